@@ -1,0 +1,18 @@
+// Test entry point: runs the start-up sequence of the library under test and of those below it,
+// runs the tests, then shuts the units down in reverse.
+#include <gtest/gtest.h>
+
+#include "platform/rtl/Units.h"
+
+namespace ql::QL_BIBLIOTHEQUE {
+void DeclarerUnites();
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ql::QL_BIBLIOTHEQUE::DeclarerUnites();
+  ql::DemarrerUnites();
+  const int rc = RUN_ALL_TESTS();
+  ql::ArreterUnites();
+  return rc;
+}
