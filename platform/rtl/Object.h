@@ -5,6 +5,7 @@
 // the exact original name, never typeid().name().
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <type_traits>
 
@@ -36,6 +37,16 @@ struct TClassInfo {
     return &info;                                                                      \
   }                                                                                    \
   ::ql::TClass ClassType() const override { return Self::ClassInfo(); }                \
+                                                                                       \
+ private:
+
+// Class information for classes without instances (class-level operations only).
+#define QL_CLASSE_STATIQUE(Self, Parent_)                                              \
+ public:                                                                               \
+  static ::ql::TClass ClassInfo() {                                                    \
+    static const ::ql::TClassInfo info{#Self, Parent_::ClassInfo(), nullptr};          \
+    return &info;                                                                      \
+  }                                                                                    \
                                                                                        \
  private:
 
@@ -85,6 +96,18 @@ T* Construire(A&&... args) {
   T* o = new T(static_cast<A&&>(args)...);
   o->AfterConstruction();
   return o;
+}
+
+// Owning pointer of a plain object: destruction goes through TObject::Free.
+struct LibererObjet {
+  void operator()(TObject* o) const { TObject::Free(o); }
+};
+template <typename T>
+using Possede = std::unique_ptr<T, LibererObjet>;
+
+template <typename T, typename... A>
+Possede<T> CreerPossede(A&&... args) {
+  return Possede<T>(Construire<T>(static_cast<A&&>(args)...));
 }
 
 template <typename T>
