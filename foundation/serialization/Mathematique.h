@@ -1,0 +1,48 @@
+// Saturating arithmetic (the extreme values stand for plus and minus infinity), rounding,
+// primality, bit counts, floored division and the two checksums of the stored data.
+#pragma once
+
+#include "foundation/core/ClasseNonInstanciable.h"
+#include "platform/rtl/String.h"
+
+namespace ql {
+
+enum class TypeArrondi : Byte { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
+
+class TMethodesMathematique : public TClasseNonInstanciable {
+  QL_CLASSE_STATIQUE(TMethodesMathematique, TClasseNonInstanciable)
+
+ public:
+  // Infinity markers; one above minus infinity marks a sum that went below the range.
+  static constexpr SmallInt PlusInfini16 = 32767;
+  static constexpr SmallInt MoinsInfini16 = -32767;
+  static constexpr SmallInt SousLimite16 = -32766;
+  static constexpr Integer PlusInfini32 = 2147483647;
+  static constexpr Integer MoinsInfini32 = -2147483647;
+  static constexpr Integer SousLimite32 = -2147483646;
+
+  // True when the result is minus infinity or went below the range.
+  static bool IncrementerSansDebordement(SmallInt& AResultat, SmallInt AIncrement);
+  static bool IncrementerSansDebordement(Integer& AResultat, Integer AIncrement);
+  static bool DebordeSurAjout(SmallInt& AResultat, SmallInt AIncrement);
+  static Integer ProduitSansDebordement(Integer AVal1, Integer AVal2);
+  // Raises EDivByZero for AValeur100 = 0 and EIntOverflow when the result leaves Integer.
+  static Integer PourcentageValeur(Integer AValeur, Integer AMultiplicateur, Integer AValeur100);
+  static bool EstNombrePremier(Cardinal ANombre);
+  // Raises EInvalidOperation for NaN, which has no integer part.
+  static Integer PartieEntiere(Double AReel);
+  static Integer ReelEnEntier(TypeArrondi AArrondi, Double AReel);
+  static Double EntierEnReel(Integer AEntier);
+  static Word Crc16(const void* ABuffer, Cardinal ATaille);
+  static Cardinal Crc32(const void* ABuffer, Cardinal ATaille);
+  // Over the UTF-16 code units, little-endian.
+  static Cardinal Crc32(StringView AChaine);
+  static Cardinal CompterElements(const void* AEnsemble, Cardinal ATaille);
+  static void Permuter(Integer& AVal1, Integer& AVal2);
+  static void Permuter(Cardinal& AVal1, Cardinal& AVal2);
+  // Raise EDivByZero for a zero divisor and EIntOverflow for the one overflowing quotient.
+  static Integer DivExact(Integer ANum, Integer ADenom);
+  static void DivModExact(Integer ANum, Integer ADenom, Integer& AMod, Integer& ADiv);
+};
+
+}  // namespace ql
