@@ -1,6 +1,20 @@
 #include "foundation/Demarrage.h"
 
 #include "foundation/core/ClasseFinalisable.h"
+#include "foundation/core/Domaine.h"
+#include "foundation/core/Erreur.h"
+#include "foundation/core/ExceptionSerialisable.h"
+#include "foundation/core/NetException.h"
+#include "foundation/core/OptionsLibrairies.h"
+#include "foundation/core/Resultat.h"
+#include "foundation/serialization/BaseComparer.h"
+#include "foundation/serialization/BaseSerializer.h"
+#include "foundation/serialization/BaseStringRepr.h"
+#include "foundation/serialization/EntiteHtml.h"
+#include "foundation/serialization/FSComplet.h"
+#include "foundation/serialization/FSElements.h"
+#include "foundation/stores/DbgLogger.h"
+#include "foundation/stores/Logger.h"
 #include "platform/Demarrage.h"
 #include "platform/rtl/Units.h"
 
@@ -10,5 +24,23 @@ void DeclarerUnites() {
   // First declared, last finalised: singleton holders release their state after every other
   // unit has shut down.
   DeclarerUnite({"ClasseFinalisable", nullptr, &ClasseFinalisable::FinaliserClasses});
+  DeclarerUnite({"OptionsLibrairies", &OptionsLibrairies::Initialiser, nullptr});
+  DeclarerUnite({"EntiteHtml", nullptr, &EntiteHtml::Finaliser});
+  DeclarerUnite({"Logger", &Logger::Initialiser, &Logger::Finaliser});
+  DeclarerUnite({"DbgLogger", &DbgLogger::Initialiser, &DbgLogger::Finaliser});
+  // Comparers, serialisers and text forms by type; the week-set domain binds its own facets,
+  // before anything caches the entries of its type.
+  DeclarerUnite({"BaseSerializer", &BaseSerializer::Initialiser, &BaseSerializer::Finaliser});
+  DeclarerUnite({"BaseStringRepr", &BaseStringRepr::Initialiser, &BaseStringRepr::Finaliser});
+  DeclarerUnite({"BaseComparer", &BaseComparer::Initialiser, &BaseComparer::Finaliser});
+  DeclarerUnite({"Domaine", &Domaine::Initialiser, nullptr});
+  // The serialisation formats' meta-information, then the serialisable exceptions and results
+  // that are re-created by class name.
+  DeclarerUnite({"FSComplet", &FSComplet::Initialiser, nullptr});
+  DeclarerUnite({"FSElements", &FSElements::Initialiser, nullptr});
+  DeclarerUnite({"ExceptionSerialisable", &ExceptionSerialisable::Initialiser, nullptr});
+  DeclarerUnite({"Resultat", &Resultat::Initialiser, nullptr});
+  DeclarerUnite({"Erreur", &Erreur::Initialiser, nullptr});
+  DeclarerUnite({"NetException", &NetException::Initialiser, nullptr});
 }
 }  // namespace ql::foundation

@@ -71,6 +71,12 @@ struct TTypeInfo {
   Integer ElemCount = 0;
   PTypeInfo IndexType = nullptr;
 
+  // Dynamic arrays: element count, resizing (new elements value-initialised) and the address
+  // of an element; null for the other kinds.
+  Integer (*LongueurTableau)(const void* tableau) = nullptr;
+  void (*DefinirLongueurTableau)(void* tableau, Integer longueur) = nullptr;
+  void* (*ElementTableau)(void* tableau, Integer index) = nullptr;
+
   // Records.
   std::span<const TFieldInfo> Fields;
 
@@ -83,6 +89,8 @@ struct TTypeInfo {
   void (*Initialiser)(void* p) = nullptr;              // default-constructs in raw storage
   void (*Finaliser)(void* p) = nullptr;                // destroys
   void (*Copier)(void* dst, const void* src) = nullptr;  // assigns
+  // Dynamic arrays: element-wise equality (see ValeursEgales); other kinds leave it null.
+  bool (*Egal)(const void* a, const void* b) = nullptr;
 
   // Attributes placed on the type, attached during start-up (see AttribuerType).
   std::span<const TCustomAttribute* const> Attributs() const;
@@ -97,6 +105,18 @@ struct TTypeInfo {
 // Attaches an attribute to a type; the type keeps it for the life of the process.
 // Meant for start-up registrations.
 void AttribuerType(PTypeInfo type, const TCustomAttribute* attribut);
+
+// Equality of two values of a type. Plain values compare their stored bytes (the same NaN is
+// equal to itself, -0 differs from 0); records compare field by field and arrays element by
+// element, so that strings and dynamic arrays compare by content and padding never counts.
+// Without type information nothing can be compared: the values count as equal.
+bool ValeursEgales(const void* a, const void* b, PTypeInfo type);
+
+// The generic text of a value: numbers in decimal (reals with FloatToStr, TDateTime with
+// DateTimeToStr), characters and strings as they are, enumerations by value name (the number
+// when out of range), sets as "[e1,e2]"; composite values as a placeholder ("(record)",
+// "(array)", "(dynamic array)", ...), class references by class name.
+String TexteValeur(const void* valeur, PTypeInfo type);
 
 template <typename T, typename = void>
 struct TypeInfoTrait;  // specialised per type
@@ -243,6 +263,24 @@ struct TypeInfoTrait<std::vector<T>> {
       t.Size = sizeof(std::vector<T>);
       t.ElemType = TypeInfoOf<T>();
       detail::RemplirGestion<std::vector<T>>(t);
+      t.LongueurTableau = +[](const void* p) {
+        return static_cast<Integer>(static_cast<const std::vector<T>*>(p)->size());
+      };
+      t.DefinirLongueurTableau = +[](void* p, Integer n) {
+        static_cast<std::vector<T>*>(p)->resize(static_cast<std::size_t>(n < 0 ? 0 : n));
+      };
+      if constexpr (!std::is_same_v<T, bool>)  // vector<bool> has no addressable elements
+        t.ElementTableau = +[](void* p, Integer i) -> void* {
+          return &(*static_cast<std::vector<T>*>(p))[static_cast<std::size_t>(i)];
+        };
+      t.Egal = +[](const void* a, const void* b) {
+        const auto& va = *static_cast<const std::vector<T>*>(a);
+        const auto& vb = *static_cast<const std::vector<T>*>(b);
+        if (va.size() != vb.size()) return false;
+        for (std::size_t i = 0; i < va.size(); ++i)
+          if (!ValeursEgales(&va[i], &vb[i], TypeInfoOf<T>())) return false;
+        return true;
+      };
       return t;
     }();
     return &info;

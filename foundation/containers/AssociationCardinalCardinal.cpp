@@ -1,0 +1,7 @@
+#include "foundation/containers/AssociationCardinalCardinal.h"
+
+#include "foundation/containers/TemplateAssociationImpl.h"
+
+namespace ql {
+template class TemplateAssociation::TAssociation_BASE<Cardinal, Cardinal>;
+}  // namespace ql

@@ -1,0 +1,7 @@
+#include "foundation/containers/AssociationStringCardinal.h"
+
+#include "foundation/containers/TemplateAssociationImpl.h"
+
+namespace ql {
+template class TemplateAssociation::TAssociation_BASE<String, Cardinal>;
+}  // namespace ql

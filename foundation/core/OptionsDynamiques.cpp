@@ -1,0 +1,7 @@
+#include "foundation/core/OptionsDynamiques.h"
+
+namespace ql {
+
+DeclOption::DeclOption(String description) : FDescr(std::move(description)) {}
+
+}  // namespace ql

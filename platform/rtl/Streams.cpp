@@ -1,0 +1,208 @@
+#include "platform/rtl/Streams.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <algorithm>
+
+#include "platform/rtl/Exception.h"
+
+namespace ql {
+
+Int64 TStream::GetSize() {
+  const Int64 position = Seek(0, TSeekOrigin::soCurrent);
+  const Int64 taille = Seek(0, TSeekOrigin::soEnd);
+  Seek(position, TSeekOrigin::soBeginning);
+  return taille;
+}
+
+void TStream::ReadBuffer(void* buffer, Int64 count) {
+  if (count != 0 && Read(buffer, count) != count) throw EReadError(u"Erreur de lecture du flux");
+}
+
+void TStream::WriteBuffer(const void* buffer, Int64 count) {
+  if (count != 0 && Write(buffer, count) != count)
+    throw EWriteError(u"Erreur d'écriture dans le flux");
+}
+
+// ---- TMemoryStream ----
+
+Int64 TMemoryStream::Read(void* buffer, Int64 count) {
+  const Int64 taille = GetSize();
+  if (count <= 0 || FPosition >= taille) return 0;
+  const Int64 n = std::min(count, taille - FPosition);
+  std::memcpy(buffer, FDonnees.data() + FPosition, static_cast<std::size_t>(n));
+  FPosition += n;
+  return n;
+}
+
+Int64 TMemoryStream::Write(const void* buffer, Int64 count) {
+  if (count <= 0) return 0;
+  const Int64 fin = FPosition + count;
+  if (fin > GetSize()) FDonnees.resize(static_cast<std::size_t>(fin));
+  std::memcpy(FDonnees.data() + FPosition, buffer, static_cast<std::size_t>(count));
+  FPosition = fin;
+  return count;
+}
+
+Int64 TMemoryStream::Seek(Int64 offset, TSeekOrigin origin) {
+  Int64 base = 0;
+  switch (origin) {
+    case TSeekOrigin::soBeginning: base = 0; break;
+    case TSeekOrigin::soCurrent: base = FPosition; break;
+    case TSeekOrigin::soEnd: base = GetSize(); break;
+  }
+  const Int64 cible = base + offset;
+  if (cible < 0) return -1;
+  FPosition = cible;
+  return FPosition;
+}
+
+void TMemoryStream::SetSize(Int64 size) {
+  if (size < 0) throw EStreamError(u"Taille de flux incorrecte");
+  FDonnees.resize(static_cast<std::size_t>(size));
+  if (FPosition > size) FPosition = size;
+}
+
+void TMemoryStream::Clear() {
+  FDonnees.clear();
+  FDonnees.shrink_to_fit();
+  FPosition = 0;
+}
+
+void TMemoryStream::SaveToStream(TStream& destination) const {
+  destination.WriteBuffer(FDonnees.data(), static_cast<Int64>(FDonnees.size()));
+}
+
+void TMemoryStream::SaveToFile(const String& nomFichier) const {
+  TFileStream fichier(nomFichier, fmCreate);
+  SaveToStream(fichier);
+}
+
+// ---- TFileStream ----
+
+namespace {
+
+String MessageSysteme(int erreur) { return Utf8ToString(std::strerror(erreur)); }
+
+// Takes the lock standing for the sharing mode; false when another opening holds a conflicting one.
+bool Verrouiller(int fd, Word mode, bool ecriture) {
+  const Word partage = mode == fmCreate ? fmShareDenyWrite : (mode & 0x00F0);
+  if (partage == 0 || partage == fmShareDenyNone) return true;
+  struct flock verrou {};
+  verrou.l_type = (ecriture || partage == fmShareExclusive || partage == fmShareDenyRead)
+                      ? F_WRLCK
+                      : F_RDLCK;
+  verrou.l_whence = SEEK_SET;
+  verrou.l_start = 0;
+  verrou.l_len = 0;
+  return ::fcntl(fd, F_OFD_SETLK, &verrou) == 0;
+}
+
+}  // namespace
+
+TFileStream::TFileStream(const String& nomFichier, Word mode) : FNomFichier(nomFichier) {
+  const std::string chemin = StringToUtf8(nomFichier);
+  const bool creation = (mode & fmCreate) == fmCreate;
+  int drapeaux = O_CLOEXEC;
+  bool ecriture = true;
+  if (creation) {
+    drapeaux |= O_RDWR | O_CREAT;
+  } else {
+    switch (mode & 0x0003) {
+      case fmOpenWrite: drapeaux |= O_WRONLY; break;
+      case fmOpenReadWrite: drapeaux |= O_RDWR; break;
+      default: drapeaux |= O_RDONLY; ecriture = false; break;
+    }
+  }
+  FDescripteur = ::open(chemin.c_str(), drapeaux, 0644);
+  const auto echec = [&](int erreur) {
+    if (FDescripteur >= 0) ::close(FDescripteur);
+    FDescripteur = -1;
+    const String debut =
+        creation ? u"Impossible de créer le fichier \"" : u"Impossible d'ouvrir le fichier \"";
+    const String message = debut + nomFichier + u"\". " + MessageSysteme(erreur);
+    if (creation) throw EFCreateError(message);
+    throw EFOpenError(message);
+  };
+  if (FDescripteur < 0) echec(errno);
+  struct stat etat {};
+  if (::fstat(FDescripteur, &etat) != 0) echec(errno);
+  if (S_ISDIR(etat.st_mode)) echec(EISDIR);
+  if (!Verrouiller(FDescripteur, creation ? fmCreate : mode, ecriture)) echec(EBUSY);
+  if (creation && ::ftruncate(FDescripteur, 0) != 0) echec(errno);
+}
+
+TFileStream::~TFileStream() {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+}
+
+Int64 TFileStream::Read(void* buffer, Int64 count) {
+  Int64 total = 0;
+  auto* p = static_cast<char*>(buffer);
+  while (total < count) {
+    const ssize_t n = ::read(FDescripteur, p + total, static_cast<std::size_t>(count - total));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    total += n;
+  }
+  return total;
+}
+
+Int64 TFileStream::Write(const void* buffer, Int64 count) {
+  Int64 total = 0;
+  const auto* p = static_cast<const char*>(buffer);
+  while (total < count) {
+    const ssize_t n = ::write(FDescripteur, p + total, static_cast<std::size_t>(count - total));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    total += n;
+  }
+  return total;
+}
+
+Int64 TFileStream::Seek(Int64 offset, TSeekOrigin origin) {
+  int depuis = SEEK_SET;
+  if (origin == TSeekOrigin::soCurrent) depuis = SEEK_CUR;
+  if (origin == TSeekOrigin::soEnd) depuis = SEEK_END;
+  return ::lseek(FDescripteur, offset, depuis);
+}
+
+Int64 TFileStream::GetSize() {
+  struct stat etat {};
+  if (::fstat(FDescripteur, &etat) != 0) return -1;
+  return etat.st_size;
+}
+
+void TFileStream::SetSize(Int64 size) {
+  if (size < 0 || ::ftruncate(FDescripteur, size) != 0)
+    throw EStreamError(u"Impossible de modifier la taille du fichier \"" + FNomFichier + u"\"");
+  if (GetPosition() > size) Seek(size, TSeekOrigin::soBeginning);
+}
+
+// ---- Encodings ----
+
+const TEncoding* TEncoding::UTF8() {
+  static const TUTF8Encoding instance;
+  return &instance;
+}
+
+const TEncoding* TEncoding::ANSI() {
+  static const TMBCSEncoding instance(CodePage::Windows1252);
+  return &instance;
+}
+
+std::string TUTF8Encoding::GetBytes(StringView texte) const { return StringToUtf8(texte); }
+String TUTF8Encoding::GetString(std::string_view octets) const { return Utf8ToString(octets); }
+
+std::string TMBCSEncoding::GetBytes(StringView texte) const {
+  return StringToCodePage(texte, FCodePage);
+}
+String TMBCSEncoding::GetString(std::string_view octets) const {
+  return CodePageToString(octets, FCodePage);
+}
+
+}  // namespace ql

@@ -1,0 +1,129 @@
+// Byte streams of the class library: the abstract stream, the memory stream and the file stream.
+#pragma once
+
+#include <vector>
+
+#include "platform/rtl/Object.h"
+#include "platform/rtl/String.h"
+
+namespace ql {
+
+enum class TSeekOrigin : Byte { soBeginning, soCurrent, soEnd };
+
+class TStream : public TObject {
+  QL_CLASS(TStream, TObject)
+
+ public:
+  // Number of bytes moved; fewer than asked at the end of the stream or on failure.
+  virtual Int64 Read(void* buffer, Int64 count) = 0;
+  virtual Int64 Write(const void* buffer, Int64 count) = 0;
+  // New position, or -1 when the stream cannot move there.
+  virtual Int64 Seek(Int64 offset, TSeekOrigin origin) = 0;
+  virtual Int64 GetSize();
+  // Raises EStreamError when the size cannot be changed.
+  virtual void SetSize(Int64 size) = 0;
+
+  Int64 GetPosition() { return Seek(0, TSeekOrigin::soCurrent); }
+  void SetPosition(Int64 position) { Seek(position, TSeekOrigin::soBeginning); }
+  // Short transfers raise EReadError "Erreur de lecture du flux" and
+  // EWriteError "Erreur d'écriture dans le flux".
+  void ReadBuffer(void* buffer, Int64 count);
+  void WriteBuffer(const void* buffer, Int64 count);
+};
+
+class TMemoryStream : public TStream {
+  QL_CLASS(TMemoryStream, TStream)
+
+ public:
+  Int64 Read(void* buffer, Int64 count) override;
+  Int64 Write(const void* buffer, Int64 count) override;
+  Int64 Seek(Int64 offset, TSeekOrigin origin) override;
+  Int64 GetSize() override { return static_cast<Int64>(FDonnees.size()); }
+  void SetSize(Int64 size) override;
+
+  // Empties the stream and rewinds it.
+  void Clear();
+  const Byte* Memory() const { return FDonnees.data(); }
+  // Writes the whole content to another stream, whatever the current position.
+  void SaveToStream(TStream& destination) const;
+  // Raises EFCreateError when the file cannot be created, EWriteError when it cannot be written.
+  void SaveToFile(const String& nomFichier) const;
+
+ private:
+  std::vector<Byte> FDonnees;
+  Int64 FPosition = 0;
+};
+
+// Open modes of the class library. Sharing modes are kept between processes with an
+// open-file-description lock on the whole file: a write lock when the stream may write or denies
+// reading, a read lock otherwise; fmShareDenyNone (or no sharing mode) takes no lock.
+inline constexpr Word fmCreate = 0xFF00;
+inline constexpr Word fmOpenRead = 0x0000;
+inline constexpr Word fmOpenWrite = 0x0001;
+inline constexpr Word fmOpenReadWrite = 0x0002;
+inline constexpr Word fmShareExclusive = 0x0010;
+inline constexpr Word fmShareDenyWrite = 0x0020;
+inline constexpr Word fmShareDenyRead = 0x0030;
+inline constexpr Word fmShareDenyNone = 0x0040;
+
+class TFileStream : public TStream {
+  QL_CLASS(TFileStream, TStream)
+
+ public:
+  // fmCreate creates or empties the file (after its lock is taken, so that a file another
+  // process holds is never emptied). Raises EFCreateError or EFOpenError.
+  TFileStream(const String& nomFichier, Word mode);
+  ~TFileStream() override;
+
+  Int64 Read(void* buffer, Int64 count) override;
+  Int64 Write(const void* buffer, Int64 count) override;
+  Int64 Seek(Int64 offset, TSeekOrigin origin) override;
+  Int64 GetSize() override;
+  void SetSize(Int64 size) override;
+
+  const String& FileName() const { return FNomFichier; }
+
+ private:
+  String FNomFichier;
+  int FDescripteur = -1;
+};
+
+// Text encodings: how a formatter turns its strings into bytes and back.
+class TEncoding : public TObject {
+  QL_CLASS(TEncoding, TObject)
+
+ public:
+  // No byte-order mark, no terminator.
+  virtual std::string GetBytes(StringView texte) const = 0;
+  // Invalid sequences become U+FFFD.
+  virtual String GetString(std::string_view octets) const = 0;
+
+  // Process-wide instances, alive for the whole run (never freed by their users).
+  static const TEncoding* UTF8();
+  // The legacy "ANSI" code page of old files: windows-1252, never the process locale.
+  static const TEncoding* ANSI();
+};
+
+class TUTF8Encoding : public TEncoding {
+  QL_CLASS(TUTF8Encoding, TEncoding)
+
+ public:
+  std::string GetBytes(StringView texte) const override;
+  String GetString(std::string_view octets) const override;
+};
+
+// A single-byte or multi-byte code page (characters without a mapping become '?').
+class TMBCSEncoding : public TEncoding {
+  QL_CLASS(TMBCSEncoding, TEncoding)
+
+ public:
+  explicit TMBCSEncoding(CodePage codePage) : FCodePage(codePage) {}
+  std::string GetBytes(StringView texte) const override;
+  String GetString(std::string_view octets) const override;
+  CodePage GetCodePage() const { return FCodePage; }
+
+ private:
+  CodePage FCodePage;
+};
+
+}  // namespace ql

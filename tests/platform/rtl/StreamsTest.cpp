@@ -1,0 +1,123 @@
+#include "platform/rtl/Streams.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/rtl/Exception.h"
+
+using namespace ql;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LireOctets(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class StreamsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier = fs::path(::testing::TempDir()) / "streams" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+  }
+  void TearDown() override { fs::remove_all(dossier); }
+  String Chemin(const char* nom) const { return Utf8ToString((dossier / nom).string()); }
+  fs::path dossier;
+};
+
+}  // namespace
+
+TEST_F(StreamsTest, MemoryStreamReadsWritesSeeksAndResizes) {
+  auto m = CreerPossede<TMemoryStream>();
+  m->WriteBuffer("abcdef", 6);
+  EXPECT_EQ(m->GetPosition(), 6);
+  EXPECT_EQ(m->Seek(-2, TSeekOrigin::soEnd), 4);
+  char b[4] = {};
+  EXPECT_EQ(m->Read(b, 4), 2);
+  EXPECT_EQ(std::string(b, 2), "ef");
+  EXPECT_EQ(m->Read(b, 1), 0);
+  EXPECT_EQ(m->Seek(-1, TSeekOrigin::soBeginning), -1);
+  // Writing past the end fills the gap with zeros.
+  m->Seek(8, TSeekOrigin::soBeginning);
+  m->WriteBuffer("z", 1);
+  EXPECT_EQ(m->GetSize(), 9);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m->Memory()), 9), std::string("abcdef\0\0z", 9));
+  m->SetSize(3);
+  EXPECT_EQ(m->GetPosition(), 3);
+  m->SetPosition(0);
+  EXPECT_THROW(m->ReadBuffer(b, 4), EReadError);
+  m->Clear();
+  EXPECT_EQ(m->GetSize(), 0);
+  EXPECT_EQ(m->GetPosition(), 0);
+}
+
+TEST_F(StreamsTest, FileStreamCreatesOpensAndTruncates) {
+  {
+    TFileStream f(Chemin("a.bin"), fmCreate);
+    f.WriteBuffer("hello", 5);
+    EXPECT_EQ(f.GetSize(), 5);
+    EXPECT_EQ(f.FileName(), Chemin("a.bin"));
+  }
+  EXPECT_EQ(LireOctets(dossier / "a.bin"), "hello");
+  {
+    TFileStream f(Chemin("a.bin"), fmOpenReadWrite);
+    EXPECT_EQ(f.Seek(0, TSeekOrigin::soEnd), 5);
+    f.WriteBuffer("!", 1);
+    f.SetPosition(1);
+    char b[3];
+    f.ReadBuffer(b, 3);
+    EXPECT_EQ(std::string(b, 3), "ell");
+    f.SetSize(2);
+    EXPECT_EQ(f.GetPosition(), 2);
+  }
+  EXPECT_EQ(LireOctets(dossier / "a.bin"), "he");
+  { TFileStream f(Chemin("a.bin"), fmCreate); }
+  EXPECT_EQ(LireOctets(dossier / "a.bin"), "");
+}
+
+TEST_F(StreamsTest, FileStreamFailuresRaiseTheirErrors) {
+  EXPECT_THROW(TFileStream(Chemin("absent.bin"), fmOpenRead), EFOpenError);
+  EXPECT_THROW(TFileStream(Chemin("x/y.bin"), fmCreate), EFCreateError);
+  EXPECT_THROW(TFileStream(Utf8ToString(dossier.string()), fmOpenRead), EFOpenError);
+  try {
+    TFileStream f(Chemin("absent.bin"), fmOpenRead);
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.Message().rfind(u"Impossible d'ouvrir le fichier \"" + Chemin("absent.bin") + u"\"", 0), 0u);
+  }
+  TFileStream lecture(Chemin("a.bin"), fmCreate);
+  TFileStream seul(Chemin("a.bin"), fmOpenRead);
+  char b;
+  EXPECT_THROW(seul.ReadBuffer(&b, 1), EReadError);
+}
+
+TEST_F(StreamsTest, SharingModesKeepWritersApart) {
+  auto premier = CreerPossede<TFileStream>(Chemin("p.bin"), Word(fmCreate | fmShareDenyWrite));
+  // A file held this way is neither emptied nor opened for writing by another deny-write opener.
+  premier->WriteBuffer("x", 1);
+  EXPECT_THROW(TFileStream(Chemin("p.bin"), fmCreate), EFCreateError);
+  EXPECT_EQ(LireOctets(dossier / "p.bin"), "x");
+  EXPECT_THROW(TFileStream(Chemin("p.bin"), Word(fmOpenWrite | fmShareDenyWrite)), EFOpenError);
+  EXPECT_THROW(TFileStream(Chemin("p.bin"), Word(fmOpenRead | fmShareDenyWrite)), EFOpenError);
+  // Readers that deny nothing may still read.
+  TFileStream lecteur(Chemin("p.bin"), Word(fmOpenRead | fmShareDenyNone));
+  char b;
+  lecteur.ReadBuffer(&b, 1);
+  EXPECT_EQ(b, 'x');
+  premier.reset();
+  EXPECT_NO_THROW(TFileStream(Chemin("p.bin"), Word(fmOpenWrite | fmShareDenyWrite)));
+}
+
+TEST_F(StreamsTest, MemoryStreamSavesToFile) {
+  auto m = CreerPossede<TMemoryStream>();
+  m->WriteBuffer("abc", 3);
+  m->SetPosition(1);
+  m->SaveToFile(Chemin("m.bin"));
+  EXPECT_EQ(LireOctets(dossier / "m.bin"), "abc");
+  EXPECT_THROW(m->SaveToFile(Chemin("absent/m.bin")), EFCreateError);
+}
