@@ -1,5 +1,7 @@
 #include "foundation/Demarrage.h"
 
+#include "foundation/containers/Duree.h"
+#include "foundation/containers/Times.h"
 #include "foundation/core/ClasseFinalisable.h"
 #include "foundation/core/Domaine.h"
 #include "foundation/core/Erreur.h"
@@ -33,7 +35,9 @@ void DeclarerUnites() {
   DeclarerUnite({"BaseSerializer", &BaseSerializer::Initialiser, &BaseSerializer::Finaliser});
   DeclarerUnite({"BaseStringRepr", &BaseStringRepr::Initialiser, &BaseStringRepr::Finaliser});
   DeclarerUnite({"BaseComparer", &BaseComparer::Initialiser, &BaseComparer::Finaliser});
+  DeclarerUnite({"Duree", &Duree::Initialiser, nullptr});
   DeclarerUnite({"Domaine", &Domaine::Initialiser, nullptr});
+  DeclarerUnite({"Times", &Times::Initialiser, nullptr});
   // The serialisation formats' meta-information, then the serialisable exceptions and results
   // that are re-created by class name.
   DeclarerUnite({"FSComplet", &FSComplet::Initialiser, nullptr});

@@ -1,11 +1,10 @@
-#include "foundation/containers/Times.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "foundation/containers/Times.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -66,9 +65,9 @@ TEST_F(Temps, TextsOfHundredthsAndMinutes) {
     const char* Attendu;
   };
   const CasHeure heures[] = {
-      {125, false, true, 0, "1h15"},   {125, true, true, 0, "1,25"},
-      {125, false, false, 0, "115"},   {-125, false, true, u':', "-1:15"},
-      {5, true, true, 0, "0,05"},      {199, false, true, 0, "1h59"},
+      {125, false, true, 0, "1h15"}, {125, true, true, 0, "1,25"},
+      {125, false, false, 0, "115"}, {-125, false, true, u':', "-1:15"},
+      {5, true, true, 0, "0,05"},    {199, false, true, 0, "1h59"},
   };
   for (const CasHeure& c : heures)
     EXPECT_EQ(U8(TCustomTime::HeureEnChaine(c.Valeur, c.EnCentiemes, c.AvecFormat, c.Separateur)),
@@ -79,9 +78,9 @@ TEST_F(Temps, TextsOfHundredthsAndMinutes) {
     bool Minimiser;
     const char* Attendu;
   };
-  const CasCentiemes centiemes[] = {{150, true, "1,5"},  {100, true, "1"},    {105, true, "1,05"},
-                                    {150, false, "1,50"}, {100, false, "1,00"}, {-150, true, "-1,5"},
-                                    {7, true, "0,07"}};
+  const CasCentiemes centiemes[] = {
+      {150, true, "1,5"},   {100, true, "1"},     {105, true, "1,05"}, {150, false, "1,50"},
+      {100, false, "1,00"}, {-150, true, "-1,5"}, {7, true, "0,07"}};
   for (const CasCentiemes& c : centiemes)
     EXPECT_EQ(U8(TCustomTime::CentihourToString(c.Valeur, c.Minimiser)), c.Attendu);
 
@@ -100,7 +99,8 @@ TEST_F(Temps, ReadingMinutesAndHundredths) {
   };
   const Cas minutes[] = {{u"1h30", 90}, {u"-0h45", -45}, {u"1.30", 90},
                          {u"45", 45},   {u"h45", 45},    {u"12h05", 725}};
-  for (const Cas& c : minutes) EXPECT_EQ(TCustomTime::StringToMinute(c.Texte), c.Attendu) << U8(c.Texte);
+  for (const Cas& c : minutes)
+    EXPECT_EQ(TCustomTime::StringToMinute(c.Texte), c.Attendu) << U8(c.Texte);
   EXPECT_THROW(TCustomTime::StringToMinute(u"1h"), EConvertError);
   EXPECT_THROW(TCustomTime::StringToMinute(u"abc"), EConvertError);
 
@@ -177,9 +177,14 @@ TEST_F(Temps, PlacesOfTheGridAsText) {
     const char* Attendu;
   };
   const Cas cas[] = {
-      {true, 2, 3000, "01h30"},  {false, 2, 3000, "1,50"}, {false, 4, 1000, "0,25"},
-      {false, 3, 1000, "0,33"},  {false, 3, 2000, "0,67"}, {false, 3, 2999, "1,00"},
-      {false, 2, -3000, "-1,50"}, {true, 12, 500, "00h02"},
+      {true, 2, 3000, "01h30"},
+      {false, 2, 3000, "1,50"},
+      {false, 4, 1000, "0,25"},
+      {false, 3, 1000, "0,33"},
+      {false, 3, 2000, "0,67"},
+      {false, 3, 2999, "1,00"},
+      {false, 2, -3000, "-1,50"},
+      {true, 12, 500, "00h02"},
       // Places of 7.5 minutes: exact seconds, not 36 div 8 = 4 seconds per thousandth.
       {true, 8, 10000, "01h15"},
   };
@@ -208,13 +213,23 @@ TEST_F(Temps, CheckingFiveCharacterTimes) {
     const char16_t* Apres;
   };
   const Cas cas[] = {
-      {u"9 h 5", true, u" 9h05"}, {u"12h30", true, u"12h30"}, {u"12H30", true, u"12H30"},
-      {u"1 h30", true, u" 1h30"}, {u"23h5 ", true, u"23h50"}, {u"  h30", true, u" 0h30"},
-      {u"25h00", false, u"25h00"}, {u"24h00", false, u"24h00"}, {u"31h00", false, u"31h00"},
-      {u"  h  ", false, u"  h  "}, {u"12h60", false, u"12h60"}, {u"12h3x", false, u"12h3x"},
-      {u"12x30", false, u"12x30"}, {u"12h3", false, u"12h3"},
+      {u"9 h 5", true, u" 9h05"},
+      {u"12h30", true, u"12h30"},
+      {u"12H30", true, u"12H30"},
+      {u"1 h30", true, u" 1h30"},
+      {u"23h5 ", true, u"23h50"},
+      {u"  h30", true, u" 0h30"},
+      {u"25h00", false, u"25h00"},
+      {u"24h00", false, u"24h00"},
+      {u"31h00", false, u"31h00"},
+      {u"  h  ", false, u"  h  "},
+      {u"12h60", false, u"12h60"},
+      {u"12h3x", false, u"12h3x"},
+      {u"12x30", false, u"12x30"},
+      {u"12h3", false, u"12h3"},
       // Letters in the hour places are not digits, whatever the other rules say.
-      {u"a0h00", false, u"a0h00"}, {u"1ah00", false, u"1ah00"},
+      {u"a0h00", false, u"a0h00"},
+      {u"1ah00", false, u"1ah00"},
   };
   for (const Cas& c : cas) {
     String texte = c.Texte;
