@@ -2,6 +2,9 @@
 // runs the tests, then shuts the units down in reverse.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/rtl/Units.h"
 
 namespace ql::QL_BIBLIOTHEQUE {
@@ -10,6 +13,8 @@ void DeclarerUnites();
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Tests write their temporary files under this folder; a clean build does not have it yet.
+  if (const char* tmp = std::getenv("QL_TEST_TMP")) std::filesystem::create_directories(tmp);
   ql::QL_BIBLIOTHEQUE::DeclarerUnites();
   ql::DemarrerUnites();
   const int rc = RUN_ALL_TESTS();
