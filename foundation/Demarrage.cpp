@@ -16,6 +16,11 @@
 #include "foundation/serialization/FSComplet.h"
 #include "foundation/serialization/FSElements.h"
 #include "foundation/stores/DbgLogger.h"
+#include "foundation/stores/OptionsCommunProduits.h"
+#include "foundation/stores/OptionsCommunProduitsFichiersInternet.h"
+#include "foundation/stores/OptionsWrapperCommunProduits.h"
+#include "foundation/stores/OptionsWrapperCommunProduitsFichiersInternet.h"
+#include "foundation/stores/OptionsWrapperLibrairies.h"
 #include "foundation/stores/Logger.h"
 #include "platform/Demarrage.h"
 #include "platform/rtl/Units.h"
@@ -27,6 +32,14 @@ void DeclarerUnites() {
   // unit has shut down.
   DeclarerUnite({"ClasseFinalisable", nullptr, &ClasseFinalisable::FinaliserClasses});
   DeclarerUnite({"OptionsLibrairies", &OptionsLibrairies::Initialiser, nullptr});
+  DeclarerUnite({"OptionsCommunProduits", &OptionsCommunProduits::Initialiser, nullptr});
+  DeclarerUnite({"OptionsCommunProduitsFichiersInternet",
+                 &OptionsCommunProduitsFichiersInternet::Initialiser, nullptr});
+  DeclarerUnite({"OptionsWrapperLibrairies", &OptionsWrapperLibrairies::Initialiser, nullptr});
+  DeclarerUnite(
+      {"OptionsWrapperCommunProduits", &OptionsWrapperCommunProduits::Initialiser, nullptr});
+  DeclarerUnite({"OptionsWrapperCommunProduitsFichiersInternet",
+                 &OptionsWrapperCommunProduitsFichiersInternet::Initialiser, nullptr});
   DeclarerUnite({"EntiteHtml", nullptr, &EntiteHtml::Finaliser});
   DeclarerUnite({"Logger", &Logger::Initialiser, &Logger::Finaliser});
   DeclarerUnite({"DbgLogger", &DbgLogger::Initialiser, &DbgLogger::Finaliser});

@@ -3,18 +3,18 @@
 #pragma once
 
 #include "foundation/core/ClasseNonInstanciable.h"
-#include "platform/rtl/DelphiSet.h"
+#include "platform/rtl/SetOf.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
 
 enum class TypeOptionArchivage : Byte { oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture };
 QL_ENUM(TypeOptionArchivage, oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture)
-using TypeOptionsArchivage = DelphiSet<TypeOptionArchivage, 0, 2>;
+using TypeOptionsArchivage = SetOf<TypeOptionArchivage, 0, 2>;
 
 enum class TypeModificationExportAutoVD : Byte { MEAVD_TYM, MEAVD_ABS, MEAVD_GAEV };
 QL_ENUM(TypeModificationExportAutoVD, MEAVD_TYM, MEAVD_ABS, MEAVD_GAEV)
-using TypeModificationsExportAutoVD = DelphiSet<TypeModificationExportAutoVD, 0, 2>;
+using TypeModificationsExportAutoVD = SetOf<TypeModificationExportAutoVD, 0, 2>;
 
 enum class TypeDestExportCasIdProduit : Byte { DEIP_Aucun, DEIP_Zudari };
 QL_ENUM(TypeDestExportCasIdProduit, DEIP_Aucun, DEIP_Zudari)

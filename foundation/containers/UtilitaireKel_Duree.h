@@ -4,7 +4,7 @@
 
 #include "foundation/containers/FormateurDuree.h"
 #include "foundation/core/ClasseFinalisable.h"
-#include "platform/rtl/DelphiSet.h"
+#include "platform/rtl/SetOf.h"
 
 namespace ql {
 
@@ -16,7 +16,7 @@ enum class TypeArrondiSelonPasHoraire : Byte {
 };
 QL_ENUM(TypeArrondiSelonPasHoraire, asph_Defaut, asph_Exces, asph_PlusProche,
         asph_ExcesSiInferieurPasHoraire)
-using TypeArrondisSelonPasHoraire = DelphiSet<TypeArrondiSelonPasHoraire, 0, 3>;
+using TypeArrondisSelonPasHoraire = SetOf<TypeArrondiSelonPasHoraire, 0, 3>;
 
 // Hundredths of an hour in the shortest form ("1,5" for 1 h 30).
 class TFormateurDureeEnHeuresEtCentiemesMinimise : public TFormateurDureeEnHeuresEtCentiemes {

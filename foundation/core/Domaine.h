@@ -8,22 +8,22 @@
 #include "foundation/serialization/BaseComparer.h"
 #include "foundation/serialization/BaseSerializer.h"
 #include "foundation/serialization/BaseStringRepr.h"
-#include "platform/rtl/DelphiSet.h"
+#include "platform/rtl/SetOf.h"
 
 namespace ql {
 
 // Weeks 1..52, stored in 7 bytes: bit n of the bytes stands for week n (bits 0 and 53 to 55
 // carry nothing).
 using TypeIntervalleDomaineHebdomadaire = Byte;
-using TypeDomaineHebdomadaire = DelphiSet<TypeIntervalleDomaineHebdomadaire, 1, 52>;
+using TypeDomaineHebdomadaire = SetOf<TypeIntervalleDomaineHebdomadaire, 1, 52>;
 static_assert(sizeof(TypeDomaineHebdomadaire) == 7);
 
 // Month ranks 1..13 of the school year (rank 1 holds its first date).
 using TypeIntervalleDomaineMensuel = Byte;
-using TypeDomaineMensuel = DelphiSet<TypeIntervalleDomaineMensuel, 1, 13>;
+using TypeDomaineMensuel = SetOf<TypeIntervalleDomaineMensuel, 1, 13>;
 
 using TypeIntervalleDomaineJours = Byte;
-using TypeDomaineJours = DelphiSet<TypeIntervalleDomaineJours, 1, 31>;
+using TypeDomaineJours = SetOf<TypeIntervalleDomaineJours, 1, 31>;
 
 // The weeks 1 to 52 as two 32-bit words: 0xFFFFFFFE low, 0x1FFFFF high.
 inline constexpr UInt64 MasqueSemainesDomaine = 0x001FFFFFFFFFFFFEull;

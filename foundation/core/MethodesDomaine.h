@@ -17,7 +17,7 @@ inline constexpr StringView MethodesDomaine_RS_DomaineLe = u"le";
 }  // namespace MethodesDomaine
 
 // Any set of up to 256 elements, for traces.
-using TypeEnsembleOctets = DelphiSet<Byte, 0, 255>;
+using TypeEnsembleOctets = SetOf<Byte, 0, 255>;
 
 class TMethodesDomaine : public TClasseNonInstanciable {
   QL_CLASSE_STATIQUE(TMethodesDomaine, TClasseNonInstanciable)

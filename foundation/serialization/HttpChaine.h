@@ -13,7 +13,7 @@ namespace ql {
 struct TypeDomaine;
 
 // Elements 0 to 87, in 11 bytes.
-using TypeEnsemble = DelphiSet<Byte, 0, 87>;
+using TypeEnsemble = SetOf<Byte, 0, 87>;
 static_assert(sizeof(TypeEnsemble) == 11);
 
 class _THttpChaine : public TClasseNonInstanciable {

@@ -2,7 +2,7 @@
 // exchange them (settings texts, skins, drawing).
 #pragma once
 
-#include "platform/rtl/DelphiSet.h"
+#include "platform/rtl/SetOf.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
@@ -12,7 +12,7 @@ using TColor = Integer;
 
 enum class TFontStyle : Byte { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 QL_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
-using TFontStyles = DelphiSet<TFontStyle, 0, 3>;
+using TFontStyles = SetOf<TFontStyle, 0, 3>;
 
 // Horizontal alignment of a text (also used vertically: left = top, right = bottom).
 enum class TAlignment : Byte { taLeftJustify, taRightJustify, taCenter };

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/DelphiSet.h"
+#include "platform/rtl/SetOf.h"
 #include "platform/rtl/Guid.h"
 #include "platform/rtl/Interface.h"
 #include "platform/rtl/Object.h"
@@ -339,17 +339,17 @@ struct TypeInfoTrait<TableauEnum<E, T>> {
 
 // Sets.
 template <typename E, int Min, int Max>
-struct TypeInfoTrait<DelphiSet<E, Min, Max>> {
+struct TypeInfoTrait<SetOf<E, Min, Max>> {
   static PTypeInfo Get() {
     static const TTypeInfo info = [] {
       TTypeInfo t;
       t.Kind = TTypeKind::tkSet;
       t.Name = "set";
-      t.Size = static_cast<Integer>(DelphiSet<E, Min, Max>::Taille);
+      t.Size = static_cast<Integer>(SetOf<E, Min, Max>::Taille);
       t.ElemType = TypeInfoOf<E>();
       t.MinValue = Min;
       t.MaxValue = Max;
-      detail::RemplirGestion<DelphiSet<E, Min, Max>>(t);
+      detail::RemplirGestion<SetOf<E, Min, Max>>(t);
       return t;
     }();
     return &info;

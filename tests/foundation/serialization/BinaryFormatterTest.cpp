@@ -418,7 +418,7 @@ TEST(BinaryFormatter, EnumerationsTakeFourBytesAndAreRangeChecked) {
 }
 
 namespace {
-using Ensemble3a10 = DelphiSet<Byte, 3, 10>;
+using Ensemble3a10 = SetOf<Byte, 3, 10>;
 }  // namespace
 
 TEST(BinaryFormatter, SetsAreTheirBytesWithMaskedBitsRefused) {

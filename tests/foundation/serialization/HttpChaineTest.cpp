@@ -189,7 +189,7 @@ TEST(HttpChaine, ChampsDeBitsEtReels) {
 TEST(HttpChaine, SetOfToString) {
   const TFontStyles styles{TFontStyle::fsBold, TFontStyle::fsStrikeOut};
   EXPECT_EQ(H::SetOfToString(&styles, TypeInfoOf<TFontStyles>()), u"9");
-  using Ensemble32 = DelphiSet<Byte, 0, 31>;
+  using Ensemble32 = SetOf<Byte, 0, 31>;
   const Ensemble32 large{0, 31};
   EXPECT_EQ(H::SetOfToString(&large, TypeInfoOf<Ensemble32>()), u"2147483649");
   const TypeDomaineHebdomadaire semaines{1};  // 7 bytes

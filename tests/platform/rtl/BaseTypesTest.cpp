@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Delegate.h"
-#include "platform/rtl/DelphiSet.h"
+#include "platform/rtl/SetOf.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Guid.h"
 #include "platform/rtl/Interface.h"
@@ -49,11 +49,11 @@ TEST(String, FrenchCollation) {
 
 enum class Jour : Byte { Lundi = 1, Mardi, Mercredi, Jeudi, Vendredi, Samedi, Dimanche };
 
-TEST(DelphiSet, LayoutAndOperations) {
-  using Jours = DelphiSet<Jour, 1, 7>;
+TEST(SetOf, LayoutAndOperations) {
+  using Jours = SetOf<Jour, 1, 7>;
   static_assert(Jours::Taille == 1);
-  static_assert(DelphiSet<Jour, 0, 52>::Taille == 7);
-  static_assert(DelphiSet<Jour, 9, 17>::Taille == 2);
+  static_assert(SetOf<Jour, 0, 52>::Taille == 7);
+  static_assert(SetOf<Jour, 9, 17>::Taille == 2);
   Jours s{Jour::Lundi, Jour::Mercredi};
   EXPECT_EQ(s.Octets()[0], 0b1010);
   EXPECT_TRUE(s.Contains(Jour::Mercredi));

@@ -18,7 +18,7 @@ struct TypeArticleTest {
   TypeInterneTest Interne;
   TableauEnum<TypeCouleurTest, SmallInt> Notes;
   std::vector<Cardinal> Liste;
-  DelphiSet<TypeCouleurTest, 0, 2> Couleurs;
+  SetOf<TypeCouleurTest, 0, 2> Couleurs;
 };
 QL_RECORD(TypeArticleTest, Ident, Actif, Interne, Notes, Liste, Couleurs)
 }  // namespace ql
@@ -105,8 +105,8 @@ TEST(TypeInfo, GenericTextOfValues) {
   const Char c = u'é';
   const char ansi = static_cast<char>(0xE9);
   const String texte = u"Dupont";
-  const DelphiSet<TypeCouleurTest, 0, 2> couleurs{TypeCouleurTest::cRouge, TypeCouleurTest::cBleu};
-  const DelphiSet<Byte, 1, 52> semaines{1, 9, 52};
+  const SetOf<TypeCouleurTest, 0, 2> couleurs{TypeCouleurTest::cRouge, TypeCouleurTest::cBleu};
+  const SetOf<Byte, 1, 52> semaines{1, 9, 52};
   const TClass classe = TCustomAttribute::ClassInfo();
   const TypeArticleTest article;
   struct Cas {
@@ -125,8 +125,8 @@ TEST(TypeInfo, GenericTextOfValues) {
       {&c, TypeInfoOf<Char>(), u"é"},
       {&ansi, TypeInfoOf<char>(), u"é"},
       {&texte, TypeInfoOf<String>(), u"Dupont"},
-      {&couleurs, TypeInfoOf<DelphiSet<TypeCouleurTest, 0, 2>>(), u"[cRouge,cBleu]"},
-      {&semaines, TypeInfoOf<DelphiSet<Byte, 1, 52>>(), u"[1,9,52]"},
+      {&couleurs, TypeInfoOf<SetOf<TypeCouleurTest, 0, 2>>(), u"[cRouge,cBleu]"},
+      {&semaines, TypeInfoOf<SetOf<Byte, 1, 52>>(), u"[1,9,52]"},
       {&classe, TypeInfoOf<TClass>(), u"TCustomAttribute"},
       {&article, TypeInfoOf<TypeArticleTest>(), u"(record)"},
       {&article.Notes, TypeInfoOf<TableauEnum<TypeCouleurTest, SmallInt>>(), u"(array)"},

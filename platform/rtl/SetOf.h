@@ -14,15 +14,15 @@
 namespace ql {
 
 template <typename E, int Min, int Max>
-class DelphiSet {
+class SetOf {
   static_assert(Min >= 0 && Max >= Min && Max <= 255);
 
  public:
   static constexpr int Base = Min & ~7;
   static constexpr std::size_t Taille = static_cast<std::size_t>(((Max & ~7) - Base) / 8 + 1);
 
-  constexpr DelphiSet() = default;
-  constexpr DelphiSet(std::initializer_list<E> elements) {
+  constexpr SetOf() = default;
+  constexpr SetOf(std::initializer_list<E> elements) {
     for (E e : elements) Include(e);
   }
 
@@ -33,12 +33,12 @@ class DelphiSet {
     return DansBornes(o) && (FOctets[Index(o)] & Masque(o)) != 0;
   }
   // Elements outside Min..Max are ignored, as the original's set constructors truncate them.
-  constexpr DelphiSet& Include(E e) {
+  constexpr SetOf& Include(E e) {
     const int o = Ord(e);
     if (DansBornes(o)) FOctets[Index(o)] = static_cast<Byte>(FOctets[Index(o)] | Masque(o));
     return *this;
   }
-  constexpr DelphiSet& Exclude(E e) {
+  constexpr SetOf& Exclude(E e) {
     const int o = Ord(e);
     if (DansBornes(o)) FOctets[Index(o)] = static_cast<Byte>(FOctets[Index(o)] & ~Masque(o));
     return *this;
@@ -54,16 +54,16 @@ class DelphiSet {
     return n;
   }
 
-  constexpr DelphiSet operator+(const DelphiSet& o) const { return Combiner(o, [](Byte a, Byte b) { return Byte(a | b); }); }
-  constexpr DelphiSet operator-(const DelphiSet& o) const { return Combiner(o, [](Byte a, Byte b) { return Byte(a & ~b); }); }
-  constexpr DelphiSet operator*(const DelphiSet& o) const { return Combiner(o, [](Byte a, Byte b) { return Byte(a & b); }); }
-  constexpr DelphiSet& operator+=(const DelphiSet& o) { return *this = *this + o; }
-  constexpr DelphiSet& operator-=(const DelphiSet& o) { return *this = *this - o; }
-  constexpr DelphiSet& operator*=(const DelphiSet& o) { return *this = *this * o; }
-  constexpr bool operator==(const DelphiSet&) const = default;
+  constexpr SetOf operator+(const SetOf& o) const { return Combiner(o, [](Byte a, Byte b) { return Byte(a | b); }); }
+  constexpr SetOf operator-(const SetOf& o) const { return Combiner(o, [](Byte a, Byte b) { return Byte(a & ~b); }); }
+  constexpr SetOf operator*(const SetOf& o) const { return Combiner(o, [](Byte a, Byte b) { return Byte(a & b); }); }
+  constexpr SetOf& operator+=(const SetOf& o) { return *this = *this + o; }
+  constexpr SetOf& operator-=(const SetOf& o) { return *this = *this - o; }
+  constexpr SetOf& operator*=(const SetOf& o) { return *this = *this * o; }
+  constexpr bool operator==(const SetOf&) const = default;
   // Subset and superset, as the original's <= and >= on sets.
-  constexpr bool operator<=(const DelphiSet& o) const { return (*this - o).Empty(); }
-  constexpr bool operator>=(const DelphiSet& o) const { return o <= *this; }
+  constexpr bool operator<=(const SetOf& o) const { return (*this - o).Empty(); }
+  constexpr bool operator>=(const SetOf& o) const { return o <= *this; }
 
   // Calls f for every member in ascending order.
   template <typename F>
@@ -80,8 +80,8 @@ class DelphiSet {
   static constexpr std::size_t Index(int o) { return static_cast<std::size_t>((o - Base) >> 3); }
   static constexpr Byte Masque(int o) { return static_cast<Byte>(1u << ((o - Base) & 7)); }
   template <typename F>
-  constexpr DelphiSet Combiner(const DelphiSet& o, F f) const {
-    DelphiSet r;
+  constexpr SetOf Combiner(const SetOf& o, F f) const {
+    SetOf r;
     for (std::size_t i = 0; i < Taille; ++i) r.FOctets[i] = f(FOctets[i], o.FOctets[i]);
     return r;
   }

@@ -1,0 +1,285 @@
+#include "platform/xml/DocumentXml.h"
+
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+namespace ql {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Nothing outside the given text is ever fetched: no external DTD, no external entity, no
+// network. Entities are not substituted either; libxml2's own limits bound what remains.
+constexpr int kOptionsAnalyse = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA |
+                                XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+xmlParserInputPtr RefuserEntiteExterne(const char*, const char*, xmlParserCtxtPtr) {
+  return nullptr;
+}
+
+void InitialiserLibxml() {
+  static std::once_flag fait;
+  std::call_once(fait, [] {
+    xmlInitParser();
+    // Documents are always parsed from memory, so the loader is only ever asked for external
+    // resources: refuse them all, whatever a later caller's options say.
+    xmlSetExternalEntityLoader(&RefuserEntiteExterne);
+  });
+}
+
+const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+
+String DepuisXml(const xmlChar* s) {
+  return s ? Utf8ToString(reinterpret_cast<const char*>(s)) : String();
+}
+
+// A string libxml2 allocated for us.
+String PrendreXml(xmlChar* s) {
+  String r = DepuisXml(s);
+  if (s) xmlFree(s);
+  return r;
+}
+
+xmlNodePtr Noeud(void* p) { return static_cast<xmlNodePtr>(p); }
+
+std::string NomValide(StringView nom) {
+  std::string n = StringToUtf8(nom);
+  if (n.empty() || xmlValidateName(X(n), 0) != 0)
+    throw EDocumentXml(u"Nom XML invalide : \"" + String(nom) + u"\"");
+  return n;
+}
+
+xmlNodePtr ElementDepuis(xmlNodePtr n) {
+  while (n && n->type != XML_ELEMENT_NODE) n = n->next;
+  return n;
+}
+
+struct LibererContexte {
+  void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
+};
+
+String MessageSysteme(int erreur) { return Utf8ToString(std::strerror(erreur)); }
+
+}  // namespace
+
+// ---- TElementXml ----
+
+String TElementXml::Nom() const {
+  const xmlNodePtr n = Noeud(FNoeud);
+  if (!n) return String();
+  String nom = DepuisXml(n->name);
+  if (n->ns && n->ns->prefix) nom = DepuisXml(n->ns->prefix) + u":" + nom;
+  return nom;
+}
+
+bool TElementXml::AAttribut(StringView nom) const {
+  const xmlNodePtr n = Noeud(FNoeud);
+  return n && xmlHasNsProp(n, X(StringToUtf8(nom)), nullptr) != nullptr;
+}
+
+String TElementXml::Attribut(StringView nom) const {
+  const xmlNodePtr n = Noeud(FNoeud);
+  if (!n) return String();
+  return PrendreXml(xmlGetNoNsProp(n, X(StringToUtf8(nom))));
+}
+
+void TElementXml::DefinirAttribut(StringView nom, StringView valeur) {
+  const xmlNodePtr n = Noeud(FNoeud);
+  if (!n) return;
+  // xmlSetProp keeps the value as it is; the writer escapes it.
+  if (!xmlSetProp(n, X(NomValide(nom)), X(StringToUtf8(valeur))))
+    throw EOutOfMemory(u"Mémoire insuffisante");
+}
+
+String TElementXml::Texte() const {
+  const xmlNodePtr n = Noeud(FNoeud);
+  return n ? PrendreXml(xmlNodeGetContent(n)) : String();
+}
+
+void TElementXml::DefinirTexte(StringView texte) {
+  const xmlNodePtr n = Noeud(FNoeud);
+  if (!n) return;
+  xmlNodeSetContent(n, nullptr);  // frees the current children
+  if (texte.empty()) return;
+  const std::string octets = StringToUtf8(texte);
+  // A text node holds its content unescaped (xmlNodeSetContent would read "&" as a reference).
+  xmlNodePtr t = xmlNewDocTextLen(n->doc, X(octets), static_cast<int>(octets.size()));
+  if (!t || !xmlAddChild(n, t)) {
+    xmlFreeNode(t);
+    throw EOutOfMemory(u"Mémoire insuffisante");
+  }
+}
+
+TElementXml TElementXml::AjouterElement(StringView nom) {
+  const xmlNodePtr n = Noeud(FNoeud);
+  if (!n) return TElementXml();
+  xmlNodePtr e = xmlNewChild(n, nullptr, X(NomValide(nom)), nullptr);
+  if (!e) throw EOutOfMemory(u"Mémoire insuffisante");
+  return TElementXml(e);
+}
+
+TElementXml TElementXml::PremierElement() const {
+  const xmlNodePtr n = Noeud(FNoeud);
+  return TElementXml(n ? ElementDepuis(n->children) : nullptr);
+}
+
+TElementXml TElementXml::ElementSuivant() const {
+  const xmlNodePtr n = Noeud(FNoeud);
+  return TElementXml(n ? ElementDepuis(n->next) : nullptr);
+}
+
+std::vector<TElementXml> TElementXml::Elements() const {
+  std::vector<TElementXml> r;
+  for (TElementXml e = PremierElement(); e; e = e.ElementSuivant()) r.push_back(e);
+  return r;
+}
+
+TElementXml TElementXml::Element(StringView nom) const {
+  for (TElementXml e = PremierElement(); e; e = e.ElementSuivant())
+    if (e.Nom() == nom) return e;
+  return TElementXml();
+}
+
+// ---- TDocumentXml ----
+
+struct TDocumentXml::Impl {
+  xmlDocPtr Doc = nullptr;
+
+  Impl() { Nouveau(); }
+  ~Impl() { xmlFreeDoc(Doc); }
+
+  void Nouveau() {
+    xmlFreeDoc(Doc);
+    Doc = xmlNewDoc(X("1.0"));
+    if (!Doc) throw EOutOfMemory(u"Mémoire insuffisante");
+  }
+
+  void Analyser(std::string_view octets, const char* encodage) {
+    Nouveau();
+    if (octets.size() > static_cast<std::size_t>(INT_MAX))
+      throw EDocumentXml(u"Document XML trop volumineux");
+    std::unique_ptr<xmlParserCtxt, LibererContexte> contexte(xmlNewParserCtxt());
+    if (!contexte) throw EOutOfMemory(u"Mémoire insuffisante");
+    xmlDocPtr lu = xmlCtxtReadMemory(contexte.get(), octets.data(), static_cast<int>(octets.size()),
+                                     nullptr, encodage, kOptionsAnalyse);
+    if (!lu || !contexte->wellFormed) {
+      xmlFreeDoc(lu);
+      const xmlError& e = contexte->lastError;
+      String detail = Trim(DepuisXml(reinterpret_cast<const xmlChar*>(e.message)));
+      if (detail.empty()) detail = u"document illisible";
+      throw EDocumentXml(u"Document XML invalide (ligne " + Utf8ToString(std::to_string(e.line)) +
+                         u") : " + detail);
+    }
+    xmlFreeDoc(Doc);
+    Doc = lu;
+  }
+};
+
+TDocumentXml::TDocumentXml() : FImpl(std::make_unique<Impl>()) { InitialiserLibxml(); }
+TDocumentXml::~TDocumentXml() = default;
+TDocumentXml::TDocumentXml(TDocumentXml&&) noexcept = default;
+TDocumentXml& TDocumentXml::operator=(TDocumentXml&&) noexcept = default;
+
+void TDocumentXml::ChargerFichier(const String& nomFichier) {
+  FImpl->Nouveau();
+  std::ifstream f(fs::path(StringToUtf8(nomFichier)), std::ios::binary);
+  if (!f) throw EDocumentXml(u"Impossible d'ouvrir le fichier \"" + nomFichier + u"\"");
+  const std::string octets{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  if (f.bad()) throw EDocumentXml(u"Impossible de lire le fichier \"" + nomFichier + u"\"");
+  FImpl->Analyser(octets, nullptr);
+}
+
+void TDocumentXml::ChargerOctets(std::string_view octets) { FImpl->Analyser(octets, nullptr); }
+
+void TDocumentXml::ChargerTexte(StringView texte) {
+  FImpl->Analyser(StringToUtf8(texte), "UTF-8");
+}
+
+std::string TDocumentXml::EnOctets() const {
+  xmlBufferPtr tampon = xmlBufferCreate();
+  if (!tampon) throw EOutOfMemory(u"Mémoire insuffisante");
+  xmlSaveCtxtPtr sortie = xmlSaveToBuffer(tampon, "UTF-8", XML_SAVE_FORMAT);
+  if (!sortie) {
+    xmlBufferFree(tampon);
+    throw EOutOfMemory(u"Mémoire insuffisante");
+  }
+  const long rc = xmlSaveDoc(sortie, FImpl->Doc);
+  xmlSaveClose(sortie);
+  std::string r(reinterpret_cast<const char*>(xmlBufferContent(tampon)),
+                static_cast<std::size_t>(xmlBufferLength(tampon)));
+  xmlBufferFree(tampon);
+  if (rc < 0) throw EDocumentXml(u"Impossible d'écrire le document XML");
+  return r;
+}
+
+void TDocumentXml::SauverFichier(const String& nomFichier) const {
+  const std::string octets = EnOctets();
+  const fs::path cible(StringToUtf8(nomFichier));
+  const fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
+  std::string temporaire = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
+
+  const auto echec = [&](int erreur) {
+    throw EDocumentXml(u"Impossible d'enregistrer le fichier \"" + nomFichier + u"\". " +
+                       MessageSysteme(erreur));
+  };
+  const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
+  if (fd < 0) echec(errno);
+  const auto abandonner = [&](int erreur) {
+    ::close(fd);
+    ::unlink(temporaire.c_str());
+    echec(erreur);
+  };
+  // The new file keeps the permissions of the one it replaces.
+  struct stat etat {};
+  const mode_t mode = ::stat(cible.c_str(), &etat) == 0 ? (etat.st_mode & 07777) : 0644;
+  if (::fchmod(fd, mode) != 0) abandonner(errno);
+  std::size_t ecrit = 0;
+  while (ecrit < octets.size()) {
+    const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) abandonner(n < 0 ? errno : EIO);
+    ecrit += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) abandonner(errno);
+  if (::close(fd) != 0) {
+    const int erreur = errno;
+    ::unlink(temporaire.c_str());
+    echec(erreur);
+  }
+  if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
+    const int erreur = errno;
+    ::unlink(temporaire.c_str());
+    echec(erreur);
+  }
+  const int dfd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+TElementXml TDocumentXml::Racine() const { return TElementXml(xmlDocGetRootElement(FImpl->Doc)); }
+
+TElementXml TDocumentXml::CreerRacine(StringView nom) {
+  xmlNodePtr racine = xmlNewDocNode(FImpl->Doc, nullptr, X(NomValide(nom)), nullptr);
+  if (!racine) throw EOutOfMemory(u"Mémoire insuffisante");
+  if (xmlNodePtr ancienne = xmlDocSetRootElement(FImpl->Doc, racine)) {
+    xmlUnlinkNode(ancienne);
+    xmlFreeNode(ancienne);
+  }
+  return TElementXml(racine);
+}
+
+}  // namespace ql
