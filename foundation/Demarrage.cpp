@@ -6,6 +6,7 @@
 #include "foundation/core/Domaine.h"
 #include "foundation/core/Erreur.h"
 #include "foundation/core/ExceptionSerialisable.h"
+#include "foundation/core/FSTraceInfoInvocation.h"
 #include "foundation/core/NetException.h"
 #include "foundation/core/OptionsLibrairies.h"
 #include "foundation/core/Resultat.h"
@@ -55,6 +56,7 @@ void DeclarerUnites() {
   // that are re-created by class name.
   DeclarerUnite({"FSComplet", &FSComplet::Initialiser, nullptr});
   DeclarerUnite({"FSElements", &FSElements::Initialiser, nullptr});
+  DeclarerUnite({"FSTraceInfoInvocation", &FSTraceInfoInvocation::Initialiser, nullptr});
   DeclarerUnite({"ExceptionSerialisable", &ExceptionSerialisable::Initialiser, nullptr});
   DeclarerUnite({"Resultat", &Resultat::Initialiser, nullptr});
   DeclarerUnite({"Erreur", &Erreur::Initialiser, nullptr});
