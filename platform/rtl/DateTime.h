@@ -1,5 +1,5 @@
 // Dates and times: days since 1899-12-30 as a double, the fraction being the time of day
-// (local time). 0 is the empty date; NaN stands for "no value" where a Part says so.
+// (local time). 0 is the empty date; NaN stands for "no value" where a caller needs one.
 // Before 1899-12-30 the value is negative but its fraction still counts forwards from
 // midnight: -1.25 is 1899-12-29 06:00, as the original stores it.
 #pragma once
