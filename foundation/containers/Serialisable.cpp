@@ -4,6 +4,7 @@
 #include "foundation/core/ParametreBooleen.h"
 #include "foundation/core/ParametreCardinal.h"
 #include "foundation/core/ParametreDateTime.h"
+#include "foundation/core/ParametreDuree.h"
 #include "foundation/core/ParametreInt64.h"
 #include "foundation/core/ParametreInteger.h"
 #include "foundation/core/ParametreInterface.h"
@@ -95,6 +96,7 @@ void TSerializable::DeclarerTypesParametres() {
   TParametreBooleen::MetaInfoClasse();
   TParametreSingle::MetaInfoClasse();
   TParametreReal::MetaInfoClasse();
+  TParametreDuree::MetaInfoClasse();
   TParametreString::MetaInfoClasse();
   TParametreDateTime::MetaInfoClasse();
   TParametreObject::MetaInfoClasse();
