@@ -13,15 +13,7 @@ void Initialiser() { Options = OptionsParDefaut(); }
 
 namespace {
 
-Integer Decalage(const void* base, const void* champ) {
-  return static_cast<Integer>(static_cast<const Byte*>(champ) - static_cast<const Byte*>(base));
-}
-
-#define QL_OPTION(champ, texte)                                                              \
-  TypeInfoOpt {                                                                              \
-    Utf8ToString(#champ), S(texte), Decalage(&r, &r.champ), static_cast<Integer>(sizeof(r.champ)), \
-        TypeInfoOf<decltype(r.champ)>()                                                      \
-  }
+#define QL_OPTION(champ, texte) QL_INFO_OPTION(r, champ, texte)
 
 std::vector<TypeInfoOpt> Construire() {
   const TypeOptionsCommunProduits& r = OptionsParDefaut();

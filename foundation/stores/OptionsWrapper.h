@@ -43,6 +43,15 @@ struct TypeInfoOpt {
   PTypeInfo TypeInf = nullptr;
 };
 
+// Describes one field of an option record `r` (nested paths allowed, e.g. SMS.ModeTest).
+#define QL_INFO_OPTION(r, champ, texte)                                                      \
+  ::ql::TypeInfoOpt {                                                                        \
+    ::ql::Utf8ToString(#champ), ::ql::S(texte),                                              \
+        static_cast<::ql::Integer>(reinterpret_cast<const ::ql::Byte*>(&(r).champ) -         \
+                                   reinterpret_cast<const ::ql::Byte*>(&(r))),               \
+        static_cast<::ql::Integer>(sizeof((r).champ)), ::ql::TypeInfoOf<decltype((r).champ)>() \
+  }
+
 class TOptionsWrapper : public TObject {
   QL_CLASS(TOptionsWrapper, TObject)
 
