@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "foundation/Demarrage.h"
+#include "engine/Demarrage.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Units.h"
 
@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   try {
-    ql::foundation::DeclarerUnites();
+    ql::engine::DeclarerUnites();
     ql::DemarrerUnites();
     std::printf("Quillary %s\n", QL_VERSION);
     ql::ArreterUnites();
