@@ -80,6 +80,13 @@ class EFileStreamError : public EStreamError { QL_EXCEPTION(EFileStreamError, ES
 class EFOpenError : public EFileStreamError { QL_EXCEPTION(EFOpenError, EFileStreamError) };
 class EFCreateError : public EFileStreamError { QL_EXCEPTION(EFCreateError, EFileStreamError) };
 class EInOutError : public Exception { QL_EXCEPTION(EInOutError, Exception) };
+class EOSError : public Exception { QL_EXCEPTION(EOSError, Exception) };
+// Floating-point exceptions.
+class EMathError : public Exception { QL_EXCEPTION(EMathError, Exception) };
+class EInvalidOp : public EMathError { QL_EXCEPTION(EInvalidOp, EMathError) };
+class EZeroDivide : public EMathError { QL_EXCEPTION(EZeroDivide, EMathError) };
+class EOverflow : public EMathError { QL_EXCEPTION(EOverflow, EMathError) };
+class EUnderflow : public EMathError { QL_EXCEPTION(EUnderflow, EMathError) };
 
 // The message of whatever was caught, for "any exception" handlers.
 String MessageException(const std::exception& e);

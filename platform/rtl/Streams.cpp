@@ -88,18 +88,48 @@ namespace {
 
 String MessageSysteme(int erreur) { return Utf8ToString(std::strerror(erreur)); }
 
-// Takes the lock standing for the sharing mode; false when another opening holds a conflicting one.
-bool Verrouiller(int fd, Word mode, bool ecriture) {
-  const Word partage = mode == fmCreate ? fmShareDenyWrite : (mode & 0x00F0);
-  if (partage == 0 || partage == fmShareDenyNone) return true;
+// Sharing modes between openers, as the original platform keeps them: an opening fails when it
+// asks for an access that an earlier opener denies, or denies an access that an earlier opener
+// holds. Each opener marks what it holds and what it denies with a read lock on one byte of its
+// own far beyond any file's end; a mark of another opener shows through F_OFD_GETLK. Marks are
+// taken before the checks, so that of two racing openers at least one fails.
+enum OctetPartage : off_t { AccesLecture, AccesEcriture, RefusLecture, RefusEcriture };
+constexpr off_t DebutMarquesPartage = off_t(1) << 62;
+
+bool Marquer(int fd, OctetPartage octet) {
   struct flock verrou {};
-  verrou.l_type = (ecriture || partage == fmShareExclusive || partage == fmShareDenyRead)
-                      ? F_WRLCK
-                      : F_RDLCK;
+  verrou.l_type = F_RDLCK;
   verrou.l_whence = SEEK_SET;
-  verrou.l_start = 0;
-  verrou.l_len = 0;
+  verrou.l_start = DebutMarquesPartage + octet;
+  verrou.l_len = 1;
   return ::fcntl(fd, F_OFD_SETLK, &verrou) == 0;
+}
+
+// Whether another opener holds the mark (an unknown answer counts as held).
+bool MarqueAilleurs(int fd, OctetPartage octet) {
+  struct flock verrou {};
+  verrou.l_type = F_WRLCK;
+  verrou.l_whence = SEEK_SET;
+  verrou.l_start = DebutMarquesPartage + octet;
+  verrou.l_len = 1;
+  if (::fcntl(fd, F_OFD_GETLK, &verrou) != 0) return true;
+  return verrou.l_type != F_UNLCK;
+}
+
+// Takes the marks standing for the access and the sharing mode; false when they conflict with
+// another opener's. No sharing mode (or fmShareDenyNone) denies nothing.
+bool Verrouiller(int fd, Word mode, bool lecture, bool ecriture) {
+  const Word partage = mode == fmCreate ? fmShareDenyWrite : (mode & 0x00F0);
+  const bool refusLecture = partage == fmShareExclusive || partage == fmShareDenyRead;
+  const bool refusEcriture = partage == fmShareExclusive || partage == fmShareDenyWrite;
+  if ((lecture && !Marquer(fd, AccesLecture)) || (ecriture && !Marquer(fd, AccesEcriture)) ||
+      (refusLecture && !Marquer(fd, RefusLecture)) ||
+      (refusEcriture && !Marquer(fd, RefusEcriture)))
+    return false;
+  return !((lecture && MarqueAilleurs(fd, RefusLecture)) ||
+           (ecriture && MarqueAilleurs(fd, RefusEcriture)) ||
+           (refusLecture && MarqueAilleurs(fd, AccesLecture)) ||
+           (refusEcriture && MarqueAilleurs(fd, AccesEcriture)));
 }
 
 }  // namespace
@@ -109,19 +139,22 @@ TFileStream::TFileStream(const String& nomFichier, Word mode) : FNomFichier(nomF
   const bool creation = (mode & fmCreate) == fmCreate;
   int drapeaux = O_CLOEXEC;
   bool ecriture = true;
+  bool lecture = true;
   if (creation) {
     drapeaux |= O_RDWR | O_CREAT;
   } else {
     switch (mode & 0x0003) {
-      case fmOpenWrite: drapeaux |= O_WRONLY; break;
+      case fmOpenWrite: drapeaux |= O_WRONLY; lecture = false; break;
       case fmOpenReadWrite: drapeaux |= O_RDWR; break;
       default: drapeaux |= O_RDONLY; ecriture = false; break;
     }
   }
   FDescripteur = ::open(chemin.c_str(), drapeaux, 0644);
   const auto echec = [&](int erreur) {
+    if (FDescripteurPartage >= 0) ::close(FDescripteurPartage);
     if (FDescripteur >= 0) ::close(FDescripteur);
     FDescripteur = -1;
+    FDescripteurPartage = -1;
     const String debut =
         creation ? u"Impossible de créer le fichier \"" : u"Impossible d'ouvrir le fichier \"";
     const String message = debut + nomFichier + u"\". " + MessageSysteme(erreur);
@@ -132,11 +165,21 @@ TFileStream::TFileStream(const String& nomFichier, Word mode) : FNomFichier(nomF
   struct stat etat {};
   if (::fstat(FDescripteur, &etat) != 0) echec(errno);
   if (S_ISDIR(etat.st_mode)) echec(EISDIR);
-  if (!Verrouiller(FDescripteur, creation ? fmCreate : mode, ecriture)) echec(EBUSY);
+  // A creation without sharing mode denies writing.
+  const Word modePartage = creation && (mode & 0x00F0) == 0 ? fmCreate : mode;
+  // Marks are read locks, which a write-only descriptor cannot take: a write-only opening keeps
+  // a read-only descriptor of the same file for them (none when the file cannot be read).
+  int marques = FDescripteur;
+  if (!lecture) {
+    FDescripteurPartage = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    marques = FDescripteurPartage;
+  }
+  if (marques >= 0 && !Verrouiller(marques, modePartage, lecture, ecriture)) echec(EBUSY);
   if (creation && ::ftruncate(FDescripteur, 0) != 0) echec(errno);
 }
 
 TFileStream::~TFileStream() {
+  if (FDescripteurPartage >= 0) ::close(FDescripteurPartage);
   if (FDescripteur >= 0) ::close(FDescripteur);
 }
 

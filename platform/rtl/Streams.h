@@ -54,9 +54,12 @@ class TMemoryStream : public TStream {
   Int64 FPosition = 0;
 };
 
-// Open modes of the class library. Sharing modes are kept between processes with an
-// open-file-description lock on the whole file: a write lock when the stream may write or denies
-// reading, a read lock otherwise; fmShareDenyNone (or no sharing mode) takes no lock.
+// Open modes of the class library. Sharing modes are kept between processes (and between
+// openings of one process) as the original platform keeps them: an opening fails when it asks
+// for an access that another opening denies, or denies an access that another opening holds.
+// Each opening marks its accesses and denials with open-file-description locks on bytes far
+// beyond the file's end. fmShareDenyNone (or no sharing mode) denies nothing; fmCreate without a
+// sharing mode denies writing.
 inline constexpr Word fmCreate = 0xFF00;
 inline constexpr Word fmOpenRead = 0x0000;
 inline constexpr Word fmOpenWrite = 0x0001;
@@ -86,6 +89,8 @@ class TFileStream : public TStream {
  private:
   String FNomFichier;
   int FDescripteur = -1;
+  // Holds the sharing marks of a write-only opening.
+  int FDescripteurPartage = -1;
 };
 
 // Text encodings: how a formatter turns its strings into bytes and back.

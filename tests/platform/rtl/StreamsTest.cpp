@@ -113,6 +113,21 @@ TEST_F(StreamsTest, SharingModesKeepWritersApart) {
   EXPECT_NO_THROW(TFileStream(Chemin("p.bin"), Word(fmOpenWrite | fmShareDenyWrite)));
 }
 
+TEST_F(StreamsTest, ExclusiveOpeningKeepsEveryoneOut) {
+  auto seul = CreerPossede<TFileStream>(Chemin("e.bin"), Word(fmCreate | fmShareExclusive));
+  EXPECT_THROW(TFileStream(Chemin("e.bin"), Word(fmOpenRead | fmShareDenyNone)), EFOpenError);
+  EXPECT_THROW(TFileStream(Chemin("e.bin"), fmOpenRead), EFOpenError);
+  seul.reset();
+  // A reader that denies nothing keeps out an exclusive opening, but not a deny-write writer...
+  auto lecteur = CreerPossede<TFileStream>(Chemin("e.bin"), Word(fmOpenRead | fmShareDenyNone));
+  EXPECT_THROW(TFileStream(Chemin("e.bin"), Word(fmOpenReadWrite | fmShareExclusive)),
+               EFOpenError);
+  auto ecrivain =
+      CreerPossede<TFileStream>(Chemin("e.bin"), Word(fmOpenReadWrite | fmShareDenyWrite));
+  // ...and a reader denying writes cannot join a writer.
+  EXPECT_THROW(TFileStream(Chemin("e.bin"), Word(fmOpenRead | fmShareDenyWrite)), EFOpenError);
+}
+
 TEST_F(StreamsTest, MemoryStreamSavesToFile) {
   auto m = CreerPossede<TMemoryStream>();
   m->WriteBuffer("abc", 3);
