@@ -1,6 +1,8 @@
 #include "foundation/Demarrage.h"
 
+#include "foundation/containers/ArrayOfNumero.h"
 #include "foundation/containers/Duree.h"
+#include "foundation/containers/FluxSerialisable.h"
 #include "foundation/containers/Times.h"
 #include "foundation/core/ClasseFinalisable.h"
 #include "foundation/core/Domaine.h"
@@ -16,12 +18,17 @@
 #include "foundation/serialization/EntiteHtml.h"
 #include "foundation/serialization/FSComplet.h"
 #include "foundation/serialization/FSElements.h"
+#include "foundation/serialization/SerialisationParametres.h"
 #include "foundation/stores/DbgLogger.h"
+#include "foundation/stores/GlobalesTravail.h"
 #include "foundation/stores/OptionsCommunProduits.h"
 #include "foundation/stores/OptionsCommunProduitsFichiersInternet.h"
 #include "foundation/stores/OptionsWrapperCommunProduits.h"
 #include "foundation/stores/OptionsWrapperCommunProduitsFichiersInternet.h"
 #include "foundation/stores/OptionsWrapperLibrairies.h"
+#include "foundation/stores/TableauIndices.h"
+#include "foundation/stores/Type_ChaineCourte20.h"
+#include "foundation/stores/Types_ParametreAbsence.h"
 #include "foundation/stores/Logger.h"
 #include "platform/Demarrage.h"
 #include "platform/rtl/Units.h"
@@ -52,14 +59,23 @@ void DeclarerUnites() {
   DeclarerUnite({"Duree", &Duree::Initialiser, nullptr});
   DeclarerUnite({"Domaine", &Domaine::Initialiser, nullptr});
   DeclarerUnite({"Times", &Times::Initialiser, nullptr});
+  // Short strings bind their facets once the registries exist; the working values follow.
+  DeclarerUnite({"Type_ChaineCourte20", &Type_ChaineCourte20::Initialiser, nullptr});
+  DeclarerUnite({"Types_ParametreAbsence", nullptr, &Types_ParametreAbsence::Finaliser});
+  DeclarerUnite({"GlobalesTravail", &GlobalesTravail::Initialiser, &GlobalesTravail::Finaliser});
   // The serialisation formats' meta-information, then the serialisable exceptions and results
   // that are re-created by class name.
   DeclarerUnite({"FSComplet", &FSComplet::Initialiser, nullptr});
   DeclarerUnite({"FSElements", &FSElements::Initialiser, nullptr});
+  DeclarerUnite({"FluxSerialisable", &FluxSerialisable::Initialiser, nullptr});
   DeclarerUnite({"FSTraceInfoInvocation", &FSTraceInfoInvocation::Initialiser, nullptr});
   DeclarerUnite({"ExceptionSerialisable", &ExceptionSerialisable::Initialiser, nullptr});
   DeclarerUnite({"Resultat", &Resultat::Initialiser, nullptr});
   DeclarerUnite({"Erreur", &Erreur::Initialiser, nullptr});
   DeclarerUnite({"NetException", &NetException::Initialiser, nullptr});
+  // Service-parameter serialisers and arrays of numbers, re-created by class name when read.
+  DeclarerUnite({"SerialisationParametres", &SerialisationParametres::Initialiser, nullptr});
+  DeclarerUnite({"ArrayOfNumero", &ArrayOfNumero::Initialiser, nullptr});
+  DeclarerUnite({"TableauIndices", &TableauIndices::Initialiser, nullptr});
 }
 }  // namespace ql::foundation

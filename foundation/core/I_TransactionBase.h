@@ -2,21 +2,49 @@
 // tables.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/rtl/Interface.h"
 #include "platform/rtl/Object.h"
 
 namespace ql {
 
+class TInfosTransactionSupplementaire;
+using TableauInfosTransactionSupplementaires = std::vector<Possede<TInfosTransactionSupplementaire>>;
+
+// One open transaction of a base: ended exactly once, by Valider or Annuler.
 struct ITransactionBase : virtual IInterface {
   QL_INTERFACE(ITransactionBase, "{74971933-46B2-426F-8A67-2ADF27A9B759}")
+  // 0 for an outermost transaction, the parent's level + 1 otherwise.
+  virtual Integer GetNiveau() = 0;
+  // Rolls back and ends.
+  virtual void Annuler() = 0;
+  // Commits and ends.
+  virtual void Valider() = 0;
+  // A new non-local transaction nested under the base's current one.
+  virtual IPtr<ITransactionBase> OuvrirSousTransaction() = 0;
+  // The transaction takes the information over.
+  virtual void AjouterInfosSupplementaires(TableauInfosTransactionSupplementaires infos) = 0;
+  // The first information of that exact name, or nil.
+  virtual TInfosTransactionSupplementaire* GetInfosSupplementaire(const String& nom) = 0;
+  virtual IPtr<ITransactionBase> GetTransactionParente() = 0;
+  virtual bool EstLocale() = 0;
 };
 
 struct ITransactionNetBase : virtual IInterface {
   QL_INTERFACE(ITransactionNetBase, "{4EFC033F-B288-4A2A-9452-AB8150493605}")
 };
 
+// The transaction manager of a tables object.
 struct IBaseTrans : virtual IInterface {
   QL_INTERFACE(IBaseTrans, "{12C7EE41-6AF1-4B83-9EF8-69E560D0F7FF}")
+  virtual IPtr<ITransactionBase> OuvrirTransaction(bool locale) = 0;
+  virtual IPtr<ITransactionBase> GetTransactionCourante() = 0;
+  virtual void SetTransactionCourante(ITransactionBase* transaction) = 0;
+  // Whether the current work runs locally; the tables object blocks its table notifications
+  // meanwhile.
+  virtual bool ExecutionLocale() = 0;
 };
 
 struct INetBaseTrans : virtual IInterface {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -211,4 +212,35 @@ void TMethodesMathematique::DivModExact(Integer ANum, Integer ADenom, Integer& A
   }
 }
 
+namespace Mathematique {
+
+namespace {
+// Converts with the floating-point flags cleared, then raises for the flags the conversion set.
+template <typename T>
+T NarrowerControle(Extended AValeur) {
+  std::fexcept_t etat;
+  std::fegetexceptflag(&etat, FE_ALL_EXCEPT);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  // volatile: the conversion must happen at run time, under the flags.
+  volatile Extended source = AValeur;
+  volatile T resultat = static_cast<T>(source);
+  const int leves = std::fetestexcept(FE_ALL_EXCEPT);
+  std::fesetexceptflag(&etat, FE_ALL_EXCEPT);
+  if (leves & FE_INVALID) throw EInvalidOp(u"Opération en virgule flottante incorrecte");
+  if (leves & FE_DIVBYZERO) throw EZeroDivide(u"Division par zéro en virgule flottante");
+  if (leves & FE_OVERFLOW) throw EOverflow(u"Débordement de virgule flottante");
+  if (leves & FE_UNDERFLOW) throw EUnderflow(u"Débordement négatif de virgule flottante");
+  if (leves & FE_INEXACT) throw EInvalidOp(u"Opération en virgule flottante incorrecte");
+  return resultat;
+}
+}  // namespace
+
+Single EnSimpleControle(Extended AValeur) { return NarrowerControle<Single>(AValeur); }
+Double EnDoubleControle(Extended AValeur) { return NarrowerControle<Double>(AValeur); }
+
+bool DelaiNonDepasse(Cardinal AMaintenant, Cardinal ADebut, Cardinal ADelai) {
+  return ADelai == 0 || static_cast<Cardinal>(AMaintenant - ADebut) <= ADelai;
+}
+
+}  // namespace Mathematique
 }  // namespace ql

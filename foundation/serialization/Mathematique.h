@@ -45,4 +45,16 @@ class TMethodesMathematique : public TClasseNonInstanciable {
   static void DivModExact(Integer ANum, Integer ADenom, Integer& AMod, Integer& ADiv);
 };
 
+namespace Mathematique {
+// Narrowings that refuse any loss: a value that does not fit exactly raises the floating-point
+// exception of what went wrong (EInvalidOp for an invalid operation or an inexact result,
+// EZeroDivide, EOverflow, EUnderflow). The caller's floating-point state is left as it was.
+Single EnSimpleControle(Extended AValeur);
+Double EnDoubleControle(Extended AValeur);
+// Whether less than the delay has passed since the start, on the tick counter: true for a
+// delay of 0 (no limit). The difference is taken modulo 2^32, so a counter that wrapped
+// around in between is harmless.
+bool DelaiNonDepasse(Cardinal AMaintenant, Cardinal ADebut, Cardinal ADelai);
+}  // namespace Mathematique
+
 }  // namespace ql

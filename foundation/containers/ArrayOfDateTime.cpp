@@ -1,0 +1,8 @@
+#include "foundation/containers/ArrayOfDateTime.h"
+
+#include "foundation/containers/TemplateArrayImpl.h"
+#include "foundation/core/ParametreDateTime.h"
+
+namespace ql {
+template class TemplateArray::_ARRAY_Classe<TMethodesDateTime, TParametreDateTime>;
+}  // namespace ql

@@ -1,0 +1,8 @@
+#include "foundation/containers/ArrayOfDuree.h"
+
+#include "foundation/containers/TemplateArrayImpl.h"
+#include "foundation/core/ParametreDuree.h"
+
+namespace ql {
+template class TemplateArray::_ARRAY_Classe<TMethodesDuree, TParametreDuree>;
+}  // namespace ql

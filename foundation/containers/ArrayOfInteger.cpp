@@ -1,0 +1,8 @@
+#include "foundation/containers/ArrayOfInteger.h"
+
+#include "foundation/containers/TemplateArrayImpl.h"
+#include "foundation/core/ParametreInteger.h"
+
+namespace ql {
+template class TemplateArray::_ARRAY_Classe<TMethodesInteger, TParametreInteger>;
+}  // namespace ql

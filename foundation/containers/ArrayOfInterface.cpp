@@ -1,0 +1,8 @@
+#include "foundation/containers/ArrayOfInterface.h"
+
+#include "foundation/containers/TemplateArrayImpl.h"
+#include "foundation/core/ParametreInterface.h"
+
+namespace ql {
+template class TemplateArray::_ARRAY_Classe<TMethodesInterface, TParametreInterface>;
+}  // namespace ql

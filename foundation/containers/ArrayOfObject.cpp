@@ -1,0 +1,8 @@
+#include "foundation/containers/ArrayOfObject.h"
+
+#include "foundation/containers/TemplateArrayImpl.h"
+#include "foundation/core/ParametreObject.h"
+
+namespace ql {
+template class TemplateArray::_ARRAY_Classe<TMethodesObject, TParametreObject>;
+}  // namespace ql

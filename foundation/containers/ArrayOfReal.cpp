@@ -1,0 +1,8 @@
+#include "foundation/containers/ArrayOfReal.h"
+
+#include "foundation/containers/TemplateArrayImpl.h"
+#include "foundation/core/ParametreReal.h"
+
+namespace ql {
+template class TemplateArray::_ARRAY_Classe<TMethodesReal, TParametreReal>;
+}  // namespace ql

@@ -1,0 +1,8 @@
+#include "foundation/containers/ArrayOfSingle.h"
+
+#include "foundation/containers/TemplateArrayImpl.h"
+#include "foundation/core/ParametreSingle.h"
+
+namespace ql {
+template class TemplateArray::_ARRAY_Classe<TMethodesSingle, TParametreSingle>;
+}  // namespace ql

@@ -1,0 +1,8 @@
+#include "foundation/containers/ArrayOfString.h"
+
+#include "foundation/containers/TemplateArrayImpl.h"
+#include "foundation/core/ParametreString.h"
+
+namespace ql {
+template class TemplateArray::_ARRAY_Classe<TMethodesString, TParametreString>;
+}  // namespace ql

@@ -1,0 +1,1 @@
+#include "foundation/stores/Type_GroupeAutorisationsProfesseur.h"
