@@ -1,0 +1,164 @@
+#include "engine/base/CompresseurAbZipper.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/journal/OvPath.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Streams.h"
+#include "platform/zip/Zipper.h"
+
+namespace ql {
+
+namespace {
+
+enum class GenreEntree { Autre, Fichier, Dossier };
+
+struct Entree {
+  String Nom;
+  GenreEntree Genre;
+};
+
+// The entries of a folder whose names match the filter, in name order. Links to folders count
+// as neither, so that a walk never loops.
+std::vector<Entree> EntreesCorrespondantes(const String& dossier, const String& filtre) {
+  std::vector<Entree> r;
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(CheminSysteme(dossier).c_str()), &::closedir);
+  if (!d) return r;
+  while (const dirent* e = ::readdir(d.get())) {
+    const String nom = CheminDepuisSysteme(e->d_name);
+    if (nom == u"." || nom == u".." || !TPath::Correspondent(filtre, nom)) continue;
+    const std::string sys = CheminSysteme(IncludeTrailingPathDelimiter(dossier) + nom);
+    struct stat lien {};
+    struct stat st {};
+    if (::lstat(sys.c_str(), &lien) != 0) continue;
+    GenreEntree genre = GenreEntree::Autre;
+    if (S_ISDIR(lien.st_mode))
+      genre = GenreEntree::Dossier;
+    else if (::stat(sys.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      genre = GenreEntree::Fichier;
+    r.push_back({nom, genre});
+  }
+  std::sort(r.begin(), r.end(), [](const Entree& a, const Entree& b) { return a.Nom < b.Nom; });
+  return r;
+}
+
+bool Exclu(const String& nom, const std::vector<String>& exclus) {
+  const String cle = AnsiUpperCase(nom);
+  return std::any_of(exclus.begin(), exclus.end(),
+                     [&](const String& x) { return AnsiUpperCase(x) == cle; });
+}
+
+Integer CompterFichiers(const String& dossier, const String& filtre,
+                        const std::vector<String>& exclus) {
+  Integer n = 0;
+  for (const Entree& e : EntreesCorrespondantes(dossier, filtre)) {
+    if (e.Genre == GenreEntree::Fichier)
+      ++n;
+    else if (e.Genre == GenreEntree::Dossier && !Exclu(e.Nom, exclus))
+      n += CompterFichiers(IncludeTrailingPathDelimiter(dossier) + e.Nom, filtre, exclus);
+  }
+  return n;
+}
+
+}  // namespace
+
+TCompresseurAbZipper::TCompresseurAbZipper(const String& ANomFichierZip, TZipper* AZipper)
+    : TCompresseurZip(ANomFichierZip), FZipper(AZipper) {}
+
+TCompresseurAbZipper::TCompresseurAbZipper(TZipper* AZipper)
+    : TCompresseurZip(String()), FZipper(AZipper) {}
+
+void TCompresseurAbZipper::SetNomFichierZip(const String& ANomFichierZip) {
+  if (UpperCase(ExtractFileExt(ANomFichierZip)) == u".ZIP")
+    FZipper->SetFileName(ANomFichierZip);
+  else
+    FZipper->SetFileName(ANomFichierZip + u".zip");
+}
+
+String TCompresseurAbZipper::NomDansArchive(const String& ANomFichier,
+                                            bool AAvecBaseDirectory) const {
+  // Only a name that lies under the base directory is cut.
+  if (AAvecBaseDirectory && !FBaseDirectory.empty() &&
+      StringView(ANomFichier).starts_with(FBaseDirectory))
+    return ANomFichier.substr(FBaseDirectory.size());
+  return ANomFichier;
+}
+
+void TCompresseurAbZipper::AjouterFichier(const String& ANomFichier, bool AAvecBaseDirectory) {
+  AjouterFichier(ANomFichier, AAvecBaseDirectory, String());
+}
+
+bool TCompresseurAbZipper::AjouterFichier(const String& ANomFichier, bool AAvecBaseDirectory,
+                                          const String& ANomFichierDisque) {
+  const String disque = ANomFichierDisque.empty() ? ANomFichier : ANomFichierDisque;
+  if (!FileExists(disque)) return false;
+  FZipper->AjouterFichier(disque, NomDansArchive(ANomFichier, AAvecBaseDirectory));
+  return true;
+}
+
+Integer TCompresseurAbZipper::AjouterFichiersAvecFiltre(const String& ARepertoire,
+                                                         const String& AFiltre,
+                                                         bool AAvecBaseDirectory,
+                                                         const std::vector<String>& ANomsExclus) {
+  String dossier = ARepertoire;
+  if (FBaseDirectory.empty() || Pos(FBaseDirectory, dossier) == 0)
+    dossier = TPath::Make(FBaseDirectory, dossier);
+  // The maximum covers the whole walk, so the value never passes it.
+  if (FProgression) FProgression->SetMaximum(CompterFichiers(dossier, AFiltre, ANomsExclus));
+  return AjouterDossier(dossier, AFiltre, AAvecBaseDirectory, ANomsExclus);
+}
+
+Integer TCompresseurAbZipper::AjouterDossier(const String& ADossier, const String& AFiltre,
+                                              bool AAvecBaseDirectory,
+                                              const std::vector<String>& ANomsExclus) {
+  Integer n = 0;
+  for (const Entree& e : EntreesCorrespondantes(ADossier, AFiltre)) {
+    const String chemin = IncludeTrailingPathDelimiter(ADossier) + e.Nom;
+    if (e.Genre == GenreEntree::Dossier) {
+      if (!Exclu(e.Nom, ANomsExclus))
+        n += AjouterDossier(chemin, AFiltre, AAvecBaseDirectory, ANomsExclus);
+    } else if (e.Genre == GenreEntree::Fichier && AjouterFichier(chemin, AAvecBaseDirectory, String())) {
+      ++n;
+      ++FNombreFichiersArchives;
+      if (FProgression) FProgression->Avancer();
+    }
+  }
+  return n;
+}
+
+bool TCompresseurAbZipper::AjouterFichierDepuisStream(const String& ANomFichier, TStream* AStream,
+                                                      bool AAvecBaseDirectory) {
+  if (!AStream) return false;
+  const bool fluxFichier = EstDeClasse<TFileStream>(AStream);
+  if (fluxFichier && !FileExists(ANomFichier)) return false;
+  // The whole stream, read in pieces: its announced size is not trusted for the allocation.
+  std::vector<Byte> octets;
+  AStream->SetPosition(0);
+  Byte tampon[64 * 1024];
+  for (;;) {
+    const Int64 lus = AStream->Read(tampon, sizeof tampon);
+    if (lus <= 0) break;
+    octets.insert(octets.end(), tampon, tampon + lus);
+  }
+  Int64 date = -1;
+  if (fluxFichier) {
+    struct stat st {};
+    if (::stat(CheminSysteme(ANomFichier).c_str(), &st) == 0) date = st.st_mtim.tv_sec;
+  }
+  FZipper->AjouterOctets(std::move(octets), NomDansArchive(ANomFichier, AAvecBaseDirectory), date);
+  return true;
+}
+
+void TCompresseurAbZipper::SetProgression(IProgression* AProgression) {
+  FProgression = AProgression;
+  if (!FProgression) return;
+  FProgression->SetMinimum(0);
+  FProgression->SetValeur(0);
+  FProgression->SetOptions(TOvPatienceOptions{TOvPatienceOption::OvPOChiffreProgression});
+}
+
+}  // namespace ql

@@ -1,0 +1,236 @@
+#include "engine/base/DisqueVolumeInformations.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace ql {
+
+namespace DisqueVolumeInformations {
+
+namespace {
+
+std::unique_ptr<std::array<String, 14>> GMessages;
+
+String MessageSysteme(int code) {
+  char tampon[256];
+  const int e = code == CodeDisqueVide ? ENODATA : code;
+  return Utf8ToString(::strerror_r(e, tampon, sizeof tampon));
+}
+
+bool Stat(const String& chemin, struct stat& st) {
+  return ::stat(CheminSysteme(chemin).c_str(), &st) == 0;
+}
+
+// Whether the block device of a file system is marked removable.
+bool PeripheriqueAmovible(dev_t dev) {
+  const std::string base = "/sys/dev/block/" + std::to_string(major(dev)) + ":" +
+                           std::to_string(minor(dev));
+  for (const char* f : {"/removable", "/../removable"}) {
+    std::ifstream in(base + f);
+    char c = 0;
+    if (in.get(c)) return c == '1';
+  }
+  return false;
+}
+
+}  // namespace
+
+String LecteurDe(StringView AChemin) {
+  const String reseau = ExtractFileDrive(AChemin);
+  if (!reseau.empty()) return reseau;
+  if (AChemin.empty() || AChemin.front() != PathDelim) return {};
+  // The deepest existing folder, then up while the file system stays the same.
+  String courant = ExpandFileName(AChemin);
+  struct stat st {};
+  while (!Stat(courant, st)) {
+    if (courant == u"/") return courant;
+    courant = ExtractFileDir(courant);
+  }
+  if (!S_ISDIR(st.st_mode)) courant = ExtractFileDir(courant);
+  if (!Stat(courant, st)) return u"/";
+  while (courant != u"/") {
+    const String parent = ExtractFileDir(courant);
+    struct stat stParent {};
+    if (!Stat(parent, stParent) || stParent.st_dev != st.st_dev) break;
+    courant = parent;
+  }
+  return courant;
+}
+
+int SonderLecteur(StringView AStrLecteur) {
+  if (AStrLecteur.empty()) return EINVAL;
+  const std::string sys = CheminSysteme(AStrLecteur);
+  errno = 0;
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(sys.c_str()), &::closedir);
+  if (!d) {
+    const int erreur = errno ? errno : EIO;
+    // A network prefix that names no folder of this host: its server is out of reach.
+    if (erreur == ENOENT && !ExtractFileDrive(AStrLecteur).empty()) return EHOSTUNREACH;
+    return erreur;
+  }
+  bool aDesEntrees = false;
+  errno = 0;
+  while (const dirent* e = ::readdir(d.get())) {
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+      aDesEntrees = true;
+      break;
+    }
+  }
+  if (!aDesEntrees && errno != 0) return errno;
+  struct statvfs vfs {};
+  if (::statvfs(sys.c_str(), &vfs) == 0) {
+    if (vfs.f_flag & ST_RDONLY) return EROFS;
+    if (vfs.f_blocks > 0 && vfs.f_bavail == 0) return ENOSPC;
+  }
+  return aDesEntrees ? 0 : CodeDisqueVide;
+}
+
+EDiskStatus StatutDepuisCode(int ACode) {
+  switch (ACode) {
+    case 0: return EDiskStatus::DS_DiskHasFiles;
+    case CodeDisqueVide: return EDiskStatus::DS_DiskIsEmpty;
+    case ENOENT:
+    case ENOTDIR: return EDiskStatus::DS_PathNotFound;
+    case ENOMEDIUM: return EDiskStatus::DS_NoDiskInDrive;
+    case EACCES:
+    case EPERM: return EDiskStatus::DS_DiskIsUnAccessible;
+    case ENOSPC:
+    case EDQUOT: return EDiskStatus::DS_DiskIsFull;
+    case ENETUNREACH:
+    case ENETDOWN:
+    case EHOSTUNREACH:
+    case EHOSTDOWN:
+    case ECONNABORTED:
+    case ETIMEDOUT: return EDiskStatus::DS_NetworkUnReachable;
+    case EUCLEAN:
+    case EIO: return EDiskStatus::DS_DiskIsCorrupted;
+    case EMEDIUMTYPE:
+    case ENODEV: return EDiskStatus::DS_DiskIsUnFormatted;
+    case EROFS: return EDiskStatus::DS_DiskIsWriteProtected;
+    default: return EDiskStatus::DS_UnKnown;
+  }
+}
+
+TypeDisque TypeDepuisSystemeFichiers(Int64 ATypeSysteme) {
+  switch (static_cast<std::uint32_t>(ATypeSysteme)) {
+    case 0x6969:      // nfs
+    case 0x517B:      // smb
+    case 0xFF534D42:  // cifs
+    case 0xFE534D42:  // smb2
+    case 0x564C:      // ncp
+    case 0x5346414F:  // afs
+    case 0x00C36400:  // ceph
+    case 0x73757245:  // coda
+      return TypeDisque::tdReseau;
+    case 0x9660:      // iso9660
+    case 0x15013346:  // udf
+      return TypeDisque::tdCdRom;
+    case 0x01021994:  // tmpfs
+    case 0x858458F6:  // ramfs
+      return TypeDisque::tdDisqueMemoire;
+    default:
+      return TypeDisque::tdFixe;
+  }
+}
+
+bool StatutPret(EDiskStatus AStatut) {
+  switch (AStatut) {
+    case EDiskStatus::DS_Success:
+    case EDiskStatus::DS_FileNotFound:
+    case EDiskStatus::DS_DiskHasFiles:
+    case EDiskStatus::DS_DiskIsEmpty:
+    case EDiskStatus::DS_DiskIsFull:
+      return true;
+    default:
+      return false;
+  }
+}
+
+String MessageStatut(EDiskStatus AStatut) {
+  return GMessages ? (*GMessages)[static_cast<std::size_t>(AStatut)] : String();
+}
+
+void Initialiser() {
+  GMessages = std::make_unique<std::array<String, 14>>();
+  (*GMessages)[static_cast<std::size_t>(EDiskStatus::DS_UnKnown)] =
+      u"Le disque est dans un état indéterminé.";
+}
+
+void Finaliser() { GMessages.reset(); }
+
+}  // namespace DisqueVolumeInformations
+
+using namespace DisqueVolumeInformations;
+
+TDisqueInfos::TDisqueInfos(StringView AStrLecteurOrPath)
+    : FStrLecteur(LecteurDe(AStrLecteurOrPath)) {}
+
+EDiskStatus TDisqueInfos::GetStatutDisque(String* APtrMessage) const {
+  return GetStatutDisque(FStrLecteur, APtrMessage, true);
+}
+
+bool TDisqueInfos::LeDisqueEstPret(String* APtrMessage) const {
+  return LeDisqueEstPret(FStrLecteur, APtrMessage, true);
+}
+
+TypeDisque TDisqueInfos::GetTypeDisque() const { return GetTypeDisque(FStrLecteur, true); }
+
+EDiskStatus TDisqueInfos::GetStatutDisque(StringView AStrLecteur, String* APtrMessage,
+                                          bool AEstUnLecteur) {
+  const String lecteur = AEstUnLecteur ? String(AStrLecteur) : LecteurDe(AStrLecteur);
+  const int code = SonderLecteur(lecteur);
+  const EDiskStatus statut = StatutDepuisCode(code);
+  if (APtrMessage) {
+    APtrMessage->clear();
+    if (code != 0) {
+      String texte = MessageStatut(statut);
+      if (texte.empty()) texte = MessageSysteme(code);
+      *APtrMessage = texte + u" (" + IncludeTrailingPathDelimiter(lecteur) + u")";
+    }
+  }
+  return statut;
+}
+
+bool TDisqueInfos::LeDisqueEstPret(StringView AStrLecteur, String* APtrMessage,
+                                   bool AEstUnLecteur) {
+  return StatutPret(GetStatutDisque(AStrLecteur, APtrMessage, AEstUnLecteur));
+}
+
+TypeDisque TDisqueInfos::GetTypeDisque(StringView AStrLecteur, bool AEstUnLecteur) {
+  const String lecteur = AEstUnLecteur ? String(AStrLecteur) : LecteurDe(AStrLecteur);
+  if (lecteur.empty()) return TypeDisque::tdSansRacine;
+  const std::string sys = CheminSysteme(lecteur);
+  struct stat st {};
+  if (::stat(sys.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return TypeDisque::tdSansRacine;
+  struct statfs fs {};
+  if (::statfs(sys.c_str(), &fs) != 0) return TypeDisque::tdInconnu;
+  const TypeDisque type = TypeDepuisSystemeFichiers(static_cast<Int64>(fs.f_type));
+  if (type == TypeDisque::tdFixe && PeripheriqueAmovible(st.st_dev)) return TypeDisque::tdAmovible;
+  return type;
+}
+
+String TDisqueInfos::GetRepertoireApplication() {
+  static const String repertoire = [] {
+    std::string tampon(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", tampon.data(), tampon.size());
+    if (n <= 0) return IncludeTrailingPathDelimiter(GetCurrentDir());
+    tampon.resize(static_cast<std::size_t>(n));
+    return ExtractFilePath(CheminDepuisSysteme(tampon));
+  }();
+  return repertoire;
+}
+
+}  // namespace ql

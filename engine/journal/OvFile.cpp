@@ -1,0 +1,250 @@
+#include "engine/journal/OvFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "engine/journal/OvPath.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Guid.h"
+#include "platform/rtl/Streams.h"
+
+namespace ql {
+
+namespace {
+
+// Local time of a system time stamp.
+TDateTime DateLocale(Int64 secondes, Int64 nanosecondes) {
+  if (secondes == 0 && nanosecondes == 0) return TDateTime();
+  std::tm tm{};
+  const std::time_t t = static_cast<std::time_t>(secondes);
+  if (!::localtime_r(&t, &tm)) return TDateTime();
+  TDateTime d;
+  if (!TryEncodeDateTime(static_cast<Word>(tm.tm_year + 1900), static_cast<Word>(tm.tm_mon + 1),
+                         static_cast<Word>(tm.tm_mday), static_cast<Word>(tm.tm_hour),
+                         static_cast<Word>(tm.tm_min),
+                         static_cast<Word>(tm.tm_sec > 59 ? 59 : tm.tm_sec),
+                         static_cast<Word>(nanosecondes / 1000000), d))
+    return TDateTime();
+  return d;
+}
+
+// Seconds since 1970 (UTC) of a local date-time; false when it is not a valid date.
+bool SecondesUtc(TDateTime d, Int64& secondes) {
+  Word a, mo, j, h, mi, s, ms;
+  DecodeDate(d, a, mo, j);
+  DecodeTime(d, h, mi, s, ms);
+  std::tm tm{};
+  tm.tm_year = a - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = j;
+  tm.tm_hour = h;
+  tm.tm_min = mi;
+  tm.tm_sec = s;
+  tm.tm_isdst = -1;
+  errno = 0;
+  const std::time_t t = ::mktime(&tm);
+  if (t == static_cast<std::time_t>(-1) && errno != 0) return false;
+  secondes = static_cast<Int64>(t);
+  return true;
+}
+
+bool AJoker(StringView nom) { return nom.find_first_of(u"*?") != StringView::npos; }
+
+// The path of the first entry the name matches: the name itself when its file name has no
+// wildcard, else the first entry of its folder, in name order, matching the pattern.
+bool PremiereEntree(StringView chemin, std::string& trouve) {
+  if (chemin.empty()) return false;
+  const String nom = ExtractFileName(chemin);
+  if (!AJoker(nom)) {
+    trouve = CheminSysteme(chemin);
+    return ::access(trouve.c_str(), F_OK) == 0;
+  }
+  const String dossier = ExtractFilePath(chemin);
+  const std::string dossierSys = CheminSysteme(dossier.empty() ? String(u".") : dossier);
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dossierSys.c_str()), &::closedir);
+  if (!d) return false;
+  std::vector<String> noms;
+  while (const dirent* e = ::readdir(d.get())) {
+    const String n = CheminDepuisSysteme(e->d_name);
+    if (n == u"." || n == u"..") continue;
+    if (OvPath::CorrespondentTextes(AnsiUpperCase(nom), AnsiUpperCase(n))) noms.push_back(n);
+  }
+  if (noms.empty()) return false;
+  std::sort(noms.begin(), noms.end());
+  trouve = CheminSysteme(dossier + noms.front());
+  return true;
+}
+
+bool StatEntree(StringView chemin, struct statx& st, unsigned masque) {
+  std::string sys;
+  if (!PremiereEntree(chemin, sys)) return false;
+  return ::statx(AT_FDCWD, sys.c_str(), 0, masque, &st) == 0;
+}
+
+}  // namespace
+
+bool TFile::Delete(StringView APath) {
+  if (APath.empty()) return false;
+  const std::string sys = CheminSysteme(APath);
+  if (::unlink(sys.c_str()) == 0) return true;
+  const int erreur = errno;
+  struct stat lien {};
+  struct stat cible {};
+  // A link to a folder is the host's directory reparse point; unlink removes it above, so this
+  // only matters when the link itself could not be removed that way.
+  if (::lstat(sys.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode) &&
+      ::stat(sys.c_str(), &cible) == 0 && S_ISDIR(cible.st_mode) && ::rmdir(sys.c_str()) == 0)
+    return true;
+  errno = erreur;
+  return false;
+}
+
+bool TFile::Exists(StringView APath) { return FileExists(APath); }
+
+bool TFile::SameFile(StringView APath1, StringView APath2) {
+  TFileStream f1(String(APath1), fmOpenRead | fmShareDenyNone);
+  TFileStream f2(String(APath2), fmOpenRead | fmShareDenyNone);
+  if (f1.GetSize() != f2.GetSize()) return false;
+  std::vector<Byte> b1(64 * 1024);
+  std::vector<Byte> b2(64 * 1024);
+  for (;;) {
+    const Int64 n1 = f1.Read(b1.data(), static_cast<Int64>(b1.size()));
+    const Int64 n2 = f2.Read(b2.data(), static_cast<Int64>(b2.size()));
+    if (n1 != n2) return false;
+    if (n1 <= 0) return true;
+    if (std::memcmp(b1.data(), b2.data(), static_cast<std::size_t>(n1)) != 0) return false;
+  }
+}
+
+TDateTime TFile::CreationTime(StringView APath) {
+  std::string sys;
+  if (!PremiereEntree(APath, sys)) return TDateTime();
+  char valeur[32] = {};
+  const ssize_t n = ::getxattr(sys.c_str(), OvFile::AttributDateCreation, valeur, sizeof valeur - 1);
+  if (n > 0) {
+    char* fin = nullptr;
+    const long long ns = std::strtoll(valeur, &fin, 10);
+    if (fin == valeur + n) return DateLocale(ns / 1000000000, ns % 1000000000);
+  }
+  struct statx st {};
+  if (::statx(AT_FDCWD, sys.c_str(), 0, STATX_BTIME | STATX_MTIME, &st) != 0) return TDateTime();
+  if (st.stx_mask & STATX_BTIME) return DateLocale(st.stx_btime.tv_sec, st.stx_btime.tv_nsec);
+  return DateLocale(st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec);
+}
+
+TDateTime TFile::LastWriteTime(StringView APath) {
+  struct statx st {};
+  if (!StatEntree(APath, st, STATX_MTIME)) return TDateTime();
+  return DateLocale(st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec);
+}
+
+Int64 TFile::GetSize(StringView APath) {
+  struct statx st {};
+  if (!StatEntree(APath, st, STATX_SIZE | STATX_TYPE)) return 0;
+  if (S_ISDIR(st.stx_mode)) return 0;  // a folder entry carries no size
+  return static_cast<Int64>(st.stx_size);
+}
+
+String TFile::ReplaceIllegalChars(StringView APath, StringView AReplaceTo,
+                                  StringView AExtraIllegal) {
+  static constexpr StringView Illegaux = u"\\/:*?\"<>|";
+  String r;
+  r.reserve(APath.size());
+  for (const Char c : APath) {
+    if (Illegaux.find(c) != StringView::npos || AExtraIllegal.find(c) != StringView::npos)
+      r.append(AReplaceTo);
+    else
+      r += c;
+  }
+  return r;
+}
+
+String TFile::ExactFileCase(StringView APath) {
+  const String nom = ExtractFileName(APath);
+  if (nom.empty()) return {};
+  const String dossier = ExtractFilePath(ExpandFileName(APath));
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(CheminSysteme(dossier).c_str()), &::closedir);
+  if (!d) return {};
+  const String cle = AnsiUpperCase(nom);
+  std::vector<String> candidats;
+  while (const dirent* e = ::readdir(d.get())) {
+    const String n = CheminDepuisSysteme(e->d_name);
+    if (n == nom) return dossier + n;
+    if (AnsiUpperCase(n) == cle) candidats.push_back(n);
+  }
+  if (candidats.empty()) return {};
+  return dossier + *std::min_element(candidats.begin(), candidats.end());
+}
+
+String TFile::ExpandName(StringView APath) {
+  if (!ExtractFilePath(APath).empty()) return String(APath);
+  return ExpandFileName(APath);
+}
+
+void TFile::ModifierDateDeCreationDuFichier(StringView ANomFichier, TDateTime aDateCreation) {
+  if (ANomFichier.empty()) return;
+  const int fd = ::open(CheminSysteme(ANomFichier).c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  Int64 secondes = 0;
+  if (SecondesUtc(aDateCreation, secondes)) {
+    Word h, mi, s, ms;
+    DecodeTime(aDateCreation, h, mi, s, ms);
+    const std::string valeur =
+        std::to_string(secondes * 1000000000LL + static_cast<Int64>(ms) * 1000000LL);
+    // Folders that refuse extended attributes keep the birth time; nothing else can be set.
+    ::fsetxattr(fd, OvFile::AttributDateCreation, valeur.data(), valeur.size(), 0);
+  }
+  ::close(fd);
+}
+
+bool TFile::DroitReelDEcrireDansRepertoire(StringView APathRep) {
+  try {
+    const String nom = IncludeTrailingPathDelimiter(APathRep) + GUIDToString(TGUID::Nouveau());
+    const std::string sys = CheminSysteme(nom);
+    const int fd = ::open(sys.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(sys.c_str());  // a failed deletion does not change the answer
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TFile::EstCheminUNC(StringView APathRep) {
+  return APathRep.size() >= 2 && APathRep[0] == PathDelim && APathRep[1] == PathDelim;
+}
+
+String TFile::NomFichierTemporaire(StringView APathRep, StringView APrefixe,
+                                   StringView AExtension) {
+  const String dossier = APathRep.empty() ? GetTempDirectory() : IncludeTrailingPathDelimiter(APathRep);
+  std::string modele = CheminSysteme(dossier + String(APrefixe)) + "XXXXXX.tmp";
+  const int fd = ::mkstemps(modele.data(), 4);
+  if (fd < 0) return {};
+  ::close(fd);
+  String nom = CheminDepuisSysteme(modele);
+  if (!AExtension.empty()) {
+    ::unlink(modele.c_str());
+    nom = ChangeFileExt(nom, AExtension);
+  }
+  return nom;
+}
+
+namespace OvFile {
+bool CopierFichier(StringView ASource, StringView ADestination, bool AEcraser) {
+  return CopyFile(ASource, ADestination, !AEcraser);
+}
+}  // namespace OvFile
+
+}  // namespace ql

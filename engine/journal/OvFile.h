@@ -1,0 +1,60 @@
+// File operations used by the base files and the screens, in the host system's form.
+#pragma once
+
+#include "foundation/core/ClasseNonInstanciable.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/String.h"
+
+namespace ql {
+
+class TFile : public TClasseNonInstanciable {
+  QL_CLASSE_STATIQUE(TFile, TClasseNonInstanciable)
+
+ public:
+  // Deletes the file (a symbolic link to a folder is removed as a link); on failure errno is
+  // kept and the answer is false.
+  static bool Delete(StringView APath);
+  // A file (not a folder) exists.
+  static bool Exists(StringView APath);
+  // Whether both files have the same bytes. Raises EFOpenError when one cannot be opened.
+  static bool SameFile(StringView APath1, StringView APath2);
+  // Creation time (the recorded one, else the birth time, else the last write) and last write
+  // time in local time, of the first entry the name matches ("*" and "?" allowed in the file
+  // name); 0 when none matches.
+  static TDateTime CreationTime(StringView APath);
+  static TDateTime LastWriteTime(StringView APath);
+  // Size of the first matching entry; 0 when none matches.
+  static Int64 GetSize(StringView APath);
+  // Every "\", "/", ":", "*", "?", '"', "<", ">", "|" and every character of AExtraIllegal
+  // replaced by AReplaceTo.
+  static String ReplaceIllegalChars(StringView APath, StringView AReplaceTo,
+                                    StringView AExtraIllegal = {});
+  // The expanded folder followed by the name of the entry of that folder equal to the path's
+  // file name ignoring case (an exact match first); "" when none or no file name.
+  static String ExactFileCase(StringView APath);
+  // The path as given when it holds a folder, else made absolute against the current folder.
+  static String ExpandName(StringView APath);
+  // The host cannot change a file's birth time: the given date is recorded with the file (an
+  // extended attribute) and CreationTime answers it. Nothing happens when the file cannot be
+  // opened for writing.
+  static void ModifierDateDeCreationDuFichier(StringView ANomFichier, TDateTime aDateCreation);
+  // Whether a new file can really be created in the folder (it is created, then deleted).
+  static bool DroitReelDEcrireDansRepertoire(StringView APathRep);
+  // The path begins with the network prefix "//".
+  static bool EstCheminUNC(StringView APathRep);
+  // A new unique empty file APrefixe + 6 characters + ".tmp" in APathRep (the temporary folder
+  // when empty). With AExtension (dot included), that file is deleted and its name returned with
+  // the extension changed. "" when no file could be created.
+  static String NomFichierTemporaire(StringView APathRep, StringView APrefixe,
+                                     StringView AExtension = {});
+};
+
+namespace OvFile {
+// Copies a file; without AEcraser an existing destination makes it fail.
+bool CopierFichier(StringView ASource, StringView ADestination, bool AEcraser);
+// Name of the extended attribute that records a creation date set by
+// ModifierDateDeCreationDuFichier.
+inline constexpr const char* AttributDateCreation = "user.quillary.creation";
+}  // namespace OvFile
+
+}  // namespace ql

@@ -1,0 +1,101 @@
+// The data units that hold records: every stored record passes through one record buffer, in
+// its file form, between the file and the table's memory form.
+//
+// The format options, the record serializer and the record buffer are made in
+// AfterConstruction, once the object knows its own class: a descendant's constructor cannot use
+// them yet. When they cannot be made, the object is destroyed before the exception leaves.
+#pragma once
+
+#include "engine/tables/CustomNetDonnee.h"
+#include "foundation/serialization/SerialisationParametres.h"
+
+namespace ql {
+
+struct IInfosADeclarer;
+
+// The format options of the stored records.
+struct TypeOptionsFormat {
+  // Records read and written as raw blocks instead of through the record serializer.
+  bool ArticlesBruts = false;
+  // Each record preceded by a 32-bit marker.
+  bool MarqueursArticles = true;
+  // Passed to the construction of the record serializer: the typed serializer (each field of
+  // the stored record described by its type) rather than one raw block.
+  bool SerialisateurType = true;
+  // A stored record whose bytes are all 0xFF is skipped on reading.
+  bool IgnorerArticlesVides = false;
+};
+
+// Kinds of change of a record command.
+enum class TypeModificationArticle : Byte { Creation = 0, Modification = 1, Suppression = 2 };
+
+class TCustomNetTable : public TCustomNetDonnee {
+  QL_OBJET_SERIALISABLE(TCustomNetTable, TCustomNetDonnee)
+
+ public:
+  TCustomNetTable(TObject* proprietaire, TOpenArray<Byte> version, String nom);
+  ~TCustomNetTable() override;
+
+  // Options, serializer, containers, then the record buffer named after the class.
+  void AfterConstruction() override;
+
+  // The stored record in the buffer converted into the memory record.
+  void LireArticle(TConteneurParametre* tampon, void* article, IPtr<IErreur>& erreur,
+                   bool drapeau);
+  // The buffer emptied through the serializer, then the memory record converted into it.
+  void EcrireArticle(const void* article, TConteneurParametre* tampon, TObject* objet,
+                     const String& texte, bool drapeau);
+  // The size of one stored record.
+  Integer TailleArticleFichier();
+
+  // The number of records to write.
+  virtual Cardinal NombreArticles() = 0;
+
+  const TypeOptionsFormat& GetOptions() const { return FOptions; }
+  ISerialisateurParametre* GetSerialisateur() const { return FSerialisateur.get(); }
+  // The record buffer; its value address is the stored record.
+  TConteneurParametre* GetTampon() const { return FTampon; }
+
+  // Helpers of the table file formats. A field of a type that a serializer is built for gets
+  // that serializer; any other field (no type information, or a kind without serializer) a raw
+  // serializer of `taille` bytes.
+  static void CreerSerialisateurChamp(const String& nomChamp, PTypeInfo type, Integer taille,
+                                      IPtr<ISerialisateurParametre>& serialisateur);
+  // An open-array serializer whose element is named after the field followed by ".Elements".
+  static void CreerSerialisateurTableauOuvert(const String& nomChamp, PTypeInfo typeElement,
+                                              bool drapeau,
+                                              IPtr<ISerialisateurParametre>& serialisateur,
+                                              IInfosADeclarer* declarations);
+
+ protected:
+  // Raw records off, record markers on, typed serializer on, blank records kept.
+  virtual void GetOptionsFormat(TypeOptionsFormat& options);
+  // The serializer of the stored record type.
+  virtual void CreerSerialisateur(const TypeOptionsFormat& options,
+                                  IPtr<ISerialisateurParametre>& serialisateur) = 0;
+  // Run before a record command is applied while the base is not being read; nothing here.
+  virtual void AvantAppliquerModification(TypeModificationArticle genre, Cardinal numero) {}
+  // Run after a record command was applied without error while the base is not being read;
+  // nothing here.
+  virtual void ApresAppliquerModification(TypeModificationArticle genre, Cardinal numero) {}
+  virtual void ConvertirDepuisFichier(const void* articleFichier, void* article,
+                                      IPtr<IErreur>& erreur, bool drapeau) = 0;
+  virtual void ConvertirVersFichier(const void* article, void* articleFichier, TObject* objet,
+                                    const String& texte, bool drapeau) = 0;
+  // Run after a record command created or modified a record while the base is being read; no
+  // error here.
+  virtual void ApresLectureArticle(const void* articleFichier, Cardinal numero,
+                                   IPtr<IErreur>& erreur, void* article) {
+    erreur = nullptr;
+  }
+
+ private:
+  Possede<TGestionnaireConteneurs> FConteneurs;
+  TypeOptionsFormat FOptions;
+  IPtr<ISerialisateurParametre> FSerialisateur;
+  // The description under which the buffer is registered in the containers.
+  Possede<TInfoParametreServiceInvocable> FInfoTampon;
+  TConteneurParametre* FTampon = nullptr;  // owned by the containers
+};
+
+}  // namespace ql

@@ -1,0 +1,1 @@
+#include "engine/tables/I_GestionnaireArticlesInitiaux.h"

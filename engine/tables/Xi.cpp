@@ -1,0 +1,840 @@
+#include "engine/tables/Xi.h"
+
+#include <algorithm>
+
+#include "foundation/containers/MergeSort.h"
+#include "foundation/core/OptionsLibrairies.h"
+#include "foundation/serialization/BaseComparer.h"
+
+namespace ql {
+
+namespace {
+Integer Signe(Integer a, Integer b) { return a < b ? -1 : (a > b ? 1 : 0); }
+}  // namespace
+
+// --- Filters -------------------------------------------------------------------------------
+
+TypeFiltreIndex CreerFiltreChampBool(const TXi* ATable, const String& ANomChamp, bool AUnique) {
+  TypeFiltreIndex r;
+  if (ANomChamp.empty()) {
+    r.FFiltre = TAuxDeclIndex::DeclarationIndex(AUnique);
+    return r;
+  }
+  const Byte genre = AUnique ? 1 : 2;
+  const bool inverse = ANomChamp[0] == u'!';
+  const String nom = inverse ? ANomChamp.substr(1) : ANomChamp;
+  TInfoChamp* champ = ATable->GetInfosChamps()->GetInfoChamp(nom);
+  if (!champ)
+    throw EExceptionErreurCreationIndex(u"Erreur lors de la création de l'index : Champ \"" + nom +
+                                        u"\" inexistant ou infos RTTI non renseignées ! : " + nom);
+  r.FObjet = CreerPossede<TFiltreChampBool>(champ->FOffset, inverse ? genre : Byte(0), inverse ? Byte(0) : genre);
+  r.FFiltre = TFiltreIndex(r.FObjet.get(), &TFiltreChampBool::Filtrer);
+  return r;
+}
+
+// --- Sorted list of an index -----------------------------------------------------------------
+
+using TListeTriee = TIndexComparaison_::TListeTrieeParNumeros;
+
+Integer TListeTriee::Bloc(Integer APos) const {
+  if (APos < 0 || APos >= FCount) detail::ErreurEtendue();
+  const std::size_t k = FDernierBloc;
+  if (k < FDebuts.size() && APos >= FDebuts[k] && APos < FDebuts[k] + Integer(FBlocs[k].size())) return Integer(k);
+  FDernierBloc = std::size_t(std::upper_bound(FDebuts.begin(), FDebuts.end(), APos) - FDebuts.begin()) - 1;
+  return Integer(FDernierBloc);
+}
+
+void TListeTriee::Reindexer() {
+  FDebuts.resize(FBlocs.size());
+  Integer debut = 0;
+  for (std::size_t k = 0; k < FBlocs.size(); ++k) {
+    FDebuts[k] = debut;
+    debut += Integer(FBlocs[k].size());
+  }
+  FCount = debut;
+}
+
+void TListeTriee::InsererSansJournal(Integer APos, Cardinal AVal) {
+  if (APos < 0 || APos > FCount) detail::ErreurEtendue();
+  if (FBlocs.empty()) {
+    FBlocs.emplace_back().reserve(TailleMaxBloc);
+    FDebuts.push_back(0);
+  }
+  const std::size_t k = APos == FCount ? FBlocs.size() - 1 : std::size_t(Bloc(APos));
+  std::vector<Cardinal>& bloc = FBlocs[k];
+  bloc.insert(bloc.begin() + (APos - FDebuts[k]), AVal);
+  for (std::size_t j = k + 1; j < FDebuts.size(); ++j) ++FDebuts[j];
+  ++FCount;
+  if (bloc.size() >= TailleMaxBloc) {
+    // Split in two halves.
+    std::vector<Cardinal> moitie(bloc.begin() + std::ptrdiff_t(bloc.size() / 2), bloc.end());
+    moitie.reserve(TailleMaxBloc);
+    bloc.resize(bloc.size() / 2);
+    const Integer debut = FDebuts[k] + Integer(bloc.size());
+    FBlocs.insert(FBlocs.begin() + std::ptrdiff_t(k + 1), std::move(moitie));
+    FDebuts.insert(FDebuts.begin() + std::ptrdiff_t(k + 1), debut);
+  }
+}
+
+Cardinal TListeTriee::SupprimerSansJournal(Integer APos) {
+  const std::size_t k = std::size_t(Bloc(APos));
+  std::vector<Cardinal>& bloc = FBlocs[k];
+  const auto it = bloc.begin() + (APos - FDebuts[k]);
+  const Cardinal valeur = *it;
+  bloc.erase(it);
+  for (std::size_t j = k + 1; j < FDebuts.size(); ++j) --FDebuts[j];
+  --FCount;
+  if (bloc.empty()) {
+    FBlocs.erase(FBlocs.begin() + std::ptrdiff_t(k));
+    FDebuts.erase(FDebuts.begin() + std::ptrdiff_t(k));
+  }
+  return valeur;
+}
+
+void TListeTriee::InsererA(Integer APos, Cardinal AVal) {
+  InsererSansJournal(APos, AVal);
+  Journaliser(TypeOp::opInsere, APos, AVal);
+}
+
+Cardinal TListeTriee::Delete(Integer APos) {
+  const Cardinal valeur = SupprimerSansJournal(APos);
+  Journaliser(TypeOp::opSupprime, APos, valeur);
+  return valeur;
+}
+
+void TListeTriee::DeplacerA(Integer ADe, Integer AVers) {
+  if (ADe == AVers) return;
+  const Cardinal valeur = Delete(ADe);
+  InsererA(AVers, valeur);
+}
+
+void TListeTriee::Sauvegarder() {
+  if (!FNiveaux.empty() && !FNiveaux.back().Sauvegarde) {
+    FJournal.push_back({TypeOp::opSauvegarde, Integer(FSauvegardes.size()), 0});
+    FSauvegardes.push_back(std::move(FBlocs));
+    FNiveaux.back().Sauvegarde = true;
+  }
+  FBlocs.clear();
+  FDebuts.clear();
+  FCount = 0;
+}
+
+void TListeTriee::Clear() { Sauvegarder(); }
+
+void TListeTriee::Assign(TOpenArray<Cardinal> AValeurs) {
+  Sauvegarder();
+  for (std::size_t i = 0; i < AValeurs.size(); i += TailleMaxBloc / 2) {
+    const std::size_t fin = std::min(AValeurs.size(), i + TailleMaxBloc / 2);
+    std::vector<Cardinal>& bloc = FBlocs.emplace_back();
+    bloc.reserve(TailleMaxBloc);
+    bloc.assign(AValeurs.begin() + std::ptrdiff_t(i), AValeurs.begin() + std::ptrdiff_t(fin));
+  }
+  Reindexer();
+}
+
+std::vector<Cardinal> TListeTriee::Items() const {
+  std::vector<Cardinal> r;
+  r.reserve(std::size_t(FCount));
+  for (const auto& bloc : FBlocs) r.insert(r.end(), bloc.begin(), bloc.end());
+  return r;
+}
+
+void TListeTriee::InitTrans() { FNiveaux.push_back({FJournal.size(), false}); }
+
+void TListeTriee::Commit() {
+  if (FNiveaux.empty()) CollectionTransactionnelle::ErreurSansTransaction();
+  FNiveaux.pop_back();
+  if (FNiveaux.empty()) {
+    FJournal.clear();
+    FSauvegardes.clear();
+  }
+  // Otherwise the entries now belong to the enclosing level.
+}
+
+void TListeTriee::Rollback() {
+  if (FNiveaux.empty()) CollectionTransactionnelle::ErreurSansTransaction();
+  const std::size_t debut = FNiveaux.back().DebutJournal;
+  // The first full backup of the level gives the state of its moment: later entries are dropped
+  // unapplied (changes made after a backup were not all journaled).
+  for (std::size_t i = debut; i < FJournal.size(); ++i) {
+    if (FJournal[i].Genre != TypeOp::opSauvegarde) continue;
+    const std::size_t indice = std::size_t(FJournal[i].Position);
+    FBlocs = std::move(FSauvegardes[indice]);
+    FSauvegardes.resize(indice);
+    FJournal.resize(i);
+    Reindexer();
+    break;
+  }
+  while (FJournal.size() > debut) {
+    const TypeEntree e = FJournal.back();
+    FJournal.pop_back();
+    if (e.Genre == TypeOp::opInsere)
+      SupprimerSansJournal(e.Position);
+    else
+      InsererSansJournal(e.Position, e.Valeur);
+  }
+  FNiveaux.pop_back();
+  if (FNiveaux.empty()) {
+    FJournal.clear();
+    FSauvegardes.clear();
+  }
+}
+
+// --- TIndexComparaison_ -----------------------------------------------------------------------
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AFiltreObjet, TFiltreIndex AFiltre,
+                                       Possede<TComparateurChamps> AComparateur, const std::vector<String>& ANoms)
+    : TIndexXi(ATable), FFiltre(AFiltre), FFiltreObjet(std::move(AFiltreObjet)) {
+  FChampsCompares = AComparateur->GetChamps();
+  // Key parts compared in place: 4-byte integers (Cardinal included) as signed 32-bit values,
+  // one- and two-byte values unsigned; every other type through its comparer.
+  for (std::size_t i = 0; i < FChampsCompares.size(); ++i) {
+    const TInfoChamp* champ = FChampsCompares[i];
+    TypePartieCle p{champ->FOffset, 0, i < ANoms.size() && !ANoms[i].empty() && ANoms[i][0] == u'!',
+                    champ->FComparateur};
+    if (p.FComparateur == &TBaseComparer::ComparerCardinal || p.FComparateur == &TBaseComparer::ComparerInteger ||
+        p.FComparateur == &TBaseComparer::ComparerLongInt)
+      p.FNature = 1;
+    else if (p.FComparateur == &TBaseComparer::ComparerByte || p.FComparateur == &TBaseComparer::ComparerBoolean)
+      p.FNature = 2;
+    else if (p.FComparateur == &TBaseComparer::ComparerWord || p.FComparateur == &TBaseComparer::ComparerChar)
+      p.FNature = 3;
+    FParties.push_back(p);
+  }
+  FObjetPossede = std::move(AComparateur);
+  FComparaison = TComparaisonContenus(this, &TIndexComparaison_::ComparerContenus);
+  if (FFiltre == TAuxDeclIndex::DeclarationIndex(true)) FGenreConstant = 1;
+  if (FFiltre == TAuxDeclIndex::DeclarationIndex(false)) FGenreConstant = 2;
+  Remplir();
+  FXi->AjouterHook(this);
+}
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AFiltreObjet, TFiltreIndex AFiltre,
+                                       TComparaisonContenus AComparaison, std::vector<TInfoChamp*> AChamps)
+    : TIndexXi(ATable),
+      FChampsCompares(std::move(AChamps)),
+      FFiltre(AFiltre),
+      FFiltreObjet(std::move(AFiltreObjet)) {
+  FComparaison = AComparaison;
+  if (FFiltre == TAuxDeclIndex::DeclarationIndex(true)) FGenreConstant = 1;
+  if (FFiltre == TAuxDeclIndex::DeclarationIndex(false)) FGenreConstant = 2;
+  Remplir();
+  FXi->AjouterHook(this);
+}
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
+void TIndexComparaison_::RetirerDeTable() {
+  if (FRetire) return;
+  FRetire = true;
+  FXi->RetirerHook(this);
+}
+
+String TIndexComparaison_::ToString() const { return TIndexXi::ToString(); }
+
+Integer TIndexComparaison_::Comparer(const void* A, const void* B, Integer ANbChamps) const {
+  if (FParties.empty()) return FComparaison(A, B, ANbChamps);
+  const auto* a = static_cast<const Byte*>(A);
+  const auto* b = static_cast<const Byte*>(B);
+  const std::size_t n =
+      ANbChamps > 0 && std::size_t(ANbChamps) < FParties.size() ? std::size_t(ANbChamps) : FParties.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const TypePartieCle& p = FParties[i];
+    Integer r;
+    switch (p.FNature) {
+      case 1: {
+        Integer x, y;
+        std::memcpy(&x, a + p.FOffset, 4);
+        std::memcpy(&y, b + p.FOffset, 4);
+        r = Signe(x, y);
+        break;
+      }
+      case 2:
+        r = Signe(a[p.FOffset], b[p.FOffset]);
+        break;
+      case 3: {
+        Word x, y;
+        std::memcpy(&x, a + p.FOffset, 2);
+        std::memcpy(&y, b + p.FOffset, 2);
+        r = Signe(x, y);
+        break;
+      }
+      default:
+        r = p.FComparateur ? p.FComparateur(a + p.FOffset, b + p.FOffset) : 0;
+    }
+    if (r != 0) return p.FInverse ? -r : r;
+  }
+  return 0;
+}
+
+Integer TIndexComparaison_::ComparerEntrees(Cardinal A, Cardinal B) const {
+  const void* ca = Contenu(A);
+  const void* cb = Contenu(B);
+  Integer r = Comparer(ca, cb, 0);
+  if (r != 0) return r;
+  if (!FGenreConstant) {
+    r = Signe(Genre(ca), Genre(cb));
+    if (r != 0) return r;
+  }
+  return A < B ? -1 : (A > B ? 1 : 0);
+}
+
+Integer TIndexComparaison_::RechercherRang(const void* ACle, Integer ANbChamps, Byte AGenre, Cardinal ANumero,
+                                           bool& ATrouve, Integer ADebut) const {
+  // The first entry not below (key, kind, number); kind 0 stops at the first equal key.
+  const Integer pos = FListe.PremierVrai(
+      [&](Cardinal n) {
+        const void* c = Contenu(n);
+        const Integer r = Comparer(c, ACle, ANbChamps);
+        if (r != 0) return r > 0;
+        if (AGenre == 0) return true;
+        const Byte genre = Genre(c);
+        return AGenre < genre || (AGenre == genre && n >= ANumero);
+      },
+      ADebut);
+  // Equal keys, when there are any, lie next to the insertion point.
+  if ((pos < FListe.Count() && Comparer(Contenu(FListe[pos]), ACle, ANbChamps) == 0) ||
+      (pos > ADebut && Comparer(Contenu(FListe[pos - 1]), ACle, ANbChamps) == 0))
+    ATrouve = true;
+  return pos + 1;
+}
+
+Integer TIndexComparaison_::RangExact(const void* AContenu, Byte AGenre, Cardinal ANumero) const {
+  if (AGenre == 0) return 0;
+  const Integer pos = FListe.PremierVrai([&](Cardinal n) {
+    if (n == ANumero) return true;
+    const void* c = Contenu(n);
+    Integer r = Comparer(c, AContenu, 0);
+    if (r == 0) {
+      r = Signe(Genre(c), AGenre);
+      if (r == 0) r = n < ANumero ? -1 : 1;
+    }
+    return r > 0;
+  });
+  return pos < FListe.Count() && FListe[pos] == ANumero ? pos + 1 : 0;
+}
+
+void TIndexComparaison_::Remplir() {
+  // An index declared on a table that already holds records starts from them.
+  std::vector<Cardinal> numeros;
+  for (Cardinal n : *FXi)
+    if (Genre(Contenu(n)) != 0) numeros.push_back(n);
+  if (numeros.empty()) return;
+  TMergeSort<Cardinal>::Sort(numeros.data(), Integer(numeros.size()) - 1,
+                             [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+  FListe.Assign(TOpenArray<Cardinal>(numeros.data(), numeros.size()));
+}
+
+void TIndexComparaison_::FusionnerEnAttente() {
+  const Integer m = FEnAttente.Count();
+  if (m == 0) return;
+  if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
+  if (m == 1) {
+    const Cardinal n = FEnAttente[0];
+    if (!FXi->ArticleExiste(n)) throw EExceptionArticleInexistant(FXi, n);
+    FEnAttente.Clear();
+    const void* c = Contenu(n);
+    bool trouve = false;
+    FListe.InsererA(RechercherRang(c, 0, Genre(c), n, trouve) - 1, n);
+  } else {
+    std::vector<Cardinal> attente;
+    attente.reserve(std::size_t(m));
+    for (Integer i = 0; i < m; ++i) {
+      const Cardinal n = FEnAttente[i];
+      if (!FXi->ArticleExiste(n)) throw EExceptionArticleInexistant(FXi, n);
+      if (Genre(Contenu(n)) != 0) attente.push_back(n);
+    }
+    FEnAttente.Clear();
+    TMergeSort<Cardinal>::Sort(attente.data(), Integer(attente.size()) - 1,
+                               [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+    const Integer count = FListe.Count();
+    if (Int64(attente.size()) * 32 < count) {
+      // A few entries into a long list: each is placed by a search that starts at the previous
+      // one's place.
+      Integer debut = 0;
+      for (Cardinal n : attente) {
+        const void* c = Contenu(n);
+        bool trouve = false;
+        const Integer rang = RechercherRang(c, 0, Genre(c), n, trouve, debut);
+        FListe.InsererA(rang - 1, n);
+        debut = rang;
+      }
+    } else {
+      // One merge pass of both sorted sequences.
+      std::vector<Cardinal> fusion;
+      fusion.reserve(std::size_t(count) + attente.size());
+      Integer i = 0;
+      std::size_t j = 0;
+      while (i < count && j < attente.size()) {
+        const Cardinal a = FListe[i];
+        if (ComparerEntrees(a, attente[j]) <= 0) {
+          fusion.push_back(a);
+          ++i;
+        } else {
+          fusion.push_back(attente[j++]);
+        }
+      }
+      for (; i < count; ++i) fusion.push_back(FListe[i]);
+      for (; j < attente.size(); ++j) fusion.push_back(attente[j]);
+      FListe.Assign(TOpenArray<Cardinal>(fusion.data(), fusion.size()));
+    }
+  }
+  FDernierRangTrouve = 0;
+  if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
+}
+
+void TIndexComparaison_::Verifier() const {
+  for (Integer i = 1; i < FListe.Count(); ++i) {
+    const Cardinal a = FListe[i - 1], b = FListe[i];
+    const void* ca = Contenu(a);
+    const void* cb = Contenu(b);
+    const Integer c = Comparer(ca, cb, 0);
+    if (c > 0) throw Exception(u"Erreur de tri !");
+    if (c < 0) continue;
+    const Byte ga = Genre(ca), gb = Genre(cb);
+    if (ga > gb) throw Exception(u"Erreur de tri (mode indexation) !");
+    if (ga == 1 && gb == 1) throw Exception(u"Erreur de tri (doublon) !");
+    if (ga == 2 && gb == 2 && a > b) throw Exception(u"Erreur de tri (numéros articles sur tri non unique)");
+  }
+}
+
+// A unique entry for AContenu may take its place: no other entry has an equal key. ARang: the
+// insertion rank.
+bool TIndexComparaison_::CleUniqueLibre(const void* AContenu, Cardinal ANumero, Integer& ARang) {
+  FusionnerEnAttente();
+  bool trouve = false;
+  ARang = RechercherRang(AContenu, 0, 1, ANumero, trouve);
+  if (!trouve) return true;
+  // Equal keys: only the record's own entry may be among them.
+  bool t = false;
+  for (Integer r = RechercherRang(AContenu, 0, 0, 0, t); r <= FListe.Count(); ++r) {
+    const Cardinal n = FListe[r - 1];
+    if (Comparer(Contenu(n), AContenu, 0) != 0) break;
+    if (n != ANumero) return false;
+  }
+  return true;
+}
+
+bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AContenu) {
+  FGenreOperation = Genre(AContenu);
+  if (FGenreOperation != 1) return true;
+  return CleUniqueLibre(AContenu, ANumero, FRangInsertion);
+}
+
+void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
+  if (FGenreOperation == 1) {
+    FListe.InsererA(FRangInsertion - 1, ANumero);
+    if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
+  } else if (FGenreOperation == 2) {
+    FEnAttente.Add(ANumero);
+  }
+}
+
+void TIndexComparaison_::LocaliserAncien(Cardinal ANumero, const void* AContenu) {
+  const Byte ancien = Genre(AContenu);
+  if (ancien == 0) {
+    FLocalisation = 2;
+  } else if (ancien == 2 && (FPositionAncienne = FEnAttente.Find(ANumero)) >= 0) {
+    FLocalisation = 1;
+  } else {
+    FLocalisation = 3;
+    FPositionAncienne = RangExact(AContenu, ancien, ANumero);
+    if (FPositionAncienne == 0) FLocalisation = 2;
+  }
+}
+
+bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AContenuActuel,
+                                           const void* ANouveauContenu) {
+  const Byte nouveau = Genre(ANouveauContenu);
+  const Byte ancien = Genre(AContenuActuel);
+  FGenreOperation = nouveau;
+  if (nouveau == ancien && (nouveau == 0 || Comparer(AContenuActuel, ANouveauContenu, 0) == 0)) {
+    FLocalisation = 0;
+    return true;
+  }
+  // A unique entry needs the whole list sorted to see every equal key.
+  if (nouveau == 1) FusionnerEnAttente();
+  LocaliserAncien(ANumero, AContenuActuel);
+  if (nouveau == 1) return CleUniqueLibre(ANouveauContenu, ANumero, FRangInsertion);
+  return true;
+}
+
+void TIndexComparaison_::ApresModification(Cardinal ANumero) {
+  switch (FLocalisation) {
+    case 0:
+      return;
+    case 1:
+      if (FGenreOperation == 2) return;
+      FEnAttente.Remove(ANumero);
+      break;
+    case 3:
+      if (FGenreOperation == 1) {
+        const Integer depuis = FPositionAncienne - 1;
+        Integer vers = FRangInsertion - 1;
+        if (FPositionAncienne < FRangInsertion) --vers;
+        FListe.DeplacerA(depuis, vers);
+        FDernierRangTrouve = 0;
+        if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
+        return;
+      }
+      FListe.Delete(FPositionAncienne - 1);
+      break;
+    default:
+      break;
+  }
+  FDernierRangTrouve = 0;
+  if (FGenreOperation == 1)
+    FListe.InsererA(FRangInsertion - 1, ANumero);
+  else if (FGenreOperation == 2)
+    FEnAttente.Add(ANumero);
+}
+
+bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
+  FGenreOperation = 0;
+  LocaliserAncien(ANumero, AContenu);
+  return true;
+}
+
+void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
+  if (FLocalisation == 1)
+    FEnAttente.Remove(ANumero);
+  else if (FLocalisation == 3)
+    FListe.Delete(FPositionAncienne - 1);
+  FDernierRangTrouve = 0;
+}
+
+void TIndexComparaison_::ApresVider() {
+  FListe.Clear();
+  FEnAttente.Clear();
+  FDernierRangTrouve = 0;
+}
+
+TObject* TIndexComparaison_::DebutTransaction() {
+  FListe.InitTrans();
+  FEnAttente.InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::AnnulationTransaction(TObject*) {
+  FEnAttente.Rollback();
+  FListe.Rollback();
+  FDernierRangTrouve = 0;
+}
+
+void TIndexComparaison_::ValidationTransaction(TObject*) {
+  FEnAttente.Commit();
+  FListe.Commit();
+}
+
+Integer TIndexComparaison_::ChercherRang(const void* ACle, Integer ANbChamps, bool& ATrouve) {
+  FusionnerEnAttente();
+  ATrouve = false;
+  const Integer rang = RechercherRang(ACle, ANbChamps, 0, 0, ATrouve);
+  if (ATrouve) FDernierRangTrouve = rang;
+  return rang;
+}
+
+Cardinal TIndexComparaison_::ChercherPremier(const void* ACle, Integer ANbChamps) {
+  bool trouve = false;
+  const Integer rang = ChercherRang(ACle, ANbChamps, trouve);
+  return trouve ? FListe[rang - 1] : 0;
+}
+
+std::vector<Cardinal> TIndexComparaison_::ChercherTous(const void* ACle, Integer ANbChamps) {
+  std::vector<Cardinal> r;
+  bool trouve = false;
+  Integer rang = ChercherRang(ACle, ANbChamps, trouve);
+  if (!trouve) return r;
+  for (; rang <= FListe.Count(); ++rang) {
+    const Cardinal n = FListe[rang - 1];
+    if (Comparer(Contenu(n), ACle, ANbChamps) != 0) break;
+    r.push_back(n);
+  }
+  return r;
+}
+
+std::vector<TArticleXi_*> TIndexComparaison_::ChercherArticles(const void* ACle, Integer ANbChamps) {
+  std::vector<TArticleXi_*> r;
+  for (Cardinal n : ChercherTous(ACle, ANbChamps)) r.push_back(FXi->GetArticle(n, 1));
+  return r;
+}
+
+Integer TIndexComparaison_::CompterEgaux(const void* ACle, Integer ANbChamps) {
+  bool trouve = false;
+  const Integer premier = ChercherRang(ACle, ANbChamps, trouve);
+  if (!trouve) return 0;
+  // The first entry above the key, by a second binary search.
+  Integer lo = premier - 1, hi = FListe.Count();
+  while (lo < hi) {
+    const Integer milieu = (lo + hi) / 2;
+    if (Comparer(Contenu(FListe[milieu]), ACle, ANbChamps) > 0)
+      hi = milieu;
+    else
+      lo = milieu + 1;
+  }
+  return hi - (premier - 1);
+}
+
+std::vector<Cardinal> TIndexComparaison_::TrierNumeros(TOpenArray<Cardinal> ANumeros, bool ASansDoublons) {
+  std::vector<Cardinal> r;
+  r.reserve(ANumeros.size());
+  for (Cardinal n : ANumeros)
+    if (FXi->ArticleExiste(n) && Genre(Contenu(n)) != 0) r.push_back(n);
+  if (r.size() > 1)
+    TMergeSort<Cardinal>::Sort(r.data(), Integer(r.size()) - 1,
+                               [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+  if (ASansDoublons) r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
+  FusionnerEnAttente();
+  const Integer ancien = ARang;
+  ++ARang;
+  const Integer count = FListe.Count();
+  if (ARang >= 1 && ARang <= count && ancien >= 1 && ancien <= count && FListe[ancien - 1] == ANumero) {
+    ANumero = FListe[ARang - 1];
+    return;
+  }
+  // The index changed under the walk: go on after the number's present place.
+  const Integer rang = ANumero != 0 ? RangDeNumero(ANumero) : 0;
+  ANumero = rang > 0 && rang < count ? FListe[rang] : 0;
+}
+
+Cardinal TIndexComparaison_::NumeroDeRang(Integer ARang) {
+  FusionnerEnAttente();
+  if (ARang < 1 || ARang > FListe.Count()) return 0;
+  return FListe[ARang - 1];
+}
+
+Integer TIndexComparaison_::RangDeNumero(Cardinal ANumero) {
+  FusionnerEnAttente();
+  const Integer count = FListe.Count();
+  if (FDernierRangTrouve >= 1 && FDernierRangTrouve <= count) {
+    if (FListe[FDernierRangTrouve - 1] == ANumero) return FDernierRangTrouve;
+    if (FDernierRangTrouve < count && FListe[FDernierRangTrouve] == ANumero) return ++FDernierRangTrouve;
+  }
+  if (!FXi->ArticleExiste(ANumero)) return 0;
+  const void* c = Contenu(ANumero);
+  const Integer rang = RangExact(c, Genre(c), ANumero);
+  if (rang > 0) FDernierRangTrouve = rang;
+  return rang;
+}
+
+std::vector<Cardinal> TIndexComparaison_::ListeNumeros() {
+  FusionnerEnAttente();
+  return FListe.Items();
+}
+
+Integer TIndexComparaison_::NombreElements() {
+  FusionnerEnAttente();
+  return FListe.Count();
+}
+
+// --- Walks and declarations ------------------------------------------------------------------
+
+namespace Xi {
+
+void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex) {
+  AParcours.FIndex = AIndex;
+  AParcours.FTable = AIndex->GetTable();
+  AParcours.FRang = 1;
+  AParcours.FNumero = AIndex->NumeroDeRang(1);
+  AParcours.FEtat = 0;
+}
+
+bool InitialiserParcoursIndexDepuisCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex,
+                                       const void* ACle, Integer ANbChamps) {
+  AParcours.FIndex = AIndex;
+  AParcours.FTable = AIndex->GetTable();
+  bool trouve = false;
+  AParcours.FRang = AIndex->ChercherRang(ACle, ANbChamps, trouve);
+  AParcours.FNumero = AParcours.FRang == 0 ? 0 : AIndex->NumeroDeRang(AParcours.FRang);
+  AParcours.FEtat = 0;
+  return trouve;
+}
+
+bool AvancerParcoursIndex(TypeParcoursIndex& AParcours) {
+  switch (AParcours.FEtat) {
+    case 0:
+      if (AParcours.FNumero != 0 && AParcours.FTable->ArticleExiste(AParcours.FNumero)) {
+        AParcours.FEtat = 1;
+        return true;
+      }
+      break;
+    case 1:
+      AParcours.FIndex->Suivant(AParcours.FRang, AParcours.FNumero);
+      if (AParcours.FNumero != 0) return true;
+      break;
+    default:
+      return false;
+  }
+  AParcours.FNumero = 0;
+  AParcours.FEtat = 2;
+  return false;
+}
+
+bool AvancerParcoursIndexEtLire(TypeParcoursIndex& AParcours, void* ABuffer) {
+  if (!AvancerParcoursIndex(AParcours)) return false;
+  AParcours.FTable->Descripteur().Copier(AParcours.FTable->ContenuDe(AParcours.FNumero), ABuffer);
+  return true;
+}
+
+TIndexComparaison_* DeclarerIndexChamps(TXi* ATable, bool AUnique, const std::vector<String>& ANoms,
+                                        const String& ANomChampBool, bool AInterne) {
+  TypeFiltreIndex f = CreerFiltreChampBool(ATable, ANomChampBool, AUnique);
+  auto comparateur = TComparateurChamps::CreerDepuisChamps(ANoms, ATable->GetInfosChamps());
+  if (AInterne)
+    return Construire<TIndexComparaisonInterne_>(ATable, Possede<TObject>(f.FObjet.release()), f.FFiltre,
+                                                 std::move(comparateur), ANoms);
+  return Construire<TIndexComparaison_>(ATable, Possede<TObject>(f.FObjet.release()), f.FFiltre,
+                                        std::move(comparateur), ANoms);
+}
+
+}  // namespace Xi
+
+// --- Computed fields -----------------------------------------------------------------------------
+
+namespace {
+Cardinal LireCardinalChamp(const void* AContenu, const TInfoChamp* AChamp) {
+  Cardinal v;
+  std::memcpy(&v, static_cast<const Byte*>(AContenu) + AChamp->FOffset, sizeof v);
+  return v;
+}
+}  // namespace
+
+TChampTri::TChampTri(TXi* ATable, TInfoChamp* AChamp, TComparateurContenuSimple_ AComparateur)
+    : TObjetInterfacable(true), FXi(ATable), FChamp(AChamp), FComparateur(AComparateur) {}
+
+Integer TChampTri::Comparer(Cardinal A, Cardinal B) { return FComparateur(FXi->ContenuDe(A), FXi->ContenuDe(B)); }
+
+void TChampTri::Update() {
+  if (FXi->NombreArticles() <= 1) return;
+  if (Integer(FCacheDernierTri.size()) != FXi->NombreArticles() ||
+      std::any_of(FCacheDernierTri.begin(), FCacheDernierTri.end(), [&](Cardinal n) { return !FXi->ArticleExiste(n); }))
+    FCacheDernierTri = FXi->ListeNumerosArticles();
+  // The cached order stands when the stored positions strictly increase along it and each record
+  // is below the next (or equal with a smaller number).
+  bool accepte = true;
+  for (std::size_t i = 1; accepte && i < FCacheDernierTri.size(); ++i) {
+    const Cardinal a = FCacheDernierTri[i - 1], b = FCacheDernierTri[i];
+    const Integer c = Comparer(a, b);
+    accepte = LireCardinalChamp(FXi->ContenuDe(a), FChamp) < LireCardinalChamp(FXi->ContenuDe(b), FChamp) &&
+              (c < 0 || (c == 0 && a < b));
+  }
+  if (accepte) return;
+  TMergeSort<Cardinal>::Sort(FCacheDernierTri.data(), Integer(FCacheDernierTri.size()) - 1,
+                             [this](Cardinal a, Cardinal b) {
+                               const Integer c = Comparer(a, b);
+                               return c != 0 ? c : (a < b ? -1 : (a > b ? 1 : 0));
+                             });
+  void* buffer = FXi->AllouerBufferTmp(true);
+  try {
+    Cardinal position = 0;
+    for (Cardinal n : FCacheDernierTri) {
+      FXi->Descripteur().Copier(FXi->ContenuDe(n), buffer);
+      ++position;
+      std::memcpy(static_cast<Byte*>(buffer) + FChamp->FOffset, &position, sizeof position);
+      FXi->Modifier(n, buffer);
+    }
+  } catch (...) {
+    FXi->LibererBufferTmp(buffer, true);
+    throw;
+  }
+  FXi->LibererBufferTmp(buffer, true);
+}
+
+void CreerChampTri(TXi* ATable, TInfoChamp* AChamp, IPtr<IChampTri>& AChampTri,
+                   TComparateurContenuSimple_ AComparateur) {
+  AChampTri = Construire<TChampTri>(ATable, AChamp, AComparateur);
+}
+
+Cardinal TChampTriAvecParente::Parent(Cardinal ANumero) const {
+  if (!FXi->ArticleExiste(ANumero)) return 0;
+  Cardinal v;
+  std::memcpy(&v, static_cast<const Byte*>(FXi->ContenuDe(ANumero)) + FOffsetParent, sizeof v);
+  return v;
+}
+
+void TChampTriAvecParente::Chaine(Cardinal ANumero, std::vector<Cardinal>& AChaine) const {
+  AChaine.clear();
+  const std::size_t limite = std::size_t(FXi->NombreArticles()) + 1;
+  for (Cardinal n = ANumero; n != 0 && AChaine.size() <= limite; n = Parent(n)) {
+    if (!AChaine.empty() && AChaine.back() == n) break;
+    AChaine.push_back(n);
+  }
+}
+
+Integer TChampTriAvecParente::Comparer(Cardinal A, Cardinal B) {
+  if (Parent(A) == Parent(B)) return FComparateurSimple(FXi->ContenuDe(A), FXi->ContenuDe(B));
+  Chaine(A, FCacheParents1);
+  if (std::find(FCacheParents1.begin(), FCacheParents1.end(), B) != FCacheParents1.end()) return 1;
+  Chaine(B, FCacheParents2);
+  if (std::find(FCacheParents2.begin(), FCacheParents2.end(), A) != FCacheParents2.end()) return -1;
+  // From the roots down, the first pair of different ancestors decides.
+  auto a = FCacheParents1.rbegin();
+  auto b = FCacheParents2.rbegin();
+  for (; a != FCacheParents1.rend() && b != FCacheParents2.rend(); ++a, ++b) {
+    if (*a == *b) continue;
+    const Integer c = FComparateurSimple(FXi->ContenuDe(*a), FXi->ContenuDe(*b));
+    if (c != 0) return c;
+    return *a < *b ? -1 : 1;
+  }
+  return 0;
+}
+
+void TChampTriAvecParente::Update() {
+  TChampTri::Update();
+  FCacheParents1.clear();
+  FCacheParents2.clear();
+}
+
+void CreerChampTriAvecParente(TXi* ATable, TInfoChamp* AChamp, TInfoChamp* AChampParent, IPtr<IChampTri>& AChampTri,
+                              TComparateurContenuSimple_ AComparateur) {
+  AChampTri = Construire<TChampTriAvecParente>(ATable, AChamp, AChampParent, AComparateur);
+}
+
+TCalculChampBool::TCalculChampBool(TXi* ATable, TInfoChamp* AChampBool, TCalculBool ACalcul)
+    : TObjetInterfacable(true), FXi(ATable), FChampBool(AChampBool), FCalcul(ACalcul) {}
+
+TCalculChampBool::~TCalculChampBool() {
+  if (FBuffer) FXi->LibererBufferTmp(FBuffer, true);
+}
+
+void TCalculChampBool::MettreAJour(Cardinal ANumero) {
+  const bool valeur = FCalcul(ANumero);
+  const void* contenu = FXi->ContenuDe(ANumero);
+  if ((static_cast<const Byte*>(contenu)[FChampBool->FOffset] != 0) == valeur) return;
+  if (!FBuffer) FBuffer = FXi->AllouerBufferTmp(true);
+  FXi->Descripteur().Copier(contenu, FBuffer);
+  static_cast<Byte*>(FBuffer)[FChampBool->FOffset] = valeur ? 1 : 0;
+  FXi->Modifier(ANumero, FBuffer);
+}
+
+void TCalculChampBool::Update() {
+  for (Cardinal n : FXi->ListeNumerosArticles()) MettreAJour(n);
+  if (FBuffer) FXi->LibererBufferTmp(std::exchange(FBuffer, nullptr), true);
+}
+
+void TCalculChampBoolAvecParente::Update() {
+  std::vector<bool> visite(std::size_t(FXi->NombrePositions()) + 1, false);
+  std::vector<Cardinal> chaine;
+  for (Cardinal n : FXi->ListeNumerosArticles()) {
+    // The unvisited ancestors of the record, updated from the root down.
+    chaine.clear();
+    for (Cardinal m = n; m != 0 && FXi->ArticleExiste(m) && !visite[m];
+         m = LireCardinalChamp(FXi->ContenuDe(m), FChampParent)) {
+      visite[m] = true;
+      chaine.push_back(m);
+    }
+    for (auto it = chaine.rbegin(); it != chaine.rend(); ++it) MettreAJour(*it);
+  }
+  if (FBuffer) FXi->LibererBufferTmp(std::exchange(FBuffer, nullptr), true);
+}
+
+void CreerCalculChampBoolAvecParente(TXi* ATable, TInfoChamp* AChampBool, TInfoChamp* AChampParent,
+                                     IPtr<IMajChampBool>& AMaj, TCalculBool ACalcul) {
+  AMaj = Construire<TCalculChampBoolAvecParente>(ATable, AChampBool, AChampParent, ACalcul);
+}
+
+}  // namespace ql

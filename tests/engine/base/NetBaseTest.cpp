@@ -1,0 +1,67 @@
+#include "engine/base/NetBase.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/tables/BaseXi.h"
+#include "foundation/core/ProxyServiceInvocable.h"
+
+using namespace ql;
+
+namespace {
+class TBaseXiNetBaseEssai : public TBaseXi {
+  QL_CLASS(TBaseXiNetBaseEssai, TBaseXi)
+
+ public:
+  TBaseXiNetBaseEssai() : TBaseXi(0) {}
+  void CreerTables() override {}
+};
+}  // namespace
+
+TEST(NetBase, TheTablesUseTheProxiesInUse) {
+  Possede<TBaseXiNetBaseEssai> tables(Construire<TBaseXiNetBaseEssai>());
+  Possede<TNetBase> base(Construire<TNetBase>(0));
+  EXPECT_EQ(base->GetListeProxies(), nullptr);
+  auto* locaux = Construire<TListeProxiesServicesInvocables>();
+  base->SetProxiesLocaux(locaux);
+  EXPECT_EQ(base->GetListeProxies(), locaux);
+  base->SetBaseXi(tables.get());
+  EXPECT_EQ(tables->GetServices(), locaux);
+  // A new local list replaces the old one in the tables too.
+  auto* autres = Construire<TListeProxiesServicesInvocables>();
+  base->SetProxiesLocaux(autres);
+  EXPECT_EQ(tables->GetServices(), autres);
+  base->SetBaseXi(nullptr);
+  EXPECT_EQ(base->GetBaseXi(), nullptr);
+  // Freed while still attached: the tables forget the lists freed with it.
+  base->SetBaseXi(tables.get());
+  base.reset();
+  EXPECT_EQ(tables->GetServices(), nullptr);
+
+  // A copy registers no proxies in its tables.
+  Possede<TBaseXiNetBaseEssai> tablesCopie(Construire<TBaseXiNetBaseEssai>());
+  Possede<TNetBase> copie(Construire<TNetBase>(0, nullptr, EtatsNetBase::Copie, tablesCopie.get()));
+  copie->SetProxiesLocaux(Construire<TListeProxiesServicesInvocables>());
+  EXPECT_EQ(tablesCopie->GetServices(), nullptr);
+  copie->SetBaseXi(nullptr);
+}
+
+TEST(NetBase, StatesNamesAndLocalExecution) {
+  Possede<TNetBase> base(Construire<TNetBase>(2));
+  EXPECT_EQ(base->GetNumeroBase(), 2);
+  EXPECT_TRUE(base->ExecutionLocale());
+  EXPECT_FALSE(Possede<TNetBase>(Construire<TNetBase>(0))->ExecutionLocale());
+  EXPECT_FALSE(base->EstChargee());
+  base->AjouterEtat(15);
+  EXPECT_TRUE(base->EstChargee());
+  EXPECT_EQ(base->GetOptions(), EtatsNetBase::Chargee);
+  base->AjouterEtat(24);  // beyond the states that can be set one at a time
+  EXPECT_EQ(base->GetOptions(), EtatsNetBase::Chargee);
+  base->RetirerEtat(15);
+  EXPECT_FALSE(base->EstChargee());
+  EXPECT_EQ(base->GetNomAffiche(), u"");
+  base->SetNomFichier(u"/bases/2026/notes.vqx");
+  EXPECT_EQ(base->GetNomFichier(), u"/bases/2026/notes.vqx");
+  EXPECT_EQ(base->GetNomAffiche(), u"notes.vqx");
+  base->SetNomFichier(u"");
+  EXPECT_EQ(base->GetNomFichier(), u"");
+}

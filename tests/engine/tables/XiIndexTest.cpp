@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "engine/tables/Xi.h"
+#include "engine/tables/XiTestTypes.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace ql;
+
+namespace {
+
+std::vector<Cardinal> Numeros(TIndexXi* AIndex) { return AIndex->ListeNumeros(); }
+
+TEST(XiIndex, UniqueRefuseLesDoublonsMaisPasSaPropreCle) {
+  auto t = NouvelleTableTest();
+  auto* index = t->DeclarerIndex(true, {u"Libelle"});
+  const Cardinal a = t->Creer(ArticleTest(u"Alpha", 1));
+  t->Creer(ArticleTest(u"Beta", 2));
+  // Strings compare without regard to case: a change of case only is a duplicate.
+  EXPECT_EQ(t->Creer(ArticleTest(u"ALPHA")), 0u);
+  EXPECT_EQ(t->DernierStatut(), -2);
+  EXPECT_EQ(t->HookRefusant(), index);
+  const TypeArticleTest memeCle = ArticleTest(u"Alpha", 99);
+  EXPECT_TRUE(t->Modifier(a, &memeCle));
+  const TypeArticleTest doublon = ArticleTest(u"beta");
+  EXPECT_FALSE(t->Modifier(a, &doublon));
+  EXPECT_EQ(t->DernierStatut(), -5);
+  EXPECT_EQ(t->NombreArticles(), 2);
+  EXPECT_EQ(index->ChercherPremier(ArticleTest(u"bEtA"), 0), 2u);
+}
+
+TEST(XiIndex, OrdreDesClesEgales) {
+  auto t = NouvelleTableTest();
+  for (Integer i = 0; i < 5; ++i) t->Creer(ArticleTest(u"x", i < 2 ? 1 : 7));
+  auto* index = t->DeclarerIndex(false, {u"Valeur"});
+  // Records 5, 3 and 4 enter with equal keys in that order: listed by number.
+  const TypeArticleTest sept = ArticleTest(u"y", 7);
+  for (Cardinal n : {5u, 3u, 4u}) t->Modifier(n, &sept);
+  EXPECT_EQ(Numeros(index), (std::vector<Cardinal>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(index->ChercherNumeros(ArticleTest(u"", 7), 0), (std::vector<Cardinal>{3, 4, 5}));
+  EXPECT_EQ(index->CompterEgaux(ArticleTest(u"", 7), 0), 3);
+  EXPECT_EQ(index->CompterEgaux(ArticleTest(u"", 6), 0), 0);
+}
+
+// Some records enter as unique entries, the others as non-unique ones.
+class TXiMixte : public TXiC<TypeArticleTest> {
+ public:
+  TXiMixte() {
+    Index = DeclarerIndexFiltreMethode({u"Valeur"}, Delegate<TypeModeIndexation(const TypeArticleTest&)>(
+                                                        this, &TXiMixte::Filtrer));
+  }
+  TypeModeIndexation Filtrer(const TypeArticleTest& a) const {
+    if (a.Code == 0) return TypeModeIndexation::modeNonIndexe;
+    return a.Code == 1 ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
+  }
+  TIndexComparaison<TypeArticleTest>* Index;
+};
+
+TEST(XiIndex, EntreesUniquesDAbordPuisParNumero) {
+  Possede<TXiMixte> t(Construire<TXiMixte>());
+  auto article = [](Integer valeur, Cardinal code) {
+    TypeArticleTest a = ArticleTest(u"", valeur);
+    a.Code = code;
+    return a;
+  };
+  t->Creer(article(5, 1));  // 1: unique
+  t->Creer(article(5, 2));  // 2: non-unique entries may share the key of a unique one
+  t->Creer(article(5, 0));  // 3: not indexed
+  t->Creer(article(5, 2));  // 4
+  t->Creer(article(3, 2));  // 5
+  EXPECT_EQ(Numeros(t->Index), (std::vector<Cardinal>{5, 1, 2, 4}));
+  EXPECT_EQ(t->Creer(article(5, 1)), 0u);  // a unique entry may not share its key
+  EXPECT_EQ(t->Creer(article(3, 1)), 0u);  // not even with a non-unique one
+  const TypeArticleTest sortie = article(5, 0);
+  t->Modifier(1, &sortie);
+  EXPECT_EQ(Numeros(t->Index), (std::vector<Cardinal>{5, 2, 4}));
+  const TypeArticleTest unique = article(5, 1);
+  EXPECT_FALSE(t->Modifier(3, &unique));
+  EXPECT_EQ(t->Index->TrierNumeros({3, 4, 1, 2, 4, 5, 9}, true), (std::vector<Cardinal>{5, 2, 4}));
+  EXPECT_EQ(t->Index->TrierNumeros({4, 2, 4}, false), (std::vector<Cardinal>{2, 4, 4}));
+}
+
+TEST(XiIndex, CardinalCompareEnEntierSigneEtInversion) {
+  auto t = NouvelleTableTest();
+  auto* parParent = t->DeclarerIndex(false, {u"NumeroParent"});
+  auto* inverse = t->DeclarerIndex(false, {u"!Valeur", u"Libelle"});
+  t->Creer(ArticleTest(u"b", 1, true, 0x80000000u));  // 1: negative as a signed value
+  t->Creer(ArticleTest(u"a", 1, true, 1));           // 2
+  t->Creer(ArticleTest(u"c", 9, true, 0));           // 3
+  EXPECT_EQ(Numeros(parParent), (std::vector<Cardinal>{1, 3, 2}));
+  EXPECT_EQ(Numeros(inverse), (std::vector<Cardinal>{3, 2, 1}));
+  EXPECT_EQ(inverse->ChercherPremier(ArticleTest(u"", 1), 1), 2u);
+  EXPECT_EQ(inverse->ChercherPremier(ArticleTest(u"zzz", 1), 0), 0u);
+}
+
+TEST(XiIndex, FiltreSurBooleenFaux) {
+  auto t = NouvelleTableTest();
+  auto* invisibles = t->DeclarerIndexFiltre(false, {u"Libelle"}, u"!Visible");
+  auto* visibles = t->DeclarerIndexFiltre(true, {u"Libelle"}, u"Visible");
+  t->Creer(ArticleTest(u"a", 0, true));
+  t->Creer(ArticleTest(u"b", 0, false));
+  t->Creer(ArticleTest(u"c", 0, false));
+  EXPECT_EQ(Numeros(invisibles), (std::vector<Cardinal>{2, 3}));
+  EXPECT_EQ(Numeros(visibles), (std::vector<Cardinal>{1}));
+  const TypeArticleTest visible = ArticleTest(u"b", 0, true);
+  t->Modifier(2, &visible);
+  EXPECT_EQ(Numeros(invisibles), (std::vector<Cardinal>{3}));
+  EXPECT_EQ(Numeros(visibles), (std::vector<Cardinal>{1, 2}));
+  EXPECT_FALSE(invisibles->EstNonFiltre());
+  EXPECT_THROW(t->DeclarerIndexFiltre(false, {u"Libelle"}, u"Absent"), EExceptionErreurCreationIndex);
+  EXPECT_THROW(t->DeclarerIndex(false, {u"Inconnu"}), EExceptionErreurCreationIndex);
+}
+
+TEST(XiIndex, RangsAuxBornes) {
+  auto t = NouvelleTableTest();
+  auto* index = t->DeclarerIndex(false, {u"Valeur"});
+  bool trouve = true;
+  const TypeArticleTest c3 = ArticleTest(u"", 3), c99 = ArticleTest(u"", 99), c20 = ArticleTest(u"", 20),
+                        c15 = ArticleTest(u"", 15);
+  EXPECT_EQ(index->ChercherRang(&c3, 0, trouve), 1);
+  EXPECT_FALSE(trouve);
+  for (Integer v : {10, 20, 30}) t->Creer(ArticleTest(u"", v));
+  EXPECT_EQ(index->ChercherRang(&c99, 0, trouve), 4);
+  EXPECT_FALSE(trouve);
+  EXPECT_EQ(index->ChercherRang(&c20, 0, trouve), 2);
+  EXPECT_TRUE(trouve);
+  EXPECT_EQ(index->ChercherRang(&c15, 0, trouve), 2);
+  EXPECT_FALSE(trouve);
+  EXPECT_EQ(index->NumeroDeRang(0), 0u);
+  EXPECT_EQ(index->NumeroDeRang(4), 0u);
+  EXPECT_EQ(index->RangDeNumero(3), 3);
+  EXPECT_EQ(index->RangDeNumero(7), 0);
+}
+
+TEST(XiIndex, ParcoursDepuisUneCleEtSuivant) {
+  auto t = NouvelleTableTest();
+  auto* index = t->DeclarerIndex(false, {u"Valeur", u"Libelle"});
+  for (Integer i = 0; i < 10; ++i) t->Creer(ArticleTest(IntToStr(Int64(9 - i)), i % 3));
+  TypeParcoursIndexT<TypeArticleTest> p;
+  EXPECT_TRUE(index->DebuterParcoursCle(p, ArticleTest(u"", 1), 1));
+  std::vector<String> vus;
+  TypeArticleTest lu;
+  while (index->ParcoursSuivantLire(p, lu) && lu.Valeur == 1) vus.push_back(lu.Libelle);
+  EXPECT_EQ(vus, (std::vector<String>{u"2", u"5", u"8"}));
+  // A record deleted under a walk: the walk goes on after its place.
+  index->DebuterParcours(p);
+  ASSERT_TRUE(index->ParcoursSuivant(p));
+  const Cardinal premier = p.FNumero;
+  ASSERT_TRUE(index->ParcoursSuivant(p));
+  const Cardinal second = p.FNumero;
+  t->Supprimer(premier);
+  ASSERT_TRUE(index->ParcoursSuivant(p));
+  EXPECT_EQ(index->RangDeNumero(p.FNumero), index->RangDeNumero(second) + 1);
+  Integer reste = 0;
+  while (index->ParcoursSuivant(p)) ++reste;
+  EXPECT_EQ(p.FArticle, t->ArticleVide());
+  EXPECT_EQ(reste, 7);  // 9 entries: 2 before the deletion, 1 just after
+
+  TypeArticleTest cle = ArticleTest(u"5", 2);
+  EXPECT_EQ(index->ChercherEtLire(cle, 0), 0u);
+  cle = ArticleTest(u"5", 1);
+  cle.Code = 77;
+  EXPECT_NE(index->ChercherEtLire(cle, 0), 0u);
+  EXPECT_EQ(cle.Code, 0u);  // the whole record was read
+}
+
+TEST(XiIndex, IndexDeclareSurTableRemplie) {
+  auto t = NouvelleTableTest();
+  for (Integer v : {3, 1, 2}) t->Creer(ArticleTest(u"", v));
+  auto* index = t->DeclarerIndex(true, {u"Valeur"});
+  EXPECT_EQ(Numeros(index), (std::vector<Cardinal>{2, 3, 1}));
+  index->RetirerDeTable();
+  t->Creer(ArticleTest(u"", 0));
+  EXPECT_EQ(Numeros(index), (std::vector<Cardinal>{2, 3, 1}));
+  TObject::Free(index);
+}
+
+TEST(XiIndex, CreationsNonUniquesEnMasseFusionneesUneFois) {
+  auto t = NouvelleTableTest();
+  auto* index = t->DeclarerIndex(false, {u"Valeur"});
+  for (Integer i = 0; i < 2000; ++i) t->Creer(ArticleTest(u"", (i * 7919) % 1000));
+  std::vector<Cardinal> l = Numeros(index);
+  ASSERT_EQ(l.size(), 2000u);
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    const auto* a = static_cast<const TypeArticleTest*>(t->ContenuDe(l[i - 1]));
+    const auto* b = static_cast<const TypeArticleTest*>(t->ContenuDe(l[i]));
+    ASSERT_TRUE(a->Valeur < b->Valeur || (a->Valeur == b->Valeur && l[i - 1] < l[i]));
+  }
+  // A few more into a long list, then a full rebuild order check.
+  for (Integer i = 0; i < 10; ++i) t->Creer(ArticleTest(u"", 500));
+  EXPECT_EQ(index->CompterEgaux(ArticleTest(u"", 500), 0), 12);
+}
+
+// Counts the modifications a table goes through.
+class TCompteurModifications : public THookXi {
+ public:
+  using THookXi::THookXi;
+  void ApresModification(Cardinal) override { ++Nombre; }
+  TObject* DebutTransaction() override { return nullptr; }
+  void AnnulationTransaction(TObject*) override {}
+  void ValidationTransaction(TObject*) override {}
+  Integer Nombre = 0;
+};
+
+std::vector<Cardinal> Codes(const TXi& t) {
+  std::vector<Cardinal> r;
+  for (Cardinal n : t) r.push_back(static_cast<const TypeArticleTest*>(t.ContenuDe(n))->Code);
+  return r;
+}
+
+TEST(XiChampsCalcules, ChampTriNeReecritQueSiLOrdreChange) {
+  auto t = NouvelleTableTest();
+  for (Integer v : {30, 10, 20}) t->Creer(ArticleTest(u"", v));
+  auto* compteur = Construire<TCompteurModifications>(t.get());
+  t->AjouterHook(compteur);
+  IPtr<IChampTri> tri;
+  CreerChampTri(t.get(), t->GetInfosChamps()->GetInfoChamp(u"Code"), tri,
+                TComparateurContenuSimple_(+[](const void* a, const void* b) -> Integer {
+                  return static_cast<const TypeArticleTest*>(a)->Valeur - static_cast<const TypeArticleTest*>(b)->Valeur;
+                }));
+  tri->Update();
+  EXPECT_EQ(Codes(*t), (std::vector<Cardinal>{3, 1, 2}));
+  EXPECT_EQ(compteur->Nombre, 3);
+  tri->Update();
+  EXPECT_EQ(compteur->Nombre, 3);  // already in order: nothing rewritten
+  const TypeArticleTest premier = [&] {
+    TypeArticleTest a;
+    t->Lire(1, a);
+    a.Valeur = 0;
+    return a;
+  }();
+  t->Modifier(1, &premier);
+  tri->Update();
+  EXPECT_EQ(Codes(*t), (std::vector<Cardinal>{1, 2, 3}));
+}
+
+TEST(XiChampsCalcules, ChampTriAvecParenteSuitLArbre) {
+  auto t = NouvelleTableTest();
+  // Roots 1 (value 20) and 2 (value 10); 3 (value 5) and 4 (value 1) under 1; 5 (value 0) under 3.
+  t->Creer(ArticleTest(u"", 20, true, 0));
+  t->Creer(ArticleTest(u"", 10, true, 0));
+  t->Creer(ArticleTest(u"", 5, true, 1));
+  t->Creer(ArticleTest(u"", 1, true, 1));
+  t->Creer(ArticleTest(u"", 0, true, 3));
+  IPtr<IChampTri> tri;
+  CreerChampTriAvecParente(t.get(), t->GetInfosChamps()->GetInfoChamp(u"Code"),
+                           t->GetInfosChamps()->GetInfoChamp(u"NumeroParent"), tri,
+                           TComparateurContenuSimple_(+[](const void* a, const void* b) -> Integer {
+                             return static_cast<const TypeArticleTest*>(a)->Valeur -
+                                    static_cast<const TypeArticleTest*>(b)->Valeur;
+                           }));
+  tri->Update();
+  // Order: 2, 1, 4, 3, 5 (each record after its ancestors, siblings by value).
+  EXPECT_EQ(Codes(*t), (std::vector<Cardinal>{2, 1, 4, 3, 5}));
+}
+
+TEST(XiChampsCalcules, BooleenCalculeParentsDAbord) {
+  auto t = NouvelleTableTest();
+  // 1 <- 2 <- 3, and 4 alone; a record is visible when its value is positive and its parent is.
+  t->Creer(ArticleTest(u"", 1, false, 3));
+  t->Creer(ArticleTest(u"", 1, false, 0));
+  t->Creer(ArticleTest(u"", 1, false, 2));
+  t->Creer(ArticleTest(u"", -1, true, 0));
+  TXi* table = t.get();
+  struct Calcul {
+    TXi* Table;
+    bool Visible(Cardinal n) {
+      const auto* a = static_cast<const TypeArticleTest*>(Table->ContenuDe(n));
+      if (a->Valeur <= 0) return false;
+      return a->NumeroParent == 0 || bool(static_cast<const TypeArticleTest*>(Table->ContenuDe(a->NumeroParent))->Visible);
+    }
+  } calcul{table};
+  IPtr<IMajChampBool> maj;
+  CreerCalculChampBoolAvecParente(table, t->GetInfosChamps()->GetInfoChamp(u"Visible"),
+                                  t->GetInfosChamps()->GetInfoChamp(u"NumeroParent"), maj,
+                                  TCalculBool(&calcul, &Calcul::Visible));
+  maj->Update();
+  std::vector<bool> visibles;
+  for (Cardinal n : *t) visibles.push_back(bool(static_cast<const TypeArticleTest*>(t->ContenuDe(n))->Visible));
+  EXPECT_EQ(visibles, (std::vector<bool>{true, true, true, false}));
+}
+
+}  // namespace
