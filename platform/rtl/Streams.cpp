@@ -226,6 +226,24 @@ void TFileStream::SetSize(Int64 size) {
   if (GetPosition() > size) Seek(size, TSeekOrigin::soBeginning);
 }
 
+bool TFileStream::Synchroniser() {
+  int resultat;
+  do resultat = ::fdatasync(FDescripteur);
+  while (resultat != 0 && errno == EINTR);
+  return resultat == 0;
+}
+
+bool TFileStream::SynchroniserDossier(const String& dossier) {
+  const int fd = ::open(StringToUtf8(dossier.empty() ? String(u".") : dossier).c_str(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool reussi = ::fsync(fd) == 0;
+  const int erreur = errno;
+  ::close(fd);
+  errno = erreur;
+  return reussi;
+}
+
 // ---- Encodings ----
 
 const TEncoding* TEncoding::UTF8() {

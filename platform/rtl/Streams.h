@@ -85,6 +85,10 @@ class TFileStream : public TStream {
   void SetSize(Int64 size) override;
 
   const String& FileName() const { return FNomFichier; }
+  // Asks the system to put the file's data on disk; false when it refuses (errno kept).
+  bool Synchroniser();
+  // The same for a folder's entries (after a file in it was created or renamed).
+  static bool SynchroniserDossier(const String& dossier);
 
  private:
   String FNomFichier;

@@ -66,21 +66,15 @@ class TListeEssai : public TListeNetFormatterClass {
   }
 };
 
-// A data file over an open file of our own.
-class TFichierEssai : public TObjetInterfacable, public virtual INetFichier {
-  QL_CLASS(TFichierEssai, TObjetInterfacable)
+// A data file over an open file of our own, in memory.
+class TFichierEssai : public TNetFichier {
+  QL_CLASS(TFichierEssai, TNetFichier)
 
  public:
   explicit TFichierEssai(String extension)
-      : TObjetInterfacable(true),
-        FExtension(std::move(extension)),
-        FOuvert(CreerPossede<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true)) {}
-  String GetExtension() override { return FExtension; }
-  TFichierReseau* GetFichierReseau() override { return FOuvert.get(); }
-
- private:
-  String FExtension;
-  Possede<TFichierReseau> FOuvert;
+      : TNetFichier(nullptr, std::move(extension), ClasseFormatter<TBinaryFormatter>()) {
+    SetFichierReseau(Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
+  }
 };
 
 class NetFormatterTest : public ::testing::Test {
@@ -105,8 +99,8 @@ class NetFormatterTest : public ::testing::Test {
 
 TEST_F(NetFormatterTest, ClassIsRecognisedByFirstWordAndExtension) {
   EXPECT_EQ(liste->GetClasseEcriture(), TFormatEssai::ClasseNetFormatter());
-  const IPtr<IInterface> tenu(static_cast<INetFichier*>(Construire<TFichierEssai>(u".ess")));
-  auto* fichier = dynamic_cast<TFichierEssai*>(tenu.get());
+  const Possede<TFichierEssai> tenu(Construire<TFichierEssai>(u".ess"));
+  TFichierEssai* fichier = tenu.get();
   TStream* flux = fichier->GetFichierReseau()->GetFlux();
   flux->WriteBuffer("QL\x02", 3);
   EXPECT_EQ(liste->TrouverClasseLecture(fichier), TFormatEssai::ClasseNetFormatter());
@@ -186,8 +180,8 @@ TEST_F(NetFormatterTest, FileLockedExclusivelyByAnotherProcessGivesMinus2) {
 }
 
 TEST_F(NetFormatterTest, FormatterOverADataFileTakesTheClassEncoding) {
-  const IPtr<IInterface> tenu(static_cast<INetFichier*>(Construire<TFichierEssai>(u".vid")));
-  auto* fichier = dynamic_cast<TFichierEssai*>(tenu.get());
+  const Possede<TFichierEssai> tenu(Construire<TFichierEssai>(u".vid"));
+  TFichierEssai* fichier = tenu.get();
   const IPtr<INetFormatter> formatter(TFormatVide::ClasseNetFormatter()->CreerSurFichier(fichier));
   EXPECT_EQ(fichier->GetFichierReseau()->GetEncoding(), TEncoding::ANSI());
   formatter->EcrireString(u"é");
