@@ -51,6 +51,20 @@ String MessageDe(const std::exception& e) {
   return Utf8ToString(e.what());
 }
 
+// Called from a catch block: gathers the exception being handled (its own result, or its message)
+// under the heading, then raises E carrying everything gathered.
+template <typename E>
+[[noreturn]] void RelancerAvecResultat(IPtr<IResultat>& resultat, const String& entete) {
+  try {
+    throw;
+  } catch (EExceptionNet& e) {
+    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
+  } catch (std::exception& e) {
+    AjouterErreurAuResultat(NouvelleErreur(MessageDe(e)).get(), resultat, entete);
+  }
+  LeverAvecResultat<E>(resultat.get());
+}
+
 // Whether a result holds an error anywhere.
 bool ContientErreur(IResultat* resultat) {
   if (!resultat) return false;
@@ -427,12 +441,8 @@ void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
   } catch (EExceptionFormatFichierInconnu& e) {
     AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
     LeverAvecResultat<EExceptionFormatFichierInconnu>(resultat.get());
-  } catch (EExceptionNet& e) {
-    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
-    LeverAvecResultat<EExceptionLectureFichier>(resultat.get());
-  } catch (std::exception& e) {
-    AjouterErreurAuResultat(NouvelleErreur(MessageDe(e)).get(), resultat, entete);
-    LeverAvecResultat<EExceptionLectureFichier>(resultat.get());
+  } catch (std::exception&) {
+    RelancerAvecResultat<EExceptionLectureFichier>(resultat, entete);
   }
 }
 
@@ -453,12 +463,8 @@ void TNetFichier::LireDonnees(IProgression* progression, IProgression* notifiant
   } catch (EExceptionAbandonLecture& e) {
     AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
     throw;
-  } catch (EExceptionNet& e) {
-    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
-    LeverAvecResultat<EExceptionLectureFichier>(resultat.get());
-  } catch (std::exception& e) {
-    AjouterErreurAuResultat(NouvelleErreur(MessageDe(e)).get(), resultat, entete);
-    LeverAvecResultat<EExceptionLectureFichier>(resultat.get());
+  } catch (std::exception&) {
+    RelancerAvecResultat<EExceptionLectureFichier>(resultat, entete);
   }
 }
 
@@ -492,12 +498,8 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& resultat) {
   } catch (EExceptionAbandonLecture& e) {
     AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
     throw;
-  } catch (EExceptionNet& e) {
-    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
-    LeverAvecResultat<EExceptionLectureFichier>(resultat.get());
-  } catch (std::exception& e) {
-    AjouterErreurAuResultat(NouvelleErreur(MessageDe(e)).get(), resultat, entete);
-    LeverAvecResultat<EExceptionLectureFichier>(resultat.get());
+  } catch (std::exception&) {
+    RelancerAvecResultat<EExceptionLectureFichier>(resultat, entete);
   }
 }
 
@@ -514,12 +516,8 @@ void TNetFichier::EcrireDonnees(IProgression* notifiant, IPtr<IResultat>& result
       AjouterErreurAuResultat(erreur.get(), resultat, entete);
       if (notifiant) notifiant->Avancer();
     }
-  } catch (EExceptionNet& e) {
-    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
-    LeverAvecResultat<EExceptionEcritureFichier>(resultat.get());
-  } catch (std::exception& e) {
-    AjouterErreurAuResultat(NouvelleErreur(MessageDe(e)).get(), resultat, entete);
-    LeverAvecResultat<EExceptionEcritureFichier>(resultat.get());
+  } catch (std::exception&) {
+    RelancerAvecResultat<EExceptionEcritureFichier>(resultat, entete);
   }
 }
 
@@ -575,12 +573,8 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
     } catch (EExceptionEcritureFichierPhysique& e) {
       AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
       throw;
-    } catch (EExceptionNet& e) {
-      AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
-      LeverAvecResultat<EExceptionEcritureFichier>(resultat.get());
-    } catch (std::exception& e) {
-      AjouterErreurAuResultat(NouvelleErreur(MessageDe(e)).get(), resultat, entete);
-      LeverAvecResultat<EExceptionEcritureFichier>(resultat.get());
+    } catch (std::exception&) {
+      RelancerAvecResultat<EExceptionEcritureFichier>(resultat, entete);
     }
   }
   if (!cible) ViderTampons();
