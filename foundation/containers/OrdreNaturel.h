@@ -38,4 +38,33 @@ concept OrdrePour = requires(const T& a) {
   { Ordre::Comparer(a, a) } -> std::convertible_to<Integer>;
 };
 
+// Binary search over positions 0 .. nombre - 1, midpoint (low + high) / 2; comparer(i) compares
+// the element at i with the one sought (-1, 0, 1). Answers whether it is there and, in position,
+// where it stands or where it would be inserted; with premier, the first of the equal elements.
+template <typename Comparer>
+bool ChercherDichotomie(Integer nombre, Comparer&& comparer, Integer& position,
+                        bool premier = false) {
+  Integer bas = 0;
+  Integer haut = nombre - 1;
+  bool trouve = false;
+  while (bas <= haut) {
+    const Integer milieu = (bas + haut) / 2;
+    const Integer c = comparer(milieu);
+    if (c < 0) {
+      bas = milieu + 1;
+    } else if (c > 0) {
+      haut = milieu - 1;
+    } else {
+      trouve = true;
+      if (!premier) {
+        bas = milieu;
+        break;
+      }
+      haut = milieu - 1;
+    }
+  }
+  position = bas;
+  return trouve;
+}
+
 }  // namespace ql

@@ -35,91 +35,36 @@ void QL_ASSOCIATION::BeforeDestruction() {
 
 QL_ASSOCIATION_TEMPLATE
 bool QL_ASSOCIATION::ChercherCle(const K& cle, Integer& position) const {
-  Integer bas = 0;
-  Integer haut = Integer(FIndexCles.size()) - 1;
-  bool trouve = false;
-  while (bas <= haut) {
-    const Integer milieu = (bas + haut) / 2;
-    const Integer c = OrdreCle::Comparer(CoupleA(milieu).Cle, cle);
-    if (c < 0) {
-      bas = milieu + 1;
-    } else if (c > 0) {
-      haut = milieu - 1;
-    } else {
-      trouve = true;
-      if (FUnique) {
-        bas = milieu;
-        break;
-      }
-      // Several values per key: go on to the key's first pair.
-      haut = milieu - 1;
-    }
-  }
-  position = bas;
-  return trouve;
+  // Several values per key: the key's first pair.
+  return ChercherDichotomie(
+      Integer(FIndexCles.size()),
+      [&](Integer i) { return OrdreCle::Comparer(CoupleA(i).Cle, cle); }, position, !FUnique);
 }
 
 QL_ASSOCIATION_TEMPLATE
 bool QL_ASSOCIATION::ChercherCleValeur(const K& cle, const V& valeur, Integer& position) const {
-  Integer bas = 0;
-  Integer haut = Integer(FIndexCles.size()) - 1;
-  while (bas <= haut) {
-    const Integer milieu = (bas + haut) / 2;
-    const TCouple& couple = CoupleA(milieu);
-    Integer c = OrdreCle::Comparer(couple.Cle, cle);
-    if (c == 0) c = OrdreValeur::Comparer(couple.Valeur, valeur);
-    if (c < 0) {
-      bas = milieu + 1;
-    } else if (c > 0) {
-      haut = milieu - 1;
-    } else {
-      position = milieu;
-      return true;
-    }
-  }
-  position = bas;
-  return false;
+  return ChercherDichotomie(Integer(FIndexCles.size()), [&](Integer i) {
+    const TCouple& couple = CoupleA(i);
+    const Integer c = OrdreCle::Comparer(couple.Cle, cle);
+    return c != 0 ? c : OrdreValeur::Comparer(couple.Valeur, valeur);
+  }, position);
 }
 
 QL_ASSOCIATION_TEMPLATE
 bool QL_ASSOCIATION::ChercherValeurCle(const V& valeur, const K& cle, Integer& position) const {
-  Integer bas = 0;
-  Integer haut = Integer(FIndexValeurs.size()) - 1;
-  while (bas <= haut) {
-    const Integer milieu = (bas + haut) / 2;
-    const TCouple& couple = FAssociations[FIndexValeurs[milieu]];
-    Integer c = OrdreValeur::Comparer(couple.Valeur, valeur);
-    if (c == 0) c = OrdreCle::Comparer(couple.Cle, cle);
-    if (c < 0) {
-      bas = milieu + 1;
-    } else if (c > 0) {
-      haut = milieu - 1;
-    } else {
-      position = milieu;
-      return true;
-    }
-  }
-  position = bas;
-  return false;
+  return ChercherDichotomie(Integer(FIndexValeurs.size()), [&](Integer i) {
+    const TCouple& couple = FAssociations[FIndexValeurs[i]];
+    const Integer c = OrdreValeur::Comparer(couple.Valeur, valeur);
+    return c != 0 ? c : OrdreCle::Comparer(couple.Cle, cle);
+  }, position);
 }
 
 QL_ASSOCIATION_TEMPLATE
 bool QL_ASSOCIATION::ChercherValeur(const V& valeur, Integer& position) const {
-  Integer bas = 0;
-  Integer haut = Integer(FIndexValeurs.size()) - 1;
-  bool trouve = false;
-  while (bas <= haut) {
-    const Integer milieu = (bas + haut) / 2;
-    const Integer c = OrdreValeur::Comparer(FAssociations[FIndexValeurs[milieu]].Valeur, valeur);
-    if (c < 0) {
-      bas = milieu + 1;
-    } else {
-      if (c == 0) trouve = true;
-      haut = milieu - 1;
-    }
-  }
-  position = bas;
-  return trouve;
+  return ChercherDichotomie(
+      Integer(FIndexValeurs.size()),
+      [&](Integer i) { return OrdreValeur::Comparer(FAssociations[FIndexValeurs[i]].Valeur, valeur); },
+      position, true);
 }
 
 QL_ASSOCIATION_TEMPLATE

@@ -54,67 +54,33 @@ void QL_MAPPING::Assigner(const _TEMPLATE_MAPPING& source) {
 
 QL_MAPPING_TEMPLATE
 bool QL_MAPPING::ChercherCle(const K& cle, Integer& position) const {
-  Integer bas = 0;
-  Integer haut = NbAssocs - 1;
-  while (bas <= haut) {
-    const Integer milieu = (bas + haut) / 2;
-    const Integer c = OrdreCle::Comparer(AssocA(milieu).Cle, cle);
-    if (c < 0) {
-      bas = milieu + 1;
-    } else if (c > 0) {
-      haut = milieu - 1;
-    } else {
-      position = milieu;
-      return true;
-    }
-  }
-  position = bas;
-  return false;
+  return ChercherDichotomie(
+      NbAssocs, [&](Integer i) { return OrdreCle::Comparer(AssocA(i).Cle, cle); }, position);
 }
 
 QL_MAPPING_TEMPLATE
 bool QL_MAPPING::ChercherValeurCle(const V& valeur, const K& cle, Integer& position) const {
-  Integer bas = 0;
-  Integer haut = NbAssocs - 1;
   if constexpr (AvecOrdreValeurs) {
-    while (bas <= haut) {
-      const Integer milieu = (bas + haut) / 2;
-      const TAssoc<K, V>& a = Assocs[IndexParValeur[milieu]];
-      Integer c = OrdreValeur::Comparer(a.Valeur, valeur);
-      if (c == 0) c = OrdreCle::Comparer(a.Cle, cle);
-      if (c < 0) {
-        bas = milieu + 1;
-      } else if (c > 0) {
-        haut = milieu - 1;
-      } else {
-        position = milieu;
-        return true;
-      }
-    }
+    return ChercherDichotomie(NbAssocs, [&](Integer i) {
+      const TAssoc<K, V>& a = Assocs[IndexParValeur[i]];
+      const Integer c = OrdreValeur::Comparer(a.Valeur, valeur);
+      return c != 0 ? c : OrdreCle::Comparer(a.Cle, cle);
+    }, position);
   }
-  position = bas;
+  position = 0;
   return false;
 }
 
 QL_MAPPING_TEMPLATE
 bool QL_MAPPING::ChercherValeur(const V& valeur, Integer& position) const {
-  Integer bas = 0;
-  Integer haut = NbAssocs - 1;
-  bool trouve = false;
   if constexpr (AvecOrdreValeurs) {
-    while (bas <= haut) {
-      const Integer milieu = (bas + haut) / 2;
-      const Integer c = OrdreValeur::Comparer(Assocs[IndexParValeur[milieu]].Valeur, valeur);
-      if (c < 0) {
-        bas = milieu + 1;
-      } else {
-        if (c == 0) trouve = true;
-        haut = milieu - 1;
-      }
-    }
+    return ChercherDichotomie(
+        NbAssocs,
+        [&](Integer i) { return OrdreValeur::Comparer(Assocs[IndexParValeur[i]].Valeur, valeur); },
+        position, true);
   }
-  position = bas;
-  return trouve;
+  position = 0;
+  return false;
 }
 
 // --- Changes ---
