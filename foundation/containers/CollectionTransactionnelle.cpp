@@ -1,5 +1,7 @@
 #include "foundation/containers/CollectionTransactionnelle.h"
 
+#include "foundation/containers/OrdreNaturel.h"
+
 namespace ql {
 
 template class TCollection_Transactionnelle<Cardinal>;
@@ -86,18 +88,11 @@ Integer TListe_Transactionnelle::RemoveAll(Cardinal AVal) {
 }
 
 Integer TEnsemble_Transactionnel::Find(Cardinal AVal) const {
-  Integer bas = 0;
-  Integer haut = FCount - 1;
-  while (bas <= haut) {
-    const Integer milieu = (bas + haut) / 2;
-    if (FItems[milieu] < AVal)
-      bas = milieu + 1;
-    else if (FItems[milieu] > AVal)
-      haut = milieu - 1;
-    else
-      return milieu;
-  }
-  return ~bas;
+  Integer position;
+  const bool trouve = ChercherDichotomie(
+      FCount,
+      [&](Integer i) { return FItems[i] < AVal ? -1 : (FItems[i] > AVal ? 1 : 0); }, position);
+  return trouve ? position : ~position;
 }
 
 bool TEnsemble_Transactionnel::Add(Cardinal AVal) {

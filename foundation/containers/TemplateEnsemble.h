@@ -38,22 +38,8 @@ class EnsembleTrie : public ListeValeurs<T> {
   // Binary search; when absent, the position is where the value would be inserted.
   bool Chercher(const T& valeur, Integer& position) const {
     const T* d = this->FItems.data();
-    Integer bas = 0;
-    Integer haut = this->FCount - 1;
-    while (bas <= haut) {
-      const Integer milieu = (bas + haut) / 2;
-      const Integer c = Comparer(d[milieu], valeur);
-      if (c < 0) {
-        bas = milieu + 1;
-      } else if (c > 0) {
-        haut = milieu - 1;
-      } else {
-        position = milieu;
-        return true;
-      }
-    }
-    position = bas;
-    return false;
+    return ChercherDichotomie(
+        this->FCount, [&](Integer i) { return Comparer(d[i], valeur); }, position);
   }
   bool Contient(const T& valeur) const {
     Integer position;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "foundation/containers/OrdreNaturel.h"
 #include "foundation/serialization/Formatter.h"
 
 namespace ql {
@@ -25,17 +26,16 @@ TDynArray<Cardinal> TTableauIndices::EnTableau() const {
 }
 
 bool TTableauIndices::Chercher(Cardinal valeur, Integer& position) const {
-  Integer bas = 0;
-  Integer haut = FCount - 1;
-  while (bas <= haut) {
-    const Integer milieu = (bas + haut) / 2;
-    if (FElements[static_cast<std::size_t>(milieu)] < valeur)
-      bas = milieu + 1;
-    else
-      haut = milieu - 1;
-  }
-  position = bas + 1;
-  return bas < FCount && FElements[static_cast<std::size_t>(bas)] == valeur;
+  // Positions are 1-based; the first of equal values.
+  const bool trouve = ChercherDichotomie(
+      FCount,
+      [&](Integer i) {
+        const Cardinal e = FElements[static_cast<std::size_t>(i)];
+        return e < valeur ? -1 : (e > valeur ? 1 : 0);
+      },
+      position, true);
+  ++position;
+  return trouve;
 }
 
 bool TTableauIndices::ChercherSequentiel(Cardinal valeur, Integer& position) const {
