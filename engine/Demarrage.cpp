@@ -2,6 +2,7 @@
 
 #include "engine/tables/Stockage.h"
 #include "engine/tables/ResultatOperationTableau.h"
+#include "engine/tables/XiCourant.h"
 #include "engine/journal/FSFichierCommandes.h"
 #include "engine/journal/FSModeReponse.h"
 #include "engine/journal/FSModeRequete.h"
@@ -9,6 +10,8 @@
 #include "engine/journal/NetResultat.h"
 #include "engine/journal/NotificationsReseau.h"
 #include "engine/journal/TraceSimple.h"
+#include "engine/base/CommandeModificationArticle.h"
+#include "engine/base/ContexteSerialisationNetBase.h"
 #include "engine/base/DisqueVolumeInformations.h"
 #include "engine/base/Type_ChaineCourte5.h"
 #include "engine/base/Type_ChaineCourte8.h"
@@ -21,6 +24,7 @@
 #include "engine/base/Type_ChaineCourte32.h"
 #include "engine/base/Type_ChaineCourte60.h"
 #include "engine/base/Type_ChaineCourte255.h"
+#include "engine/formats/VerOldFichier.h"
 #include "foundation/Demarrage.h"
 #include "platform/rtl/Units.h"
 
@@ -39,6 +43,9 @@ void DeclarerUnites() {
   DeclarerUnite({"Type_ChaineCourte32", &Type_ChaineCourte32::Initialiser, nullptr});
   DeclarerUnite({"Type_ChaineCourte60", &Type_ChaineCourte60::Initialiser, nullptr});
   DeclarerUnite({"Type_ChaineCourte255", &Type_ChaineCourte255::Initialiser, nullptr});
+  // The tables' start-up: the debugging hook does nothing; no last access yet.
+  DeclarerUnite({"XiObj", nullptr, nullptr});
+  DeclarerUnite({"XiCourant", &XiCourant::Initialiser, nullptr});
   // Named traces: the list of traces is freed after every unit that may write to them.
   DeclarerUnite({"TraceSimple", nullptr, &TraceSimple::Finaliser});
   // Order formats, the manager of peers, the serialisable orders.
@@ -48,10 +55,19 @@ void DeclarerUnites() {
   DeclarerUnite({"Interlocuteur", &Interlocuteur::Initialiser, &Interlocuteur::Finaliser});
   DeclarerUnite({"NotificationsReseau", &NotificationsReseau::Initialiser, nullptr});
   DeclarerUnite({"NetResultat", &NetResultat::Initialiser, nullptr});
+  // The record command's metadata and its alias "MA", before any journal is read.
+  DeclarerUnite({"CommandeModificationArticle", &CommandeModificationArticle::Initialiser,
+                 nullptr});
   DeclarerUnite({"Stockage", &Stockage::Initialiser, &Stockage::Finaliser});
   // Array-operation results are re-created by class name when a reply is read.
   DeclarerUnite({"ResultatOperationTableau", &ResultatOperationTableau::Initialiser, nullptr});
   DeclarerUnite({"DisqueVolumeInformations", &DisqueVolumeInformations::Initialiser,
                  &DisqueVolumeInformations::Finaliser});
+  // A published base hands its serialisation context to the registry of peers.
+  DeclarerUnite({"ContexteSerialisationNetBase", &ContexteSerialisationNetBase::Initialiser,
+                 &ContexteSerialisationNetBase::Finaliser});
+  // No old teacher file refused yet.
+  DeclarerUnite({"VerOldFichier", &VerOldFichier::Initialiser, nullptr});
+  DeclarerUnite({"VerFormattersQuillary", nullptr, nullptr});
 }
 }  // namespace ql::engine

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/rtl/Units.h"
 
@@ -14,7 +15,12 @@ void DeclarerUnites();
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Tests write their temporary files under this folder; a clean build does not have it yet.
-  if (const char* tmp = std::getenv("QL_TEST_TMP")) std::filesystem::create_directories(tmp);
+  // testing::TempDir() follows TEST_TMPDIR: point it there too, so that no test writes into a
+  // folder shared with another run.
+  if (const char* tmp = std::getenv("QL_TEST_TMP")) {
+    std::filesystem::create_directories(tmp);
+    setenv("TEST_TMPDIR", (std::string(tmp) + "/").c_str(), 1);
+  }
   ql::QL_BIBLIOTHEQUE::DeclarerUnites();
   ql::DemarrerUnites();
   const int rc = RUN_ALL_TESTS();

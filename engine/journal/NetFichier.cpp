@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/ContexteSerialisationNetBase.h"
 #include "engine/base/NetBase.h"
 #include "engine/base/Progression.h"
 #include "engine/journal/CommandeModification.h"
@@ -130,10 +131,11 @@ TNetFichier::TNetFichier(TNetBase* base, String extension, TClasseFormatter clas
       FExtension(std::move(extension)),
       FClasseFormatter(classeFormatter),
       FNetBase(base) {
-  // The orders of the journal find their data unit by name in this context.
-  auto* contexte = Construire<TContexteSerialisation>();
+  // The orders of the journal find their data unit by name in this context: among the base's
+  // units first, then among this file's.
+  TContexteSerialisation* contexte = base ? Construire<TContexteSerialisationNetBase>(base)
+                                          : Construire<TContexteSerialisation>();
   FContexte = IPtr<IContexteSerialisation>(contexte);
-  if (base) contexte->SetObjet(u"NetBase", base);
 }
 
 TNetFichier::~TNetFichier() {
@@ -200,6 +202,12 @@ void TNetFichier::SetFichierReseau(TFichierReseau* fichier) {
   TObject::Free(ancien);
 }
 
+TFichierReseau* TNetFichier::EchangerFichierReseau(TFichierReseau* fichier) {
+  TFichierReseau* ancien = FFichierReseau;
+  FFichierReseau = fichier;
+  return ancien;
+}
+
 TCustomNetDonnee* TNetFichier::GetDonnee(Integer index) {
   if (index < 0 || index >= GetNombreDonnees()) return nullptr;
   return FDonnees[static_cast<std::size_t>(index)];
@@ -214,6 +222,8 @@ void TNetFichier::AjouterDonnee(TCustomNetDonnee* donnee) {
 
 void TNetFichier::RetirerDonnee(TCustomNetDonnee* donnee) {
   FDonnees.erase(std::remove(FDonnees.begin(), FDonnees.end(), donnee), FDonnees.end());
+  FDonneesLues.erase(std::remove(FDonneesLues.begin(), FDonneesLues.end(), donnee),
+                     FDonneesLues.end());
   if (donnee) {
     donnee->OnDelete().Remove(TOnDeleteCustomNetDonnee(this, &TNetFichier::RetirerDonnee));
     try {
@@ -451,11 +461,13 @@ void TNetFichier::LireEntete(IPtr<IErreur>& erreur) { FFormatterLecture->LireEnt
 void TNetFichier::LireDonnees(IProgression* progression, IProgression* notifiant,
                               IPtr<IResultat>& resultat) {
   const String entete = u"Erreur de lecture donnees";
+  FDonneesLues.clear();
   try {
     while (FFormatterLecture->EstNetDonneeSuivante()) {
       TCustomNetDonnee* donnee = nullptr;
       IPtr<IErreur> erreur;
       FFormatterLecture->LireNetDonnee(donnee, erreur);
+      if (donnee) FDonneesLues.push_back(donnee);
       if (donnee && progression) progression->SetTexte(donnee->GetNom());
       AjouterErreurAuResultat(erreur.get(), resultat, entete);
       if (notifiant) notifiant->Avancer();

@@ -70,8 +70,8 @@ struct INetFichier : virtual IInterface {
                       bool reessayer) = 0;
 };
 
-// What a data file asks of its base beyond IInfosNetBase. The base object implements it; without
-// it the data file uses neutral answers (read-write mode, no translator, no count).
+// What a data file asks of its base beyond IInfosNetBase. The base object (TNetBase) implements
+// it; a file outside any base uses neutral answers (read-write mode, no translator, no count).
 struct INetBaseFichiers : virtual IInterface {
   QL_INTERFACE(INetBaseFichiers, "{5B1D9E47-3C28-4A6F-8E05-D2A7C41B9F63}")
   // The mode the base's files are opened in.
@@ -120,6 +120,9 @@ class TNetFichier : public TObjetInterfacable,
   bool Supprimer() override;
   TFichierReseau* GetFichierReseau() override { return FFichierReseau; }
   void SetFichierReseau(TFichierReseau* fichier) override;
+  // Installs another open file and hands back the previous one (not freed): a reader set aside
+  // for the time of a reading.
+  TFichierReseau* EchangerFichierReseau(TFichierReseau* fichier);
   TNetBase* GetNetBase() override { return FNetBase; }
   Integer GetNombreDonnees() override { return static_cast<Integer>(FDonnees.size()); }
   TCustomNetDonnee* GetDonnee(Integer index) override;
@@ -160,6 +163,11 @@ class TNetFichier : public TObjetInterfacable,
   const TypeVersion& GetVersionFichier() const { return FVersionFichier; }
   void SetVersionFichier(const TypeVersion& version) { FVersionFichier = version; }
   bool GetTamponsNonVides() const { return FTamponsNonVides; }
+  // The data units the last Lire read, in file order.
+  const std::vector<TCustomNetDonnee*>& GetDonneesLues() const { return FDonneesLues; }
+  // Whether the base's data version reads this file: one of its units (or, for a parameter file
+  // or a file without units, the file itself) is not later than the data (three numbers).
+  bool VersionLisible();
   // The mode of the last opening (read-write until the file is opened).
   TypeModeOuvertureFichier GetModeOuverture() const { return FModeOuverture; }
 
@@ -173,7 +181,6 @@ class TNetFichier : public TObjetInterfacable,
 
  private:
   class TMiseDeCote;
-  bool VersionLisible();
   void EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant, IPtr<IResultat>& resultat);
   // The snapshot in the memory stream replaces the file on disk (temporary file, flush,
   // rename, reopening in the file's mode).
@@ -185,6 +192,7 @@ class TNetFichier : public TObjetInterfacable,
   TClasseFormatter FClasseFormatter;
   String FNomFichier;
   std::vector<TCustomNetDonnee*> FDonnees;
+  std::vector<TCustomNetDonnee*> FDonneesLues;
   IPtr<INetFormatter> FFormatterLecture;
   IPtr<INetFormatter> FFormatterEcriture;
   IPtr<IListeNetFormatterClass> FListeFormatters;

@@ -1,5 +1,7 @@
 #include "engine/journal/NetFormatter.h"
 
+#include "engine/base/NetBase.h"
+#include "engine/journal/ContexteSerialisation.h"
 #include "engine/journal/FichierReseau.h"
 #include "platform/rtl/Exception.h"
 
@@ -32,6 +34,17 @@ void TNetFormatter::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<IErreur>& erre
 void TNetFormatter::LireCommande(TCommandeModification*& commande, IPtr<IErreur>& erreur) {
   commande = nullptr;
   erreur = nullptr;
+}
+
+TNetBase* TNetFormatter::NetBase() {
+  if (const auto contexte = QueryAs<IContexteSerialisation>(GetContexte().get())) {
+    try {
+      if (auto* base = dynamic_cast<TNetBase*>(contexte->GetObjet(u"NetBase"))) return base;
+    } catch (EListError&) {
+      // No base in this context.
+    }
+  }
+  return FFichier ? FFichier->GetNetBase() : nullptr;
 }
 
 }  // namespace ql

@@ -18,6 +18,7 @@ namespace ql {
 
 class TCustomNetDonnee;
 class TCommandeModification;
+class TNetBase;
 class TNetFormatter;
 struct TInfoClasseNetFormatter;
 using TClasseNetFormatter = const TInfoClasseNetFormatter*;
@@ -139,6 +140,11 @@ class TNetFormatter : public TBinaryFormatter,
   static Integer GetCodeFormat() { return 0; }
 
   IPtr<INetFichier> GetFichier() const { return FFichier; }
+
+ protected:
+  // The base read or written: the serialization context's "NetBase", else the data file's;
+  // nil when neither gives one.
+  TNetBase* NetBase();
 
  private:
   IPtr<INetFichier> FFichier;

@@ -1,6 +1,8 @@
 #include "engine/tables/Xi.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "foundation/containers/MergeSort.h"
 #include "foundation/core/OptionsLibrairies.h"
@@ -10,6 +12,57 @@ namespace ql {
 
 namespace {
 Integer Signe(Integer a, Integer b) { return a < b ? -1 : (a > b ? 1 : 0); }
+Integer SigneNonSigne(Cardinal a, Cardinal b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+// The sort key of an index entry: the images of its key parts (and of its kind for a filtered
+// index), zeros, and its number in the last word; compared word by word.
+template <std::size_t N>
+struct TypeCleTri {
+  Cardinal Mots[N];
+  bool operator<(const TypeCleTri& b) const {
+    for (std::size_t i = 0; i < N; ++i)
+      if (Mots[i] != b.Mots[i]) return Mots[i] < b.Mots[i];
+    return false;
+  }
+  // Byte o of the key, from the least significant byte of the last word.
+  Byte Octet(std::size_t o) const { return Byte(Mots[N - 1 - o / 4] >> (8 * (o % 4))); }
+};
+
+// Stable byte-wise sort, least significant byte first; bytes equal in every key cost one
+// counting pass and no move.
+template <std::size_t N>
+void TrierParOctets(std::vector<TypeCleTri<N>>& ACles) {
+  constexpr std::size_t NbOctets = 4 * N;
+  const std::size_t n = ACles.size();
+  std::vector<Cardinal> comptes(NbOctets * 256, 0);
+  for (const TypeCleTri<N>& c : ACles)
+    for (std::size_t o = 0; o < NbOctets; ++o) ++comptes[o * 256 + c.Octet(o)];
+  std::vector<TypeCleTri<N>> tampon(n);
+  for (std::size_t o = 0; o < NbOctets; ++o) {
+    Cardinal* h = &comptes[o * 256];
+    if (h[ACles[0].Octet(o)] == n) continue;
+    Cardinal somme = 0;
+    for (std::size_t b = 0; b < 256; ++b) somme += std::exchange(h[b], somme);
+    for (const TypeCleTri<N>& c : ACles) tampon[h[c.Octet(o)]++] = c;
+    ACles.swap(tampon);
+  }
+}
+
+// ARemplir(numero, mots) writes the first N - 1 words of the number's key.
+template <std::size_t N, typename Remplir>
+void TrierParCles(std::vector<Cardinal>& ANumeros, Remplir&& ARemplir) {
+  std::vector<TypeCleTri<N>> cles(ANumeros.size());  // zeros: unused words stay equal
+  for (std::size_t i = 0; i < ANumeros.size(); ++i) {
+    ARemplir(ANumeros[i], cles[i].Mots);
+    cles[i].Mots[N - 1] = ANumeros[i];
+  }
+  // Counting passes pay off from a few hundred keys.
+  if (cles.size() < 256)
+    std::sort(cles.begin(), cles.end());
+  else
+    TrierParOctets(cles);
+  for (std::size_t i = 0; i < cles.size(); ++i) ANumeros[i] = cles[i].Mots[N - 1];
+}
 }  // namespace
 
 // --- Filters -------------------------------------------------------------------------------
@@ -199,8 +252,12 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AFiltreObje
       p.FNature = 2;
     else if (p.FComparateur == &TBaseComparer::ComparerWord || p.FComparateur == &TBaseComparer::ComparerChar)
       p.FNature = 3;
+    p.FTaille = p.FNature == 1 ? 4 : (p.FNature == 2 ? 1 : (p.FNature == 3 ? 2 : 0));
+    p.FMasque = (p.FNature == 1 ? 0x80000000u : 0u) ^ (p.FInverse ? 0xFFFFFFFFu : 0u);
     FParties.push_back(p);
   }
+  FClesEntieres = !FParties.empty() &&
+                  std::all_of(FParties.begin(), FParties.end(), [](const TypePartieCle& p) { return p.FNature != 0; });
   FObjetPossede = std::move(AComparateur);
   FComparaison = TComparaisonContenus(this, &TIndexComparaison_::ComparerContenus);
   if (FFiltre == TAuxDeclIndex::DeclarationIndex(true)) FGenreConstant = 1;
@@ -240,28 +297,13 @@ Integer TIndexComparaison_::Comparer(const void* A, const void* B, Integer ANbCh
       ANbChamps > 0 && std::size_t(ANbChamps) < FParties.size() ? std::size_t(ANbChamps) : FParties.size();
   for (std::size_t i = 0; i < n; ++i) {
     const TypePartieCle& p = FParties[i];
-    Integer r;
-    switch (p.FNature) {
-      case 1: {
-        Integer x, y;
-        std::memcpy(&x, a + p.FOffset, 4);
-        std::memcpy(&y, b + p.FOffset, 4);
-        r = Signe(x, y);
-        break;
-      }
-      case 2:
-        r = Signe(a[p.FOffset], b[p.FOffset]);
-        break;
-      case 3: {
-        Word x, y;
-        std::memcpy(&x, a + p.FOffset, 2);
-        std::memcpy(&y, b + p.FOffset, 2);
-        r = Signe(x, y);
-        break;
-      }
-      default:
-        r = p.FComparateur ? p.FComparateur(a + p.FOffset, b + p.FOffset) : 0;
+    if (p.FNature != 0) {
+      // The images keep the order, descending parts included.
+      const Integer r = SigneNonSigne(ImagePartie(p, a), ImagePartie(p, b));
+      if (r != 0) return r;
+      continue;
     }
+    const Integer r = p.FComparateur ? p.FComparateur(a + p.FOffset, b + p.FOffset) : 0;
     if (r != 0) return p.FInverse ? -r : r;
   }
   return 0;
@@ -281,11 +323,27 @@ Integer TIndexComparaison_::ComparerEntrees(Cardinal A, Cardinal B) const {
 
 Integer TIndexComparaison_::RechercherRang(const void* ACle, Integer ANbChamps, Byte AGenre, Cardinal ANumero,
                                            bool& ATrouve, Integer ADebut) const {
+  // Integer keys: the searched key's images are taken once.
+  const std::size_t nbParties =
+      ANbChamps > 0 && std::size_t(ANbChamps) < FParties.size() ? std::size_t(ANbChamps) : FParties.size();
+  constexpr std::size_t MaxImages = 8;
+  Cardinal images[MaxImages];
+  const bool parImages = FClesEntieres && nbParties <= MaxImages;
+  if (parImages)
+    for (std::size_t i = 0; i < nbParties; ++i) images[i] = ImagePartie(FParties[i], ACle);
+  const auto comparerCle = [&](const void* c) -> Integer {
+    if (!parImages) return Comparer(c, ACle, ANbChamps);
+    for (std::size_t i = 0; i < nbParties; ++i) {
+      const Cardinal v = ImagePartie(FParties[i], c);
+      if (v != images[i]) return v < images[i] ? -1 : 1;
+    }
+    return 0;
+  };
   // The first entry not below (key, kind, number); kind 0 stops at the first equal key.
   const Integer pos = FListe.PremierVrai(
       [&](Cardinal n) {
         const void* c = Contenu(n);
-        const Integer r = Comparer(c, ACle, ANbChamps);
+        const Integer r = comparerCle(c);
         if (r != 0) return r > 0;
         if (AGenre == 0) return true;
         const Byte genre = Genre(c);
@@ -293,8 +351,8 @@ Integer TIndexComparaison_::RechercherRang(const void* ACle, Integer ANbChamps, 
       },
       ADebut);
   // Equal keys, when there are any, lie next to the insertion point.
-  if ((pos < FListe.Count() && Comparer(Contenu(FListe[pos]), ACle, ANbChamps) == 0) ||
-      (pos > ADebut && Comparer(Contenu(FListe[pos - 1]), ACle, ANbChamps) == 0))
+  if ((pos < FListe.Count() && comparerCle(Contenu(FListe[pos])) == 0) ||
+      (pos > ADebut && comparerCle(Contenu(FListe[pos - 1])) == 0))
     ATrouve = true;
   return pos + 1;
 }
@@ -320,9 +378,27 @@ void TIndexComparaison_::Remplir() {
   for (Cardinal n : *FXi)
     if (Genre(Contenu(n)) != 0) numeros.push_back(n);
   if (numeros.empty()) return;
-  TMergeSort<Cardinal>::Sort(numeros.data(), Integer(numeros.size()) - 1,
-                             [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+  TrierEntrees(numeros);
   FListe.Assign(TOpenArray<Cardinal>(numeros.data(), numeros.size()));
+}
+
+void TIndexComparaison_::TrierEntrees(std::vector<Cardinal>& ANumeros) const {
+  if (ANumeros.size() < 2) return;
+  const std::size_t mots = FParties.size() + (FGenreConstant ? 0 : 1) + 1;
+  const auto remplir = [this](Cardinal n, Cardinal* AMots) {
+    const void* c = Contenu(n);
+    std::size_t i = 0;
+    for (const TypePartieCle& p : FParties) AMots[i++] = ImagePartie(p, c);
+    if (!FGenreConstant) AMots[i] = Genre(c);
+  };
+  if (FClesEntieres && mots <= 2) {
+    TrierParCles<2>(ANumeros, remplir);
+  } else if (FClesEntieres && mots <= 4) {
+    TrierParCles<4>(ANumeros, remplir);
+  } else {
+    TMergeSort<Cardinal>::Sort(ANumeros.data(), Integer(ANumeros.size()) - 1,
+                               [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+  }
 }
 
 void TIndexComparaison_::FusionnerEnAttente() {
@@ -345,8 +421,7 @@ void TIndexComparaison_::FusionnerEnAttente() {
       if (Genre(Contenu(n)) != 0) attente.push_back(n);
     }
     FEnAttente.Clear();
-    TMergeSort<Cardinal>::Sort(attente.data(), Integer(attente.size()) - 1,
-                               [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+    TrierEntrees(attente);
     const Integer count = FListe.Count();
     if (Int64(attente.size()) * 32 < count) {
       // A few entries into a long list: each is placed by a search that starts at the previous
@@ -509,6 +584,13 @@ void TIndexComparaison_::ApresVider() {
   FDernierRangTrouve = 0;
 }
 
+void TIndexComparaison_::ReserverCreations(Integer ANombre) {
+  // Non-unique entries wait in the pending set: one allocation instead of one per growth step.
+  if (FGenreConstant != 2 || ANombre <= 0) return;
+  const Int64 voulu = std::min<Int64>(Int64(FEnAttente.Count()) + ANombre, std::numeric_limits<Integer>::max());
+  if (voulu > FEnAttente.Capacity()) FEnAttente.Grow(Integer(voulu));
+}
+
 TObject* TIndexComparaison_::DebutTransaction() {
   FListe.InitTrans();
   FEnAttente.InitTrans();
@@ -580,9 +662,7 @@ std::vector<Cardinal> TIndexComparaison_::TrierNumeros(TOpenArray<Cardinal> ANum
   r.reserve(ANumeros.size());
   for (Cardinal n : ANumeros)
     if (FXi->ArticleExiste(n) && Genre(Contenu(n)) != 0) r.push_back(n);
-  if (r.size() > 1)
-    TMergeSort<Cardinal>::Sort(r.data(), Integer(r.size()) - 1,
-                               [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+  TrierEntrees(r);
   if (ASansDoublons) r.erase(std::unique(r.begin(), r.end()), r.end());
   return r;
 }

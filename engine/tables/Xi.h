@@ -2,6 +2,7 @@
 // once per record type.
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 #include "engine/tables/XiCS.h"
@@ -170,6 +171,7 @@ class TIndexComparaison_ : public TIndexXi {
   bool AvantSuppression(Cardinal ANumero, const void* AContenu) override;
   void ApresSuppression(Cardinal ANumero) override;
   void ApresVider() override;
+  void ReserverCreations(Integer ANombre) override;
   TObject* DebutTransaction() override;
   void AnnulationTransaction(TObject* ACopie) override;
   void ValidationTransaction(TObject* ACopie) override;
@@ -188,7 +190,25 @@ class TIndexComparaison_ : public TIndexXi {
     Byte FNature;  // 0 by the routine, 1 signed 32-bit, 2 byte, 3 unsigned 16-bit
     bool FInverse;
     TComparateur_ FComparateur;
+    // Integer parts: the width read and the mask that turns the value into an unsigned image in
+    // the same order (sign bit flipped for signed values, every bit for descending parts).
+    Byte FTaille = 0;
+    Cardinal FMasque = 0;
   };
+  static Cardinal ImagePartie(const TypePartieCle& APartie, const void* AContenu) {
+    const Byte* champ = static_cast<const Byte*>(AContenu) + APartie.FOffset;
+    Cardinal v;
+    if (APartie.FTaille == 4) {
+      std::memcpy(&v, champ, 4);
+    } else if (APartie.FTaille == 2) {
+      Word w;
+      std::memcpy(&w, champ, 2);
+      v = w;
+    } else {
+      v = *champ;
+    }
+    return v ^ APartie.FMasque;
+  }
 
   const void* Contenu(Cardinal ANumero) const { return FXi->ContenuDe(ANumero); }
   Integer ComparerContenus(const void* A, const void* B, Integer ANbChamps) { return Comparer(A, B, ANbChamps); }
@@ -202,12 +222,16 @@ class TIndexComparaison_ : public TIndexXi {
   void LocaliserAncien(Cardinal ANumero, const void* AContenu);
   bool CleUniqueLibre(const void* AContenu, Cardinal ANumero, Integer& ARang);
   void FusionnerEnAttente();
+  // Puts present numbers in entry order: by compact keys sorted by bytes when every key part is
+  // an integer, by the comparer otherwise (the same order: the number breaks every tie).
+  void TrierEntrees(std::vector<Cardinal>& ANumeros) const;
   void Remplir();
   void Verifier() const;
 
   TListeTrieeParNumeros FListe;
   std::vector<TInfoChamp*> FChampsCompares;
   std::vector<TypePartieCle> FParties;  // empty: the comparison routine decides
+  bool FClesEntieres = false;           // every part is an integer compared in place
   Byte FGenreOperation = 0;
   Byte FLocalisation = 0;  // 0 nothing to move, 1 pending, 2 not indexed, 3 sorted list
   TFiltreIndex FFiltre;

@@ -11,6 +11,7 @@ thread_local Integer resultatDernierAcces = 0;
 }
 Integer ResultatDernierAcces() { return resultatDernierAcces; }
 void FixerResultatDernierAcces(Integer AValeur) { resultatDernierAcces = AValeur; }
+void Initialiser() { resultatDernierAcces = 0; }
 }  // namespace XiCourant
 
 // --- TXiCourant ----------------------------------------------------------------------------

@@ -18,6 +18,8 @@ namespace XiCourant {
 // -4 modification of a missing record, -5 modification refused, -6 deletion refused.
 Integer ResultatDernierAcces();
 void FixerResultatDernierAcces(Integer AValeur);
+// Start-up: no last access on the starting thread.
+void Initialiser();
 }  // namespace XiCourant
 
 class TXiCourant : public TXi {

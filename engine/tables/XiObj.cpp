@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "foundation/core/OptionsLibrairies.h"
 #include "foundation/serialization/AttributsRTTI.h"
@@ -154,6 +155,13 @@ void TXi::CopierEtat(const TXi& AAutre) {
   const Possede<TEtatXi> etat = AAutre.CreerEtat();
   AAutre.SauverEtat(*etat);
   RestaurerEtat(*etat);
+}
+
+void TXi::ReserverArticles(Integer ANombre) {
+  if (ANombre <= 0) return;
+  const Int64 voulu = std::min<Int64>(Int64(FListe.Count()) + ANombre, std::numeric_limits<Integer>::max());
+  if (voulu > FListe.Capacity()) FListe.Grow(Integer(voulu));
+  for (THookXi* h : FHooks) h->ReserverCreations(ANombre);
 }
 
 TArticleXi_* TXi::NouvelArticle() { return static_cast<TArticleXi_*>(FAllocArticles->AllouerObjet()); }

@@ -105,6 +105,8 @@ class THookXi : public TObjIntf {
   virtual bool AvantSuppression(Cardinal ANumero, const void* AContenu) { return true; }
   virtual void ApresSuppression(Cardinal ANumero) {}
   virtual void ApresVider() {}
+  // About ANombre creations are coming (a load): room may be made for them at once.
+  virtual void ReserverCreations(Integer ANombre) {}
   // The table really opens a level: a private copy of the hook's state to restore on
   // rollback, or null. The table frees the copy after AnnulationTransaction or
   // ValidationTransaction.
@@ -240,6 +242,9 @@ class TXi : public TObjIntf {
   virtual TXi* DebuterTransaction();
   // Deletes every record; no hook can refuse.
   virtual void Vider();
+  // Room for ANombre more records (a load that knows its count): the record list then does not
+  // grow record by record. Changes nothing that can be seen or rolled back.
+  void ReserverArticles(Integer ANombre);
 
   // --- Reading -----------------------------------------------------------------------------
   Integer NombreArticles() const { return FNombreArticles; }

@@ -117,7 +117,7 @@ class _TEMPLATE_MAPPING {
   bool Contient(const K& cle) const;
   // The key of the first association holding the value: the lowest such key.
   bool CleDeValeur(const V& valeur, K& cle) const
-    requires AvecOrdreValeurs;
+    requires OrdrePour<OrdreValeur, V>;  // spelled out: clang 14 looks it up outside the class
   Integer NbAssocsIndexees() const { return NbAssocs; }
 
   // Value order walks the value index when the mapping keeps one, else the key index.

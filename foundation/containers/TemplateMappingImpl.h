@@ -160,19 +160,22 @@ bool QL_MAPPING::Contient(const K& cle) const {
 
 QL_MAPPING_TEMPLATE
 bool QL_MAPPING::CleDeValeur(const V& valeur, K& cle) const
-  requires AvecOrdreValeurs
+  requires OrdrePour<OrdreValeur, V>
 {
-  if (AvecLookupInverse) {
-    Integer position;
-    if (!ChercherValeur(valeur, position)) return false;
-    cle = Assocs[IndexParValeur[position]].Cle;
-    return true;
-  }
-  // Without the value index, the same answer by a walk in key order.
-  for (Integer i = 0; i < NbAssocs; ++i) {
-    if (OrdreValeur::Comparer(AssocA(i).Valeur, valeur) == 0) {
-      cle = AssocA(i).Cle;
+  // Always true here; clang 14 also instantiates the body of an unsatisfied member.
+  if constexpr (OrdrePour<OrdreValeur, V>) {
+    if (AvecLookupInverse) {
+      Integer position;
+      if (!ChercherValeur(valeur, position)) return false;
+      cle = Assocs[IndexParValeur[position]].Cle;
       return true;
+    }
+    // Without the value index, the same answer by a walk in key order.
+    for (Integer i = 0; i < NbAssocs; ++i) {
+      if (OrdreValeur::Comparer(AssocA(i).Valeur, valeur) == 0) {
+        cle = AssocA(i).Cle;
+        return true;
+      }
     }
   }
   return false;

@@ -125,9 +125,16 @@ TObject* TCustomFormatter::LireObjet(TClasseFormatSerialisation format) {
     // Held while its content is read, so that the reading cannot free it half-way; the caller
     // owns what comes back, so an object that would free itself on this last release is handed
     // over to the caller instead.
+    auto* o = dynamic_cast<TObjetInterfacable*>(objet);
     const IPtr<IInterface> tenu(i);
-    if (format) format->Deserialiser(i, this);
-    if (auto* o = dynamic_cast<TObjetInterfacable*>(objet)) o->AnnulerLiberationAutomatique();
+    try {
+      if (format) format->Deserialiser(i, this);
+    } catch (...) {
+      // A half-read object has no owner: it goes with this last reference.
+      if (o) o->LibererQuandInutilise();
+      throw;
+    }
+    if (o) o->AnnulerLiberationAutomatique();
   }
   return objet;
 }

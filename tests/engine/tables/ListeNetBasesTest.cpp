@@ -52,6 +52,15 @@ class TRegistreEssai : public TObjetInterfacable, public virtual IInterlocuteur 
   std::vector<TListeProxiesServicesInvocables*> Listes;
 };
 
+// A work session that opens at the first change.
+class TSessionOuvrable : public TNetSessionDeTravail {
+  QL_CLASS(TSessionOuvrable, TNetSessionDeTravail)
+
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutOuvrir() override { return true; }
+};
+
 class TInstanciateurEssai : public TCustomInstanciateurBase {
   QL_CLASS(TInstanciateurEssai, TCustomInstanciateurBase)
 
@@ -63,7 +72,8 @@ class TInstanciateurEssai : public TCustomInstanciateurBase {
     ++Appels;
     tables = Construire<TBaseXiVide>(numero);
     if (EchecApresTables) throw Exception(u"échec");
-    base = Construire<TNetBase>(numero, static_cast<IPersonnalisationNetBase*>(this));
+    base = Construire<TNetBase>(numero, ClasseSessionDeTravail<TSessionOuvrable>(), nullptr, nullptr,
+                                static_cast<IPersonnalisationNetBase*>(this));
     base->SetProxiesLocaux(Construire<TListeProxiesServicesInvocables>());
   }
   IPtr<IInterlocuteur> GetRegistre() override {
@@ -229,7 +239,7 @@ TEST_F(ListeNetBasesFixture, NamesAndStatesOfABase) {
   base->SetNomAffiche(u"Notes de M. Durand");
   EXPECT_EQ(Liste.NomAffichageNetBase(0), u"Notes de M. Durand");
   EXPECT_FALSE(Liste.NetBaseModifiee(0));
-  base->SetSessionOuverte(true);
+  base->Ouvrir();  // the work session opens at the first change
   EXPECT_TRUE(Liste.NetBaseModifiee(0));
   EXPECT_FALSE(Liste.NetBaseChargee(5));
   EXPECT_FALSE(Liste.NetBaseModifiee(5));

@@ -1,0 +1,153 @@
+#include "engine/base/NetParametresBase.h"
+
+#include <vector>
+
+#include "engine/base/NetBase.h"
+#include "foundation/core/Erreur.h"
+#include "foundation/core/NetException.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Streams.h"
+
+namespace ql {
+
+namespace NetParametresBase {
+
+void EcrireMarqueSection(IFormatter* ecrivain) { ecrivain->EcrireCardinal(MarqueSection); }
+
+void LireMarqueSection(IFormatter* lecteur) {
+  Cardinal marque = 0;
+  if (lecteur->LireCardinal(marque) != 4 || marque != MarqueSection)
+    LeverErreurLecture(String(RS_CanaryNonVerifie));
+}
+
+void LeverErreurLecture(const String& message) {
+  EExceptionLectureFichier e;
+  const IPtr<IResultat> erreur(Construire<TErreur>(message));
+  e.AjouterResultatParent(erreur.get());
+  throw e;
+}
+
+namespace {
+[[noreturn]] void ErreurFlux() { throw EReadError(u"Erreur de lecture du flux"); }
+}  // namespace
+
+Byte LireOctet(IFormatter* lecteur) {
+  Byte valeur = 0;
+  if (lecteur->LireByte(valeur) != 1) ErreurFlux();
+  return valeur;
+}
+
+Word LireMot(IFormatter* lecteur) {
+  Word valeur = 0;
+  if (lecteur->LireWord(valeur) != 2) ErreurFlux();
+  return valeur;
+}
+
+Cardinal LireCardinal(IFormatter* lecteur) {
+  Cardinal valeur = 0;
+  if (lecteur->LireCardinal(valeur) != 4) ErreurFlux();
+  return valeur;
+}
+
+TDateTime LireDateHeure(IFormatter* lecteur) {
+  TDateTime valeur;
+  if (lecteur->LireDateTime(valeur) != 8) ErreurFlux();
+  return valeur;
+}
+
+String LireChaine(IFormatter* lecteur) {
+  String valeur;
+  if (lecteur->LireString(valeur) < 0) ErreurFlux();
+  return valeur;
+}
+
+void LireOctets(IFormatter* lecteur, void* tampon, Integer nombre) {
+  if (nombre <= 0) return;
+  if (LireOctetsDisponibles(lecteur, tampon, nombre) != nombre) ErreurFlux();
+}
+
+void Sauter(IFormatter* lecteur, Integer nombre) {
+  std::vector<Byte> tampon(static_cast<std::size_t>(nombre > 0 ? nombre : 0));
+  LireOctets(lecteur, tampon.data(), nombre);
+}
+
+Integer LireOctetsDisponibles(IFormatter* lecteur, void* tampon, Integer nombre) {
+  if (nombre <= 0) return 0;
+  Integer disponible = nombre;
+  if (TStream* flux = lecteur->GetFlux()) {
+    const Int64 reste = flux->GetSize() - flux->GetPosition();
+    if (reste < disponible) disponible = reste > 0 ? static_cast<Integer>(reste) : 0;
+  }
+  if (disponible == 0) return 0;
+  const bool lever = lecteur->GetLeverErreurs();
+  lecteur->SetLeverErreurs(false);
+  const Integer lus = lecteur->LireOctets(tampon, disponible);
+  lecteur->SetLeverErreurs(lever);
+  return lus < 0 ? 0 : lus;
+}
+
+}  // namespace NetParametresBase
+
+// ---- TNetParametresBase ----
+
+TNetParametresBase::TNetParametresBase(TNetBase* base, TParametresBase* parametres, String nom)
+    : TObjetInterfacable(false), FNetBase(base), FParametres(parametres), FNom(std::move(nom)) {
+  if (FParametres && Lie()) FParametres->SetPersistance(this);
+}
+
+void TNetParametresBase::BeforeDestruction() {
+  if (FParametres && Lie() && FParametres->GetPersistance() == this)
+    FParametres->SetPersistance(nullptr);
+  TObjetInterfacable::BeforeDestruction();
+}
+
+bool TNetParametresBase::Lie() const {
+  // A secondary base object working on another base's tables leaves their sets bound to
+  // their own base.
+  return !FNetBase || (FNetBase->GetOptions() & EtatsNetBase::Copie) == 0;
+}
+
+void TNetParametresBase::VerifierNom(const String& nomLu) const {
+  if (AnsiCompareText(nomLu, FNom) != 0)
+    NetParametresBase::LeverErreurLecture(String(NetParametresBase::RS_NomParametresIncorrect));
+}
+
+void TNetParametresBase::Lire(IFormatter* lecteur) {
+  String nom;
+  if (lecteur->LireString(nom) < 0)
+    NetParametresBase::LeverErreurLecture(String(NetParametresBase::RS_NomParametresIncorrect));
+  VerifierNom(nom);
+}
+
+void TNetParametresBase::Ecrire(IFormatter* ecrivain) { ecrivain->EcrireString(FNom); }
+
+bool TNetParametresBase::EnregistrementInutile() {
+  if (FNetBase && (FNetBase->GetOptions() & EtatsNetBase::Chargee) != 0) FNetBase->Ouvrir();
+  return true;
+}
+
+// ---- TDictionnaireNetParametresBase ----
+
+void TDictionnaireNetParametresBase::AjouterNetParametresBase(
+    Possede<TNetParametresBase> parametres) {
+  if (!parametres) return;
+  const String nom = parametres->GetNom();
+  if (FParametres.count(nom)) throw EListError(u"Doublons non autorisés");
+  FParametres.emplace(nom, std::move(parametres));
+}
+
+TNetParametresBase* TDictionnaireNetParametresBase::GetParametre(const String& nom) const {
+  const auto it = FParametres.find(nom);
+  return it == FParametres.end() ? nullptr : it->second.get();
+}
+
+// ---- TNetDonneeParametresBase ----
+
+TNetDonneeParametresBase::TNetDonneeParametresBase(TObject* base)
+    : TCustomNetDonnee(base, String(NetParametresBase::NomDonneeParametres)) {}
+
+void TNetDonneeParametresBase::AjouterNetParametresBase(Possede<TNetParametresBase> parametres) {
+  FDictionnaire.AjouterNetParametresBase(std::move(parametres));
+}
+
+}  // namespace ql

@@ -1,0 +1,12 @@
+#include "engine/base/ServiceKel_Ville.h"
+
+#include "foundation/core/ProxyServiceInvocable.h"
+
+namespace ql {
+
+IPtr<IServiceVille> GetServiceVille(const TListeProxiesServicesInvocables* AServices) {
+  if (!AServices || !AServices->ProxyRecense(IServiceVille::IID)) return nullptr;
+  return AServices->GetService<IServiceVille>(IServiceVille::IID);
+}
+
+}  // namespace ql

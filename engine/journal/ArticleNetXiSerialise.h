@@ -1,0 +1,39 @@
+// The serialisable image of one record of a table: its identifier and its stored form (the
+// table file's record layout), as a record command carries it in a journal or a request.
+#pragma once
+
+#include "foundation/serialization/ObjetSerialisable.h"
+#include "foundation/serialization/SerialisationParametres.h"
+
+namespace ql {
+
+class TNetXi;
+
+class TArticleNetXiSerialise : public TObjetSerialisable {
+  QL_OBJET_SERIALISABLE(TArticleNetXiSerialise, TObjetSerialisable)
+
+ public:
+  // Over the table file (not owned), owned by its creator. With a record number that exists,
+  // the record's identifier and stored form are captured now; otherwise the image is empty.
+  TArticleNetXiSerialise(TNetXi* netXi, Cardinal numero);
+  ~TArticleNetXiSerialise() override;
+
+  // The identifier, then the stored record through the table's record serializer.
+  void Serialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
+
+  // The stored form; nil when the table file has no record serializer.
+  TConteneurParametre* GetConteneur() const { return FConteneur; }
+  Cardinal GetIdentifiant() const { return FIdentifiant; }
+  TNetXi* GetNetXi() const { return FNetXi; }
+
+ private:
+  TNetXi* FNetXi;
+  Cardinal FIdentifiant = 0;
+  IPtr<ISerialisateurParametre> FSerialisateur;
+  Possede<TGestionnaireConteneurs> FConteneurs;
+  Possede<TInfoParametreServiceInvocable> FInfo;
+  TConteneurParametre* FConteneur = nullptr;  // owned by the containers
+};
+
+}  // namespace ql

@@ -1,0 +1,598 @@
+#include "engine/journal/NetXi.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+#include "engine/base/NetBase.h"
+#include "engine/journal/NetResultat.h"
+#include "engine/journal/NetSessionDeTravail.h"
+#include "engine/tables/BaseXi.h"
+#include "foundation/core/NetException.h"
+#include "foundation/serialization/Formatter.h"
+#include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace ql {
+
+namespace {
+
+using CustomNetDonnee::AjouterErreurAuResultat;
+
+IPtr<IErreur> NouvelleErreur(const String& message) {
+  return IPtr<IErreur>(Construire<TErreur>(message));
+}
+
+// The error becomes the variable when it is still nil, otherwise one more of its sub-results.
+void Cumuler(IPtr<IErreur>& cumul, IErreur* erreur) {
+  if (!erreur) return;
+  if (!cumul)
+    cumul = erreur;
+  else
+    cumul->AjouterResultat(erreur);
+}
+
+template <typename E>
+[[noreturn]] void LeverAvecMessage(const String& message) {
+  E e;
+  e.AjouterResultatParent(NouvelleErreur(message).get());
+  throw e;
+}
+
+String MessageDe(const std::exception& e) {
+  if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
+  return Utf8ToString(e.what());
+}
+
+Cardinal LireIdent(const TXiClientServeur_* table, const void* article) {
+  if (!table->IndexIdent()) return 0;
+  Cardinal ident;
+  std::memcpy(&ident, static_cast<const Byte*>(article) + table->OffsetIdent(), sizeof ident);
+  return ident;
+}
+
+void EcrireIdent(const TXiClientServeur_* table, void* article, Cardinal ident) {
+  std::memcpy(static_cast<Byte*>(article) + table->OffsetIdent(), &ident, sizeof ident);
+}
+
+// The text of the hook that refused the table's last change, when the last status is `statut`.
+String TexteRefus(const TXiClientServeur_* table, Integer statut) {
+  if (table->DernierStatut() != statut || !table->HookRefusant()) return {};
+  if (const auto* index = dynamic_cast<const TIndexXi*>(table->HookRefusant()))
+    return index->ToString();
+  return table->HookRefusant()->ClassName();
+}
+
+// A scratch record of the table, given back whatever happens.
+class TArticleTemporaire {
+ public:
+  explicit TArticleTemporaire(TXi* table)
+      : FTable(table), FArticle(table->AllouerBufferTmp(true)) {}
+  ~TArticleTemporaire() { FTable->LibererBufferTmp(FArticle); }
+  TArticleTemporaire(const TArticleTemporaire&) = delete;
+  TArticleTemporaire& operator=(const TArticleTemporaire&) = delete;
+  void* Get() const { return FArticle; }
+
+ private:
+  TXi* FTable;
+  void* FArticle;
+};
+
+}  // namespace
+
+// --- TNetXi ------------------------------------------------------------------------------------
+
+TNetXi::TNetXi(TNetBase* base, TOpenArray<Byte> version, String nom, TXiClientServeur_* table,
+               TBaseXi* tables)
+    : TCustomNetTable(base, version, std::move(nom)),
+      FTable(table),
+      FBaseXi(tables),
+      FNetBase(base) {
+  if (base) FSessionDeTravail = QueryAs<ISessionDeTravail>(base).get();
+}
+
+TNetXi::~TNetXi() {
+  if (FAttache && FTable) {
+    IPtr<IPersistanceXi> actuel;
+    FTable->GetGestionnaireCS(actuel);
+    if (actuel && MemeObjet(actuel.get(), static_cast<IPersistanceXi*>(this))) {
+      actuel = nullptr;
+      FTable->SetGestionnaireCS(nullptr);
+    }
+  }
+}
+
+void TNetXi::AfterConstruction() {
+  TCustomNetTable::AfterConstruction();
+  // A copy of a base reads the tables of another base: it must not take them over.
+  if (FTable && !EtatBase(EtatsNetBase::Copie)) {
+    FTable->SetGestionnaireCS(this);
+    FAttache = true;
+  }
+}
+
+bool TNetXi::EtatBase(Cardinal masque) const {
+  return FNetBase && (FNetBase->GetOptions() & masque) != 0;
+}
+
+void TNetXi::ActiverEnvoiPartiel() { FIdentsEnvoi.Vider(); }
+
+void TNetXi::DesactiverEnvoiPartiel() { FIdentsEnvoi.Vider(); }
+
+String TNetXi::NomAffiche() { return FTable ? FTable->ClassName() : String(); }
+
+Cardinal TNetXi::NombreArticles() { return FTable ? Cardinal(FTable->NombreArticles()) : 0; }
+
+void TNetXi::TexteArticleInexistant(String& texte) {
+  texte = Format(u"Article inexistant %s (%s)", {GetNom(), ClassName()});
+}
+
+void TNetXi::ListeNumeros(std::vector<Cardinal>& numeros) {
+  numeros = FTable ? FTable->ListeNumerosArticles() : std::vector<Cardinal>{};
+}
+
+bool TNetXi::EstArticleVide(TConteneurParametre* tampon) {
+  if (!GetOptions().IgnorerArticlesVides || !tampon || !tampon->GetAdresseValeur()) return false;
+  const auto* octets = static_cast<const Byte*>(tampon->GetAdresseValeur());
+  const Integer taille = TailleArticleFichier();
+  for (Integer i = 0; i < taille; ++i)
+    if (octets[i] != 0xFF) return false;
+  return true;
+}
+
+void TNetXi::AjouterErreurConversionDeserialisation(const String& message, IPtr<IErreur>& erreur) {
+  AjouterErreurAuResultat(NouvelleErreur(message).get(), erreur,
+                          u"Erreur conversion déserialisation %s (%s)", {GetNom(), ClassName()});
+}
+
+void TNetXi::AjouterErreurConversionSerialisation(const String& message, IPtr<IErreur>& erreur) {
+  AjouterErreurAuResultat(NouvelleErreur(message).get(), erreur,
+                          u"Erreur conversion sérialisation %s", {GetNom()});
+}
+
+// --- Stored records ------------------------------------------------------------------------------
+
+void TNetXi::LireArticleFichier(IFormatter* lecteur, TConteneurParametre* tampon) {
+  try {
+    if (GetOptions().ArticlesBruts) {
+      if (GetSerialisateur()) GetSerialisateur()->Vider(tampon->GetAdresseValeur(), false);
+      LireBlocArticle(lecteur, tampon->GetAdresseValeur());
+    } else {
+      GetSerialisateur()->DeserialiserValeur(tampon, lecteur, true);
+    }
+  } catch (std::exception& e) {
+    EExceptionLectureFichier ex;
+    ex.SetMessage(MessageDe(e));
+    throw ex;
+  }
+}
+
+void TNetXi::EcrireArticleFichier(IFormatter* ecrivain, TConteneurParametre* tampon) {
+  try {
+    if (GetOptions().ArticlesBruts)
+      EcrireBlocArticle(ecrivain, tampon->GetAdresseValeur());
+    else
+      GetSerialisateur()->SerialiserValeur(tampon, ecrivain, true);
+  } catch (std::exception& e) {
+    EExceptionEcritureFichier ex;
+    ex.SetMessage(MessageDe(e));
+    throw ex;
+  }
+}
+
+void TNetXi::CapturerArticle(Cardinal numero, Cardinal& ident, TConteneurParametre* conteneur) {
+  ident = 0;
+  if (!FTable || !FTable->ArticleExiste(numero)) return;
+  const void* article = FTable->ContenuDe(numero);
+  ident = LireIdent(FTable, article);
+  EcrireArticle(article, conteneur, nullptr, String(), false);
+}
+
+void TNetXi::LireArticleFormatter(void* article, IFormatter* formatter) {
+  LireArticleFichier(formatter, GetTampon());
+  IPtr<IErreur> erreur;
+  LireArticle(GetTampon(), article, erreur, false);
+  if (erreur) erreur->Declencher();
+}
+
+void TNetXi::EcrireArticleFormatter(const void* article, IFormatter* formatter) {
+  EcrireArticle(article, GetTampon(), nullptr, String(), false);
+  EcrireArticleFichier(formatter, GetTampon());
+}
+
+// --- Writing -------------------------------------------------------------------------------------
+
+void TNetXi::Serialiser(IFormatter* formateur, TClasseFormatSerialisation format) {
+  if (GetEnvoiPartiel()) {
+    // Only the identifiers that still have a record are written: the header must announce
+    // exactly the records that follow.
+    Integer nombre = 0;
+    if (FTable)
+      for (Integer i = 0; i < FIdentsEnvoi.Count(); ++i)
+        if (FTable->NumeroDepuisIdent(FIdentsEnvoi.GetItem(i)) != 0) ++nombre;
+    FNombreArticlesEntete = nombre;
+  } else {
+    FNombreArticlesEntete = Integer(NombreArticles());
+  }
+  TCustomNetTable::Serialiser(formateur, format);
+}
+
+void TNetXi::EcrireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  if (!FTable) return;
+  const String entete = Format(u"Erreur écriture données de la table %s", {GetNom()});
+  std::vector<Cardinal> numeros;
+  if (GetEnvoiPartiel()) {
+    for (Integer i = 0; i < FIdentsEnvoi.Count(); ++i)
+      if (const Cardinal n = FTable->NumeroDepuisIdent(FIdentsEnvoi.GetItem(i)))
+        numeros.push_back(n);
+  } else {
+    numeros =
+        FTable->IndexIdent() ? FTable->ListeNumerosParIdent() : FTable->ListeNumerosArticles();
+  }
+  Integer ecrits = 0;
+  for (const Cardinal n : numeros) {
+    IPtr<IErreur> erreurArticle;
+    EcrireUnArticle(formateur, n, erreurArticle);
+    AjouterErreurAuResultat(erreurArticle.get(), erreur, entete);
+    ++ecrits;
+  }
+  if (ecrits != FNombreArticlesEntete) {
+    if (!erreur) erreur = NouvelleErreur(entete);
+    EExceptionEcritureFichier e;
+    e.AjouterResultatParent(erreur.get());
+    throw e;
+  }
+}
+
+void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  if (!FTable->ArticleExiste(numero)) {
+    erreur = NouvelleErreur(u"Demande écriture article inexistant");
+    return;
+  }
+  bool converti = true;
+  try {
+    EcrireArticle(FTable->ContenuDe(numero), GetTampon(), nullptr, String(), false);
+  } catch (EExceptionSerialisationArticle& e) {
+    converti = false;
+    erreur = NouvelleErreur(e.Message());
+  } catch (std::exception& e) {
+    converti = false;
+    erreur = NouvelleErreur(u"Exception = " + MessageDe(e));
+  }
+  if (!GetOptions().MarqueursArticles) {
+    // Without markers the reader expects as many records as the header announces: a record that
+    // failed to convert is written empty (identifier 0), which the reader reports and drops.
+    if (!converti && GetSerialisateur())
+      GetSerialisateur()->Vider(GetTampon()->GetAdresseValeur(), false);
+    EcrireArticleFichier(formateur, GetTampon());
+    return;
+  }
+  const Cardinal marqueur = converti ? NetXi::MarqueurArticleEcrit : NetXi::MarqueurArticleNonEcrit;
+  Integer ecrit = -1;
+  try {
+    ecrit = formateur->EcrireCardinal(marqueur);
+  } catch (std::exception& e) {
+    LeverAvecMessage<EExceptionEcritureFichier>(MessageDe(e));
+  }
+  if (ecrit != Integer(sizeof(Cardinal)))
+    LeverAvecMessage<EExceptionEcritureFichier>(u"Erreur d'écriture dans le flux");
+  if (converti) EcrireArticleFichier(formateur, GetTampon());
+}
+
+// --- Reading -------------------------------------------------------------------------------------
+
+void TNetXi::VerifierNombreArticles(IFormatter* formateur, Integer nombre) {
+  // The count comes from the file: it must fit in what remains of the stream before anything
+  // loops over it. A record takes at least its marker, or at least one byte.
+  bool valide = nombre >= 0;
+  if (valide) {
+    if (TStream* flux = formateur->GetFlux()) {
+      Int64 minimum = 1;
+      if (GetOptions().MarqueursArticles)
+        minimum = Int64(sizeof(Cardinal));
+      else if (GetSerialisateur())
+        minimum = std::max<Int64>(1, GetOptions().ArticlesBruts
+                                         ? TailleArticleFichier()
+                                         : GetSerialisateur()->TailleMinimaleMessage(true));
+      const Int64 reste = flux->GetSize() - flux->GetPosition();
+      valide = Int64(nombre) * minimum <= reste;
+    }
+  }
+  if (!valide)
+    LeverAvecMessage<EExceptionLectureFichier>(
+        Format(u"%s - Erreur de lecture du flux", {GetNom()}));
+}
+
+void TNetXi::LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  VerifierNombreArticles(formateur, FNombreArticlesEntete);
+  // The count was checked against the bytes left: the table can make room for it at once.
+  if (FTable && formateur->GetFlux()) static_cast<TXi*>(FTable)->ReserverArticles(FNombreArticlesEntete);
+  const String entete = Format(u"LireDonnee %s : Erreur chargement", {GetNom()});
+  for (Integer i = 0; i < FNombreArticlesEntete; ++i) {
+    IPtr<IErreur> erreurArticle;
+    LireUnArticle(formateur, erreurArticle);
+    AjouterErreurAuResultat(erreurArticle.get(), erreur, entete);
+  }
+}
+
+void TNetXi::LireUnArticle(IFormatter* formateur, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  TStream* flux = formateur->GetFlux();
+  const Int64 position = flux ? flux->GetPosition() : 0;
+
+  if (GetOptions().MarqueursArticles) {
+    Cardinal marqueur = 0;
+    Integer lu = -1;
+    try {
+      lu = formateur->LireCardinal(marqueur);
+    } catch (std::exception&) {
+      lu = -1;
+    }
+    if (lu != Integer(sizeof(Cardinal)) ||
+        (marqueur != NetXi::MarqueurArticleEcrit && marqueur != NetXi::MarqueurArticleNonEcrit))
+      LeverAvecMessage<EExceptionLectureFichier>(
+          Format(u"%s - Canary article non vérifié (décalage ?)", {GetNom()}));
+    if (marqueur == NetXi::MarqueurArticleNonEcrit) {
+      erreur = NouvelleErreur(Format(u"%s - Article non écrit", {GetNom()}));
+      return;
+    }
+  }
+
+  LireArticleFichier(formateur, GetTampon());
+  if (EstArticleVide(GetTampon())) return;
+  // A table that this version no longer has: its records are read and dropped.
+  if (!FTable) return;
+
+  const String nom = GetNom();
+  TArticleTemporaire temporaire(FTable);
+  void* article = temporaire.Get();
+  try {
+    // The scratch record already holds the table's empty record: nothing more to initialise.
+    IPtr<IErreur> erreurConversion;
+    LireArticle(GetTampon(), article, erreurConversion, false);
+    if (erreurConversion) {
+      if (Supports<IAbandonLectureArticle>(erreurConversion.get())) {
+        erreur = nullptr;
+        return;
+      }
+      AjouterErreurAuResultat(erreurConversion.get(), erreur,
+                              Format(u"LireArticle %s : Erreur de convertion", {nom}));
+    }
+
+    const Cardinal ident = LireIdent(FTable, article);
+    if (ident == 0) {
+      Cumuler(erreur, NouvelleErreur(Format(u"LireArticle %s : Ident = 0", {nom})).get());
+      AbandonnerArticle(article);
+      return;
+    }
+    if (FTable->DernierIdent() < ident) FTable->FixerDernierIdent(ident);
+    const Cardinal numero = static_cast<TXi*>(FTable)->Creer(article);
+    if (numero != 0) {
+      if (FObservateurLecture) FObservateurLecture(FTable, numero, position);
+      IPtr<IErreur> erreurApres;
+      ApresLectureArticle(GetTampon()->GetAdresseValeur(), numero, erreurApres, article);
+      Cumuler(erreur, erreurApres.get());
+    } else {
+      Cumuler(erreur, NouvelleErreur(Format(u"LireArticle %s : Erreur de création - %s",
+                                            {nom, TexteRefus(FTable, -2)}))
+                          .get());
+      AbandonnerArticle(article);
+    }
+  } catch (EExceptionDeserialisationArticle& e) {
+    Cumuler(erreur, NouvelleErreur(e.Message()).get());
+  }
+}
+
+void TNetXi::ApresLecture(IPtr<IErreur>& erreur) {
+  TCustomNetTable::ApresLecture(erreur);
+  if (FTable && FBaseXi) {
+    const bool lectureFlux =
+        EtatBase(EtatsNetBase::LectureFlux) && !EtatBase(EtatsNetBase::SourceImport);
+    FBaseXi->CreerArticlesInitiaux(FTable->ClassType(), lectureFlux);
+  }
+}
+
+// --- Changes through the persistence handler ---------------------------------------------------
+
+void TNetXi::CreerArticle(void* article, Cardinal& numero, IPtr<IResultat>& resultat) {
+  resultat = nullptr;
+  numero = 0;
+  const bool avecIdent = FTable->IndexIdent() != nullptr;
+  const Cardinal ident = FTable->DernierIdent() + 1;
+  if (avecIdent) EcrireIdent(FTable, article, ident);
+  AvantModification(TypeModificationArticle::Creation, 0, article);
+  numero = static_cast<TXi*>(FTable)->Creer(article);
+  if (numero != 0) {
+    if (avecIdent) FTable->FixerDernierIdent(ident);
+    NotifierModification(TypeModificationArticle::Creation, numero);
+    if (FSessionDeTravail) FSessionDeTravail->Ouvrir();
+    ApresModification(TypeModificationArticle::Creation, numero);
+    FTable->Lire(numero, article);
+  } else {
+    resultat =
+        IPtr<IResultat>(Construire<TResultatBaseCreationImpossible>(this, TexteRefus(FTable, -2)));
+  }
+}
+
+void TNetXi::ModifierArticle(Cardinal numero, const void* article, IPtr<IResultat>& resultat) {
+  resultat = nullptr;
+  AvantModification(TypeModificationArticle::Modification, numero, article);
+  if (static_cast<TXi*>(FTable)->Modifier(numero, article)) {
+    NotifierModification(TypeModificationArticle::Modification, numero);
+    if (FSessionDeTravail) FSessionDeTravail->Ouvrir();
+    ApresModification(TypeModificationArticle::Modification, numero);
+  } else {
+    resultat = IPtr<IResultat>(
+        Construire<TResultatBaseModificationImpossible>(this, TexteRefus(FTable, -5)));
+  }
+}
+
+void TNetXi::SupprimerArticle(Cardinal numero, IPtr<IResultat>& resultat) {
+  resultat = nullptr;
+  // The deletion goes on even when the hook raises; its exception passes on afterwards.
+  std::exception_ptr exceptionAvant;
+  try {
+    AvantModification(TypeModificationArticle::Suppression, numero, nullptr);
+  } catch (...) {
+    exceptionAvant = std::current_exception();
+  }
+  NotifierModification(TypeModificationArticle::Suppression, numero);
+  if (static_cast<TXi*>(FTable)->Supprimer(numero)) {
+    if (FSessionDeTravail) FSessionDeTravail->Ouvrir();
+    ApresModification(TypeModificationArticle::Suppression, numero);
+  } else {
+    resultat = IPtr<IResultat>(
+        Construire<TResultatBaseSuppressionImpossible>(static_cast<IPersistanceXi*>(this)));
+  }
+  if (exceptionAvant) std::rethrow_exception(exceptionAvant);
+}
+
+Cardinal TNetXi::Creer(void* article) {
+  Cardinal numero = 0;
+  IPtr<IResultat> resultat;
+  CreerArticle(article, numero, resultat);
+  if (resultat) resultat->Declencher();
+  return numero;
+}
+
+bool TNetXi::Modifier(Cardinal numero, const void* article) {
+  IPtr<IResultat> resultat;
+  ModifierArticle(numero, article, resultat);
+  if (resultat) resultat->Declencher();
+  return true;
+}
+
+bool TNetXi::Supprimer(Cardinal numero) {
+  IPtr<IResultat> resultat;
+  SupprimerArticle(numero, resultat);
+  if (resultat) resultat->Declencher();
+  return true;
+}
+
+// --- Replayed record commands --------------------------------------------------------------------
+
+void TNetXi::AppliquerModification(TConteneurParametre* conteneur, TypeModificationArticle genre,
+                                   IPtr<IErreur>& erreur, Cardinal ident) {
+  erreur = nullptr;
+  if (!FTable) return;
+  Cardinal numero = 0;
+  if (genre != TypeModificationArticle::Creation) {
+    numero = FTable->NumeroDepuisIdent(ident);
+    if (numero == 0) return;
+  }
+  const bool lecture = EtatBase(EtatsNetBase::Lecture);
+  if (!lecture) {
+    try {
+      AvantAppliquerModification(genre, numero);
+    } catch (...) {
+    }
+  }
+
+  TArticleTemporaire temporaire(FTable);
+  void* article = temporaire.Get();
+  if (genre != TypeModificationArticle::Creation) FTable->Lire(numero, article);
+  if (genre != TypeModificationArticle::Suppression) {
+    IPtr<IErreur> erreurConversion;
+    LireArticle(conteneur, article, erreurConversion, false);
+    Cumuler(erreur, erreurConversion.get());
+  }
+  if (!lecture) {
+    try {
+      AvantModification(genre, numero, article);
+    } catch (...) {
+    }
+  }
+
+  const String nom = GetNom();
+  TXi* table = FTable;
+  switch (genre) {
+    case TypeModificationArticle::Modification: {
+      const Cardinal identArticle = LireIdent(FTable, article);
+      if (FTable->DernierIdent() < identArticle) FTable->FixerDernierIdent(identArticle);
+      if (table->Modifier(numero, article)) {
+        if (lecture) {
+          IPtr<IErreur> erreurApres;
+          ApresLectureArticle(conteneur->GetAdresseValeur(), numero, erreurApres, article);
+          Cumuler(erreur, erreurApres.get());
+        } else {
+          ApresModification(genre, numero);
+        }
+      } else {
+        Cumuler(erreur,
+                NouvelleErreur(Format(u"Impossible de modifier unarticle (%s) - Erreur = %d",
+                                      {nom, -FTable->DernierStatut()}))
+                    .get());
+      }
+      break;
+    }
+    case TypeModificationArticle::Suppression:
+      if (lecture) AbandonnerArticle(article);
+      if (!table->Supprimer(numero))
+        Cumuler(erreur,
+                NouvelleErreur(Format(u"Impossible de supprimer un article (%s) - Erreur = %d",
+                                      {nom, -FTable->DernierStatut()}))
+                    .get());
+      else if (!lecture)
+        ApresModification(genre, 0);
+      break;
+    case TypeModificationArticle::Creation:
+      numero = table->Creer(article);
+      if (numero != 0) {
+        const Cardinal identArticle = LireIdent(FTable, article);
+        if (FTable->DernierIdent() < identArticle) FTable->FixerDernierIdent(identArticle);
+        if (lecture) {
+          IPtr<IErreur> erreurApres;
+          ApresLectureArticle(conteneur->GetAdresseValeur(), numero, erreurApres, article);
+          Cumuler(erreur, erreurApres.get());
+        } else {
+          ApresModification(genre, numero);
+        }
+      } else {
+        AbandonnerArticle(article);
+        Cumuler(erreur, NouvelleErreur(Format(u"Impossible de créer un article (%s) - Erreur = %d",
+                                              {nom, -FTable->DernierStatut()}))
+                            .get());
+      }
+      break;
+  }
+  if (!lecture && !erreur) ApresAppliquerModification(genre, numero);
+}
+
+// --- TPersistanceBidonPourIdentsAuto -------------------------------------------------------------
+
+TPersistanceBidonPourIdentsAuto::TPersistanceBidonPourIdentsAuto(TXiClientServeur_* table)
+    : TObjetInterfacable(true), FTable(table) {}
+
+Cardinal TPersistanceBidonPourIdentsAuto::Creer(void* article) {
+  const Cardinal ancien = FTable->DernierIdent();
+  const bool avecIdent = FTable->IndexIdent() != nullptr;
+  if (avecIdent) {
+    FTable->FixerDernierIdent(ancien + 1);
+    EcrireIdent(FTable, article, ancien + 1);
+  }
+  const Cardinal numero = static_cast<TXi*>(FTable)->Creer(article);
+  if (numero == 0) {
+    FTable->FixerDernierIdent(ancien);
+    throw EExceptionCreationImpossible(FTable);
+  }
+  return numero;
+}
+
+bool TPersistanceBidonPourIdentsAuto::Modifier(Cardinal numero, const void* article) {
+  if (!static_cast<TXi*>(FTable)->Modifier(numero, article))
+    throw EExceptionModificationImpossible();
+  return true;
+}
+
+bool TPersistanceBidonPourIdentsAuto::Supprimer(Cardinal numero) {
+  if (!static_cast<TXi*>(FTable)->Supprimer(numero))
+    throw EExceptionArticleInexistant(FTable, numero);
+  return true;
+}
+
+String TPersistanceBidonPourIdentsAuto::GetNom() { return FTable->ClassName() + u"_tmp"; }
+
+}  // namespace ql

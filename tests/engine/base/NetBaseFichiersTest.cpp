@@ -1,0 +1,884 @@
+// The base object on disk: creating, writing, reading back, the journal, versions, open modes,
+// save-as, copies, the aggregated stream and the user-parameter files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/NetBase.h"
+#include "engine/base/CompresseurAbZipper.h"
+#include "engine/base/NetBaseTrans.h"
+#include "engine/journal/CommandeModification.h"
+#include "engine/journal/ListeNetFormatterClass.h"
+#include "engine/journal/NetFormatter.h"
+#include "engine/journal/NetInfosFichierEnregistrerSous.h"
+#include "engine/journal/NetXi.h"
+#include "engine/tables/BaseXi.h"
+#include "engine/tables/CustomNetDonnee.h"
+#include "engine/tables/Xi.h"
+#include "engine/tables/XiCS.h"
+#include "engine/journal/ContexteSerialisation.h"
+#include "foundation/core/Erreur.h"
+#include "foundation/core/ListeMetaInfo.h"
+#include "foundation/core/ListeObjet.h"
+#include "foundation/core/NetException.h"
+#include "foundation/serialization/BinaryFormatter.h"
+#include "foundation/serialization/FSComplet.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Streams.h"
+#include "platform/zip/Zipper.h"
+
+namespace ql {
+struct TypeArticleNetBase {
+  Cardinal Ident = 0;
+  Integer Valeur = 0;
+};
+QL_RECORD(TypeArticleNetBase, Ident, Valeur)
+}  // namespace ql
+
+using namespace ql;
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- Test doubles: a number unit with its order, a table, a file format, a base ----
+
+// The value lives in the tables object, as a parameter set does: a copy of the base writes it too.
+class TDonneeNombreBase : public TCustomNetDonnee {
+  QL_OBJET_SERIALISABLE(TDonneeNombreBase, TCustomNetDonnee)
+
+ public:
+  using TCustomNetDonnee::TCustomNetDonnee;
+  void ExecuterCommande(TCommandeModification* commande, IPtr<IResultat>& resultat) override;
+  Integer& Valeur();
+
+ protected:
+  void LireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
+  void LireContenu(IFormatter* f, IPtr<IErreur>& e) override {
+    e = nullptr;
+    f->LireInteger(Valeur());
+  }
+  void EcrireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
+  void EcrireContenu(IFormatter* f, IPtr<IErreur>& e) override {
+    e = nullptr;
+    f->EcrireInteger(Valeur());
+  }
+};
+
+class TCommandeNombreBase : public TCommandeModification {
+  QL_COMMANDE_MODIFICATION(TCommandeNombreBase, TCommandeModification)
+
+ public:
+  using TCommandeModification::TCommandeModification;
+  TCommandeNombreBase(TCustomNetDonnee* donnee, Integer valeur)
+      : TCommandeModification(donnee), Valeur(valeur) {}
+  void EcrireDansFichier(IFormatter* f, TClasseFormatSerialisation format) override {
+    TCommandeModification::EcrireDansFichier(f, format);
+    f->EcrireInteger(Valeur);
+  }
+  void LireDepuisFichier(IFormatter* f, TClasseFormatSerialisation format) override {
+    TCommandeModification::LireDepuisFichier(f, format);
+    f->LireInteger(Valeur);
+  }
+  Integer Valeur = 0;
+};
+
+IPtr<IMetaInfo> TCommandeNombreBase::GetMetaInfoAlias() {
+  return TSingletonMetaInfo::GetMetaInfo(QL_GUID("{6E21B0D4-93A7-4C5F-8B16-2D4F7A9E0C31}"), u"NBB");
+}
+
+void TDonneeNombreBase::ExecuterCommande(TCommandeModification* commande, IPtr<IResultat>&) {
+  Valeur() += static_cast<TCommandeNombreBase*>(commande)->Valeur;
+}
+
+class TXiNetBaseEssai : public TXiClientServeur<TypeArticleNetBase> {
+  QL_CLASS(TXiNetBaseEssai, TXiClientServeur<TypeArticleNetBase>)
+};
+
+class TNetXiNetBaseEssai : public TNetXi {
+  QL_OBJET_SERIALISABLE(TNetXiNetBaseEssai, TNetXi)
+
+ public:
+  using TNetXi::TNetXi;
+
+ protected:
+  void LireEntete(IFormatter* f, IPtr<IErreur>& e) override {
+    e = nullptr;
+    Integer n = 0;
+    f->LireLongInt(n);
+    SetNombreArticlesEntete(n);
+  }
+  void EcrireEntete(IFormatter* f, IPtr<IErreur>& e) override {
+    e = nullptr;
+    f->EcrireLongInt(GetNombreArticlesEntete());
+  }
+  void CreerSerialisateur(const TypeOptionsFormat&, IPtr<ISerialisateurParametre>& s) override {
+    CreerSerialisateurChamp(u"Article", TypeInfoOf<TypeArticleNetBase>(),
+                            Integer(sizeof(TypeArticleNetBase)), s);
+  }
+  void ConvertirDepuisFichier(const void* fichier, void* article, IPtr<IErreur>& erreur,
+                              bool) override {
+    erreur = nullptr;
+    *static_cast<TypeArticleNetBase*>(article) = *static_cast<const TypeArticleNetBase*>(fichier);
+  }
+  void ConvertirVersFichier(const void* article, void* fichier, TObject*, const String&,
+                            bool) override {
+    *static_cast<TypeArticleNetBase*>(fichier) = *static_cast<const TypeArticleNetBase*>(article);
+  }
+  void NotifierModification(TypeModificationArticle, Cardinal) override {}
+};
+
+class TBaseXiNetBase : public TBaseXi {
+  QL_CLASS(TBaseXiNetBase, TBaseXi)
+
+ public:
+  TBaseXiNetBase() : TBaseXi(0) {}
+  void CreerTables() override { AjouterTable(Construire<TXiNetBaseEssai>()); }
+  TXiNetBaseEssai* Table() const { return GetTable<TXiNetBaseEssai>(); }
+  std::map<String, Integer> Nombres;
+};
+
+Integer& TDonneeNombreBase::Valeur() {
+  auto* base = static_cast<TNetBase*>(GetProprietaire());
+  return static_cast<TBaseXiNetBase*>(base->GetBaseXi())->Nombres[GetNom()];
+}
+
+// The test layout: "NB", the count of version numbers and the numbers (the base's data
+// version); per unit 'D', its name, its content; per order 'C', the order's file form.
+class TFormatNB : public TNetFormatter {
+  QL_NET_FORMATTER(TFormatNB, TNetFormatter)
+
+ public:
+  using TNetFormatter::TNetFormatter;
+  static bool ReconnaitFichier(Word premierMot, const String&, IFormatter*) {
+    return premierMot == 0x424E;
+  }
+  static Byte GenreFichier() { return 3; }
+
+  Integer LireVersionFichier(TypeVersion& version, Byte& genre) override {
+    TStream* flux = GetFlux();
+    const Int64 position = flux->GetPosition();
+    flux->SetPosition(2);
+    Byte n = 0;
+    const bool lu = LireByte(n) == 1;
+    version.Numeros.assign(n, 0);
+    const bool numeros = lu && (n == 0 || flux->Read(version.Numeros.data(), n) == n);
+    flux->SetPosition(position);
+    genre = 3;
+    return numeros ? 1 : -1;
+  }
+  void LireEnteteFichier(IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    GetFlux()->SetPosition(2);
+    Byte n = 0;
+    LireByte(n);
+    GetFlux()->Seek(n, TSeekOrigin::soCurrent);
+  }
+  bool EstNetDonneeSuivante() override { return Suivant() == 'D'; }
+  void LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    Byte marque = 0;
+    String nom;
+    LireByte(marque);
+    LireString(nom);
+    const auto contexte = QueryAs<IContexteSerialisation>(GetContexte());
+    donnee = dynamic_cast<TCustomNetDonnee*>(contexte->GetObjet(nom));
+    donnee->Deserialiser(this, TFSComplet::Format());
+  }
+  bool EstCommandeSuivante() override { return Suivant() == 'C'; }
+  void LireCommande(TCommandeModification*& commande, IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    Byte marque = 0;
+    LireByte(marque);
+    auto* lue = Construire<TCommandeNombreBase>(false);
+    lue->LireDepuisFichier(this, nullptr);
+    commande = lue;
+  }
+  void EcrireEnteteFichier(IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    EcrireOctets("NB", 2);
+    const auto infos = QueryAs<IInfosNetBase>(static_cast<IInterface*>(GetFichier()->GetNetBase()));
+    const TypeVersion version = infos ? infos->GetVersionDonnees() : TypeVersion{};
+    EcrireByte(static_cast<Byte>(version.Numeros.size()));
+    if (!version.Numeros.empty()) EcrireOctets(version.Numeros.data(), Integer(version.Numeros.size()));
+  }
+  void EcrireNetDonnee(TCustomNetDonnee* donnee, IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    EcrireByte('D');
+    EcrireString(donnee->GetNom());
+    donnee->Serialiser(this, TFSComplet::Format());
+  }
+  void EcrireCommande(TCommandeModification* commande, IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    EcrireByte('C');
+    commande->EcrireDansFichier(this, nullptr);
+  }
+
+ private:
+  Integer Suivant() {
+    Byte octet = 0;
+    if (GetFlux()->Read(&octet, 1) != 1) return -1;
+    GetFlux()->Seek(-1, TSeekOrigin::soCurrent);
+    return octet;
+  }
+};
+
+class TListeNB : public TListeNetFormatterClass {
+  QL_CLASS(TListeNB, TListeNetFormatterClass)
+
+ protected:
+  void EnregistrerClasses() override {
+    FClasseEcriture = TFormatNB::ClasseNetFormatter();
+    FClassesLecture = {TFormatNB::ClasseNetFormatter()};
+  }
+};
+
+// Tells of every attempt to open the files.
+class TGestionVerrouillageEssai : public TObjetInterfacable,
+                                  public virtual IGestionResultatVerrouillageFichier {
+  QL_CLASS(TGestionVerrouillageEssai, TObjetInterfacable)
+
+ public:
+  TGestionVerrouillageEssai() : TObjetInterfacable(false) {}
+  void SignalerEchec(TNetBase*, TypeModeOuvertureFichier mode, const std::vector<String>& fichiers,
+                     TypeModeOuvertureFichier suivant) override {
+    Echecs.push_back({mode, fichiers, suivant});
+  }
+  void SignalerSucces(TNetBase*, TypeModeOuvertureFichier mode) override { Succes.push_back(mode); }
+
+  struct Echec {
+    TypeModeOuvertureFichier Mode;
+    std::vector<String> Fichiers;
+    TypeModeOuvertureFichier Suivant;
+  };
+  std::vector<Echec> Echecs;
+  std::vector<TypeModeOuvertureFichier> Succes;
+};
+
+class TGestionConversionEssai : public TObjetInterfacable, public virtual IGestionConversionBase {
+  QL_CLASS(TGestionConversionEssai, TObjetInterfacable)
+
+ public:
+  TGestionConversionEssai() : TObjetInterfacable(false) {}
+  bool RelireBase(const String&, Integer, IProgression*, const TypeVersion&) override {
+    ++Appels;
+    return true;
+  }
+  Integer Appels = 0;
+};
+
+class TSessionNetBaseEssai : public TNetSessionDeTravail {
+  QL_CLASS(TSessionNetBaseEssai, TNetSessionDeTravail)
+
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutOuvrir() override { return true; }
+};
+
+// Main file ".nb" with the unit "Notes"; second file ".nb2" with the unit "Absences" and the
+// table "Essai" (from data version 1.1).
+class TBaseEssaiFichiers : public TNetBaseTrans {
+  QL_CLASS(TBaseEssaiFichiers, TNetBaseTrans)
+
+ public:
+  // With `unFichier` only "Notes", in the main file.
+  TBaseEssaiFichiers(Integer numero, TBaseXi* tables, Cardinal options = 0, bool unFichier = false)
+      : TNetBaseTrans(numero, ClasseSessionDeTravail<TSessionNetBaseEssai>(), nullptr, nullptr,
+                      nullptr, nullptr, options, tables),
+        FUnFichier(unFichier) {}
+
+  void DeclarerParametres() override {
+    AjouterDonneeAuFichier(GetFichierPrincipal()->GetExtension(),
+                           Construire<TDonneeNombreBase>(this, u"Notes"));
+    if (FUnFichier) return;
+    AjouterDonneeAuFichier(u".nb2", Construire<TDonneeNombreBase>(this, u"Absences"));
+    DeclarerTable(&TNetXi::Instancier<TNetXiNetBaseEssai>, TXiNetBaseEssai::ClassInfo(), {1, 1},
+                  u".nb2", u"Essai");
+  }
+  Integer& Notes() { return static_cast<TDonneeNombreBase*>(GetDonnee(u"Notes"))->Valeur(); }
+  Integer& Absences() { return static_cast<TDonneeNombreBase*>(GetDonnee(u"Absences"))->Valeur(); }
+  // Keeps the errors the reading gathered (the base object does not pass them on).
+  void LireDonnees(IFournisseurFluxLecture* fournisseur, IProgression* progression,
+                   IPtr<IResultat>& erreur) override {
+    TNetBaseTrans::LireDonnees(fournisseur, progression, erreur);
+    ErreurLecture = erreur;
+  }
+  IPtr<IResultat> ErreurLecture;
+
+  // The user's settings: one number.
+  Integer Reglage = 0;
+  void InitialiserParametresUtilisateur(IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    Reglage = -1;
+  }
+  void LireParametresUtilisateur(IFormatter* flux, IProgression*, IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    flux->LireInteger(Reglage);
+  }
+  void EcrireParametresUtilisateur(IFormatter* flux, IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    flux->EcrireInteger(Reglage);
+  }
+
+ protected:
+  TNetBase* CreerInstance(Integer numero, TClasseSessionDeTravail, TClasseNetFichier,
+                          TMulticastEventsManager*, IPersonnalisationNetBase*, TClasseFormatter,
+                          Cardinal options, TBaseXi* tables) override {
+    return Construire<TBaseEssaiFichiers>(numero, tables, options, FUnFichier);
+  }
+
+ private:
+  bool FUnFichier;
+};
+
+// ---- Helpers ----
+
+using Octets = std::string;
+
+std::vector<String> Messages(IResultat* resultat) {
+  std::vector<String> messages;
+  if (!resultat) return messages;
+  messages.push_back(resultat->GetMessage());
+  for (const IPtr<IResultat>& r : resultat->GetTousLesResultats()) messages.push_back(r->GetMessage());
+  return messages;
+}
+bool Contient(const std::vector<String>& messages, const String& message) {
+  return std::find(messages.begin(), messages.end(), message) != messages.end();
+}
+
+const TypeVersion Programme{{1, 2, 0}, {}};
+
+class NetBaseFichiersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NetBase::DefinirVersionProgramme(Programme);
+    // Other test runs may work beside this one: each process has its own folder.
+    const char* racine = std::getenv("QL_TEST_TMP");
+    dossier = fs::path(racine ? racine : ::testing::TempDir()) /
+              ("netbase-" + std::to_string(::getpid())) /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    nom = Chemin("ecole.nb");
+  }
+  void TearDown() override {
+    NetBase::DefinirVersionProgramme({});
+    fs::remove_all(dossier.parent_path());
+  }
+  String Chemin(const std::string& fichier) const { return Utf8ToString((dossier / fichier).string()); }
+  Octets SurDisque(const std::string& fichier) const {
+    std::ifstream f(dossier / fichier, std::ios::binary);
+    return Octets(std::istreambuf_iterator<char>(f), {});
+  }
+  void Ecrire(const std::string& fichier, const Octets& octets) const {
+    fs::create_directories((dossier / fichier).parent_path());
+    std::ofstream(dossier / fichier, std::ios::binary) << octets;
+  }
+
+  Possede<TBaseXiNetBase> NouvellesTables() { return Possede<TBaseXiNetBase>(Construire<TBaseXiNetBase>()); }
+  Possede<TBaseEssaiFichiers> NouvelleBase(TBaseXi* tables, bool unFichier = false) {
+    Possede<TBaseEssaiFichiers> base(Construire<TBaseEssaiFichiers>(0, tables, 0, unFichier));
+    base->SetGestionnaireFichier(static_cast<IListeNetFormatterClass*>(Construire<TListeNB>()));
+    return base;
+  }
+  // A new base on disk with Notes 7, Absences 3 and two records.
+  void Creer() {
+    auto tables = NouvellesTables();
+    auto base = NouvelleBase(tables.get());
+    IPtr<IErreur> erreur;
+    base->CreerNouvelleBase(nom, {}, erreur, nullptr, 0, 0, nullptr,
+                            TNetBase::TInitialisateurDonnees());
+    ASSERT_FALSE(erreur);
+    base->Notes() = 7;
+    base->Absences() = 3;
+    tables->Table()->AjouterArticle({11, 100});
+    tables->Table()->AjouterArticle({12, 200});
+    IPtr<IResultat> resultat;
+    base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+    ASSERT_FALSE(resultat);
+  }
+  // Reads the base into new objects.
+  void Lire(Possede<TBaseXiNetBase>& tables, Possede<TBaseEssaiFichiers>& base,
+            const TModeOuvertureFichierDynArray& modes = {},
+            IGestionResultatVerrouillageFichier* gestion = nullptr) {
+    tables = NouvellesTables();
+    base = NouvelleBase(tables.get());
+    IPtr<IResultat> resultat;
+    base->LireBase(nom, modes, resultat, gestion, 0, 0, nullptr);
+  }
+  std::vector<Integer> Valeurs(TBaseXiNetBase* tables) {
+    std::vector<Integer> valeurs;
+    for (Cardinal n : *tables->Table())
+      valeurs.push_back(static_cast<const TypeArticleNetBase*>(tables->Table()->ContenuDe(n))->Valeur);
+    return valeurs;
+  }
+
+  fs::path dossier;
+  String nom;
+};
+
+}  // namespace
+
+TEST_F(NetBaseFichiersTest, CreatedBaseReadsBackWithItsJournalReplayed) {
+  Creer();
+  // Main file: "NB", the data version, then the unit.
+  EXPECT_EQ(SurDisque("ecole.nb").substr(0, 6), Octets("NB\x03\x01\x02\x00", 6));
+  ASSERT_TRUE(fs::exists(dossier / "ecole.nb2"));
+
+  Possede<TBaseXiNetBase> tables;
+  Possede<TBaseEssaiFichiers> base;
+  Lire(tables, base);
+  EXPECT_TRUE(base->EstChargee());
+  EXPECT_FALSE(base->ErreurLecture);
+  EXPECT_EQ(base->Notes(), 7);
+  EXPECT_EQ(base->Absences(), 3);
+  EXPECT_EQ(Valeurs(tables.get()), (std::vector<Integer>{100, 200}));
+  EXPECT_EQ(base->GetNombreFichiers(), 2);
+  EXPECT_EQ(base->GetNombreTables(), 1);
+  EXPECT_NE(base->ChercherTable(u"Essai"), nullptr);
+  EXPECT_EQ(base->GetModeOuverture(), TypeModeOuvertureFichier::GOF_LectureEcriture);
+
+  // Orders appended to the main file are replayed at the next reading.
+  {
+    TypeListeObjet liste;
+    Possede<TCommandeNombreBase> a(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 5));
+    Possede<TCommandeNombreBase> b(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 2));
+    liste.Ajouter(a.get());
+    liste.Ajouter(b.get());
+    IPtr<IErreur> erreur;
+    base->GetFichierPrincipal()->EcrireCommandes(liste, erreur);
+    ASSERT_FALSE(erreur);
+  }
+  base.reset();
+  Lire(tables, base);
+  EXPECT_EQ(base->Notes(), 14);
+  // A full write drops the journal.
+  IPtr<IResultat> resultat;
+  base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+  EXPECT_EQ(SurDisque("ecole.nb").find('C'), Octets::npos);
+  base.reset();
+  Lire(tables, base);
+  EXPECT_EQ(base->Notes(), 14);
+}
+
+TEST_F(NetBaseFichiersTest, VersionsOfTheFileDecideWhetherItIsRead) {
+  Creer();
+  const Octets original = SurDisque("ecole.nb");
+  struct Cas {
+    Octets Version;
+    bool Lisible;
+  };
+  const Cas cas[] = {
+      {Octets("\x03\x01\x03\x00", 4), false},      // later third number
+      {Octets("\x04\x01\x02\x00\x09", 5), true},   // later fourth number only
+      {Octets("\x03\x02\x00\x00", 4), false},      // later major number
+  };
+  for (const Cas& c : cas) {
+    Ecrire("ecole.nb", Octets("NB", 2) + c.Version + original.substr(6));
+    auto tables = NouvellesTables();
+    auto base = NouvelleBase(tables.get());
+    IPtr<IResultat> resultat;
+    if (c.Lisible) {
+      EXPECT_NO_THROW(base->LireBase(nom, {}, resultat, nullptr, 0, 0, nullptr));
+      EXPECT_EQ(base->Notes(), 7);
+    } else {
+      try {
+        base->LireBase(nom, {}, resultat, nullptr, 0, 0, nullptr);
+        ADD_FAILURE() << "a later version was read";
+      } catch (EExceptionNet& e) {
+        EXPECT_TRUE(Contient(Messages(e.GetResultat().get()), u"Lecture de base ultérieure impossible"));
+      }
+      EXPECT_FALSE(base->EstChargee());
+    }
+  }
+}
+
+TEST_F(NetBaseFichiersTest, OlderBaseIsConvertedAndATableItsVersionLacksIsNotRead) {
+  Creer();
+  // A file of data version 1.0: the table "Essai" (from 1.1) is not in it.
+  const Octets original = SurDisque("ecole.nb");
+  Ecrire("ecole.nb", Octets("NB\x02\x01\x00", 5) + original.substr(6));
+  Ecrire("ecole.nb2", Octets("NB\x02\x01\x00", 5) + "D" + Octets("\x08\0\0\0", 4) + "Absences" +
+                          Octets("\x04\0\0\0", 4));
+  // The conversion state holds while the data are read.
+  struct TEcoute {
+    TNetBase* Base = nullptr;
+    Cardinal Options = 0;
+    void Surveiller(TNetBase* base, TypeEvenementNetBase evenement) {
+      if (evenement == TypeEvenementNetBase::evt_FinLectureDonnees) Options = base->GetOptions();
+    }
+  } ecoute;
+  auto tables = NouvellesTables();
+  auto base = NouvelleBase(tables.get());
+  base->EvenementNetBase().Add(TEvenementNetBase(&ecoute, &TEcoute::Surveiller));
+  IPtr<IResultat> lu;
+  base->LireBase(nom, {}, lu, nullptr, 0, 0, nullptr);
+  EXPECT_TRUE(ecoute.Options & EtatsNetBase::Conversion);
+  EXPECT_EQ(base->Notes(), 7);
+  EXPECT_EQ(base->Absences(), 4);
+  // The data are now of the program's version, the file stays what was read.
+  EXPECT_EQ(base->GetVersionDonnees(), Programme);
+  EXPECT_EQ(base->GetVersionFichier(), (TypeVersion{{1, 0}, {}}));
+  EXPECT_EQ(base->GetConvertisseurs(), nullptr);  // freed at the end of the reading
+  EXPECT_EQ(base->GetNombreTables(), 1);          // declared again for the new version
+  EXPECT_FALSE(base->GetIdentifiantBase().empty());  // the minor number rose
+  // The next write gives the files the program's version.
+  IPtr<IResultat> resultat;
+  base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+  EXPECT_FALSE(base->GetOptions() & EtatsNetBase::Conversion);
+  EXPECT_EQ(SurDisque("ecole.nb").substr(0, 6), Octets("NB\x03\x01\x02\x00", 6));
+}
+
+TEST_F(NetBaseFichiersTest, OrdersStoredOnAnOldBaseGetOneNewReadingAtMost) {
+  Creer();
+  const Octets original = SurDisque("ecole.nb");
+  // An old base whose journal cannot be replayed on converted data.
+  Ecrire("ecole.nb", Octets("NB\x02\x01\x00", 5) + original.substr(6) + "C" +
+                         Octets("\x05\0\0\0", 4) + "Notes" + Octets("\x01\0\0\0", 4));
+  TGestionConversionEssai conversion;
+  auto tables = NouvellesTables();
+  auto base = NouvelleBase(tables.get());
+  base->SetGestionConversion(&conversion);
+  IPtr<IResultat> resultat;
+  EXPECT_THROW(base->LireBase(nom, {}, resultat, nullptr, 0, 0, nullptr), EExceptionAbandonLecture);
+  EXPECT_EQ(conversion.Appels, 1);
+  EXPECT_FALSE(base->EstChargee());
+}
+
+TEST_F(NetBaseFichiersTest, OpenModesAreTriedInTurnAndTheHandlerHearsEach) {
+  Creer();
+  // Another opening reads the main file and denies writing.
+  TFileStream autre(nom, fmOpenRead | fmShareDenyWrite);
+  TGestionVerrouillageEssai gestion;
+  Possede<TBaseXiNetBase> tables;
+  Possede<TBaseEssaiFichiers> base;
+  Lire(tables, base,
+       {TypeModeOuvertureFichier::GOF_LectureEcriture, TypeModeOuvertureFichier::GOF_LectureSeule},
+       &gestion);
+  ASSERT_EQ(gestion.Echecs.size(), 1u);
+  EXPECT_EQ(gestion.Echecs[0].Mode, TypeModeOuvertureFichier::GOF_LectureEcriture);
+  EXPECT_EQ(gestion.Echecs[0].Fichiers, std::vector<String>{nom});
+  EXPECT_EQ(gestion.Echecs[0].Suivant, TypeModeOuvertureFichier::GOF_LectureSeule);
+  EXPECT_EQ(gestion.Succes, std::vector<TypeModeOuvertureFichier>{TypeModeOuvertureFichier::GOF_LectureSeule});
+  EXPECT_EQ(base->GetModeOuverture(), TypeModeOuvertureFichier::GOF_LectureSeule);
+  EXPECT_EQ(base->Notes(), 7);
+}
+
+TEST_F(NetBaseFichiersTest, WritingClosesTheWorkSessionUnlessItIsKept) {
+  Creer();
+  for (const bool maintenue : {false, true}) {
+    Possede<TBaseXiNetBase> tables;
+    Possede<TBaseEssaiFichiers> base;
+    Lire(tables, base);
+    if (maintenue) base->AjouterEtat(17);
+    base->Ouvrir();
+    ASSERT_TRUE(base->SessionOuverte());
+    IPtr<IResultat> resultat;
+    base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+    EXPECT_EQ(base->SessionOuverte(), maintenue);
+  }
+}
+
+TEST_F(NetBaseFichiersTest, AggregatedStreamHoldsEveryDataFileInTurn) {
+  Creer();
+  Possede<TBaseXiNetBase> tables;
+  Possede<TBaseEssaiFichiers> base;
+  Lire(tables, base);
+  TMemoryStream flux;
+  {
+    IPtr<IBinaryFormatter> f(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
+    base->EcrireDansFlux(f.get(), true);
+  }
+  // Two blocks: length then the whole file.
+  const Octets principal = SurDisque("ecole.nb");
+  const Octets ecrits(reinterpret_cast<const char*>(flux.Memory()), static_cast<std::size_t>(flux.GetSize()));
+  ASSERT_GE(ecrits.size(), 4 + principal.size());
+  EXPECT_EQ(static_cast<Byte>(ecrits[0]), principal.size());
+  EXPECT_EQ(ecrits.substr(4, principal.size()), principal);
+  EXPECT_EQ(ecrits.size(), 8 + principal.size() + SurDisque("ecole.nb2").size());
+
+  auto tables2 = NouvellesTables();
+  auto copie = NouvelleBase(tables2.get());
+  copie->SetVersionDonnees(Programme, true);
+  flux.SetPosition(0);
+  IPtr<IFormatter> f(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
+  IPtr<IResultat> erreur;
+  copie->LireDepuisFlux(f.get(), nullptr, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(copie->Notes(), 7);
+  EXPECT_EQ(copie->Absences(), 3);
+  EXPECT_EQ(Valeurs(tables2.get()), (std::vector<Integer>{100, 200}));
+  EXPECT_FALSE(copie->GetOptions() & EtatsNetBase::LectureFlux);
+
+  // A stream cut short gives the read error.
+  TMemoryStream court;
+  court.Write(flux.Memory(), 10);
+  court.SetPosition(0);
+  IPtr<IFormatter> fc(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &court, false));
+  EXPECT_THROW(copie->LireDepuisFlux(fc.get(), nullptr, erreur), EExceptionNet);
+}
+
+TEST_F(NetBaseFichiersTest, SaveAsTakesOtherFilesAndUsersButNeverSideFiles) {
+  Creer();
+  Possede<TBaseXiNetBase> tables;
+  Possede<TBaseEssaiFichiers> base;
+  Lire(tables, base);
+  Ecrire("ecole.doc", "document");
+  Ecrire("ecole.nb.bak", "deux extensions");
+  for (const String& extension : TNetBase::GetExtensionsFichiersTechniques())
+    Ecrire("ecole" + StringToUtf8(extension), "technique");
+  Ecrire("ecole/UTILISATEURS/01_0000002A.util", "réglages");
+
+  TInfosFichierEnregistrerSous demande;
+  // The same name in other letters is a save in place.
+  demande.InitChoixImpose(Chemin("ECOLE.NB"), false);
+  IPtr<IErreur> enPlace;
+  base->EnregistrerSous({}, nullptr, enPlace, nullptr, &demande, true, true, {}, 0, 0);
+  EXPECT_FALSE(enPlace);
+  EXPECT_EQ(base->GetNomFichier(), nom);
+  EXPECT_FALSE(fs::exists(dossier / "ECOLE.NB"));
+
+  const String nouveau = Chemin("neuve.nb");
+  demande.InitChoixImpose(nouveau, false);
+  base->Notes() = 9;
+  IPtr<IErreur> erreur;
+  base->EnregistrerSous({}, nullptr, erreur, nullptr, &demande, true, true,
+                        TNetBase::GetExtensionsFichiersTechniques(), 0, 0);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(base->GetNomFichier(), nouveau);
+  EXPECT_TRUE(base->FichierPrincipalValide());
+  EXPECT_EQ(SurDisque("neuve.doc"), "document");
+  EXPECT_EQ(SurDisque("neuve/UTILISATEURS/01_0000002A.util"), "réglages");
+  EXPECT_FALSE(fs::exists(dossier / "neuve.nb.bak"));
+  for (const String& extension : TNetBase::GetExtensionsFichiersTechniques())
+    EXPECT_FALSE(fs::exists(dossier / ("neuve" + StringToUtf8(extension)))) << StringToUtf8(extension);
+  // The old base stays as it was.
+  base.reset();
+  Lire(tables, base);
+  EXPECT_EQ(base->Notes(), 7);
+  nom = nouveau;
+  base.reset();
+  Lire(tables, base);
+  EXPECT_EQ(base->Notes(), 9);
+}
+
+TEST_F(NetBaseFichiersTest, CopiesAreRefusedOntoTheBaseAndReportTheirErrors) {
+  Creer();
+  Possede<TBaseXiNetBase> tables;
+  Possede<TBaseEssaiFichiers> base;
+  Lire(tables, base);
+  IPtr<IResultat> resultat;
+  base->EnregistrerUneCopieSous(nom, false, resultat);
+  ASSERT_TRUE(resultat);
+  EXPECT_EQ(resultat->GetMessage(), u"Appel EnregistrerUneCopieSous avec même fichier que la base source");
+
+  Ecrire("ecole.doc", "document");
+  Ecrire("ecole.tmp", "technique");
+  base->Notes() = 11;
+  const String copie = Chemin("sauvegarde.nb");
+  base->EnregistrerUneCopieSous(copie, TNetBase::GetExtensionsFichiersTechniques(), resultat, true,
+                                true, true);
+  EXPECT_FALSE(resultat);
+  EXPECT_EQ(SurDisque("sauvegarde.doc"), "document");
+  EXPECT_FALSE(fs::exists(dossier / "sauvegarde.tmp"));
+  EXPECT_EQ(base->GetNomFichier(), nom);  // the base itself stays where it is
+  nom = copie;
+  Possede<TBaseXiNetBase> tables2;
+  Possede<TBaseEssaiFichiers> relue;
+  Lire(tables2, relue);
+  EXPECT_EQ(relue->Notes(), 11);
+  EXPECT_EQ(Valeurs(tables2.get()), (std::vector<Integer>{100, 200}));
+
+  // An associated file that cannot be copied is reported, not dropped: a folder holds its name.
+  fs::create_directories(dossier / "seconde.doc");
+  base->EnregistrerUneCopieSous(Chemin("seconde.nb"), TNetBase::GetExtensionsFichiersTechniques(),
+                                resultat, false, false, true);
+  ASSERT_TRUE(resultat);
+  EXPECT_TRUE(Contient(Messages(resultat.get()),
+                       u"Erreur de copie du fichier " + Chemin("ecole.doc") + u" en " + Chemin("seconde.doc")));
+  EXPECT_TRUE(fs::exists(dossier / "seconde.nb"));
+}
+
+TEST_F(NetBaseFichiersTest, ArchiveHoldsTheDataFilesAndTheFilesThatTravelWithTheBase) {
+  Creer();
+  Possede<TBaseXiNetBase> tables;
+  Possede<TBaseEssaiFichiers> base;
+  Lire(tables, base);
+  Ecrire("ecole.doc", "document");
+  Ecrire("ecole.bak", "technique");
+  Ecrire("ecole/UTILISATEURS/01_00000001.util", "réglages");
+  TZipper zipper;
+  {
+    Possede<TCompresseurAbZipper> compresseur =
+        CreerPossede<TCompresseurAbZipper>(Chemin("archive.zip"), &zipper);
+    EXPECT_TRUE(base->AjouterAuZip(compresseur.get(), TNetBase::GetExtensionsFichiersTechniques(),
+                                   true, true));
+    zipper.FermerArchive();
+  }
+  TLecteurZip lecteur(Chemin("archive.zip"));
+  std::vector<String> noms;
+  for (Integer i = 0; i < lecteur.Nombre(); ++i) noms.push_back(ExtractFileName(lecteur.Element(i).Nom));
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<String>{u"01_00000001.util", u"ecole.doc", u"ecole.nb", u"ecole.nb2"}));
+}
+
+TEST_F(NetBaseFichiersTest, AssociatedFilesAndUserParameterNames) {
+  Ecrire("ecole.nb", "x");
+  Ecrire("ecole.doc", "x");
+  Ecrire("ecole.nb.bak", "x");
+  Ecrire("ecole.sem", "x");
+  Ecrire("autre.doc", "x");
+  Ecrire("ecole/UTILISATEURS/02_00000001.util", "x");
+  const String utilisateurs = Chemin("ecole/UTILISATEURS/02_00000001.util");
+  struct Cas {
+    std::vector<String> Extensions;
+    bool AvecUtilisateurs, Exclusion;
+    std::vector<String> Attendus;
+  };
+  const Cas cas[] = {
+      {{}, false, false, {}},
+      {{}, true, false, {utilisateurs}},
+      {{u".DOC"}, false, false, {Chemin("ecole.doc")}},
+      {TNetBase::GetExtensionsFichiersTechniques(), true, true,
+       {Chemin("ecole.doc"), Chemin("ecole.nb"), utilisateurs}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TNetBase::ListerFichiersAssocies(nom, c.Extensions, nullptr, c.AvecUtilisateurs, c.Exclusion),
+              c.Attendus);
+
+  auto tables = NouvellesTables();
+  auto base = NouvelleBase(tables.get());
+  base->SetNomFichier(nom, false);
+  String fichier;
+  base->GetNomFichierParametresUtilisateur(1, 42, fichier);
+  EXPECT_EQ(fichier, Chemin("ecole/UTILISATEURS/01_0000002A.util"));
+  base->GetNomFichierParametresImpression(0x1AB, 0xABCDEF12u, fichier);
+  EXPECT_EQ(fichier, Chemin("ecole/UTILISATEURS/AB_ABCDEF12.imp"));
+}
+
+TEST_F(NetBaseFichiersTest, UserParametersAreWrittenInTheUsersFolderAndReadBack) {
+  Creer();
+  Possede<TBaseXiNetBase> tables;
+  Possede<TBaseEssaiFichiers> base;
+  Lire(tables, base);
+  base->Reglage = 0x1234;
+  base->EnregistrerParametresUtilisateur(1, 42, nullptr);
+  EXPECT_EQ(SurDisque("ecole/UTILISATEURS/01_0000002A.util"), Octets("\x34\x12\0\0", 4));
+
+  struct TEcoute {
+    Integer Fins = 0;
+    void Surveiller(TNetBase*, TypeEvenementNetBase evenement) {
+      if (evenement == TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs) ++Fins;
+    }
+  } ecoute;
+  base->EvenementNetBase().Add(TEvenementNetBase(&ecoute, &TEcoute::Surveiller));
+  base->Reglage = 0;
+  base->ChargerParametresUtilisateur(1, 42, nullptr);
+  EXPECT_EQ(base->Reglage, 0x1234);
+  EXPECT_EQ(ecoute.Fins, 2);  // once after the file, once at the end
+  // A user without a file gets the defaults.
+  base->ChargerParametresUtilisateur(1, 7, nullptr);
+  EXPECT_EQ(base->Reglage, -1);
+  EXPECT_EQ(ecoute.Fins, 3);
+}
+
+TEST_F(NetBaseFichiersTest, DeletingABaseWithoutDataFilesStillEmptiesTheUsersFolder) {
+  Ecrire("ecole/UTILISATEURS/01_00000001.util", "x");
+  auto tables = NouvellesTables();
+  auto base = NouvelleBase(tables.get());
+  base->SetVersionDonnees(Programme, true);
+  base->SetNomFichier(nom, false);
+  EXPECT_TRUE(base->SupprimerFichiers());
+  EXPECT_FALSE(fs::exists(dossier / "ecole/UTILISATEURS/01_00000001.util"));
+}
+
+TEST_F(NetBaseFichiersTest, CopyKeepsNumberIdentifierAndTakesOption9) {
+  auto tables = NouvellesTables();
+  Possede<TBaseEssaiFichiers> base(Construire<TBaseEssaiFichiers>(2, tables.get()));
+  base->SetVersionDonnees(Programme, true);
+  base->NouvelIdentifiantBase();
+  Possede<TNetBase> copie(base->CreerCopie());
+  EXPECT_EQ(copie->GetNumeroBase(), 2);
+  EXPECT_EQ(copie->GetIdentifiantBase(), base->GetIdentifiantBase());
+  EXPECT_TRUE(copie->GetOptions() & EtatsNetBase::Copie);
+  EXPECT_EQ(copie->GetBaseSource(), base.get());
+  EXPECT_EQ(copie->GetVersionDonnees(), Programme);
+  EXPECT_NE(dynamic_cast<TBaseEssaiFichiers*>(copie.get()), nullptr);
+  // The copy declares the same units without taking the tables over.
+  EXPECT_EQ(copie->GetNombreDonnees(), base->GetNombreDonnees());
+  base->AjouterEtat(13);
+  EXPECT_EQ(base->GetIdentifiantBase(), u"");
+}
+
+// A process killed while it saves a single-file base leaves the state before or after the
+// interrupted operation: each operation is a snapshot or an append of two orders of +1, so the
+// value read is even and never goes back. QL_CRASH_LONG=1 runs many more kills.
+TEST_F(NetBaseFichiersTest, KilledWhileSavingTheBaseStaysReadable) {
+  {
+    auto tables = NouvellesTables();
+    auto base = NouvelleBase(tables.get(), true);
+    IPtr<IErreur> erreur;
+    base->CreerNouvelleBase(nom, {}, erreur, nullptr, 0, 0, nullptr,
+                            TNetBase::TInitialisateurDonnees());
+    ASSERT_FALSE(erreur);
+  }
+  const char* longue = std::getenv("QL_CRASH_LONG");
+  const int tours = longue && std::string(longue) == "1" ? 2000 : 40;
+  std::mt19937 hasard(20261217);
+  Integer precedente = 0;
+  for (int tour = 0; tour < tours; ++tour) {
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      // The child saves without end; it never returns into the test framework.
+      try {
+        auto tables = NouvellesTables();
+        auto base = NouvelleBase(tables.get(), true);
+        IPtr<IResultat> resultat;
+        base->LireBase(nom, {}, resultat, nullptr, 0, 0, nullptr);
+        for (int operation = 0;; ++operation) {
+          if (operation % 4 == 0) {
+            base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+          } else {
+            Possede<TCommandeNombreBase> a(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 1));
+            Possede<TCommandeNombreBase> b(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 1));
+            TypeListeObjet liste;
+            liste.Ajouter(a.get());
+            liste.Ajouter(b.get());
+            IPtr<IErreur> erreur;
+            base->GetFichierPrincipal()->EcrireCommandes(liste, erreur);
+            base->Notes() += 2;
+          }
+        }
+      } catch (...) {
+        ::_exit(3);
+      }
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(2000, 60000)(hasard));
+    ::kill(enfant, SIGKILL);
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    ASSERT_TRUE(WIFSIGNALED(statut)) << "the child stopped by itself at round " << tour;
+
+    auto tables = NouvellesTables();
+    auto base = NouvelleBase(tables.get(), true);
+    IPtr<IResultat> resultat;
+    ASSERT_NO_THROW(base->LireBase(nom, {}, resultat, nullptr, 0, 0, nullptr)) << "round " << tour;
+    EXPECT_FALSE(base->ErreurLecture) << "round " << tour;
+    const Integer valeur = base->Notes();
+    EXPECT_EQ(valeur % 2, 0) << "round " << tour;
+    EXPECT_GE(valeur, precedente) << "round " << tour;
+    precedente = valeur;
+  }
+  EXPECT_GT(precedente, 0);
+}
