@@ -81,9 +81,12 @@ TClass ClasseProprieteDe(TBaseXi* tables) {
 
 }  // namespace
 
-TNetBaseClientServeurVER::~TNetBaseClientServeurVER() {
+TNetBaseClientServeurVER::~TNetBaseClientServeurVER() = default;
+
+void TNetBaseClientServeurVER::BeforeDestruction() {
   Desabonner();
   FCrochetQuillary = nullptr;
+  TNetBaseVer::BeforeDestruction();
 }
 
 TNetBase* TNetBaseClientServeurVER::CreerInstance(

@@ -118,6 +118,8 @@ class TNetBaseClientServeurVER : public TNetBaseVer {
  public:
   using TNetBaseVer::TNetBaseVer;
   ~TNetBaseClientServeurVER() override;
+  // The hook is released before the base frees its data units: it keeps a reference to one.
+  void BeforeDestruction() override;
 
   // The teachers'-edition hook: nil unless the base belongs to that edition. While it is set,
   // the base answers INetBaseQuillary through it.
