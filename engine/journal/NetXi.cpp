@@ -91,7 +91,16 @@ TNetXi::TNetXi(TNetBase* base, TOpenArray<Byte> version, String nom, TXiClientSe
   if (base) FSessionDeTravail = QueryAs<ISessionDeTravail>(base).get();
 }
 
-TNetXi::~TNetXi() {
+TNetXi::~TNetXi() = default;
+
+// Detached before the memory check of the destruction: the table holds a counted reference to
+// its persistence handler, which would keep this object's memory for ever.
+void TNetXi::BeforeDestruction() {
+  Detacher();
+  TCustomNetTable::BeforeDestruction();
+}
+
+void TNetXi::Detacher() {
   if (FAttache && FTable) {
     IPtr<IPersistanceXi> actuel;
     FTable->GetGestionnaireCS(actuel);

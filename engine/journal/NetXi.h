@@ -54,6 +54,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
          TBaseXi* tables);
   // Detaches from the table when it attached itself.
   ~TNetXi() override;
+  void BeforeDestruction() override;
 
   // The inherited construction, then the table file becomes the table's persistence handler
   // (unless the base is a copy).
@@ -174,6 +175,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   ISessionDeTravail* GetSessionDeTravail() const { return FSessionDeTravail; }
 
  private:
+  // Stops being the table's persistence handler.
+  void Detacher();
   // One record of the table written with its marker; its errors in `erreur`.
   void EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur);
   // One record read from the file; its errors in `erreur`.
