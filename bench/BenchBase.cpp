@@ -1,22 +1,23 @@
-// Times saving and opening a single-file base of 400,000 grade-like records on disk, and appending
-// 10,000 orders to its journal, against SQLite doing the same work on a file database (one
-// transaction, synchronous=FULL to match the engine's fsync), and prints each pair of figures
-// with their ratio.
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
+// Times saving and opening a single-file base of 400,000 grade-like records on disk, single
+// durable entries and 10,000 orders appended to its journal, against SQLite doing the same work
+// on a file database at its best (page cache larger than the data, synchronous=FULL to match the
+// engine's flushes, default journal and WAL), against SQLite's backup API writing the same rows
+// to a durable file, and against the bare system calls (copy + fsync of our own file, write +
+// fdatasync of the bytes of one order). Prints each pair of figures with their ratio.
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/BenchCommun.h"
 #include "engine/Demarrage.h"
 #include "engine/base/CommandeModificationArticle.h"
 #include "engine/base/NetBaseMonoFichier.h"
@@ -162,39 +163,40 @@ void VerifierErreur(const IPtr<IErreur>& r, const char* etape) {
   if (r) throw std::runtime_error(std::string(etape) + ": " + StringToUtf8(r->GetMessage()));
 }
 
-// ---- SQLite -------------------------------------------------------------------------------------
+using bench::Mesurer;
+using bench::Sqlite;
 
-void Verifier(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
-}
+// ---- Files --------------------------------------------------------------------------------------
 
-class Sqlite {
- public:
-  explicit Sqlite(const std::string& chemin) {
-    Verifier(sqlite3_open(chemin.c_str(), &FDb), FDb);
-    Exec("PRAGMA synchronous=FULL");
+struct Descripteur {
+  int fd;
+  explicit Descripteur(int f) : fd(f) {
+    if (fd < 0) throw std::runtime_error("open");
   }
-  ~Sqlite() {
-    for (sqlite3_stmt* s : FRequetes) sqlite3_finalize(s);
-    sqlite3_close(FDb);
-  }
-  void Exec(const char* sql) { Verifier(sqlite3_exec(FDb, sql, nullptr, nullptr, nullptr), FDb); }
-  sqlite3_stmt* Preparer(const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    Verifier(sqlite3_prepare_v2(FDb, sql, -1, &s, nullptr), FDb);
-    FRequetes.push_back(s);
-    return s;
-  }
-  sqlite3* Db() const { return FDb; }
-
- private:
-  sqlite3* FDb = nullptr;
-  std::vector<sqlite3_stmt*> FRequetes;
+  ~Descripteur() { ::close(fd); }
 };
 
-void Executer(sqlite3_stmt* s, sqlite3* db) {
-  Verifier(sqlite3_step(s), db);
-  sqlite3_reset(s);
+void EcrireTout(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w <= 0) throw std::runtime_error("write");
+    p += w;
+    n -= std::size_t(w);
+  }
+}
+
+// The physical limit of a save: the file copied by read/write, then fsync.
+void CopierAvecFsync(const fs::path& de, const fs::path& vers) {
+  Descripteur source(::open(de.c_str(), O_RDONLY | O_CLOEXEC));
+  Descripteur cible(::open(vers.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  std::vector<char> tampon(1 << 20);
+  for (;;) {
+    const ssize_t r = ::read(source.fd, tampon.data(), tampon.size());
+    if (r < 0) throw std::runtime_error("read");
+    if (r == 0) break;
+    EcrireTout(cible.fd, tampon.data(), std::size_t(r));
+  }
+  if (::fsync(cible.fd) != 0) throw std::runtime_error("fsync");
 }
 
 // ---- Shared state -------------------------------------------------------------------------------
@@ -217,33 +219,14 @@ std::vector<TypeCle> Cles() {
   return r;
 }
 
-struct Etat {
-  std::vector<TypeCle> cles = Cles();
-  fs::path dossier;
-  String nomBase;
-  std::string nomSqlite;
-  std::unique_ptr<Base> base;  // the base as last opened
-  Int64 sommeEnregistree = 0;  // the sum of the marks saved
-  Int64 somme = 0;             // keeps the reads from being optimised away
-};
-Etat* etat = nullptr;
+SmallInt NoteInitiale(Integer i) { return SmallInt((i % 20) << 8); }
 
-using Horloge = std::chrono::steady_clock;
-template <typename F>
-double Mesurer(F&& f) {
-  const auto debut = Horloge::now();
-  f();
-  return std::chrono::duration<double>(Horloge::now() - debut).count();
+std::vector<Cardinal> PositionsAuHasard(Integer n, unsigned graine) {
+  std::mt19937 alea(graine);
+  std::vector<Cardinal> r;
+  for (Integer i = 0; i < n; ++i) r.push_back(alea() % Cardinal(NbNotes));
+  return r;
 }
-
-std::map<std::string, double> resultats;
-
-void Noter(benchmark::State& state, const std::string& nom, double secondes) {
-  state.SetIterationTime(secondes);
-  resultats[nom] = secondes;
-}
-
-// ---- Steps --------------------------------------------------------------------------------------
 
 Int64 SommeNotes(TXiNoteBench& t) {
   Int64 somme = 0;
@@ -251,91 +234,118 @@ Int64 SommeNotes(TXiNoteBench& t) {
   return somme;
 }
 
-// A new base on disk, filled with the grades (not timed), then one full save (timed).
-void EnregistrerBase(benchmark::State& state) {
-  for (auto _ : state) {
-    fs::remove(fs::path(StringToUtf8(etat->nomBase)));
-    etat->base.reset();
-    auto b = std::make_unique<Base>();
-    IPtr<IErreur> erreur;
-    b->base->CreerNouvelleBase(etat->nomBase, {}, erreur, nullptr, 0, 0, nullptr,
-                               TNetBase::TInitialisateurDonnees());
-    VerifierErreur(erreur, "création");
-    TXiNoteBench& t = b->Table();
-    // The same records made in memory, for comparison with the opening's share of creations.
-    state.counters["remplir_ms"] = 1e3 * Mesurer([&] {
-      t.DebuterTransaction();
-      TypeNoteBench n;
-      Integer i = 0;
-      for (const TypeCle& c : etat->cles) {
-        n.NumeroDevoir = c.Devoir;
-        n.NumeroEleve = c.Eleve;
-        n.Note = SmallInt((i++ % 20) << 8);
-        t.Creer(n);
-      }
-      t.ValiderTransaction();
-      t.IndexEleve->NombreElements();
-    });
-    etat->sommeEnregistree = SommeNotes(t);
-    IPtr<IResultat> resultat;
-    const double s = Mesurer([&] { b->base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr); });
-    VerifierResultat(resultat, "enregistrement");
-    Noter(state, "enregistrer", s);
-    state.counters["octets"] = double(fs::file_size(fs::path(StringToUtf8(etat->nomBase))));
-  }
-}
+struct Etat {
+  fs::path dossier;
+  fs::path instantane;      // our base as saved, without orders
+  fs::path instantaneSql;   // the same rows in a SQLite file, default journal
+  Int64 sommeEnregistree = 0;
+  Int64 somme = 0;  // keeps the reads from being optimised away
 
-void EcrireSqlite(benchmark::State& state) {
-  for (auto _ : state) {
-    fs::remove(etat->nomSqlite);
-    const double s = Mesurer([&] {
-      Sqlite q(etat->nomSqlite);
-      q.Exec("BEGIN");
-      q.Exec("CREATE TABLE note(ident INTEGER PRIMARY KEY, devoir INTEGER NOT NULL, eleve INTEGER NOT NULL, "
-             "note INTEGER NOT NULL)");
-      q.Exec("CREATE UNIQUE INDEX note_devoir_eleve ON note(devoir, eleve)");
-      q.Exec("CREATE INDEX note_eleve ON note(eleve)");
-      sqlite3_stmt* ins = q.Preparer("INSERT INTO note(devoir, eleve, note) VALUES(?, ?, ?)");
-      Integer i = 0;
-      for (const TypeCle& c : etat->cles) {
-        sqlite3_bind_int(ins, 1, Integer(c.Devoir));
-        sqlite3_bind_int(ins, 2, Integer(c.Eleve));
-        sqlite3_bind_int(ins, 3, (i++ % 20) << 8);
-        Executer(ins, q.Db());
-      }
-      q.Exec("COMMIT");
-    });
-    Noter(state, "enregistrer/sqlite", s);
-    state.counters["octets"] = double(fs::file_size(etat->nomSqlite));
-  }
-}
+  fs::path Chemin(const char* nom) const { return dossier / nom; }
+};
 
-// Opening into new objects: header, blocks, journal replay, then the indexes brought up to date.
-// The marks read back must add up to `sommeAttendue`.
-void Ouvrir(const char* nom, benchmark::State& state, Int64 sommeAttendue) {
-  etat->base.reset();
+String NomBase(const fs::path& p) { return Utf8ToString(p.string()); }
+
+// Our base, opened into new objects; the non-unique index brought up to date is part of the
+// opening (it places its entries on first use).
+std::unique_ptr<Base> OuvrirBase(const fs::path& fichier, double* secondes = nullptr) {
   auto b = std::make_unique<Base>();
   IPtr<IResultat> resultat;
-  const double lecture = Mesurer([&] { b->base->LireBase(etat->nomBase, {}, resultat, nullptr, 0, 0, nullptr); });
-  // The non-unique index places its pending entries at its first use.
-  const double index = Mesurer([&] { b->Table().IndexEleve->NombreElements(); });
-  const double s = lecture + index;
-  state.counters["index_ms"] = 1e3 * index;
+  const double s = Mesurer([&] {
+    b->base->LireBase(NomBase(fichier), {}, resultat, nullptr, 0, 0, nullptr);
+    b->Table().IndexEleve->NombreElements();
+  });
   VerifierResultat(resultat, "lecture");
-  if (b->Table().NombreArticles() != Cardinal(NbNotes) || SommeNotes(b->Table()) != sommeAttendue)
-    throw std::runtime_error("base relue différente de la base enregistrée");
-  Noter(state, nom, s);
-  etat->base = std::move(b);
+  if (secondes) *secondes = s;
+  return b;
 }
 
-void OuvrirBase(benchmark::State& state) {
-  for (auto _ : state) Ouvrir("ouvrir", state, etat->sommeEnregistree);
+// The grades' record orders for the journal, after the changes were made in the table.
+void EcrireOrdres(Base& b, const std::vector<Cardinal>& numeros) {
+  auto* netXi = b.base->ChercherTable(u"NOT");
+  std::vector<Possede<TCommandeModificationArticle>> ordres;
+  TypeListeObjet liste;
+  for (Cardinal numero : numeros) {
+    ordres.emplace_back(Construire<TCommandeModificationArticle>(netXi, numero, TypeModificationArticle::Modification));
+    liste.Ajouter(ordres.back().get());
+  }
+  IPtr<IErreur> erreur;
+  b.base->GetFichierPrincipal()->EcrireCommandes(liste, erreur);
+  VerifierErreur(erreur, "journal");
 }
 
-void LireSqlite(const char* nom, benchmark::State& state) {
+// Adds 1 to the marks at these positions (in record number order) and journals them: in one
+// append, or one durable append per grade.
+double ModifierEtJournaliser(Base& b, const std::vector<Cardinal>& positions, bool unParUn) {
+  TXiNoteBench& t = b.Table();
+  std::vector<Cardinal> numeros;
+  for (Cardinal n : t) numeros.push_back(n);
+  return Mesurer([&] {
+    TypeNoteBench n;
+    std::vector<Cardinal> modifies;
+    for (Cardinal p : positions) {
+      const Cardinal numero = numeros[p];
+      t.Lire(numero, n);
+      n.Note = SmallInt(n.Note + 1);
+      t.Modifier(numero, n);
+      modifies.push_back(numero);
+      if (unParUn) {
+        EcrireOrdres(b, modifies);
+        modifies.clear();
+      }
+    }
+    if (!modifies.empty()) EcrireOrdres(b, modifies);
+  });
+}
+
+// ---- SQLite -------------------------------------------------------------------------------------
+
+// A connection at its best for this data: a page cache larger than the file, full synchronous
+// commits (the engine flushes every append), the journal mode given.
+std::unique_ptr<Sqlite> OuvrirSqlite(const fs::path& fichier, const char* journal) {
+  auto q = std::make_unique<Sqlite>(fichier.string());
+  q->Exec("PRAGMA cache_size=-262144");
+  q->Exec("PRAGMA synchronous=FULL");
+  q->Exec(std::string("PRAGMA journal_mode=") + journal);
+  return q;
+}
+
+void RemplirSqlite(Sqlite& q, const std::vector<TypeCle>& cles) {
+  q.Exec("BEGIN");
+  q.Exec("CREATE TABLE note(ident INTEGER PRIMARY KEY, devoir INTEGER NOT NULL, eleve INTEGER NOT NULL, "
+         "note INTEGER NOT NULL)");
+  q.Exec("CREATE UNIQUE INDEX note_devoir_eleve ON note(devoir, eleve)");
+  q.Exec("CREATE INDEX note_eleve ON note(eleve)");
+  sqlite3_stmt* ins = q.Preparer("INSERT INTO note(devoir, eleve, note) VALUES(?, ?, ?)");
+  Integer i = 0;
+  for (const TypeCle& c : cles) {
+    sqlite3_bind_int(ins, 1, Integer(c.Devoir));
+    sqlite3_bind_int(ins, 2, Integer(c.Eleve));
+    sqlite3_bind_int(ins, 3, NoteInitiale(i++));
+    q.Executer(ins);
+  }
+  q.Exec("COMMIT");
+}
+
+// The memory database copied whole to a new durable file by the backup API.
+double SauverSqlite(Sqlite& memoire, const fs::path& fichier) {
+  fs::remove(fichier);
+  return Mesurer([&] {
+    Sqlite cible(fichier.string());
+    cible.Exec("PRAGMA synchronous=FULL");
+    sqlite3_backup* s = sqlite3_backup_init(cible.Db(), "main", memoire.Db(), "main");
+    if (!s) throw std::runtime_error(sqlite3_errmsg(cible.Db()));
+    const int rc = sqlite3_backup_step(s, -1);
+    sqlite3_backup_finish(s);
+    if (rc != SQLITE_DONE) throw std::runtime_error("sqlite3_backup_step");
+  });
+}
+
+double LireSqlite(const fs::path& fichier, Etat& e) {
   std::vector<TypeNoteBench> notes;
   const double s = Mesurer([&] {
-    Sqlite q(etat->nomSqlite);
+    Sqlite q(fichier.string());
+    q.Exec("PRAGMA cache_size=-262144");
     sqlite3_stmt* sel = q.Preparer("SELECT ident, devoir, eleve, note FROM note");
     notes.reserve(std::size_t(NbNotes));
     while (sqlite3_step(sel) == SQLITE_ROW)
@@ -343,79 +353,23 @@ void LireSqlite(const char* nom, benchmark::State& state) {
                        Cardinal(sqlite3_column_int(sel, 2)), SmallInt(sqlite3_column_int(sel, 3))});
   });
   if (notes.size() != std::size_t(NbNotes)) throw std::runtime_error("lecture sqlite incomplète");
-  for (const TypeNoteBench& n : notes) etat->somme += n.Note;
-  Noter(state, nom, s);
+  for (const TypeNoteBench& n : notes) e.somme += n.Note;
+  return s;
 }
 
-void OuvrirSqlite(benchmark::State& state) {
-  for (auto _ : state) LireSqlite("ouvrir/sqlite", state);
-}
-
-std::vector<Cardinal> PositionsAuHasard() {
-  std::mt19937 alea(13);
-  std::vector<Cardinal> r;
-  for (Integer i = 0; i < NbOrdres; ++i) r.push_back(alea() % Cardinal(NbNotes));
-  return r;
-}
-
-// 10,000 modifications of the open base appended to the file as record orders.
-void JournalBase(benchmark::State& state) {
-  const auto positions = PositionsAuHasard();
-  for (auto _ : state) {
-    Base& b = *etat->base;
-    TXiNoteBench& t = b.Table();
-    std::vector<Cardinal> numeros;
-    for (Cardinal n : t) numeros.push_back(n);
-    auto* netXi = b.base->ChercherTable(u"NOT");
-    std::vector<Possede<TCommandeModificationArticle>> ordres;
-    TypeListeObjet liste;
-    const double s = Mesurer([&] {
-      TypeNoteBench n;
-      for (Cardinal p : positions) {
-        const Cardinal numero = numeros[p];
-        t.Lire(numero, n);
-        n.Note = SmallInt(n.Note + 1);
-        t.Modifier(numero, n);
-        ordres.emplace_back(Construire<TCommandeModificationArticle>(netXi, numero,
-                                                                     TypeModificationArticle::Modification));
-        liste.Ajouter(ordres.back().get());
-      }
-      IPtr<IErreur> erreur;
-      b.base->GetFichierPrincipal()->EcrireCommandes(liste, erreur);
-      VerifierErreur(erreur, "journal");
-    });
-    Noter(state, "journal 10000", s);
-  }
-}
-
-void JournalSqlite(benchmark::State& state) {
-  const auto positions = PositionsAuHasard();
-  for (auto _ : state) {
-    const double s = Mesurer([&] {
-      Sqlite q(etat->nomSqlite);
-      sqlite3_stmt* upd = q.Preparer("UPDATE note SET note = note + 1 WHERE ident = ?");
-      q.Exec("BEGIN");
-      for (Cardinal p : positions) {
-        sqlite3_bind_int(upd, 1, Integer(p + 1));
-        Executer(upd, q.Db());
-      }
-      q.Exec("COMMIT");
-    });
-    Noter(state, "journal 10000/sqlite", s);
-  }
-}
-
-// Opening again: the 10,000 orders are replayed after the blocks.
-void OuvrirJournal(benchmark::State& state) {
-  for (auto _ : state) Ouvrir("ouvrir+journal", state, etat->sommeEnregistree + NbOrdres);
-}
-
-void OuvrirJournalSqlite(benchmark::State& state) {
-  for (auto _ : state) LireSqlite("ouvrir+journal/sqlite", state);
-}
-
-void Declarer(const char* nom, void (*f)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(nom, f)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each position's mark + 1: in one transaction, or one transaction per grade.
+double ModifierSqlite(const fs::path& fichier, const char* journal, const std::vector<Cardinal>& positions,
+                      bool unParUn) {
+  auto q = OuvrirSqlite(fichier, journal);
+  sqlite3_stmt* upd = q->Preparer("UPDATE note SET note = note + 1 WHERE ident = ?");
+  return Mesurer([&] {
+    if (!unParUn) q->Exec("BEGIN");
+    for (Cardinal p : positions) {
+      sqlite3_bind_int(upd, 1, Integer(p + 1));
+      q->Executer(upd);
+    }
+    if (!unParUn) q->Exec("COMMIT");
+  });
 }
 
 fs::path DossierTemporaire() {
@@ -423,6 +377,136 @@ fs::path DossierTemporaire() {
   std::string modele = (fs::path(tmp && *tmp ? tmp : "/tmp") / "bench_base-XXXXXX").string();
   if (!::mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
   return modele;
+}
+
+constexpr Integer NbEntreesUnitaires = 20;
+
+void Executer(Etat& e, int repetitions) {
+  const std::vector<TypeCle> cles = Cles();
+  const auto ordres = PositionsAuHasard(NbOrdres, 13);
+  const auto unitaires = PositionsAuHasard(NbEntreesUnitaires, 23);
+
+  // Our base, made and filled once; the saves rewrite it.
+  const fs::path fichier = e.Chemin("notes.nbb");
+  auto base = std::make_unique<Base>();
+  {
+    IPtr<IErreur> erreur;
+    base->base->CreerNouvelleBase(NomBase(fichier), {}, erreur, nullptr, 0, 0, nullptr,
+                                  TNetBase::TInitialisateurDonnees());
+    VerifierErreur(erreur, "création");
+    TXiNoteBench& t = base->Table();
+    t.DebuterTransaction();
+    TypeNoteBench n;
+    Integer i = 0;
+    for (const TypeCle& c : cles) {
+      n.NumeroDevoir = c.Devoir;
+      n.NumeroEleve = c.Eleve;
+      n.Note = NoteInitiale(i++);
+      t.Creer(n);
+    }
+    t.ValiderTransaction();
+    e.sommeEnregistree = SommeNotes(t);
+  }
+  Sqlite memoire(":memory:");
+  RemplirSqlite(memoire, cles);
+
+  const auto enregistrer = [&] {
+    IPtr<IResultat> resultat;
+    const double s = Mesurer([&] { base->base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr); });
+    VerifierResultat(resultat, "enregistrement");
+    return s;
+  };
+  enregistrer();
+  e.instantane = e.Chemin("notes-instantane.nbb");
+  fs::copy_file(fichier, e.instantane, fs::copy_options::overwrite_existing);
+  e.instantaneSql = e.Chemin("notes-instantane.sqlite");
+  SauverSqlite(memoire, e.instantaneSql);
+  std::printf("file sizes: ours %lld bytes, SQLite %lld bytes\n", static_cast<long long>(fs::file_size(fichier)),
+              static_cast<long long>(fs::file_size(e.instantaneSql)));
+
+  std::vector<bench::Ligne> lignes;
+  lignes.push_back({"save 400000",
+                    {"", enregistrer},
+                    {{"backup API to a durable file", [&] { return SauverSqlite(memoire, e.Chemin("sauve.sqlite")); }},
+                     {"cp + fsync of our file", [&] {
+                        return Mesurer([&] { CopierAvecFsync(e.instantane, e.Chemin("copie.nbb")); });
+                      }}}});
+  bench::Comparer(lignes, repetitions);
+  lignes.clear();
+  base.reset();  // the file is free for the openings
+
+  // The base file with orders: a copy of the snapshot, opened, then changed.
+  const auto copieOuverte = [&](const char* nom) {
+    const fs::path p = e.Chemin(nom);
+    fs::copy_file(e.instantane, p, fs::copy_options::overwrite_existing);
+    return OuvrirBase(p);
+  };
+  const auto copieSql = [&](const char* nom) {
+    const fs::path p = e.Chemin(nom);
+    fs::copy_file(e.instantaneSql, p, fs::copy_options::overwrite_existing);
+    fs::remove(fs::path(p.string() + "-wal"));
+    return p;
+  };
+  Int64 octetsOrdre = 0;
+  {
+    auto b = copieOuverte("mesure.nbb");
+    const Int64 avant = Int64(fs::file_size(e.Chemin("mesure.nbb")));
+    ModifierEtJournaliser(*b, {0}, true);
+    octetsOrdre = Int64(fs::file_size(e.Chemin("mesure.nbb"))) - avant;
+  }
+  std::printf("one order appended: %lld bytes\n", static_cast<long long>(octetsOrdre));
+  const std::vector<char> octets(std::size_t(octetsOrdre * NbEntreesUnitaires), 'x');
+
+  lignes.push_back({"open 400000",
+                    {"",
+                     [&] {
+                       double s = 0;
+                       auto b = OuvrirBase(e.instantane, &s);
+                       if (b->Table().NombreArticles() != NbNotes || SommeNotes(b->Table()) != e.sommeEnregistree)
+                         throw std::runtime_error("base relue différente de la base enregistrée");
+                       return s;
+                     }},
+                    {{"read every row", [&] { return LireSqlite(e.instantaneSql, e); }}}});
+  lignes.push_back(
+      {"20 single durable entries",
+       {"", [&] { return ModifierEtJournaliser(*copieOuverte("unitaire.nbb"), unitaires, true); }},
+       {{"20 transactions, rollback journal",
+         [&] { return ModifierSqlite(copieSql("unitaire.sqlite"), "DELETE", unitaires, true); }},
+        {"20 transactions, WAL", [&] { return ModifierSqlite(copieSql("unitaire.sqlite"), "WAL", unitaires, true); }},
+        {"20 x (write + fdatasync)", [&] {
+           Descripteur f(::open(e.Chemin("brut.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+           return Mesurer([&] {
+             for (Integer i = 0; i < NbEntreesUnitaires; ++i) {
+               EcrireTout(f.fd, octets.data() + i * octetsOrdre, std::size_t(octetsOrdre));
+               if (::fdatasync(f.fd) != 0) throw std::runtime_error("fdatasync");
+             }
+           });
+         }}}});
+  lignes.push_back({"journal 10000",
+                    {"", [&] { return ModifierEtJournaliser(*copieOuverte("journal.nbb"), ordres, false); }},
+                    {{"one transaction, rollback journal",
+                      [&] { return ModifierSqlite(copieSql("journal.sqlite"), "DELETE", ordres, false); }},
+                     {"one transaction, WAL",
+                      [&] { return ModifierSqlite(copieSql("journal.sqlite"), "WAL", ordres, false); }}}});
+  bench::Comparer(lignes, repetitions);
+  lignes.clear();
+
+  // Opening with the 10,000 orders of the last journal run replayed after the blocks.
+  Int64 sommeJournal = 0;
+  {
+    auto b = OuvrirBase(e.Chemin("journal.nbb"));
+    sommeJournal = SommeNotes(b->Table());
+    if (sommeJournal != e.sommeEnregistree + NbOrdres) throw std::runtime_error("journal relu incomplet");
+  }
+  lignes.push_back({"open + 10000 orders",
+                    {"",
+                     [&] {
+                       double s = 0;
+                       auto b = OuvrirBase(e.Chemin("journal.nbb"), &s);
+                       return s;
+                     }},
+                    {{"read every row", [&] { return LireSqlite(e.Chemin("journal.sqlite"), e); }}}});
+  bench::Comparer(lignes, repetitions);
 }
 
 }  // namespace
@@ -434,41 +518,13 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     Etat e;
-    etat = &e;
-    e.dossier = DossierTemporaire();
-    e.nomBase = Utf8ToString((e.dossier / "notes.nbb").string());
-    e.nomSqlite = (e.dossier / "notes.sqlite").string();
-    Declarer("enregistrer", EnregistrerBase);
-    Declarer("enregistrer/sqlite", EcrireSqlite);
-    Declarer("ouvrir", OuvrirBase);
-    Declarer("ouvrir/sqlite", OuvrirSqlite);
-    Declarer("journal 10000", JournalBase);
-    Declarer("journal 10000/sqlite", JournalSqlite);
-    Declarer("ouvrir+journal", OuvrirJournal);
-    Declarer("ouvrir+journal/sqlite", OuvrirJournalSqlite);
-    try {
-      benchmark::Initialize(&argc, argv);
-      benchmark::RunSpecifiedBenchmarks();
-      benchmark::Shutdown();
-    } catch (Exception& x) {
-      std::fprintf(stderr, "erreur : %s\n", StringToUtf8(x.Message()).c_str());
-      code = 1;
-    } catch (std::exception& x) {
-      std::fprintf(stderr, "erreur : %s\n", x.what());
-      code = 1;
-    }
-
-    std::printf("\n%-22s %12s %12s %8s\n", "operation", "base (ms)", "sqlite (ms)", "ratio");
-    for (const char* op : {"enregistrer", "ouvrir", "journal 10000", "ouvrir+journal"}) {
-      const auto a = resultats.find(op), b = resultats.find(std::string(op) + "/sqlite");
-      if (a == resultats.end() || b == resultats.end()) continue;
-      std::printf("%-22s %12.2f %12.2f %8.3f\n", op, a->second * 1e3, b->second * 1e3, a->second / b->second);
-    }
-    std::printf("(ratio = base / sqlite; below 1 the base is faster)  [%lld]\n", static_cast<long long>(e.somme));
-    e.base.reset();
+    code = bench::Lancer([&] {
+      e.dossier = DossierTemporaire();
+      Executer(e, bench::Repetitions(argc, argv, 5));
+      std::printf("[%lld]\n", static_cast<long long>(e.somme));
+    });
     std::error_code ignore;
-    fs::remove_all(e.dossier, ignore);
-    etat = nullptr;
+    if (!e.dossier.empty()) fs::remove_all(e.dossier, ignore);
   }
   NetBase::DefinirVersionProgramme({});
   ArreterUnites();

@@ -1,18 +1,15 @@
-// Times the record table on a grade-like table of 400,000 records against SQLite in memory
-// doing the same work (prepared statements, one transaction per step), and prints each pair of
-// figures with their ratio.
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
+// Times the record table on a grade-like table of 400,000 records against SQLite in memory doing
+// the same work (prepared statements, one transaction per step), SQLite with the indexes of the
+// same keys and with covering indexes, and prints each pair of figures with their ratio.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/BenchCommun.h"
 #include "engine/Demarrage.h"
 #include "engine/tables/Xi.h"
 #include "platform/rtl/Units.h"
@@ -43,6 +40,8 @@ class TXiNoteBench : public TXiClientServeur<TypeNoteBench> {
 }  // namespace ql
 
 using namespace ql;
+using bench::Mesurer;
+using bench::Sqlite;
 
 namespace {
 
@@ -73,186 +72,86 @@ std::vector<TypeCle> Cles() {
   return r;
 }
 
-// --- SQLite ----------------------------------------------------------------------------------------
-
-void Verifier(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
+const std::vector<TypeCle>& ToutesLesCles() {
+  static const std::vector<TypeCle> cles = Cles();
+  return cles;
 }
 
-class Sqlite {
- public:
-  Sqlite() {
-    Verifier(sqlite3_open(":memory:", &FDb), FDb);
-    Exec("CREATE TABLE note(ident INTEGER PRIMARY KEY, devoir INTEGER NOT NULL, eleve INTEGER NOT NULL, "
-         "note INTEGER NOT NULL)");
-    Exec("CREATE UNIQUE INDEX note_devoir_eleve ON note(devoir, eleve)");
-    Exec("CREATE INDEX note_eleve ON note(eleve)");
-  }
-  ~Sqlite() {
-    for (sqlite3_stmt* s : FRequetes) sqlite3_finalize(s);
-    sqlite3_close(FDb);
-  }
-  void Exec(const char* sql) { Verifier(sqlite3_exec(FDb, sql, nullptr, nullptr, nullptr), FDb); }
-  sqlite3_stmt* Preparer(const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    Verifier(sqlite3_prepare_v2(FDb, sql, -1, &s, nullptr), FDb);
-    FRequetes.push_back(s);
-    return s;
-  }
-  sqlite3* Db() const { return FDb; }
+SmallInt NoteInitiale(Integer i) { return SmallInt((i % 20) << 8); }
 
- private:
-  sqlite3* FDb = nullptr;
-  std::vector<sqlite3_stmt*> FRequetes;
-};
+Int64 somme = 0;  // keeps the reads from being optimised away
 
-void Executer(sqlite3_stmt* s, sqlite3* db) {
-  Verifier(sqlite3_step(s), db);
-  sqlite3_reset(s);
-}
+// --- Our side ----------------------------------------------------------------------------------------
 
-// --- Shared state ----------------------------------------------------------------------------------
-
-struct Etat {
-  std::vector<TypeCle> cles = Cles();
-  Possede<TXiNoteBench> table;
-  std::unique_ptr<Sqlite> sqlite;
+struct Table {
+  Possede<TXiNoteBench> table{Construire<TXiNoteBench>()};
   std::vector<Cardinal> numeros;  // record numbers in creation order
-  Int64 somme = 0;                // keeps the reads from being optimised away
-};
-Etat* etat = nullptr;
 
-using Horloge = std::chrono::steady_clock;
-template <typename F>
-double Mesurer(F&& f) {
-  const auto debut = Horloge::now();
-  f();
-  return std::chrono::duration<double>(Horloge::now() - debut).count();
-}
-
-std::map<std::string, double> resultats;
-
-void Noter(benchmark::State& state, const std::string& nom, double secondes) {
-  state.SetIterationTime(secondes);
-  resultats[nom] = secondes;
-}
-
-// --- Steps -------------------------------------------------------------------------------------------
-
-void CreerXi(benchmark::State& state) {
-  for (auto _ : state) {
-    etat->table.reset(Construire<TXiNoteBench>());
-    etat->numeros.clear();
-    etat->numeros.reserve(std::size_t(NbNotes));
-    TXiNoteBench& t = *etat->table;
-    const double s = Mesurer([&] {
+  // Timed: every grade created in one transaction, the non-unique index brought up to date.
+  double Remplir() {
+    numeros.clear();
+    numeros.reserve(std::size_t(NbNotes));
+    TXiNoteBench& t = *table;
+    return Mesurer([&] {
       t.DebuterTransaction();
       TypeNoteBench n;
       Integer i = 0;
-      for (const TypeCle& c : etat->cles) {
+      for (const TypeCle& c : ToutesLesCles()) {
         n.NumeroDevoir = c.Devoir;
         n.NumeroEleve = c.Eleve;
-        n.Note = SmallInt((i++ % 20) << 8);
-        etat->numeros.push_back(t.Creer(n));
+        n.Note = NoteInitiale(i++);
+        numeros.push_back(t.Creer(n));
       }
       t.ValiderTransaction();
       t.IndexEleve->NombreElements();  // the pending non-unique entries are placed here
     });
-    Noter(state, "creer", s);
   }
+};
+
+// --- SQLite ------------------------------------------------------------------------------------------
+
+// Plain: the indexes of the same keys as ours. Covering: each index also holds the mark, so that
+// look-ups and walks never visit the table.
+enum class Schema { Index, Couvrant };
+
+std::unique_ptr<Sqlite> NouvelleSqlite(Schema s) {
+  auto q = std::make_unique<Sqlite>(":memory:");
+  q->Exec("CREATE TABLE note(ident INTEGER PRIMARY KEY, devoir INTEGER NOT NULL, eleve INTEGER NOT NULL, "
+          "note INTEGER NOT NULL)");
+  q->Exec("CREATE UNIQUE INDEX note_devoir_eleve ON note(devoir, eleve)");
+  if (s == Schema::Index) {
+    q->Exec("CREATE INDEX note_eleve ON note(eleve)");
+  } else {
+    q->Exec("CREATE INDEX note_devoir_eleve_note ON note(devoir, eleve, note)");
+    q->Exec("CREATE INDEX note_eleve_note ON note(eleve, note)");
+  }
+  return q;
 }
 
-void CreerSqlite(benchmark::State& state) {
-  for (auto _ : state) {
-    etat->sqlite = std::make_unique<Sqlite>();
-    Sqlite& q = *etat->sqlite;
-    sqlite3_stmt* ins = q.Preparer("INSERT INTO note(devoir, eleve, note) VALUES(?, ?, ?)");
-    const double s = Mesurer([&] {
-      q.Exec("BEGIN");
-      Integer i = 0;
-      for (const TypeCle& c : etat->cles) {
-        sqlite3_bind_int(ins, 1, Integer(c.Devoir));
-        sqlite3_bind_int(ins, 2, Integer(c.Eleve));
-        sqlite3_bind_int(ins, 3, (i++ % 20) << 8);
-        Executer(ins, q.Db());
-      }
-      q.Exec("COMMIT");
-    });
-    Noter(state, "creer/sqlite", s);
-  }
+double RemplirSqlite(Sqlite& q) {
+  sqlite3_stmt* ins = q.Preparer("INSERT INTO note(devoir, eleve, note) VALUES(?, ?, ?)");
+  return Mesurer([&] {
+    q.Exec("BEGIN");
+    Integer i = 0;
+    for (const TypeCle& c : ToutesLesCles()) {
+      sqlite3_bind_int(ins, 1, Integer(c.Devoir));
+      sqlite3_bind_int(ins, 2, Integer(c.Eleve));
+      sqlite3_bind_int(ins, 3, NoteInitiale(i++));
+      q.Executer(ins);
+    }
+    q.Exec("COMMIT");
+  });
 }
+
+const char* NomSchema(Schema s) { return s == Schema::Index ? "index" : "covering indexes"; }
+
+// --- Work lists ----------------------------------------------------------------------------------------
 
 std::vector<TypeCle> ClesAuHasard(Integer n) {
   std::mt19937 alea(11);
   std::vector<TypeCle> r;
-  for (Integer i = 0; i < n; ++i) r.push_back(etat->cles[alea() % etat->cles.size()]);
+  for (Integer i = 0; i < n; ++i) r.push_back(ToutesLesCles()[alea() % ToutesLesCles().size()]);
   return r;
-}
-
-void ChercherXi(benchmark::State& state) {
-  const auto cles = ClesAuHasard(NbRecherches);
-  for (auto _ : state) {
-    TXiNoteBench& t = *etat->table;
-    const double s = Mesurer([&] {
-      TypeNoteBench cle;
-      for (const TypeCle& c : cles) {
-        cle.NumeroDevoir = c.Devoir;
-        cle.NumeroEleve = c.Eleve;
-        const Cardinal n = t.IndexDevoirEleve->ChercherPremier(cle, 0);
-        etat->somme += static_cast<const TypeNoteBench*>(t.ContenuDe(n))->Note;
-      }
-    });
-    Noter(state, "chercher", s);
-  }
-}
-
-void ChercherSqlite(benchmark::State& state) {
-  const auto cles = ClesAuHasard(NbRecherches);
-  for (auto _ : state) {
-    Sqlite& q = *etat->sqlite;
-    sqlite3_stmt* sel = q.Preparer("SELECT note FROM note WHERE devoir = ? AND eleve = ?");
-    const double s = Mesurer([&] {
-      for (const TypeCle& c : cles) {
-        sqlite3_bind_int(sel, 1, Integer(c.Devoir));
-        sqlite3_bind_int(sel, 2, Integer(c.Eleve));
-        if (sqlite3_step(sel) == SQLITE_ROW) etat->somme += sqlite3_column_int(sel, 0);
-        sqlite3_reset(sel);
-      }
-    });
-    Noter(state, "chercher/sqlite", s);
-  }
-}
-
-void ParcourirXi(benchmark::State& state) {
-  for (auto _ : state) {
-    TXiNoteBench& t = *etat->table;
-    const double s = Mesurer([&] {
-      TypeNoteBench cle;
-      TypeParcoursIndexT<TypeNoteBench> p;
-      for (Cardinal e = 1; e <= Cardinal(NbElevesParcourus); ++e) {
-        cle.NumeroEleve = e;
-        t.IndexEleve->DebuterParcoursCle(p, cle, 1);
-        while (t.IndexEleve->ParcoursSuivant(p) && p.FArticle->Contenu.NumeroEleve == e)
-          etat->somme += p.FArticle->Contenu.Note;
-      }
-    });
-    Noter(state, "parcourir", s);
-  }
-}
-
-void ParcourirSqlite(benchmark::State& state) {
-  for (auto _ : state) {
-    Sqlite& q = *etat->sqlite;
-    sqlite3_stmt* sel = q.Preparer("SELECT note FROM note WHERE eleve = ?");
-    const double s = Mesurer([&] {
-      for (Integer e = 1; e <= NbElevesParcourus; ++e) {
-        sqlite3_bind_int(sel, 1, e);
-        while (sqlite3_step(sel) == SQLITE_ROW) etat->somme += sqlite3_column_int(sel, 0);
-        sqlite3_reset(sel);
-      }
-    });
-    Noter(state, "parcourir/sqlite", s);
-  }
 }
 
 std::vector<Cardinal> PositionsAuHasard(Integer n, unsigned graine, bool distinctes) {
@@ -269,126 +168,145 @@ std::vector<Cardinal> PositionsAuHasard(Integer n, unsigned graine, bool distinc
   return r;
 }
 
-void ModifierXi(benchmark::State& state) {
-  const auto positions = PositionsAuHasard(NbModifications, 13, false);
-  for (auto _ : state) {
-    TXiNoteBench& t = *etat->table;
-    const double s = Mesurer([&] {
-      t.DebuterTransaction();
-      TypeNoteBench n;
-      for (Cardinal p : positions) {
-        const Cardinal numero = etat->numeros[p];
-        t.Lire(numero, n);
-        n.Note = SmallInt(n.Note + 1);
-        t.Modifier(numero, n);
-      }
-      t.ValiderTransaction();
-    });
-    Noter(state, "modifier", s);
-  }
+// --- Steps ----------------------------------------------------------------------------------------------
+
+double Chercher(Table& t, const std::vector<TypeCle>& cles) {
+  return Mesurer([&] {
+    TypeNoteBench cle;
+    for (const TypeCle& c : cles) {
+      cle.NumeroDevoir = c.Devoir;
+      cle.NumeroEleve = c.Eleve;
+      const Cardinal n = t.table->IndexDevoirEleve->ChercherPremier(cle, 0);
+      somme += static_cast<const TypeNoteBench*>(t.table->ContenuDe(n))->Note;
+    }
+  });
 }
 
-void ModifierSqlite(benchmark::State& state) {
-  const auto positions = PositionsAuHasard(NbModifications, 13, false);
-  for (auto _ : state) {
-    Sqlite& q = *etat->sqlite;
-    sqlite3_stmt* upd = q.Preparer("UPDATE note SET note = note + 1 WHERE ident = ?");
-    const double s = Mesurer([&] {
-      q.Exec("BEGIN");
-      for (Cardinal p : positions) {
-        sqlite3_bind_int(upd, 1, Integer(p + 1));
-        Executer(upd, q.Db());
-      }
-      q.Exec("COMMIT");
-    });
-    Noter(state, "modifier/sqlite", s);
-  }
+double ChercherSqlite(Sqlite& q, const std::vector<TypeCle>& cles) {
+  sqlite3_stmt* sel = q.Preparer("SELECT note FROM note WHERE devoir = ? AND eleve = ?");
+  return Mesurer([&] {
+    for (const TypeCle& c : cles) {
+      sqlite3_bind_int(sel, 1, Integer(c.Devoir));
+      sqlite3_bind_int(sel, 2, Integer(c.Eleve));
+      if (sqlite3_step(sel) == SQLITE_ROW) somme += sqlite3_column_int(sel, 0);
+      sqlite3_reset(sel);
+    }
+  });
 }
 
-void SupprimerXi(benchmark::State& state) {
-  const auto positions = PositionsAuHasard(NbSuppressions, 17, true);
-  for (auto _ : state) {
-    TXiNoteBench& t = *etat->table;
-    const double s = Mesurer([&] {
-      t.DebuterTransaction();
-      for (Cardinal p : positions) t.Supprimer(etat->numeros[p]);
-      t.ValiderTransaction();
-    });
-    Noter(state, "supprimer", s);
-  }
+double Parcourir(Table& t) {
+  TXiNoteBench& x = *t.table;
+  return Mesurer([&] {
+    TypeNoteBench cle;
+    TypeParcoursIndexT<TypeNoteBench> p;
+    for (Cardinal e = 1; e <= Cardinal(NbElevesParcourus); ++e) {
+      cle.NumeroEleve = e;
+      x.IndexEleve->DebuterParcoursCle(p, cle, 1);
+      while (x.IndexEleve->ParcoursSuivant(p) && p.FArticle->Contenu.NumeroEleve == e) somme += p.FArticle->Contenu.Note;
+    }
+  });
 }
 
-void SupprimerSqlite(benchmark::State& state) {
-  const auto positions = PositionsAuHasard(NbSuppressions, 17, true);
-  for (auto _ : state) {
-    Sqlite& q = *etat->sqlite;
-    sqlite3_stmt* del = q.Preparer("DELETE FROM note WHERE ident = ?");
-    const double s = Mesurer([&] {
-      q.Exec("BEGIN");
-      for (Cardinal p : positions) {
-        sqlite3_bind_int(del, 1, Integer(p + 1));
-        Executer(del, q.Db());
-      }
-      q.Exec("COMMIT");
-    });
-    Noter(state, "supprimer/sqlite", s);
-  }
+double ParcourirSqlite(Sqlite& q) {
+  sqlite3_stmt* sel = q.Preparer("SELECT note FROM note WHERE eleve = ?");
+  return Mesurer([&] {
+    for (Integer e = 1; e <= NbElevesParcourus; ++e) {
+      sqlite3_bind_int(sel, 1, e);
+      while (sqlite3_step(sel) == SQLITE_ROW) somme += sqlite3_column_int(sel, 0);
+      sqlite3_reset(sel);
+    }
+  });
+}
+
+double Modifier(Table& t, const std::vector<Cardinal>& positions) {
+  TXiNoteBench& x = *t.table;
+  return Mesurer([&] {
+    x.DebuterTransaction();
+    TypeNoteBench n;
+    for (Cardinal p : positions) {
+      const Cardinal numero = t.numeros[p];
+      x.Lire(numero, n);
+      n.Note = SmallInt(n.Note + 1);
+      x.Modifier(numero, n);
+    }
+    x.ValiderTransaction();
+  });
+}
+
+// One statement per position (identifier = position + 1), in one transaction.
+double ParIdentSqlite(Sqlite& q, const char* sql, const std::vector<Cardinal>& positions) {
+  sqlite3_stmt* r = q.Preparer(sql);
+  return Mesurer([&] {
+    q.Exec("BEGIN");
+    for (Cardinal p : positions) {
+      sqlite3_bind_int(r, 1, Integer(p + 1));
+      q.Executer(r);
+    }
+    q.Exec("COMMIT");
+  });
+}
+
+double ModifierSqlite(Sqlite& q, const std::vector<Cardinal>& positions) {
+  return ParIdentSqlite(q, "UPDATE note SET note = note + 1 WHERE ident = ?", positions);
+}
+
+double Supprimer(Table& t, const std::vector<Cardinal>& positions) {
+  TXiNoteBench& x = *t.table;
+  return Mesurer([&] {
+    x.DebuterTransaction();
+    for (Cardinal p : positions) x.Supprimer(t.numeros[p]);
+    x.ValiderTransaction();
+  });
+}
+
+double SupprimerSqlite(Sqlite& q, const std::vector<Cardinal>& positions) {
+  return ParIdentSqlite(q, "DELETE FROM note WHERE ident = ?", positions);
 }
 
 // 10,000 changes (a third each of creations, modifications and deletions), then a rollback.
-void AnnulerXi(benchmark::State& state) {
-  for (auto _ : state) {
-    TXiNoteBench& t = *etat->table;
-    std::mt19937 alea(19);
-    const double s = Mesurer([&] {
-      t.DebuterTransaction();
-      TypeNoteBench n;
-      for (Integer i = 0; i < NbChangementsAnnules; ++i) {
-        const Cardinal numero = etat->numeros[alea() % etat->numeros.size()];
-        switch (i % 3) {
-          case 0:
-            n = TypeNoteBench{0, NbDevoirs + 1 + Cardinal(i), 1, 0};
-            t.Creer(n);
-            break;
-          case 1:
-            if (t.Lire(numero, n)) {
-              n.Note = SmallInt(n.Note + 1);
-              t.Modifier(numero, n);
-            }
-            break;
-          default:
-            if (t.ArticleExiste(numero)) t.Supprimer(numero);
-        }
+double Annuler(Table& t) {
+  TXiNoteBench& x = *t.table;
+  std::mt19937 alea(19);
+  return Mesurer([&] {
+    x.DebuterTransaction();
+    TypeNoteBench n;
+    for (Integer i = 0; i < NbChangementsAnnules; ++i) {
+      // The same draw as SQLite's identifiers.
+      const Cardinal numero = t.numeros[alea() % Cardinal(NbNotes)];
+      switch (i % 3) {
+        case 0:
+          n = TypeNoteBench{0, NbDevoirs + 1 + Cardinal(i), 1, 0};
+          x.Creer(n);
+          break;
+        case 1:
+          if (x.Lire(numero, n)) {
+            n.Note = SmallInt(n.Note + 1);
+            x.Modifier(numero, n);
+          }
+          break;
+        default:
+          if (x.ArticleExiste(numero)) x.Supprimer(numero);
       }
-      t.AnnulerTransaction();
-    });
-    Noter(state, "annuler 10000", s);
-  }
+    }
+    x.AnnulerTransaction();
+  });
 }
 
-void AnnulerSqlite(benchmark::State& state) {
-  for (auto _ : state) {
-    Sqlite& q = *etat->sqlite;
-    sqlite3_stmt* ins = q.Preparer("INSERT INTO note(devoir, eleve, note) VALUES(?, 1, 0)");
-    sqlite3_stmt* upd = q.Preparer("UPDATE note SET note = note + 1 WHERE ident = ?");
-    sqlite3_stmt* del = q.Preparer("DELETE FROM note WHERE ident = ?");
-    std::mt19937 alea(19);
-    const double s = Mesurer([&] {
-      q.Exec("BEGIN");
-      for (Integer i = 0; i < NbChangementsAnnules; ++i) {
-        const Integer ident = Integer(alea() % Cardinal(NbNotes)) + 1;
-        sqlite3_stmt* r = i % 3 == 0 ? ins : (i % 3 == 1 ? upd : del);
-        sqlite3_bind_int(r, 1, i % 3 == 0 ? Integer(NbDevoirs) + 1 + i : ident);
-        Executer(r, q.Db());
-      }
-      q.Exec("ROLLBACK");
-    });
-    Noter(state, "annuler 10000/sqlite", s);
-  }
-}
-
-void Enregistrer(const char* nom, void (*f)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(nom, f)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+double AnnulerSqlite(Sqlite& q) {
+  sqlite3_stmt* ins = q.Preparer("INSERT INTO note(devoir, eleve, note) VALUES(?, 1, 0)");
+  sqlite3_stmt* upd = q.Preparer("UPDATE note SET note = note + 1 WHERE ident = ?");
+  sqlite3_stmt* del = q.Preparer("DELETE FROM note WHERE ident = ?");
+  std::mt19937 alea(19);
+  return Mesurer([&] {
+    q.Exec("BEGIN");
+    for (Integer i = 0; i < NbChangementsAnnules; ++i) {
+      const Integer ident = Integer(alea() % Cardinal(NbNotes)) + 1;
+      sqlite3_stmt* r = i % 3 == 0 ? ins : (i % 3 == 1 ? upd : del);
+      sqlite3_bind_int(r, 1, i % 3 == 0 ? Integer(NbDevoirs) + 1 + i : ident);
+      q.Executer(r);
+    }
+    q.Exec("ROLLBACK");
+  });
 }
 
 }  // namespace
@@ -396,34 +314,54 @@ void Enregistrer(const char* nom, void (*f)(benchmark::State&)) {
 int main(int argc, char** argv) {
   engine::DeclarerUnites();
   DemarrerUnites();
-  {
-    Etat e;
-    etat = &e;
-    Enregistrer("creer", CreerXi);
-    Enregistrer("creer/sqlite", CreerSqlite);
-    Enregistrer("chercher", ChercherXi);
-    Enregistrer("chercher/sqlite", ChercherSqlite);
-    Enregistrer("parcourir", ParcourirXi);
-    Enregistrer("parcourir/sqlite", ParcourirSqlite);
-    Enregistrer("modifier", ModifierXi);
-    Enregistrer("modifier/sqlite", ModifierSqlite);
-    Enregistrer("supprimer", SupprimerXi);
-    Enregistrer("supprimer/sqlite", SupprimerSqlite);
-    Enregistrer("annuler 10000", AnnulerXi);
-    Enregistrer("annuler 10000/sqlite", AnnulerSqlite);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+  const int code = bench::Lancer([&] {
+    const int repetitions = bench::Repetitions(argc, argv, 5);
+    // The tables that the reading and non-destructive lines share.
+    Table nous;
+    nous.Remplir();
+    std::unique_ptr<Sqlite> eux[2] = {NouvelleSqlite(Schema::Index), NouvelleSqlite(Schema::Couvrant)};
+    for (auto& q : eux) RemplirSqlite(*q);
 
-    std::printf("\n%-16s %12s %12s %8s\n", "operation", "table (ms)", "sqlite (ms)", "ratio");
-    for (const char* op : {"creer", "chercher", "parcourir", "modifier", "supprimer", "annuler 10000"}) {
-      const auto a = resultats.find(op), b = resultats.find(std::string(op) + "/sqlite");
-      if (a == resultats.end() || b == resultats.end()) continue;
-      std::printf("%-16s %12.2f %12.2f %8.3f\n", op, a->second * 1e3, b->second * 1e3, a->second / b->second);
-    }
-    std::printf("(ratio = table / sqlite; below 1 the table is faster)  [%lld]\n", static_cast<long long>(e.somme));
-    etat = nullptr;
-  }
+    const auto cles = ClesAuHasard(NbRecherches);
+    const auto modifications = PositionsAuHasard(NbModifications, 13, false);
+    const auto suppressions = PositionsAuHasard(NbSuppressions, 17, true);
+    const auto cotes = [](auto f) {
+      std::vector<bench::Cote> r;
+      for (Schema s : {Schema::Index, Schema::Couvrant}) r.push_back({NomSchema(s), [f, s] { return f(s); }});
+      return r;
+    };
+
+    std::vector<bench::Ligne> lignes;
+    lignes.push_back({"create 400000", {"", [] { return Table().Remplir(); }}, cotes([](Schema s) {
+                        auto q = NouvelleSqlite(s);
+                        return RemplirSqlite(*q);
+                      })});
+    lignes.push_back({"look-up 100000", {"", [&] { return Chercher(nous, cles); }},
+                      cotes([&](Schema s) { return ChercherSqlite(*eux[int(s)], cles); })});
+    lignes.push_back({"walk 1000 pupils", {"", [&] { return Parcourir(nous); }},
+                      cotes([&](Schema s) { return ParcourirSqlite(*eux[int(s)]); })});
+    lignes.push_back({"modify 100000", {"", [&] { return Modifier(nous, modifications); }},
+                      cotes([&](Schema s) { return ModifierSqlite(*eux[int(s)], modifications); })});
+    lignes.push_back({"delete 50000", {"", [&] {
+                                         Table t;
+                                         t.Remplir();
+                                         return Supprimer(t, suppressions);
+                                       }},
+                      cotes([&](Schema s) {
+                        auto q = NouvelleSqlite(s);
+                        RemplirSqlite(*q);
+                        return SupprimerSqlite(*q, suppressions);
+                      })});
+    bench::Comparer(lignes, repetitions);
+    // The rollback works on tables with holes, as a table that lived has: the same deletions.
+    Supprimer(nous, suppressions);
+    for (auto& q : eux) SupprimerSqlite(*q, suppressions);
+    lignes.clear();
+    lignes.push_back({"rollback 10000", {"", [&] { return Annuler(nous); }},
+                      cotes([&](Schema s) { return AnnulerSqlite(*eux[int(s)]); })});
+    bench::Comparer(lignes, repetitions);
+    std::printf("[%lld]\n", static_cast<long long>(somme));
+  });
   ArreterUnites();
-  return 0;
+  return code;
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/base/ContexteSerialisationNetBase.h"
@@ -79,6 +80,12 @@ bool ContientErreur(IResultat* resultat) {
 Int64 CopierFlux(TStream* depuis, TStream* vers) {
   const Int64 taille = depuis->GetSize();
   depuis->SetPosition(0);
+  // A memory stream goes in one write: one system call for a whole snapshot.
+  if (const auto* memoire = dynamic_cast<const TMemoryStream*>(depuis)) {
+    const Int64 ecrit = taille > 0 ? vers->Write(memoire->Memory(), taille) : 0;
+    depuis->SetPosition(ecrit);
+    return ecrit;
+  }
   std::vector<Byte> tampon(static_cast<std::size_t>(std::clamp<Int64>(taille, 1, 1 << 16)));
   Int64 total = 0;
   while (total < taille) {
@@ -124,6 +131,47 @@ class TNetFichier::TMiseDeCote {
 
  private:
   TFichierReseau* FMemoire;
+};
+
+// A reading takes the file whole into memory first: the records are then read without a system
+// call each. The file comes back whatever happens; it stays open and locked meanwhile.
+class TNetFichier::TLectureEnMemoire {
+ public:
+  explicit TLectureEnMemoire(TNetFichier& fichier) : FFichier(fichier) {
+    TFichierReseau* ouvert = fichier.FFichierReseau;
+    auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
+    if (!disque) return;
+    const Int64 taille = disque->GetSize();
+    if (taille <= 0 || taille > std::numeric_limits<Integer>::max()) return;
+    std::vector<Byte> octets(static_cast<std::size_t>(taille));
+    disque->SetPosition(0);
+    const bool lu = disque->Read(octets.data(), taille) == taille;
+    disque->SetPosition(0);
+    // A file that cannot be read whole is read from disk, where its error shows.
+    if (!lu) return;
+    TFichierReseau* memoire = Construire<TFichierReseau>(nullptr, fichier.FClasseFormatter, true);
+    TStream* flux = memoire->GetFlux();
+    if (flux->Write(octets.data(), taille) != taille) {
+      TObject::Free(memoire);
+      return;
+    }
+    flux->SetPosition(0);
+    FMisDeCote = ouvert;
+    FMemoire = memoire;
+    fichier.FFichierReseau = memoire;
+  }
+  ~TLectureEnMemoire() {
+    if (!FMemoire) return;
+    FFichier.FFichierReseau = FMisDeCote;
+    TObject::Free(FMemoire);
+  }
+  TLectureEnMemoire(const TLectureEnMemoire&) = delete;
+  TLectureEnMemoire& operator=(const TLectureEnMemoire&) = delete;
+
+ private:
+  TNetFichier& FFichier;
+  TFichierReseau* FMisDeCote = nullptr;
+  TFichierReseau* FMemoire = nullptr;
 };
 
 TNetFichier::TNetFichier(TNetBase* base, String extension, TClasseFormatter classeFormatter)
@@ -406,6 +454,8 @@ void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
   const bool lectureFlux = (options & EtatsNetBase::LectureFlux) != 0;
   const bool parametres = Supports<INetFichierParametres>(static_cast<INetFichier*>(this));
   bool translateurPose = false;
+  // Outlives the reading formatter, which reads from its stream.
+  TLectureEnMemoire enMemoire(*this);
   // The translator is cleared and the reading formatter freed however the read ends.
   struct TFinLecture {
     TNetFichier& Fichier;

@@ -181,6 +181,7 @@ class TNetFichier : public TObjetInterfacable,
 
  private:
   class TMiseDeCote;
+  class TLectureEnMemoire;
   void EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant, IPtr<IResultat>& resultat);
   // The snapshot in the memory stream replaces the file on disk (temporary file, flush,
   // rename, reopening in the file's mode).

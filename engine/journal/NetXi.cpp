@@ -1,10 +1,13 @@
 #include "engine/journal/NetXi.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include "engine/base/NetBase.h"
+#include "engine/journal/NetFormatter.h"
 #include "engine/journal/NetResultat.h"
 #include "engine/journal/NetSessionDeTravail.h"
 #include "engine/tables/BaseXi.h"
@@ -166,7 +169,7 @@ void TNetXi::LireArticleFichier(IFormatter* lecteur, TConteneurParametre* tampon
     if (GetOptions().ArticlesBruts) {
       if (GetSerialisateur()) GetSerialisateur()->Vider(tampon->GetAdresseValeur(), false);
       LireBlocArticle(lecteur, tampon->GetAdresseValeur());
-    } else {
+    } else if (!LireTronconsEnMemoire(lecteur, tampon->GetAdresseValeur())) {
       GetSerialisateur()->DeserialiserValeur(tampon, lecteur, true);
     }
   } catch (std::exception& e) {
@@ -176,12 +179,37 @@ void TNetXi::LireArticleFichier(IFormatter* lecteur, TConteneurParametre* tampon
   }
 }
 
+bool TNetXi::LireTronconsEnMemoire(IFormatter* lecteur, void* valeur) {
+  if (!FMemoireBrute || lecteur->GetFlux() != FMemoireBrute) return false;
+  const Int64 position = FMemoireBrute->GetPosition();
+  // Short of bytes: the generic path reports it as it always does.
+  if (position < 0 || FMemoireBrute->GetSize() - position < GetTailleTronconsBruts()) return false;
+  const Byte* source = FMemoireBrute->Memory() + position;
+  for (const TypeTronconOctets& t : GetTronconsBruts()) {
+    std::memcpy(static_cast<Byte*>(valeur) + t.Position, source, std::size_t(t.Taille));
+    source += t.Taille;
+  }
+  FMemoireBrute->Seek(GetTailleTronconsBruts(), TSeekOrigin::soCurrent);
+  return true;
+}
+
 void TNetXi::EcrireArticleFichier(IFormatter* ecrivain, TConteneurParametre* tampon) {
   try {
-    if (GetOptions().ArticlesBruts)
+    if (GetOptions().ArticlesBruts) {
       EcrireBlocArticle(ecrivain, tampon->GetAdresseValeur());
-    else
+    } else if (FEcritureBrute == ecrivain) {
+      // The raw runs side by side, moved in one write.
+      const auto* valeur = static_cast<const Byte*>(tampon->GetAdresseValeur());
+      FOctetsBruts.resize(std::size_t(GetTailleTronconsBruts()));
+      Byte* cible = FOctetsBruts.data();
+      for (const TypeTronconOctets& t : GetTronconsBruts()) {
+        std::memcpy(cible, valeur + t.Position, std::size_t(t.Taille));
+        cible += t.Taille;
+      }
+      ecrivain->EcrireOctets(FOctetsBruts.data(), GetTailleTronconsBruts());
+    } else {
       GetSerialisateur()->SerialiserValeur(tampon, ecrivain, true);
+    }
   } catch (std::exception& e) {
     EExceptionEcritureFichier ex;
     ex.SetMessage(MessageDe(e));
@@ -239,6 +267,11 @@ void TNetXi::EcrireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
     numeros =
         FTable->IndexIdent() ? FTable->ListeNumerosParIdent() : FTable->ListeNumerosArticles();
   }
+  struct TFinEcriture {
+    TNetXi& Xi;
+    ~TFinEcriture() { Xi.FEcritureBrute = nullptr; }
+  } fin{*this};
+  FEcritureBrute = !GetTronconsBruts().empty() && dynamic_cast<TNetFormatter*>(formateur) ? formateur : nullptr;
   Integer ecrits = 0;
   for (const Cardinal n : numeros) {
     IPtr<IErreur> erreurArticle;
@@ -320,6 +353,20 @@ void TNetXi::LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
   // The count was checked against the bytes left: the table can make room for it at once.
   if (FTable && formateur->GetFlux()) static_cast<TXi*>(FTable)->ReserverArticles(FNombreArticlesEntete);
   const String entete = Format(u"LireDonnee %s : Erreur chargement", {GetNom()});
+  // The engine's file formatters move raw bytes as they are: records of raw runs are then taken
+  // straight from a stream in memory.
+  struct TFinLecture {
+    TNetXi& Xi;
+    ~TFinLecture() { Xi.FMemoireBrute = nullptr; }
+  } fin{*this};
+  FMemoireBrute = !GetTronconsBruts().empty() && dynamic_cast<TNetFormatter*>(formateur)
+                      ? dynamic_cast<TMemoryStream*>(formateur->GetFlux())
+                      : nullptr;
+  if (FTable && FTable->NombreArticles() == 0 && FNombreArticlesEntete > 1 && !GetTronconsBruts().empty() &&
+      LectureEnBloc()) {
+    LireContenuEnBloc(formateur, erreur, entete);
+    return;
+  }
   for (Integer i = 0; i < FNombreArticlesEntete; ++i) {
     IPtr<IErreur> erreurArticle;
     LireUnArticle(formateur, erreurArticle);
@@ -327,18 +374,141 @@ void TNetXi::LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
   }
 }
 
+namespace NetXi {
+namespace {
+// One record of a load read ahead: where it began, its errors so far and, when it is to be
+// created, its place in the load.
+struct TArticleLu {
+  IPtr<IErreur> Erreur;
+  Int64 Position = 0;
+  Integer Indice = -1;         // in the load, when it is to be created
+  void* Abandonne = nullptr;   // the content to hand to AbandonnerArticle, in file order
+};
+
+// Contents of the table's record type, built empty, destroyed with the block.
+class TBlocContenus {
+ public:
+  TBlocContenus(const TypeDescripteurArticle& descripteur, Integer nombre)
+      : FDescripteur(descripteur),
+        FPas((std::size_t(descripteur.TailleContenu) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+             alignof(std::max_align_t)),
+        FOctets(std::make_unique<std::max_align_t[]>(
+            std::max<std::size_t>(1, (FPas * std::size_t(nombre) + sizeof(std::max_align_t) - 1) /
+                                         sizeof(std::max_align_t)))) {}
+  ~TBlocContenus() {
+    for (Integer i = 0; i < FConstruits; ++i) FDescripteur.Finaliser(Adresse(i), false);
+  }
+  TBlocContenus(const TBlocContenus&) = delete;
+  TBlocContenus& operator=(const TBlocContenus&) = delete;
+  // The next content, empty.
+  void* Suivant() {
+    void* p = Adresse(FConstruits);
+    FDescripteur.Initialiser(p);
+    ++FConstruits;
+    return p;
+  }
+
+ private:
+  void* Adresse(Integer i) const { return reinterpret_cast<Byte*>(FOctets.get()) + FPas * std::size_t(i); }
+  const TypeDescripteurArticle& FDescripteur;
+  std::size_t FPas;
+  std::unique_ptr<std::max_align_t[]> FOctets;
+  Integer FConstruits = 0;
+};
+}  // namespace
+}  // namespace NetXi
+
+void TNetXi::LireContenuEnBloc(IFormatter* formateur, IPtr<IErreur>& erreur, const String& entete) {
+  const Integer nombre = FNombreArticlesEntete;
+  TXi* table = FTable;
+  NetXi::TBlocContenus contenus(table->Descripteur(), nombre);
+  // The stored forms, for the step after each creation: raw bytes only.
+  const std::size_t tailleStockee = std::size_t(GetSerialisateur()->GetTaille());
+  std::vector<Byte> stockes(tailleStockee * std::size_t(nombre));
+  std::vector<NetXi::TArticleLu> lus;
+  lus.reserve(std::size_t(nombre));
+  std::vector<const void*> aCreer;
+  aCreer.reserve(std::size_t(nombre));
+  // The records read so far are created, and their errors collected in file order, also when
+  // the stream fails half-way (as one by one, the records before a failure stay).
+  const auto terminer = [&] {
+    Cardinal premier = 0;
+    const bool enBloc = table->CreerEnBloc(aCreer, premier);
+    for (NetXi::TArticleLu& lu : lus) {
+      if (lu.Abandonne) AbandonnerArticle(lu.Abandonne);
+      if (lu.Indice >= 0) {
+        const std::size_t k = std::size_t(lu.Indice);
+        void* article = const_cast<void*>(aCreer[k]);
+        CreerArticleLu(article, stockes.data() + k * tailleStockee, lu.Position,
+                       enBloc ? premier + Cardinal(k) : 0, lu.Erreur);
+      }
+      AjouterErreurAuResultat(lu.Erreur.get(), erreur, entete);
+    }
+  };
+  Integer i = 0;
+  try {
+    for (; i < nombre; ++i) {
+      NetXi::TArticleLu& lu = lus.emplace_back();
+      void* article = contenus.Suivant();
+      const NetXi::TypeDecodage d = DecoderUnArticle(formateur, article, lu.Position, lu.Erreur);
+      if (d == NetXi::TypeDecodage::Abandonner) lu.Abandonne = article;
+      if (d != NetXi::TypeDecodage::Creer) continue;
+      lu.Indice = Integer(aCreer.size());
+      std::memcpy(stockes.data() + aCreer.size() * tailleStockee, GetTampon()->GetAdresseValeur(), tailleStockee);
+      aCreer.push_back(article);
+    }
+  } catch (...) {
+    // The failing record itself reports nothing, as one by one.
+    lus.resize(std::min(lus.size(), std::size_t(i)));
+    terminer();
+    throw;
+  }
+  terminer();
+}
+
 void TNetXi::LireUnArticle(IFormatter* formateur, IPtr<IErreur>& erreur) {
+  // A table that this version no longer has: its records are read and dropped.
+  if (!FTable) {
+    Int64 position = 0;
+    DecoderUnArticle(formateur, nullptr, position, erreur);
+    return;
+  }
+  TArticleTemporaire temporaire(FTable);
+  void* article = temporaire.Get();
+  Int64 position = 0;
+  switch (DecoderUnArticle(formateur, article, position, erreur)) {
+    case NetXi::TypeDecodage::Creer:
+      CreerArticleLu(article, GetTampon()->GetAdresseValeur(), position, 0, erreur);
+      break;
+    case NetXi::TypeDecodage::Abandonner:
+      AbandonnerArticle(article);
+      break;
+    default:
+      break;
+  }
+}
+
+NetXi::TypeDecodage TNetXi::DecoderUnArticle(IFormatter* formateur, void* article, Int64& position,
+                                             IPtr<IErreur>& erreur) {
+  using NetXi::TypeDecodage;
   erreur = nullptr;
   TStream* flux = formateur->GetFlux();
-  const Int64 position = flux ? flux->GetPosition() : 0;
+  position = flux ? flux->GetPosition() : 0;
 
   if (GetOptions().MarqueursArticles) {
     Cardinal marqueur = 0;
     Integer lu = -1;
-    try {
-      lu = formateur->LireCardinal(marqueur);
-    } catch (std::exception&) {
-      lu = -1;
+    if (FMemoireBrute && FMemoireBrute->GetSize() - position >= Int64(sizeof(Cardinal))) {
+      const Byte* o = FMemoireBrute->Memory() + position;
+      marqueur = Cardinal(o[0]) | Cardinal(o[1]) << 8 | Cardinal(o[2]) << 16 | Cardinal(o[3]) << 24;
+      FMemoireBrute->Seek(Int64(sizeof(Cardinal)), TSeekOrigin::soCurrent);
+      lu = Integer(sizeof(Cardinal));
+    } else {
+      try {
+        lu = formateur->LireCardinal(marqueur);
+      } catch (std::exception&) {
+        lu = -1;
+      }
     }
     if (lu != Integer(sizeof(Cardinal)) ||
         (marqueur != NetXi::MarqueurArticleEcrit && marqueur != NetXi::MarqueurArticleNonEcrit))
@@ -346,18 +516,14 @@ void TNetXi::LireUnArticle(IFormatter* formateur, IPtr<IErreur>& erreur) {
           Format(u"%s - Canary article non vérifié (décalage ?)", {GetNom()}));
     if (marqueur == NetXi::MarqueurArticleNonEcrit) {
       erreur = NouvelleErreur(Format(u"%s - Article non écrit", {GetNom()}));
-      return;
+      return TypeDecodage::Rien;
     }
   }
 
   LireArticleFichier(formateur, GetTampon());
-  if (EstArticleVide(GetTampon())) return;
-  // A table that this version no longer has: its records are read and dropped.
-  if (!FTable) return;
+  if (EstArticleVide(GetTampon())) return TypeDecodage::Rien;
+  if (!FTable || !article) return TypeDecodage::Rien;
 
-  const String nom = GetNom();
-  TArticleTemporaire temporaire(FTable);
-  void* article = temporaire.Get();
   try {
     // The scratch record already holds the table's empty record: nothing more to initialise.
     IPtr<IErreur> erreurConversion;
@@ -365,28 +531,37 @@ void TNetXi::LireUnArticle(IFormatter* formateur, IPtr<IErreur>& erreur) {
     if (erreurConversion) {
       if (Supports<IAbandonLectureArticle>(erreurConversion.get())) {
         erreur = nullptr;
-        return;
+        return TypeDecodage::Rien;
       }
       AjouterErreurAuResultat(erreurConversion.get(), erreur,
-                              Format(u"LireArticle %s : Erreur de convertion", {nom}));
+                              Format(u"LireArticle %s : Erreur de convertion", {GetNom()}));
     }
 
     const Cardinal ident = LireIdent(FTable, article);
     if (ident == 0) {
-      Cumuler(erreur, NouvelleErreur(Format(u"LireArticle %s : Ident = 0", {nom})).get());
-      AbandonnerArticle(article);
-      return;
+      Cumuler(erreur, NouvelleErreur(Format(u"LireArticle %s : Ident = 0", {GetNom()})).get());
+      return TypeDecodage::Abandonner;
     }
     if (FTable->DernierIdent() < ident) FTable->FixerDernierIdent(ident);
-    const Cardinal numero = static_cast<TXi*>(FTable)->Creer(article);
+    return TypeDecodage::Creer;
+  } catch (EExceptionDeserialisationArticle& e) {
+    Cumuler(erreur, NouvelleErreur(e.Message()).get());
+    return TypeDecodage::Rien;
+  }
+}
+
+void TNetXi::CreerArticleLu(void* article, const void* stocke, Int64 position, Cardinal numero,
+                            IPtr<IErreur>& erreur) {
+  try {
+    if (numero == 0) numero = static_cast<TXi*>(FTable)->Creer(article);
     if (numero != 0) {
       if (FObservateurLecture) FObservateurLecture(FTable, numero, position);
       IPtr<IErreur> erreurApres;
-      ApresLectureArticle(GetTampon()->GetAdresseValeur(), numero, erreurApres, article);
+      ApresLectureArticle(stocke, numero, erreurApres, article);
       Cumuler(erreur, erreurApres.get());
     } else {
       Cumuler(erreur, NouvelleErreur(Format(u"LireArticle %s : Erreur de création - %s",
-                                            {nom, TexteRefus(FTable, -2)}))
+                                            {GetNom(), TexteRefus(FTable, -2)}))
                           .get());
       AbandonnerArticle(article);
     }

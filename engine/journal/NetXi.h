@@ -21,6 +21,7 @@ class TBaseXi;
 class TDictionnaireConvertisseurs;
 struct ISessionDeTravail;
 class TNetXi;
+class TMemoryStream;
 
 // The table-file class's constructor, as DeclarerTable calls it.
 using TInstanciationNetXi = TNetXi* (*)(TNetBase* base, TOpenArray<Byte> version, const String& nom,
@@ -43,6 +44,11 @@ class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLect
  public:
   using TErreur::TErreur;
 };
+
+namespace NetXi {
+// What became of a record read from a file.
+enum class TypeDecodage : Byte { Rien, Creer, Abandonner };
+}  // namespace NetXi
 
 class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   QL_OBJET_SERIALISABLE(TNetXi, TCustomNetTable)
@@ -157,6 +163,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual void EcrireBlocArticle(IFormatter* ecrivain, const void* tampon) {}
   // A record of the table changed through this handler; a subclass records it for the journal.
   virtual void NotifierModification(TypeModificationArticle genre, Cardinal numero) = 0;
+  // Whether the records of raw bytes may be read all before they are created, then created in
+  // one step (the indexes sorted once): the conversion of a record must then not consult this
+  // table. A table file whose conversion does answers false.
+  virtual bool LectureEnBloc() { return true; }
 
   // The record-reading step: the announced count of records.
   void LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) override;
@@ -181,6 +191,18 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur);
   // One record read from the file; its errors in `erreur`.
   void LireUnArticle(IFormatter* formateur, IPtr<IErreur>& erreur);
+  // Every record of the table read, then created in one step when the table can (one by one,
+  // from what was read, otherwise).
+  void LireContenuEnBloc(IFormatter* formateur, IPtr<IErreur>& erreur, const String& entete);
+  // Marker and stored record read, converted into `article` (nil: read and dropped): whether the
+  // record is to be created or handed to AbandonnerArticle. `position`: where it began.
+  NetXi::TypeDecodage DecoderUnArticle(IFormatter* formateur, void* article, Int64& position, IPtr<IErreur>& erreur);
+  // A record read is created (numero 0) or was created with that number: the steps after it, or
+  // the refusal reported.
+  void CreerArticleLu(void* article, const void* stocke, Int64 position, Cardinal numero, IPtr<IErreur>& erreur);
+  // The stored record taken from the memory stream of the reading in progress, as raw runs;
+  // false when the generic path must read it.
+  bool LireTronconsEnMemoire(IFormatter* lecteur, void* valeur);
   // Whether the stream can still hold `nombre` records.
   void VerifierNombreArticles(IFormatter* formateur, Integer nombre);
 
@@ -194,6 +216,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   TObservateurLectureArticle FObservateurLecture;
   bool FAttache = false;
+  // The memory stream of the reading in progress, when its records can be taken straight from it.
+  TMemoryStream* FMemoireBrute = nullptr;
+  // The formatter of the writing in progress, when it takes records of raw runs in one write.
+  IFormatter* FEcritureBrute = nullptr;
+  std::vector<Byte> FOctetsBruts;
 };
 
 // The stand-by handler of a table that no file holds in the base's version: the changes are made

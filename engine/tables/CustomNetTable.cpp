@@ -1,8 +1,38 @@
 #include "engine/tables/CustomNetTable.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "foundation/serialization/SerialisationAuto.h"
 
 namespace ql {
+
+namespace CustomNetTable {
+namespace {
+// The raw runs of a serializer placed at `base`; false for anything but raw bytes and records of
+// them.
+bool DecrireTroncons(ISerialisateurParametre* s, Integer base,
+                     std::vector<TCustomNetTable::TypeTronconOctets>& troncons) {
+  if (auto* raw = dynamic_cast<TSerialisateurParametreRaw*>(s)) {
+    const Integer taille = raw->GetTaille();
+    if (taille <= 0) return true;
+    if (!troncons.empty() && troncons.back().Position + troncons.back().Taille == base)
+      troncons.back().Taille += taille;
+    else
+      troncons.push_back({base, taille});
+    return true;
+  }
+  auto* record = dynamic_cast<TSerialisateurParametreRecord*>(s);
+  if (!record || !record->GetChamps()) return false;
+  for (Integer i = 0; i < record->GetChamps()->GetNombre(); ++i) {
+    TInfoParametreServiceInvocable* champ = record->GetChamps()->GetParametre(i);
+    if (!champ->GetSerialisateur() || !DecrireTroncons(champ->GetSerialisateur(), base + champ->GetPosition(), troncons))
+      return false;
+  }
+  return true;
+}
+}  // namespace
+}  // namespace CustomNetTable
 
 TCustomNetTable::TCustomNetTable(TObject* proprietaire, TOpenArray<Byte> version, String nom)
     : TCustomNetDonnee(proprietaire, std::move(nom)) {
@@ -26,6 +56,19 @@ void TCustomNetTable::AfterConstruction() {
       FInfoTampon = CreerPossede<TInfoParametreServiceInvocable>(nom, nom, 0, Byte(0),
                                                                  FSerialisateur.get());
       FTampon = FConteneurs->GetOrCreate(FInfoTampon.get());
+      std::vector<TypeTronconOctets> troncons;
+      if (CustomNetTable::DecrireTroncons(FSerialisateur.get(), 0, troncons)) {
+        Int64 total = 0;
+        for (const TypeTronconOctets& t : troncons) total += t.Taille;
+        // Every run inside the buffer: anything else goes the generic way.
+        const bool dedans = std::all_of(troncons.begin(), troncons.end(), [&](const TypeTronconOctets& t) {
+          return t.Position >= 0 && Int64(t.Position) + t.Taille <= FSerialisateur->GetTaille();
+        });
+        if (dedans && total > 0) {
+          FTronconsBruts = std::move(troncons);
+          FTailleTronconsBruts = Integer(total);
+        }
+      }
     }
   } catch (...) {
     // Construire cannot free an object whose construction throws; nothing refers to it yet.
@@ -50,8 +93,12 @@ void TCustomNetTable::LireArticle(TConteneurParametre* tampon, void* article,
 
 void TCustomNetTable::EcrireArticle(const void* article, TConteneurParametre* tampon,
                                     TObject* objet, const String& texte, bool drapeau) {
-  // Objects of the stored form are not owned by the buffer: they are emptied, not freed.
-  if (FSerialisateur) FSerialisateur->Vider(tampon->GetAdresseValeur(), false);
+  // Objects of the stored form are not owned by the buffer: they are emptied, not freed. A
+  // buffer of raw bytes only is emptied at once.
+  if (!FTronconsBruts.empty())
+    std::memset(tampon->GetAdresseValeur(), 0, std::size_t(FSerialisateur->GetTaille()));
+  else if (FSerialisateur)
+    FSerialisateur->Vider(tampon->GetAdresseValeur(), false);
   ConvertirVersFichier(article, tampon->GetAdresseValeur(), objet, texte, drapeau);
 }
 

@@ -6,6 +6,8 @@
 // them yet. When they cannot be made, the object is destroyed before the exception leaves.
 #pragma once
 
+#include <vector>
+
 #include "engine/tables/CustomNetDonnee.h"
 #include "foundation/serialization/SerialisationParametres.h"
 
@@ -56,6 +58,18 @@ class TCustomNetTable : public TCustomNetDonnee {
   // The record buffer; its value address is the stored record.
   TConteneurParametre* GetTampon() const { return FTampon; }
 
+  // A stored record made only of raw bytes (plain numbers, sets, fixed strings): the runs of its
+  // buffer in the order the serializer moves them, adjacent runs joined. The usual binary
+  // formatters then move a record in one step instead of field by field. Empty for any other
+  // layout.
+  struct TypeTronconOctets {
+    Integer Position;
+    Integer Taille;
+  };
+  const std::vector<TypeTronconOctets>& GetTronconsBruts() const { return FTronconsBruts; }
+  // The byte count of those runs: the size of the stored record on file.
+  Integer GetTailleTronconsBruts() const { return FTailleTronconsBruts; }
+
   // Helpers of the table file formats. A field of a type that a serializer is built for gets
   // that serializer; any other field (no type information, or a kind without serializer) a raw
   // serializer of `taille` bytes.
@@ -96,6 +110,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   // The description under which the buffer is registered in the containers.
   Possede<TInfoParametreServiceInvocable> FInfoTampon;
   TConteneurParametre* FTampon = nullptr;  // owned by the containers
+  std::vector<TypeTronconOctets> FTronconsBruts;
+  Integer FTailleTronconsBruts = 0;
 };
 
 }  // namespace ql

@@ -591,6 +591,47 @@ void TIndexComparaison_::ReserverCreations(Integer ANombre) {
   if (voulu > FEnAttente.Capacity()) FEnAttente.Grow(Integer(voulu));
 }
 
+bool TIndexComparaison_::AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) {
+  FTriEnBloc.clear();
+  if (FListe.Count() != 0 || FEnAttente.Count() != 0) return false;
+  // Non-unique entries wait for the first use, as they do one by one.
+  if (FGenreConstant == 2) return true;
+  std::vector<Cardinal> entrees;
+  entrees.reserve(std::size_t(ANombre));
+  for (Integer i = 0; i < ANombre; ++i) {
+    const Cardinal n = ANumeroPremier + Cardinal(i);
+    if (Genre(Contenu(n)) != 0) entrees.push_back(n);
+  }
+  TrierEntrees(entrees);
+  // Equal keys lie side by side: where a unique entry is among them, one record of the load would
+  // be refused; the load then goes one by one, where the refusal is reported.
+  for (std::size_t i = 1; i < entrees.size(); ++i) {
+    const void* a = Contenu(entrees[i - 1]);
+    const void* b = Contenu(entrees[i]);
+    if ((Genre(a) == 1 || Genre(b) == 1) && Comparer(a, b, 0) == 0) return false;
+  }
+  FTriEnBloc = std::move(entrees);
+  return true;
+}
+
+void TIndexComparaison_::ApresCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) {
+  std::vector<Cardinal> enAttente;
+  if (FGenreConstant == 2) {
+    enAttente.reserve(std::size_t(ANombre));
+    for (Integer i = 0; i < ANombre; ++i) enAttente.push_back(ANumeroPremier + Cardinal(i));
+  } else {
+    std::vector<Cardinal> uniques;
+    uniques.reserve(FTriEnBloc.size());
+    for (Cardinal n : FTriEnBloc) (Genre(Contenu(n)) == 1 ? uniques : enAttente).push_back(n);
+    std::sort(enAttente.begin(), enAttente.end());
+    FListe.Assign(TOpenArray<Cardinal>(uniques.data(), uniques.size()));
+  }
+  if (!enAttente.empty()) FEnAttente.AssignSorted(TOpenArray<Cardinal>(enAttente.data(), enAttente.size()));
+  FTriEnBloc = {};
+  FDernierRangTrouve = 0;
+  if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
+}
+
 TObject* TIndexComparaison_::DebutTransaction() {
   FListe.InitTrans();
   FEnAttente.InitTrans();

@@ -53,88 +53,8 @@ class TIndexComparaison_ : public TIndexXi {
   QL_CLASS(TIndexComparaison_, TIndexXi)
 
  public:
-  // The numbers of the sorted entries: blocks of at most TailleMaxBloc numbers, so that an
-  // insertion or a deletion moves a few hundred bytes whatever the size of the table; changes are
-  // journaled per transaction level and undone exactly on rollback.
-  class TListeTrieeParNumeros {
-   public:
-    Integer Count() const { return FCount; }
-    // 0-based.
-    Cardinal operator[](Integer APos) const {
-      const Integer k = Bloc(APos);
-      return FBlocs[std::size_t(k)][std::size_t(APos - FDebuts[std::size_t(k)])];
-    }
-    void InsererA(Integer APos, Cardinal AVal);
-    Cardinal Delete(Integer APos);
-    void DeplacerA(Integer ADe, Integer AVers);
-    void Assign(TOpenArray<Cardinal> AValeurs);
-    void Clear();
-    std::vector<Cardinal> Items() const;
-    // The first position from ADebut whose number satisfies APred (Count when none), for a
-    // predicate false then true along the list: blocks first, then inside one block.
-    template <typename Pred>
-    Integer PremierVrai(Pred&& APred, Integer ADebut = 0) const {
-      if (ADebut >= FCount) return FCount;
-      // Loads in key order (identifiers, for one) append: one comparison.
-      if (!APred(FBlocs.back().back())) return FCount;
-      std::size_t k = ADebut <= 0 ? 0 : std::size_t(Bloc(ADebut));
-      std::size_t fin = FBlocs.size();
-      while (k < fin) {
-        const std::size_t milieu = (k + fin) / 2;
-        if (APred(FBlocs[milieu].back()))
-          fin = milieu;
-        else
-          k = milieu + 1;
-      }
-      if (k == FBlocs.size()) return FCount;
-      const std::vector<Cardinal>& bloc = FBlocs[k];
-      std::size_t lo = ADebut > FDebuts[k] ? std::size_t(ADebut - FDebuts[k]) : 0, hi = bloc.size() - 1;
-      while (lo < hi) {
-        const std::size_t milieu = (lo + hi) / 2;
-        if (APred(bloc[milieu]))
-          hi = milieu;
-        else
-          lo = milieu + 1;
-      }
-      return FDebuts[k] + Integer(lo);
-    }
-
-    void InitTrans();
-    void Commit();
-    void Rollback();
-
-   private:
-    static constexpr std::size_t TailleMaxBloc = 1024;
-    enum class TypeOp : Byte { opInsere, opSupprime, opSauvegarde };
-    struct TypeEntree {
-      TypeOp Genre;
-      Integer Position;  // opSauvegarde: the index of the saved blocks
-      Cardinal Valeur;
-    };
-    struct TypeNiveau {
-      std::size_t DebutJournal;
-      bool Sauvegarde;  // the level holds a full backup: later changes need no entry
-    };
-
-    Integer Bloc(Integer APos) const;
-    void Journaliser(TypeOp AGenre, Integer APos, Cardinal AVal) {
-      if (!FNiveaux.empty() && !FNiveaux.back().Sauvegarde) FJournal.push_back({AGenre, APos, AVal});
-    }
-    // Hands the present blocks to the journal (inside a level) and leaves the list empty.
-    void Sauvegarder();
-    void Reindexer();
-    void InsererSansJournal(Integer APos, Cardinal AVal);
-    Cardinal SupprimerSansJournal(Integer APos);
-
-    std::vector<std::vector<Cardinal>> FBlocs;
-    std::vector<Integer> FDebuts;  // rank (0-based) of each block's first number
-    Integer FCount = 0;
-    std::vector<TypeEntree> FJournal;
-    std::vector<TypeNiveau> FNiveaux;
-    std::vector<std::vector<std::vector<Cardinal>>> FSauvegardes;
-    // The block of the last look-up: walks read neighbouring positions.
-    mutable std::size_t FDernierBloc = 0;
-  };
+  // The numbers of the sorted entries (XiObj.h).
+  using TListeTrieeParNumeros = TListeNumerosTriee;
 
   // Compares by the field comparer (owned). ANoms: the declared names, for the "!" marks.
   TIndexComparaison_(TXi* ATable, Possede<TObject> AFiltreObjet, TFiltreIndex AFiltre,
@@ -172,6 +92,9 @@ class TIndexComparaison_ : public TIndexXi {
   void ApresSuppression(Cardinal ANumero) override;
   void ApresVider() override;
   void ReserverCreations(Integer ANombre) override;
+  // A load into an empty index: its entries sorted once, the uniqueness checked on that order.
+  bool AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) override;
+  void ApresCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) override;
   TObject* DebutTransaction() override;
   void AnnulationTransaction(TObject* ACopie) override;
   void ValidationTransaction(TObject* ACopie) override;
@@ -241,6 +164,8 @@ class TIndexComparaison_ : public TIndexXi {
   Integer FPositionAncienne = 0;
   Integer FRangInsertion = 0;
   TEnsemble_Transactionnel FEnAttente;
+  // The entries of a load in one step, sorted, between its check and its placing.
+  std::vector<Cardinal> FTriEnBloc;
   bool FRetire = false;
 };
 

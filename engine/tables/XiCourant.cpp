@@ -32,6 +32,16 @@ Cardinal TXiCourant::CreerXi(const void* AContenu) {
   return r;
 }
 
+bool TXiCourant::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) {
+  const bool r = TXi::CreerEnBloc(AContenus, APremier);
+  // What the last of the creations one by one would have left.
+  if (r && !AContenus.empty() && FGestionCourant) {
+    FGestionCourant->FIndexCourant = nullptr;
+    XiCourant::FixerResultatDernierAcces(FDernierStatut);
+  }
+  return r;
+}
+
 bool TXiCourant::ModifierXi(Cardinal ANumero, const void* AContenu) {
   const bool r = TXi::ModifierXi(ANumero, AContenu);
   if (FGestionCourant) {

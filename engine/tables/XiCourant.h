@@ -33,6 +33,7 @@ class TXiCourant : public TXi {
   void AfterConstruction() override;
   void AnnulerTransaction() override;
   void Vider() override;
+  bool CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) override;
 
   TGestionCourant_* GestionCourant() const { return FGestionCourant; }
 

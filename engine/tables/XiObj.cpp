@@ -66,7 +66,7 @@ String TIndexXi::ToString() const {
 
 Cardinal TIndexCreation_::NumeroDeRang(Integer ARang) {
   if (ARang <= 0 || ARang > FXi->FNombreArticles) return 0;
-  const TEnsemble_Transactionnel& libres = FXi->FNumerosLibres;
+  const TListeNumerosTriee& libres = FXi->FNumerosLibres;
   const Integer nbLibres = libres.Count();
   if (nbLibres == 0) return Cardinal(ARang);
   if (Int64(ARang) >= Int64(libres[nbLibres - 1]) - (nbLibres - 1)) return Cardinal(ARang) + Cardinal(nbLibres);
@@ -85,10 +85,8 @@ Cardinal TIndexCreation_::NumeroDeRang(Integer ARang) {
 
 Integer TIndexCreation_::RangDeNumero(Cardinal ANumero) {
   if (!FXi->ArticleExiste(ANumero)) return 0;
-  const TEnsemble_Transactionnel& libres = FXi->FNumerosLibres;
-  Integer inferieurs = libres.Find(ANumero);
-  if (inferieurs < 0) inferieurs = ~inferieurs;
-  return Integer(ANumero) - inferieurs;
+  // The free numbers below it.
+  return Integer(ANumero) - FXi->PositionLibre(ANumero);
 }
 
 void TIndexCreation_::Suivant(Integer& ARang, Cardinal& ANumero) {
@@ -162,6 +160,49 @@ void TXi::ReserverArticles(Integer ANombre) {
   const Int64 voulu = std::min<Int64>(Int64(FListe.Count()) + ANombre, std::numeric_limits<Integer>::max());
   if (voulu > FListe.Capacity()) FListe.Grow(Integer(voulu));
   for (THookXi* h : FHooks) h->ReserverCreations(ANombre);
+}
+
+bool TXi::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) {
+  APremier = 0;
+  if (FNombreArticles != 0 || FListe.Count() != 0 || FNumerosLibres.Count() != 0 || FTransaction ||
+      FTransactionsEnAttente > 0 || AContenus.size() > std::size_t(std::numeric_limits<Integer>::max()))
+    return false;
+  const Integer nombre = Integer(AContenus.size());
+  if (nombre == 0) return true;
+  // The records take their places first: the hooks judge the load on the table's contents.
+  if (FListe.Capacity() < nombre) FListe.Grow(nombre);
+  const auto retirer = [this] {
+    while (FListe.Count() > 0) DetruireArticle(FListe.Delete(FListe.Count() - 1));
+    FNombreArticles = 0;
+  };
+  try {
+    for (Integer i = 0; i < nombre; ++i) {
+      TArticleXi_* a = NouvelArticle();
+      try {
+        FDescripteur.Copier(AContenus[std::size_t(i)], ContenuArticle(a));
+      } catch (...) {
+        DetruireArticle(a);
+        throw;
+      }
+      a->FNumero = Cardinal(i + 1);
+      FListe.InsererA(i, a);
+      ++FNombreArticles;
+    }
+    for (THookXi* h : FHooks) {
+      if (!h->AccepteCreationsEnBloc(1, nombre)) {
+        retirer();
+        return false;
+      }
+    }
+  } catch (...) {
+    retirer();
+    throw;
+  }
+  for (THookXi* h : FHooks) h->ApresCreationsEnBloc(1, nombre);
+  FHookRefusant = nullptr;
+  FDernierStatut = StatutCree;
+  APremier = 1;
+  return true;
 }
 
 TArticleXi_* TXi::NouvelArticle() { return static_cast<TArticleXi_*>(FAllocArticles->AllouerObjet()); }
@@ -283,7 +324,8 @@ bool TXi::SupprimerXi(Cardinal ANumero) {
   OuvrirTransactionEnAttente();
   const Cardinal plusHaut = Cardinal(FNombreArticles) + Cardinal(FNumerosLibres.Count());
   if (ANumero < plusHaut) {
-    FNumerosLibres.Add(ANumero);
+    // An existing number is never free: it goes at its place among the free ones.
+    FNumerosLibres.InsererA(PositionLibre(ANumero), ANumero);
   } else {
     // The top record goes: the numbering shrinks to the next existing number.
     const Cardinal nouveauPlusHaut = FNombreArticles > 1 ? FIndexCreation->NumeroDeRang(FNombreArticles - 1) : 0;

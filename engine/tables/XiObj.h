@@ -54,6 +54,89 @@ class TArticleXi_ : public TObject {
   Cardinal FNumero = 0;
 };
 
+// Record numbers in an order of their owner's (an index's entries, a table's free numbers): blocks
+// of at most TailleMaxBloc numbers, so that an insertion or a deletion moves a few hundred bytes
+// whatever the count; changes are journaled per transaction level and undone exactly on rollback.
+class TListeNumerosTriee {
+ public:
+  Integer Count() const { return FCount; }
+  // 0-based.
+  Cardinal operator[](Integer APos) const {
+    const Integer k = Bloc(APos);
+    return FBlocs[std::size_t(k)][std::size_t(APos - FDebuts[std::size_t(k)])];
+  }
+  void InsererA(Integer APos, Cardinal AVal);
+  Cardinal Delete(Integer APos);
+  void DeplacerA(Integer ADe, Integer AVers);
+  void Assign(TOpenArray<Cardinal> AValeurs);
+  void Clear();
+  std::vector<Cardinal> Items() const;
+  // The first position from ADebut whose number satisfies APred (Count when none), for a
+  // predicate false then true along the list: blocks first, then inside one block.
+  template <typename Pred>
+  Integer PremierVrai(Pred&& APred, Integer ADebut = 0) const {
+    if (ADebut >= FCount) return FCount;
+    // Loads in key order (identifiers, for one) append: one comparison.
+    if (!APred(FBlocs.back().back())) return FCount;
+    std::size_t k = ADebut <= 0 ? 0 : std::size_t(Bloc(ADebut));
+    std::size_t fin = FBlocs.size();
+    while (k < fin) {
+      const std::size_t milieu = (k + fin) / 2;
+      if (APred(FBlocs[milieu].back()))
+        fin = milieu;
+      else
+        k = milieu + 1;
+    }
+    if (k == FBlocs.size()) return FCount;
+    const std::vector<Cardinal>& bloc = FBlocs[k];
+    std::size_t lo = ADebut > FDebuts[k] ? std::size_t(ADebut - FDebuts[k]) : 0, hi = bloc.size() - 1;
+    while (lo < hi) {
+      const std::size_t milieu = (lo + hi) / 2;
+      if (APred(bloc[milieu]))
+        hi = milieu;
+      else
+        lo = milieu + 1;
+    }
+    return FDebuts[k] + Integer(lo);
+  }
+
+  void InitTrans();
+  void Commit();
+  void Rollback();
+
+ private:
+  static constexpr std::size_t TailleMaxBloc = 1024;
+  enum class TypeOp : Byte { opInsere, opSupprime, opSauvegarde };
+  struct TypeEntree {
+    TypeOp Genre;
+    Integer Position;  // opSauvegarde: the index of the saved blocks
+    Cardinal Valeur;
+  };
+  struct TypeNiveau {
+    std::size_t DebutJournal;
+    bool Sauvegarde;  // the level holds a full backup: later changes need no entry
+  };
+
+  Integer Bloc(Integer APos) const;
+  void Journaliser(TypeOp AGenre, Integer APos, Cardinal AVal) {
+    if (!FNiveaux.empty() && !FNiveaux.back().Sauvegarde) FJournal.push_back({AGenre, APos, AVal});
+  }
+  // Hands the present blocks to the journal (inside a level) and leaves the list empty.
+  void Sauvegarder();
+  void Reindexer();
+  void InsererSansJournal(Integer APos, Cardinal AVal);
+  Cardinal SupprimerSansJournal(Integer APos);
+
+  std::vector<std::vector<Cardinal>> FBlocs;
+  std::vector<Integer> FDebuts;  // rank (0-based) of each block's first number
+  Integer FCount = 0;
+  std::vector<TypeEntree> FJournal;
+  std::vector<TypeNiveau> FNiveaux;
+  std::vector<std::vector<std::vector<Cardinal>>> FSauvegardes;
+  // The block of the last look-up: walks read neighbouring positions.
+  mutable std::size_t FDernierBloc = 0;
+};
+
 // What a table needs to know of its record type. Filled by TArticle<T>::Descripteur().
 struct TypeDescripteurArticle {
   PTypeInfo TypeInfo = nullptr;
@@ -107,6 +190,12 @@ class THookXi : public TObjIntf {
   virtual void ApresVider() {}
   // About ANombre creations are coming (a load): room may be made for them at once.
   virtual void ReserverCreations(Integer ANombre) {}
+  // A load of records into an empty table in one step (TXi::CreerEnBloc): whether the hook can
+  // take the records ANumeroPremier.. ANumeroPremier + ANombre - 1 at once; false where one of
+  // them would be refused (the load then goes record by record and the refusal is reported
+  // there); then told of them all at once.
+  virtual bool AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) { return false; }
+  virtual void ApresCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) {}
   // The table really opens a level: a private copy of the hook's state to restore on
   // rollback, or null. The table frees the copy after AnnulationTransaction or
   // ValidationTransaction.
@@ -245,6 +334,12 @@ class TXi : public TObjIntf {
   // Room for ANombre more records (a load that knows its count): the record list then does not
   // grow record by record. Changes nothing that can be seen or rolled back.
   void ReserverArticles(Integer ANombre);
+  // Creates the contents as Creer would one by one, in one step: numbers from 1 in order
+  // (APremier), each hook told once. Only for an empty table outside any level whose hooks all
+  // take the load at once; otherwise, or when a hook would refuse one of the records, nothing
+  // changes and the answer is false (the caller then creates them one by one).
+  // A table class that adds to CreerXi adds the same to this.
+  virtual bool CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier);
 
   // --- Reading -----------------------------------------------------------------------------
   Integer NombreArticles() const { return FNombreArticles; }
@@ -302,7 +397,7 @@ class TXi : public TObjIntf {
   // Positions of the record list: the highest number ever reached since it last shrank.
   Integer NombrePositions() const { return FListe.Count(); }
   // The free numbers, ascending.
-  const TEnsemble_Transactionnel& NumerosLibres() const { return FNumerosLibres; }
+  const TListeNumerosTriee& NumerosLibres() const { return FNumerosLibres; }
 
   // A scratch content (always an initialised empty content in this implementation; AZero is
   // kept for callers that ask for it). Given back with LibererBufferTmp, which destroys it.
@@ -345,6 +440,10 @@ class TXi : public TObjIntf {
   void ValiderNiveau();
   void AnnulerNiveau();
   TArticleXi_* NouvelArticle();
+  // The position of a free number, or of its place among them.
+  Integer PositionLibre(Cardinal ANumero) const {
+    return FNumerosLibres.PremierVrai([ANumero](Cardinal n) { return n >= ANumero; });
+  }
   // Releases a record object, deferred to the commit inside a level.
   void LibererArticle(TArticleXi_* AArticle);
   void DetruireArticle(TArticleXi_* AArticle);
@@ -358,7 +457,9 @@ class TXi : public TObjIntf {
   std::vector<THookXi*> FHooks;
   TCollection_Transactionnelle<TArticleXi_*> FListe;
   TArticleXi_* FArticleVide = nullptr;
-  TEnsemble_Transactionnel FNumerosLibres;
+  // Blocks, not one array: a deletion or a creation among many free numbers moves a few hundred
+  // bytes, not all of them.
+  TListeNumerosTriee FNumerosLibres;
   mutable Possede<TInfosChamps> FInfosChamps;
   Possede<TIndexCreation_> FIndexCreation;
   THookXi* FHookRefusant = nullptr;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "engine/base/NetBase.h"
+#include "engine/journal/NetFormatter.h"
 #include "engine/journal/NetResultat.h"
 #include "engine/journal/NetSessionDeTravail.h"
 #include "engine/journal/NetXi.h"
@@ -67,6 +69,7 @@ class TNetXiEssai : public TNetXi {
 
   std::vector<String> Journal;
   bool LeverAvant = false;
+  bool EnBloc = true;
 
   TNetXi* AvantModification(TypeModificationArticle genre, Cardinal numero,
                             const void* article) override {
@@ -130,6 +133,7 @@ class TNetXiEssai : public TNetXi {
   void NotifierModification(TypeModificationArticle genre, Cardinal numero) override {
     Noter(u"Notifier", genre, numero);
   }
+  bool LectureEnBloc() override { return EnBloc; }
   void ApresLectureArticle(const void*, Cardinal numero, IPtr<IErreur>& erreur, void*) override {
     erreur = nullptr;
     Journal.push_back(Format(u"ApresLecture %d", {numero}));
@@ -354,6 +358,16 @@ TEST_F(NetXiTest, RecordsReadOneByOneWithTheirErrors) {
                                  u"ApresLecture 3"}));
 }
 
+// One of the engine's file formatters: raw bytes as they are, records moved in one step.
+class TFormatNetXiEssai : public TNetFormatter {
+  QL_NET_FORMATTER(TFormatNetXiEssai, TNetFormatter)
+
+ public:
+  using TNetFormatter::TNetFormatter;
+  static Byte GenreFichier() { return 1; }
+  Integer LireVersionFichier(TypeVersion&, Byte&) override { return -1; }
+};
+
 struct Observateur {
   std::vector<Cardinal> Vus;
   void Noter(TXiClientServeur_*, Cardinal numero, Int64 position) {
@@ -361,6 +375,83 @@ struct Observateur {
     Vus.push_back(Cardinal(position));
   }
 };
+
+TEST_F(NetXiTest, StoredRecordOfRawBytesIsOneRun) {
+  auto netXi = NouveauNetXi(Table.get());
+  ASSERT_EQ(netXi->GetTronconsBruts().size(), 1u);
+  EXPECT_EQ(netXi->GetTronconsBruts()[0].Position, 0);
+  EXPECT_EQ(netXi->GetTronconsBruts()[0].Taille, 8);
+  EXPECT_EQ(netXi->GetTailleTronconsBruts(), 8);
+}
+
+// The records read all, then created in one step, give what reading them one by one gives, with
+// the generic formatter and with the engine's formatter over memory alike.
+TEST_F(NetXiTest, ReadInOneStepAsOneByOne) {
+  const Octets octets = Mot(7) + ArTi + Article(5, 50) + ArTi + Article(0, 60) + AnEc +
+                        ArTi + Article(8, ValeurAbandon) + ArTi + Article(9, ValeurErreurLecture) +
+                        ArTi + Article(11, ValeurExceptionLecture) + ArTi + Article(4, 40);
+  struct Lu {
+    std::map<Cardinal, Integer> Valeurs;
+    std::vector<String> Journal, Messages;
+    std::vector<Cardinal> Vus;
+    Cardinal DernierIdent;
+  };
+  const auto lire = [&](bool enBloc, bool formatterNet) {
+    Possede<TXiEssaiNetXi> table(Construire<TXiEssaiNetXi>());
+    auto netXi = NouveauNetXi(table.get());
+    netXi->EnBloc = enBloc;
+    Observateur observateur;
+    netXi->SetObservateurLecture(TObservateurLectureArticle(&observateur, &Observateur::Noter));
+    Remplir(octets);
+    IPtr<IResultat> erreur;
+    IPtr<IFormatter> formateur =
+        formatterNet ? IPtr<IFormatter>(Construire<TFormatNetXiEssai>(static_cast<IBinaryFormatter*>(
+                           QueryAs<IBinaryFormatter>(Formateur.get()).get())))
+                     : Formateur;
+    try {
+      netXi->Deserialiser(formateur.get(), TFSComplet::Format());
+    } catch (EExceptionDeserializationNetDonnee& e) {
+      erreur = e.GetResultat();
+    }
+    EXPECT_EQ(Flux.GetPosition(), Flux.GetSize());
+    Lu r{{}, netXi->Journal, Messages(erreur.get()), observateur.Vus, table->DernierIdent()};
+    for (Cardinal n : *table) {
+      const auto* c = static_cast<const TypeEssaiNetXi*>(table->ContenuDe(n));
+      r.Valeurs[c->Ident] = c->Valeur;
+    }
+    return r;
+  };
+  const Lu attendu = lire(false, false);
+  EXPECT_EQ(attendu.Valeurs, (std::map<Cardinal, Integer>{{5, 50}, {9, ValeurErreurLecture}, {4, 40}}));
+  EXPECT_EQ(attendu.Journal,
+            (std::vector<String>{u"ApresLecture 1", u"Abandon 60", u"ApresLecture 2", u"ApresLecture 3"}));
+  EXPECT_EQ(attendu.Vus, (std::vector<Cardinal>{1, 4, 2, 44, 3, 68}));
+  for (const auto& [enBloc, net] : {std::pair{true, false}, std::pair{true, true}, std::pair{false, true}}) {
+    SCOPED_TRACE(testing::Message() << "en bloc " << enBloc << ", formatter net " << net);
+    const Lu lu = lire(enBloc, net);
+    EXPECT_EQ(lu.Valeurs, attendu.Valeurs);
+    EXPECT_EQ(lu.Journal, attendu.Journal);
+    EXPECT_EQ(lu.Messages, attendu.Messages);
+    EXPECT_EQ(lu.Vus, attendu.Vus);
+    EXPECT_EQ(lu.DernierIdent, attendu.DernierIdent);
+  }
+}
+
+// Through the engine's formatter a record goes out in one write: the bytes are the same.
+TEST_F(NetXiTest, EngineFormatterWritesTheSameBytes) {
+  auto netXi = NouveauNetXi(Table.get());
+  Creer(10);
+  Creer(ValeurRefusEcriture);
+  Creer(30);
+  Flux.Clear();
+  IPtr<IFormatter> formateur(Construire<TFormatNetXiEssai>(QueryAs<IBinaryFormatter>(Formateur.get()).get()));
+  try {
+    netXi->Serialiser(formateur.get(), TFSComplet::Format());
+    ADD_FAILURE() << "the refused record is reported";
+  } catch (EExceptionSerializationNetDonnee&) {
+  }
+  EXPECT_EQ(Ecrits(), Mot(3) + ArTi + Article(1, 10) + AnEc + ArTi + Article(3, 30));
+}
 
 TEST_F(NetXiTest, BlankRecordsAreSkippedOnlyWithTheOption) {
   const Octets blanc(8, 0xFF);

@@ -190,6 +190,98 @@ TEST(XiIndex, CreationsNonUniquesEnMasseFusionneesUneFois) {
   EXPECT_EQ(index->CompterEgaux(ArticleTest(u"", 500), 0), 12);
 }
 
+// A load in one step leaves what creations one by one would leave, or, where one record would be
+// refused, nothing at all (the caller then goes one by one).
+TEST(XiIndex, ChargementEnBlocCommeUnParUnOuRien) {
+  struct Cas {
+    const char* Nom;
+    std::vector<TypeArticleTest> Contenus;
+    bool EnBloc;
+  };
+  auto article = [](const String& libelle, Integer valeur, Cardinal code) {
+    TypeArticleTest a = ArticleTest(libelle, valeur);
+    a.Code = code;
+    return a;
+  };
+  const Cas cas[] = {
+      {"distinct keys", {article(u"b", 2, 1), article(u"a", 3, 2), article(u"c", 1, 0), article(u"d", 1, 1)}, true},
+      {"equal non-unique entries", {article(u"a", 5, 2), article(u"b", 5, 2), article(u"c", 5, 0)}, true},
+      // Strings compare without regard to case.
+      {"duplicate unique key", {article(u"a", 1, 0), article(u"A", 2, 0)}, false},
+      {"unique entry beside a non-unique one", {article(u"a", 3, 2), article(u"b", 3, 1)}, false},
+      {"nothing", {}, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Possede<TXiMixte> enBloc(Construire<TXiMixte>()), unParUn(Construire<TXiMixte>());
+    auto* libelle = enBloc->DeclarerIndex(true, {u"Libelle"});
+    auto* valeur = enBloc->DeclarerIndex(false, {u"Valeur", u"Libelle"});
+    auto* libelle1 = unParUn->DeclarerIndex(true, {u"Libelle"});
+    auto* valeur1 = unParUn->DeclarerIndex(false, {u"Valeur", u"Libelle"});
+    std::vector<const void*> contenus;
+    for (const TypeArticleTest& a : c.Contenus) {
+      contenus.push_back(&a);
+      unParUn->Creer(a);
+    }
+    Cardinal premier = 99;
+    ASSERT_EQ(enBloc->CreerEnBloc(contenus, premier), c.EnBloc);
+    if (!c.EnBloc) {
+      EXPECT_EQ(premier, 0u);
+      EXPECT_EQ(enBloc->NombreArticles(), 0);
+      EXPECT_EQ(enBloc->NombrePositions(), 0);
+      EXPECT_TRUE(Numeros(libelle).empty());
+      EXPECT_TRUE(Numeros(valeur).empty());
+      EXPECT_TRUE(Numeros(enBloc->Index).empty());
+      continue;
+    }
+    EXPECT_EQ(premier, c.Contenus.empty() ? 0u : 1u);
+    EXPECT_EQ(Etat(*enBloc), Etat(*unParUn));
+    EXPECT_EQ(Numeros(libelle), Numeros(libelle1));
+    EXPECT_EQ(Numeros(valeur), Numeros(valeur1));
+    EXPECT_EQ(Numeros(enBloc->Index), Numeros(unParUn->Index));
+    // The table then goes on as usual: a duplicate is still refused, a rollback still undoes.
+    if (!c.Contenus.empty()) {
+      EXPECT_EQ(enBloc->Creer(article(c.Contenus[0].Libelle, 9, 0)), 0u);
+      EXPECT_EQ(enBloc->HookRefusant(), libelle);
+      const auto avant = Etat(*enBloc);
+      enBloc->DebuterTransaction();
+      enBloc->Supprimer(1);
+      enBloc->Creer(article(u"z", 0, 1));
+      enBloc->AnnulerTransaction();
+      EXPECT_EQ(Etat(*enBloc), avant);
+      EXPECT_EQ(Numeros(libelle), Numeros(libelle1));
+    }
+  }
+}
+
+TEST(XiIndex, ChargementEnBlocSeulementDansUneTableVideHorsTransaction) {
+  const TypeArticleTest a = ArticleTest(u"a", 1), b = ArticleTest(u"b", 2);
+  const std::vector<const void*> contenus{&a, &b};
+  Cardinal premier = 0;
+  {
+    auto t = NouvelleTableTest();
+    t->Creer(ArticleTest(u"x"));
+    EXPECT_FALSE(t->CreerEnBloc(contenus, premier));
+    EXPECT_EQ(t->NombreArticles(), 1);
+  }
+  {
+    auto t = NouvelleTableTest();
+    t->DebuterTransaction();
+    EXPECT_FALSE(t->CreerEnBloc(contenus, premier));
+    t->ValiderTransaction();
+    EXPECT_TRUE(t->CreerEnBloc(contenus, premier));
+    EXPECT_EQ(t->NombreArticles(), 2);
+  }
+  {
+    // A hook that cannot take a load at once: one by one.
+    auto t = NouvelleTableTest();
+    TListeNumerosArticles* liste = Construire<TListeNumerosArticles>(t.get());
+    EXPECT_FALSE(t->CreerEnBloc(contenus, premier));
+    EXPECT_EQ(t->NombreArticles(), 0);
+    EXPECT_EQ(liste->Count(), 0);
+  }
+}
+
 // Counts the modifications a table goes through.
 class TCompteurModifications : public THookXi {
  public:
