@@ -56,6 +56,8 @@ void TrierParCles(std::vector<Cardinal>& ANumeros, Remplir&& ARemplir) {
     ARemplir(ANumeros[i], cles[i].Mots);
     cles[i].Mots[N - 1] = ANumeros[i];
   }
+  // Numbers already in key order (a load in key order, identifiers for one) stay as they are.
+  if (std::is_sorted(cles.begin(), cles.end())) return;
   // Counting passes pay off from a few hundred keys.
   if (cles.size() < 256)
     std::sort(cles.begin(), cles.end());
