@@ -80,6 +80,10 @@ class TBaseXiNoteBench : public TBaseXi {
 };
 
 // The stored record is the memory record: the grades hold no reference to convert.
+// "--in-one-step": the table file reads its records all, then creates them in one step, to
+// compare with its reading one by one.
+bool lectureEnBloc = false;
+
 class TNetXiNoteBench : public TNetXiMonoFichier {
   QL_OBJET_SERIALISABLE(TNetXiNoteBench, TNetXiMonoFichier)
 
@@ -87,6 +91,7 @@ class TNetXiNoteBench : public TNetXiMonoFichier {
   using TNetXiMonoFichier::TNetXiMonoFichier;
 
  protected:
+  bool LectureEnBloc() override { return lectureEnBloc; }
   void CreerSerialisateur(const TypeOptionsFormat&, IPtr<ISerialisateurParametre>& s) override {
     CreerSerialisateurChamp(u"Article", TypeInfoOf<TypeNoteBench>(), Integer(sizeof(TypeNoteBench)), s);
   }
@@ -519,6 +524,8 @@ int main(int argc, char** argv) {
   {
     Etat e;
     code = bench::Lancer([&] {
+      for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--in-one-step") lectureEnBloc = true;
       e.dossier = DossierTemporaire();
       Executer(e, bench::Repetitions(argc, argv, 5));
       std::printf("[%lld]\n", static_cast<long long>(e.somme));

@@ -163,10 +163,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual void EcrireBlocArticle(IFormatter* ecrivain, const void* tampon) {}
   // A record of the table changed through this handler; a subclass records it for the journal.
   virtual void NotifierModification(TypeModificationArticle genre, Cardinal numero) = 0;
-  // Whether the records of raw bytes may be read all before they are created, then created in
-  // one step (the indexes sorted once): the conversion of a record must then not consult this
-  // table. A table file whose conversion does answers false.
-  virtual bool LectureEnBloc() { return true; }
+  // Whether the records of raw bytes are read all before they are created, then created in one
+  // step (the indexes sorted once); the conversion of a record must then not consult this table.
+  // Off here: saved files give their records in identifier order, which the indexes take one by
+  // one faster than a load in one step sorts them.
+  virtual bool LectureEnBloc() { return false; }
 
   // The record-reading step: the announced count of records.
   void LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) override;
