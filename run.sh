@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program.
+# Installs what is missing, builds the program (optimised) and starts it.
+# $QL_BUILD_DIR replaces the build folder (default build/release).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+BUILD="${QL_BUILD_DIR:-$ROOT/build/release}"
 "$ROOT/scripts/install-deps.sh"
-"$ROOT/scripts/build.sh"
-exec "${QL_BUILD_DIR:-$ROOT/build}/app/quillary" "$@"
+QL_TARGETS=quillary "$ROOT/scripts/build.sh" "$BUILD" RelWithDebInfo
+exec "$BUILD/app/quillary" "$@"

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Configures and builds the tree into build/ (or $QL_BUILD_DIR).
+# Configures (once) and builds one build folder.
+#   scripts/build.sh <build folder> <build type> [cmake options...]
+# Build types: Test (cheapest flags that still test the code; ./test.sh), RelWithDebInfo (optimised;
+# ./run.sh and bench/). $QL_TARGETS limits what is built (default: everything); $QL_JOBS the
+# parallel jobs (default: every core). ccache and mold are picked up by CMake when installed.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${QL_BUILD_DIR:-$ROOT/build}"
-TYPE="${QL_BUILD_TYPE:-RelWithDebInfo}"
-
-LAUNCHER=()
-if command -v ccache >/dev/null 2>&1; then
-  export CCACHE_DIR="${CCACHE_DIR:-$BUILD/.ccache}"
-  LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if (($# < 2)); then
+  echo "usage: $0 <build folder> <build type> [cmake options...]" >&2
+  exit 2
 fi
+BUILD="$1"
+TYPE="$2"
+shift 2
 
 if [[ ! -f "$BUILD/build.ninja" ]]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$TYPE" "${LAUNCHER[@]}" "$@"
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$TYPE" "$@"
 fi
-cmake --build "$BUILD" --parallel "$(nproc)"
+TARGETS=()
+for t in ${QL_TARGETS:-}; do TARGETS+=(--target "$t"); done
+cmake --build "$BUILD" --parallel "${QL_JOBS:-$(nproc)}" "${TARGETS[@]}"
