@@ -44,11 +44,6 @@ IPtr<IErreur> NouvelleErreur(const String& message) {
   return IPtr<IErreur>(Construire<TErreur>(message));
 }
 
-String MessageDe(const std::exception& e) {
-  if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-  return Utf8ToString(e.what());
-}
-
 template <typename E>
 [[noreturn]] void LeverAvecResultat(IResultat* resultat) {
   E e;
@@ -1277,7 +1272,7 @@ void TNetBase::CopierFichiers(const String& source, const String& cible, IPtr<IE
       }
     }
   } catch (std::exception& e) {
-    erreur = NouvelleErreur(MessageDe(e));
+    erreur = NouvelleErreur(MessageException(e));
   }
 }
 
@@ -1300,7 +1295,7 @@ bool TNetBase::ZipperFichiers(TCompresseurZip* compresseur, const std::vector<St
   } catch (EExceptionNet&) {
     throw;
   } catch (std::exception& e) {
-    LeverAvecMessage<EExceptionNet>(MessageDe(e));
+    LeverAvecMessage<EExceptionNet>(MessageException(e));
   }
 }
 
@@ -1377,7 +1372,7 @@ void TNetBase::EcrireFichiers(IBinaryFormatter* cible, IProgression* progression
     AjouterErreurAuResultat(e.GetResultat().get(), erreur, entete);
     LeverAvecResultat<EExceptionEcritureFichier>(erreur.get());
   } catch (std::exception& e) {
-    AjouterErreurAuResultat(NouvelleErreur(MessageDe(e)).get(), erreur, entete);
+    AjouterErreurAuResultat(NouvelleErreur(MessageException(e)).get(), erreur, entete);
     LeverAvecResultat<EExceptionEcritureFichier>(erreur.get());
   }
 }

@@ -12,14 +12,14 @@ namespace ql {
 
 namespace {
 
-IPtr<IErreur> NouvelleErreur(const String& message) {
+IPtr<IErreur> NouvelleErreurNetXiMultiFichierFormatter(const String& message) {
   return IPtr<IErreur>(Construire<TErreur>(message));
 }
 
 // The exception's result as an error: itself when it is one, else an error over it.
 IPtr<IErreur> ErreurDe(EExceptionNet& e) {
   const IPtr<IResultat> resultat = e.GetResultat();
-  if (!resultat) return NouvelleErreur(e.Message());
+  if (!resultat) return NouvelleErreurNetXiMultiFichierFormatter(e.Message());
   if (IPtr<IErreur> erreur = QueryAs<IErreur>(resultat.get())) return erreur;
   IPtr<IErreur> erreur;
   CustomNetDonnee::AjouterErreurAuResultat(resultat.get(), erreur, resultat->GetMessage());
@@ -82,7 +82,7 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(IPtr<IErreur>& err
   if (GetFlux()->Read(&entete, TailleEntete) != TailleEntete) {
     EExceptionLectureStream e;
     e.AjouterResultatParent(
-        NouvelleErreur(Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()})).get());
+        NouvelleErreurNetXiMultiFichierFormatter(Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()})).get());
     throw e;
   }
   // A damaged length byte cannot reach beyond the field: at most 39 characters are read.
@@ -92,7 +92,7 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(IPtr<IErreur>& err
   // A table file of another base is read all the same; the caller reports it.
   if (base && identifiant != base->GetIdentifiantBase())
     erreur =
-        NouvelleErreur(Format(u"IdentifiantBase différent dans le fichier %s", {NomFichier()}));
+        NouvelleErreurNetXiMultiFichierFormatter(Format(u"IdentifiantBase différent dans le fichier %s", {NomFichier()}));
 }
 
 }  // namespace ql

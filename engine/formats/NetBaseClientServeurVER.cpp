@@ -56,11 +56,11 @@ namespace {
 constexpr StringView NomParametreIdentificateur = u"PARIDENTIFICATEUR";
 constexpr std::string_view ClasseParametresPropriete = "TParametresPropriete";
 
-IPtr<IErreur> NouvelleErreur(const String& message) {
+IPtr<IErreur> NouvelleErreurNetBaseClientServeurVER(const String& message) {
   return IPtr<IErreur>(Construire<TErreur>(message));
 }
 
-Integer Comparer3(const TypeVersion& a, const TypeVersion& b) {
+Integer Comparer3NetBaseClientServeurVER(const TypeVersion& a, const TypeVersion& b) {
   return Type_Version::ComparerVersions(Type_Version::TronquerVersion(a, 3),
                                         Type_Version::TronquerVersion(b, 3));
 }
@@ -159,7 +159,7 @@ void TNetBaseClientServeurVER::ApresLecture(IProgression* progression, IPtr<IErr
   const TypeVersion versionLue = GetVersionFichier();
   for (const TCorrectionApresLecture& correction : std::vector(services.CorrectionsApresLecture))
     if (correction) correction(this, versionLue);
-  if (Comparer3(GetVersionDonnees(), GetVersionApplication()) == 0 &&
+  if (Comparer3NetBaseClientServeurVER(GetVersionDonnees(), GetVersionApplication()) == 0 &&
       services.SupprimerFichiersObsoletes)
     services.SupprimerFichiersObsoletes(this);
   if (TBaseXi* tables = GetBaseXi()) {
@@ -223,24 +223,24 @@ Integer TNetBaseClientServeurVER::VerifierVersion(Integer code, TClasseNetFormat
       EstClasse(classe, TVerFormatterFichierVerAncien::ClassInfo()) ||
       EstClasse(classe, TVerFormatterQuillaryAncien::ClassInfo())) {
     if (Type_Version::VersionInferieure(version, Type_Version::FabriqueVersion({10}, u""))) {
-      erreur = NouvelleErreur(MessageVersionInferieure2008());
+      erreur = NouvelleErreurNetBaseClientServeurVER(MessageVersionInferieure2008());
       return -1;
     }
     return 1;
   }
   if (EstClasse(classe, TVerFormatterQuillaryMonoFichier::ClassInfo())) {
     erreur =
-        NouvelleErreur(MessageFichierQuillary(GetNomFichierDetecte().empty() ? GetNomFichier()
+        NouvelleErreurNetBaseClientServeurVER(MessageFichierQuillary(GetNomFichierDetecte().empty() ? GetNomFichier()
                                                                              : GetNomFichierDetecte()));
     return -1;
   }
   if (EstClasse(classe, TVerFormatterVERMonoFichier::ClassInfo())) return 1;
   if (EstClasse(classe, TVerFormatterVerdaneAncienMonoFichier::ClassInfo())) {
-    erreur = NouvelleErreur(MessageSauvegardeAncienne(u"2007"));
+    erreur = NouvelleErreurNetBaseClientServeurVER(MessageSauvegardeAncienne(u"2007"));
     return -1;
   }
   if (EstClasse(classe, TVerFormatterFichierVerAgrege::ClassInfo())) {
-    erreur = NouvelleErreur(MessageSauvegardeAncienne(u"2008"));
+    erreur = NouvelleErreurNetBaseClientServeurVER(MessageSauvegardeAncienne(u"2008"));
     return -1;
   }
   return 0;

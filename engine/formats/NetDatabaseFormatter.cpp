@@ -35,14 +35,14 @@ constexpr StringView RS_ErreurEcriture = u"Erreur d'écriture dans le flux";
 // The smallest data block: "DATA" (4 + 4 bytes), two empty names (4 each), the size (4).
 constexpr Int64 TailleMinimaleBloc = 20;
 
-IPtr<IResultat> NouvelleErreur(const String& message) {
+IPtr<IResultat> NouvelleErreurNetDatabaseFormatter(const String& message) {
   return IPtr<IResultat>(Construire<TErreur>(message));
 }
 
 template <typename E>
 [[noreturn]] void Lever(const String& message) {
   E e;
-  e.AjouterResultatParent(NouvelleErreur(message).get());
+  e.AjouterResultatParent(NouvelleErreurNetDatabaseFormatter(message).get());
   throw e;
 }
 
@@ -54,11 +54,6 @@ IPtr<IErreur> EnErreur(EExceptionNet& e) {
   CustomNetDonnee::AjouterErreurAuResultat(resultat.get(), erreur, e.Message());
   if (!erreur) erreur = IPtr<IErreur>(Construire<TErreur>(e.Message()));
   return erreur;
-}
-
-String MessageDe(const std::exception& e) {
-  if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-  return Utf8ToString(e.what());
 }
 
 template <typename U>
@@ -180,7 +175,7 @@ void TNetDatabaseFormatter::EcrireChaine(const String& valeur) {
   try {
     r = EcrireString(valeur);
   } catch (std::exception& e) {
-    Lever<EExceptionEcritureFichier>(MessageDe(e));
+    Lever<EExceptionEcritureFichier>(MessageException(e));
   }
   if (r < 0) Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
 }
@@ -489,10 +484,10 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* commande,
   } catch (EExceptionNet& e) {
     EExceptionEcritureCommande remplacement;
     remplacement.AjouterResultatParent(e.GetResultat().get());
-    if (!remplacement.GetResultat()) remplacement.AjouterResultatParent(NouvelleErreur(e.Message()).get());
+    if (!remplacement.GetResultat()) remplacement.AjouterResultatParent(NouvelleErreurNetDatabaseFormatter(e.Message()).get());
     throw remplacement;
   } catch (std::exception& e) {
-    Lever<EExceptionEcritureCommande>(MessageDe(e));
+    Lever<EExceptionEcritureCommande>(MessageException(e));
   }
 }
 

@@ -11,11 +11,6 @@ namespace ql {
 
 namespace {
 
-String MessageDe(const std::exception& e) {
-  if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-  return Utf8ToString(e.what());
-}
-
 }  // namespace
 
 TNetFichierParametresKelvra::TNetFichierParametresKelvra(TNetBase* base, const String&,
@@ -83,7 +78,7 @@ void TNetFichierParametresKelvra::LireParametres(IFormatter* lecteur, IPtr<IErre
   } catch (std::exception& e) {
     EExceptionLectureFichier exception;
     const IPtr<IResultat> cause(
-        Construire<TErreur>(String(RS_ErreurLectureParametres) + u": " + MessageDe(e)));
+        Construire<TErreur>(String(RS_ErreurLectureParametres) + u": " + MessageException(e)));
     exception.AjouterResultatParent(cause.get());
     throw exception;
   }

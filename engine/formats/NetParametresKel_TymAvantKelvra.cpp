@@ -16,19 +16,19 @@ constexpr Integer TailleLectureAutoAncienne = 360;
 constexpr Integer NombreSemaines = 52;
 constexpr Integer NombreDatesGeneration = 7;
 
-Cardinal CardinalA(const Byte* octets, Integer offset) {
+Cardinal CardinalANetParametresKelTymAvantKelvra(const Byte* octets, Integer offset) {
   Cardinal v;
   std::memcpy(&v, octets + offset, 4);
   return v;
 }
 
-Word MotA(const Byte* octets, Integer offset) {
+Word MotANetParametresKelTymAvantKelvra(const Byte* octets, Integer offset) {
   Word v;
   std::memcpy(&v, octets + offset, 2);
   return v;
 }
 
-TDateTime DateA(const Byte* octets, Integer offset) {
+TDateTime DateANetParametresKelTymAvantKelvra(const Byte* octets, Integer offset) {
   double v;
   std::memcpy(&v, octets + offset, 8);
   return TDateTime(v);
@@ -91,11 +91,11 @@ void TNetParametresTymAvantKelvra::LireGrille(IFormatter* lecteur) {
     Byte grille[TailleGrilleAncienne];
     LireOctets(lecteur, grille, TailleGrilleAncienne);
     Donner(TypeJeuParametres::Grille, Places::GrilleTym + 4,
-           TValeurAncienne::DeCardinal(CardinalA(grille, 4)));
+           TValeurAncienne::DeCardinal(CardinalANetParametresKelTymAvantKelvra(grille, 4)));
     Donner(TypeJeuParametres::Grille, Places::GrilleTym + 8,
-           TValeurAncienne::DeCardinal(CardinalA(grille, 8)));
+           TValeurAncienne::DeCardinal(CardinalANetParametresKelTymAvantKelvra(grille, 8)));
     Donner(TypeJeuParametres::Grille, Places::GrilleTym + 28,
-           TValeurAncienne::DeCardinal(CardinalA(grille, 28)));
+           TValeurAncienne::DeCardinal(CardinalANetParametresKelTymAvantKelvra(grille, 28)));
     Donner(TypeJeuParametres::Grille, Places::GrilleTym + 32, TValeurAncienne::DeOctet(grille[32]));
     DonnerSemaines(GetRecepteur(), grille + 33);
   } else if (majeure == 11) {
@@ -131,14 +131,14 @@ void TNetParametresTymAvantKelvra::LireLectureAuto(IFormatter* lecteur) {
     Byte r[TailleLectureAutoAncienne];
     LireOctets(lecteur, r, TailleLectureAutoAncienne);
     donner(base + 0, TValeurAncienne::DeOctet(r[0]));
-    donner(base + 8, TValeurAncienne::DeDateHeure(DateA(r, 8)));
-    donner(base + 16, TValeurAncienne::DeCardinal(CardinalA(r, 16)));
+    donner(base + 8, TValeurAncienne::DeDateHeure(DateANetParametresKelTymAvantKelvra(r, 8)));
+    donner(base + 16, TValeurAncienne::DeCardinal(CardinalANetParametresKelTymAvantKelvra(r, 16)));
     // A length byte and at most 255 characters: the length never reaches past the field.
     donner(base + 20, TValeurAncienne::DeTexte(ChaineCourte::TexteChaineCourteAnsi(r + 20, 255)));
     for (Integer i = 0; i < NombreDatesGeneration; ++i)
-      donner(base + 280 + 8 * i, TValeurAncienne::DeDateHeure(DateA(r, 280 + 8 * i)));
-    donner(base + 336, TValeurAncienne::DeMot(MotA(r, 336)));
-    donner(base + 344, TValeurAncienne::DeDateHeure(DateA(r, 344)));
+      donner(base + 280 + 8 * i, TValeurAncienne::DeDateHeure(DateANetParametresKelTymAvantKelvra(r, 280 + 8 * i)));
+    donner(base + 336, TValeurAncienne::DeMot(MotANetParametresKelTymAvantKelvra(r, 336)));
+    donner(base + 344, TValeurAncienne::DeDateHeure(DateANetParametresKelTymAvantKelvra(r, 344)));
     donner(base + 352, TValeurAncienne::DeOctet(r[352]));
   } else {
     LireMarqueSection(lecteur);

@@ -16,8 +16,8 @@ namespace {
 
 using namespace VerFormattersQuillary;
 
-constexpr StringView RS_ErreurChargementEntete = u"LireEnteteFichier %s : Erreur chargement";
-constexpr StringView RS_NetDonneeInconnue =
+constexpr StringView RS_ErreurChargementEnteteVerFormattersQuillary = u"LireEnteteFichier %s : Erreur chargement";
+constexpr StringView RS_NetDonneeInconnueVerFormattersQuillary =
     u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
 
 // Place in the count header of a block that has none: its count is 0.
@@ -86,14 +86,14 @@ constexpr TypeBlocAncien BlocsAnciens[] = {
 };
 
 template <typename E>
-[[noreturn]] void Lever(const String& message) {
+[[noreturn]] void LeverVerFormattersQuillary(const String& message) {
   E e;
   e.AjouterResultatParent(IPtr<IResultat>(Construire<TErreur>(message)).get());
   throw e;
 }
 
 // The exception's result as an error.
-IPtr<IErreur> EnErreur(EExceptionNet& e) {
+IPtr<IErreur> EnErreurVerFormattersQuillary(EExceptionNet& e) {
   const IPtr<IResultat> resultat = e.GetResultat();
   if (IPtr<IErreur> erreur = QueryAs<IErreur>(resultat.get())) return erreur;
   IPtr<IErreur> erreur;
@@ -168,8 +168,8 @@ void TVerFormatterQuillaryAncien::LireEnteteFichier(IPtr<IErreur>& erreur) {
   const IPtr<INetFichier> fichier = GetFichier();
   Byte premierMot[2];
   if (GetFlux()->Read(premierMot, sizeof premierMot) != sizeof premierMot)
-    Lever<EExceptionLectureStream>(
-        Format(RS_ErreurChargementEntete, {fichier ? fichier->GetNomFichier() : String()}));
+    LeverVerFormattersQuillary<EExceptionLectureStream>(
+        Format(RS_ErreurChargementEnteteVerFormattersQuillary, {fichier ? fichier->GetNomFichier() : String()}));
   // The parameter file: the data file served, else the context.
   const IPtr<INetFichierParametres> parametres =
       fichier ? QueryAs<INetFichierParametres>(fichier.get())
@@ -207,9 +207,9 @@ void TVerFormatterQuillaryAncien::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<
       if (octets > OctetsRestants()) throw EReadError(u"Erreur de lecture du flux");
       GetFlux()->Seek(octets, TSeekOrigin::soCurrent);
     }
-    erreur = IPtr<IErreur>(Construire<TErreur>(Format(RS_NetDonneeInconnue, {nom})));
+    erreur = IPtr<IErreur>(Construire<TErreur>(Format(RS_NetDonneeInconnueVerFormattersQuillary, {nom})));
   } catch (EExceptionDeserializationNetDonnee& e) {
-    erreur = EnErreur(e);
+    erreur = EnErreurVerFormattersQuillary(e);
   }
 }
 

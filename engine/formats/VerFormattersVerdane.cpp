@@ -17,7 +17,7 @@ using NetDatabaseFormatter::EnteteNetFichierEnOctets;
 using NetDatabaseFormatter::OctetsEnEnteteNetFichier;
 using NetDatabaseFormatter::TailleEnteteNetFichier;
 
-constexpr StringView RS_ErreurChargementEntete = u"LireEnteteFichier %s : Erreur chargement";
+constexpr StringView RS_ErreurChargementEnteteVerFormattersVerdane = u"LireEnteteFichier %s : Erreur chargement";
 
 // Exactly `nombre` bytes at `position`, the stream position restored; false when fewer remain or
 // the stream fails.
@@ -47,7 +47,7 @@ bool LireOctetsA(IFormatter* formatter, Int64 position, Byte* octets, Integer no
 Word MotLE(const Byte* octets) { return static_cast<Word>(octets[0] | (octets[1] << 8)); }
 
 template <typename E>
-[[noreturn]] void Lever(const String& message) {
+[[noreturn]] void LeverVerFormattersVerdane(const String& message) {
   E e;
   e.AjouterResultatParent(IPtr<IResultat>(Construire<TErreur>(message)).get());
   throw e;
@@ -236,7 +236,7 @@ void TVerFormatterFichierVer::LireEnteteFichier(IPtr<IErreur>& erreur) {
   erreur = nullptr;
   Byte octets[TailleEnteteFichierVer];
   if (GetFlux()->Read(octets, TailleEnteteFichierVer) != TailleEnteteFichierVer)
-    Lever<EExceptionLectureStream>(Format(RS_ErreurChargementEntete, {NomFichierDe(*this)}));
+    LeverVerFormattersVerdane<EExceptionLectureStream>(Format(RS_ErreurChargementEnteteVerFormattersVerdane, {NomFichierDe(*this)}));
   // A damaged length byte cannot reach beyond the 40-byte field.
   const String identifiant = ChaineCourte::TexteChaineCourteAnsi(
       octets + PositionIdentifiantFichierVer, TypeEnteteNetBase{}.IdentifiantBase.Capacite);
@@ -261,7 +261,7 @@ void TVerFormatterFichierVer::EcrireEnteteFichier(IPtr<IErreur>& erreur) {
       StringView(identifiant).substr(0, NetDatabaseFormatter::LongueurMaxIdentifiant),
       TypeEnteteNetBase{}.IdentifiantBase.Capacite);
   if (GetFlux()->Write(octets, TailleEnteteFichierVer) != TailleEnteteFichierVer)
-    Lever<EExceptionEcritureFichier>(u"Erreur d'écriture dans le flux");
+    LeverVerFormattersVerdane<EExceptionEcritureFichier>(u"Erreur d'écriture dans le flux");
   EcrireParametres(*this, erreur);
 }
 

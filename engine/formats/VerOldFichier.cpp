@@ -20,18 +20,18 @@ namespace Places = PlacesAnciennes;
 namespace PlacesQ = VerOldFichier::PlacesQuillaryAncien;
 using Jeu = TypeJeuParametres;
 
-constexpr Integer TailleBloc = 64;
+constexpr Integer TailleBlocVerOldFichier = 64;
 constexpr Integer TailleCodeAcces = 28;
 
 String GAdresseTelechargement = u"le site Internet de l'éditeur";
 bool GFichierAncienRefuse = false;
 
-TypeVersion Version(std::initializer_list<Byte> numeros) {
+TypeVersion VersionVerOldFichier(std::initializer_list<Byte> numeros) {
   return Type_Version::FabriqueVersion(std::vector<Byte>(numeros), u"");
 }
 
 bool Inferieure(const TypeVersion& version, std::initializer_list<Byte> numeros) {
-  return Type_Version::VersionInferieure(version, Version(numeros));
+  return Type_Version::VersionInferieure(version, VersionVerOldFichier(numeros));
 }
 
 Cardinal CardinalLE(const Byte* o) {
@@ -114,15 +114,15 @@ void TLectureFichierAncien::RefuserVersion(TypeCauseAbandonLecture cause, const 
 void TLectureFichierAncien::LireBlocA() {
   // 1. Two bytes not used, then block A; its first four words carry the version.
   Sauter(FLecteur, 2);
-  Byte blocA[TailleBloc];
-  LireOctets(FLecteur, blocA, TailleBloc);
-  FVersion = Version({blocA[0], blocA[2], blocA[4], blocA[6]});
+  Byte blocA[TailleBlocVerOldFichier];
+  LireOctets(FLecteur, blocA, TailleBlocVerOldFichier);
+  FVersion = VersionVerOldFichier({blocA[0], blocA[2], blocA[4], blocA[6]});
   const TypeVersion deux = Type_Version::TronquerVersion(FVersion, 2);
   // 2, 3.
-  if (Type_Version::ComparerVersions(deux, Version({21, 0})) > 0)
+  if (Type_Version::ComparerVersions(deux, VersionVerOldFichier({21, 0})) > 0)
     RefuserVersion(TypeCauseAbandonLecture::VersionUlterieure,
                    VerOldFichier::MessageVersionUlterieure());
-  if (Type_Version::ComparerVersions(deux, Version({7, 0})) <= 0)
+  if (Type_Version::ComparerVersions(deux, VersionVerOldFichier({7, 0})) <= 0)
     RefuserVersion(TypeCauseAbandonLecture::VersionTropAncienne,
                    VerOldFichier::MessageVersionTropAncienne());
   // 4. Read from a stream, the base learns its version here.
@@ -137,7 +137,7 @@ void TLectureFichierAncien::LireBlocA() {
         CreerPossede<TRecepteurBlocA>(FRecepteur, Inferieure(FVersion, {11, 0}));
     TNetFichierParametresVER::AppliquerBlocA(filtre.get(), blocA);
   }
-  Donner(Jeu::Quillary, PlacesQ::BlocA, TValeurAncienne::DeOctets(blocA, TailleBloc));
+  Donner(Jeu::Quillary, PlacesQ::BlocA, TValeurAncienne::DeOctets(blocA, TailleBlocVerOldFichier));
   // 6.
   if (!Inferieure(FVersion, {9, 0, 0, 0})) Sauter(FLecteur, 4);
   if (Inferieure(FVersion, {11, 0})) {
@@ -220,8 +220,8 @@ void TLectureFichierAncien::LireFin(std::vector<TypeEnteteNombres>& entetes) {
     // The file may end here.
     return;
   }
-  Byte blocB[TailleBloc];
-  if (LireOctetsDisponibles(FLecteur, blocB, TailleBloc) == TailleBloc)
+  Byte blocB[TailleBlocVerOldFichier];
+  if (LireOctetsDisponibles(FLecteur, blocB, TailleBlocVerOldFichier) == TailleBlocVerOldFichier)
     TNetFichierParametresVER::AppliquerBlocB(FRecepteur, blocB, FVersion);
 }
 

@@ -47,7 +47,7 @@ void Traiter(TClass comportement, TObject* ordre, IInterlocuteur* interlocuteur,
 
 namespace {
 
-IPtr<IResultat> NouvelleErreur(const String& message) {
+IPtr<IResultat> NouvelleErreurComportementCS(const String& message) {
   return IPtr<IResultat>(Construire<TErreur>(message));
 }
 
@@ -64,13 +64,13 @@ void TraiterParInterlocuteur(TClass self, TObject* ordre, IInterlocuteur* interl
   }
   auto* objet = dynamic_cast<IInterface*>(ordre);
   if (objet && Supports<I>(objet)) {
-    resultat = NouvelleErreur(
+    resultat = NouvelleErreurComportementCS(
         Format(u"Méchanisme de traitement des ordres réseau devenu obsolète (ordre de classe %s)",
                {ordre->ClassName()}));
     return;
   }
   resultat =
-      NouvelleErreur(Format(u"Le comportement client serveur %s n'est pas implémenté par la classe",
+      NouvelleErreurComportementCS(Format(u"Le comportement client serveur %s n'est pas implémenté par la classe",
                             {self->ClassName()}));
 }
 
@@ -82,7 +82,7 @@ void TComportementLocal::Traiter(TClass, TObject* ordre, IInterlocuteur*, IPtr<I
     o->TraiterLocalement(resultat);
     return;
   }
-  resultat = NouvelleErreur(Format(u"L'objet de classe %s n'est pas un TOrdreReseau",
+  resultat = NouvelleErreurComportementCS(Format(u"L'objet de classe %s n'est pas un TOrdreReseau",
                                    {ordre ? ordre->ClassName() : String(u"nil")}));
 }
 

@@ -31,26 +31,21 @@ using CustomNetDonnee::AjouterErreurAuResultat;
 
 constexpr StringView RS_AucuneClasseEcriture = u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée";
 
-IPtr<IResultat> NouvelleErreur(const String& message) {
+IPtr<IResultat> NouvelleErreurNetFichier(const String& message) {
   return IPtr<IResultat>(Construire<TErreur>(message));
 }
 
 // Raises an exception of the class carrying the result.
 template <typename E>
-[[noreturn]] void LeverAvecResultat(IResultat* resultat) {
+[[noreturn]] void LeverAvecResultatNetFichier(IResultat* resultat) {
   E e;
   e.AjouterResultatParent(resultat);
   throw e;
 }
 
 template <typename E>
-[[noreturn]] void LeverAvecMessage(const String& message) {
-  LeverAvecResultat<E>(NouvelleErreur(message).get());
-}
-
-String MessageDe(const std::exception& e) {
-  if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-  return Utf8ToString(e.what());
+[[noreturn]] void LeverAvecMessageNetFichier(const String& message) {
+  LeverAvecResultatNetFichier<E>(NouvelleErreurNetFichier(message).get());
 }
 
 // Called from a catch block: gathers the exception being handled (its own result, or its message)
@@ -62,9 +57,9 @@ template <typename E>
   } catch (EExceptionNet& e) {
     AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
   } catch (std::exception& e) {
-    AjouterErreurAuResultat(NouvelleErreur(MessageDe(e)).get(), resultat, entete);
+    AjouterErreurAuResultat(NouvelleErreurNetFichier(MessageException(e)).get(), resultat, entete);
   }
-  LeverAvecResultat<E>(resultat.get());
+  LeverAvecResultatNetFichier<E>(resultat.get());
 }
 
 // Whether a result holds an error anywhere.
@@ -77,7 +72,7 @@ bool ContientErreur(IResultat* resultat) {
 }
 
 // Copies the whole stream, from its start, to the end of `vers`; answers the count written.
-Int64 CopierFlux(TStream* depuis, TStream* vers) {
+Int64 CopierFluxNetFichier(TStream* depuis, TStream* vers) {
   const Int64 taille = depuis->GetSize();
   depuis->SetPosition(0);
   // A memory stream goes in one write: one system call for a whole snapshot.
@@ -326,7 +321,7 @@ bool TNetFichier::EstOuvertValide() { return FFichierReseau && FFichierReseau->E
 
 void TNetFichier::ReOuvrir(bool reouvertureAutorisee) {
   if (EstOuvertValide()) return;
-  if (!reouvertureAutorisee) LeverAvecMessage<EExceptionEcritureFichier>(u"Fichier ouvert invalide");
+  if (!reouvertureAutorisee) LeverAvecMessageNetFichier<EExceptionEcritureFichier>(u"Fichier ouvert invalide");
   Fermer();
   TypeModeOuvertureFichier mode = FModeOuverture;
   if (FNetBase) {
@@ -338,7 +333,7 @@ void TNetFichier::ReOuvrir(bool reouvertureAutorisee) {
   if (erreur) {
     IPtr<IResultat> resultat;
     AjouterErreurAuResultat(erreur.get(), resultat, String(u"RéOuverture fichier impossible"));
-    LeverAvecResultat<EExceptionEcritureFichier>(resultat.get());
+    LeverAvecResultatNetFichier<EExceptionEcritureFichier>(resultat.get());
   }
 }
 
@@ -346,7 +341,7 @@ void TNetFichier::ViderTampons() {
   FTamponsNonVides = false;
   auto* flux = FFichierReseau ? dynamic_cast<TFileStream*>(FFichierReseau->GetFlux()) : nullptr;
   if (flux && !flux->Synchroniser())
-    LeverAvecMessage<EExceptionEcritureFichierPhysique>(
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(
         Format(u"Erreur écriture fichier : Flush %s", {FNomFichier}));
 }
 
@@ -380,7 +375,7 @@ void TNetFichier::Copier(const String& destination, Integer genre, IPtr<IErreur>
           cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FClasseFormatter, true, true, false));
       TStream* source = FFichierReseau->GetFlux();
       const Int64 position = source->GetPosition();
-      reussi = CopierFlux(source, copie->GetFlux()) == source->GetSize();
+      reussi = CopierFluxNetFichier(source, copie->GetFlux()) == source->GetSize();
       source->SetPosition(position);
     }
   } catch (...) {
@@ -445,7 +440,7 @@ void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
       FNetBase ? QueryAs<INetBaseFichiers>(static_cast<IInterface*>(FNetBase)) : IPtr<INetBaseFichiers>();
   if (!VersionLisible()) {
     const TypeVersion donnees = infos ? infos->GetVersionDonnees() : TypeVersion{};
-    resultat = NouvelleErreur(Format(u"Le fichier %s n'est pas à lire dans la version %s",
+    resultat = NouvelleErreurNetFichier(Format(u"Le fichier %s n'est pas à lire dans la version %s",
                                      {FNomFichier, Type_Version::VersionEnTexte(donnees, u".", 0)}));
     return;
   }
@@ -470,7 +465,7 @@ void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
     const TClasseNetFormatter classe =
         FListeFormatters ? FListeFormatters->TrouverClasseLecture(this) : nullptr;
     if (!classe)
-      LeverAvecMessage<EExceptionFormatFichierInconnu>(u"TNetFichier.Lire : Format de fichier inconnu");
+      LeverAvecMessageNetFichier<EExceptionFormatFichierInconnu>(u"TNetFichier.Lire : Format de fichier inconnu");
     if (lectureFlux && parametres && base) base->SetGenreFichier(classe->GenreFichier());
     // A read covers the whole file, wherever an earlier write left the stream.
     if (FFichierReseau) FFichierReseau->GetFlux()->SetPosition(0);
@@ -500,7 +495,7 @@ void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
     throw;
   } catch (EExceptionFormatFichierInconnu& e) {
     AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
-    LeverAvecResultat<EExceptionFormatFichierInconnu>(resultat.get());
+    LeverAvecResultatNetFichier<EExceptionFormatFichierInconnu>(resultat.get());
   } catch (std::exception&) {
     RelancerAvecResultat<EExceptionLectureFichier>(resultat, entete);
   }
@@ -540,7 +535,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& resultat) {
       if (premiere && infos &&
           Type_Version::VersionInferieure(Trois(infos->GetVersionDonnees()),
                                           Trois(infos->GetVersionApplication())))
-        LeverAvecMessage<EExceptionLectureCommandesSurConversion>(
+        LeverAvecMessageNetFichier<EExceptionLectureCommandesSurConversion>(
             Format(u"%s : commandes enregistrées sur une base à convertir", {FNomFichier}));
       premiere = false;
       TCommandeModification* lue = nullptr;
@@ -593,7 +588,7 @@ void TNetFichier::Ecrire(IBinaryFormatter* cible, IProgression* notifiant,
       Ecrire(cible, notifiant, resultat, false);
       return;
     }
-    resultat = NouvelleErreur(e.Message());
+    resultat = NouvelleErreurNetFichier(e.Message());
     throw;
   }
 }
@@ -608,7 +603,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
       const TClasseNetFormatter classe =
           FListeFormatters ? FListeFormatters->GetClasseEcriture() : nullptr;
       if (!classe) {
-        resultat = NouvelleErreur(String(RS_AucuneClasseEcriture));
+        resultat = NouvelleErreurNetFichier(String(RS_AucuneClasseEcriture));
         return;
       }
       TNetFormatter* formatter = classe->CreerSurFichier(this);
@@ -629,7 +624,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
         } catch (EExceptionEcritureFichierPhysique&) {
           throw;
         } catch (std::exception& e) {
-          LeverAvecMessage<EExceptionEcritureFichierPhysique>(MessageDe(e));
+          LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
         }
       }
     } catch (EExceptionEcritureFichierPhysique& e) {
@@ -646,12 +641,12 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
   auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
   if (!disque) {
     // Not a file on disk: the content is simply replaced.
-    if (!ouvert) LeverAvecMessage<EExceptionEcritureFichierPhysique>(u"Fichier ouvert invalide");
+    if (!ouvert) LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(u"Fichier ouvert invalide");
     TStream* flux = ouvert->GetFlux();
     flux->SetSize(0);
     flux->SetPosition(0);
-    if (CopierFlux(contenu, flux) != contenu->GetSize())
-      LeverAvecMessage<EExceptionEcritureFichierPhysique>(u"Erreur d'écriture dans le flux");
+    if (CopierFluxNetFichier(contenu, flux) != contenu->GetSize())
+      LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(u"Erreur d'écriture dans le flux");
     return;
   }
   // The live file is never truncated: the snapshot goes to a new file of the same folder, is put
@@ -659,7 +654,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
   const String dossier = ExtractFilePath(FNomFichier);
   const String temporaire = TFile::NomFichierTemporaire(dossier, u"~ql");
   if (temporaire.empty())
-    LeverAvecMessage<EExceptionEcritureFichierPhysique>(
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(
         Format(u"Impossible de créer le fichier %s", {dossier}));
   try {
     // The new file keeps the permissions of the one it replaces.
@@ -668,7 +663,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
       ::chmod(CheminSysteme(temporaire).c_str(), etat.st_mode & 07777);
     {
       TFileStream flux(temporaire, fmOpenReadWrite | fmShareExclusive);
-      if (CopierFlux(contenu, &flux) != contenu->GetSize())
+      if (CopierFluxNetFichier(contenu, &flux) != contenu->GetSize())
         throw EWriteError(u"Erreur d'écriture dans le flux");
       if (!flux.Synchroniser())
         throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {temporaire}));
@@ -677,7 +672,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
       throw EWriteError(Format(u"Impossible de renommer le fichier %s en %s", {temporaire, FNomFichier}));
   } catch (std::exception& e) {
     DeleteFile(temporaire);
-    LeverAvecMessage<EExceptionEcritureFichierPhysique>(MessageDe(e));
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
   }
   TFileStream::SynchroniserDossier(dossier);
   // The file is now another one on disk: it is opened again, in its mode, with its locks.
@@ -687,7 +682,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
     ouvert = Construire<TFichierReseau>(FNomFichier, FModeOuverture, FClasseFormatter, false, false,
                                         true);
   } catch (std::exception& e) {
-    LeverAvecMessage<EExceptionEcritureFichierPhysique>(MessageDe(e));
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
   }
 }
 
@@ -695,7 +690,7 @@ void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>
   erreur = nullptr;
   const String entete =
       Format(u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s", {FNomFichier});
-  if (!FFichierReseau) LeverAvecMessage<EExceptionEcritureFichier>(entete);
+  if (!FFichierReseau) LeverAvecMessageNetFichier<EExceptionEcritureFichier>(entete);
   struct TNonVides {
     bool& Drapeau;
     ~TNonVides() { Drapeau = true; }
@@ -722,7 +717,7 @@ void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>
   TStream* flux = miseDeCote.MisDeCote->GetFlux();
   const Int64 fin = flux->Seek(0, TSeekOrigin::soEnd);
   try {
-    if (CopierFlux(contenu, flux) != contenu->GetSize())
+    if (CopierFluxNetFichier(contenu, flux) != contenu->GetSize())
       throw EWriteError(u"Erreur d'écriture dans le flux");
     auto* disque = dynamic_cast<TFileStream*>(flux);
     if (disque && !disque->Synchroniser())
@@ -733,7 +728,7 @@ void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>
       flux->SetSize(fin);
     } catch (std::exception&) {
     }
-    LeverAvecMessage<EExceptionEcritureFichier>(MessageDe(e));
+    LeverAvecMessageNetFichier<EExceptionEcritureFichier>(MessageException(e));
   }
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using CustomNetDonnee::AjouterErreurAuResultat;
 
-IPtr<IErreur> NouvelleErreur(const String& message) {
+IPtr<IErreur> NouvelleErreurNetXi(const String& message) {
   return IPtr<IErreur>(Construire<TErreur>(message));
 }
 
@@ -36,15 +36,10 @@ void Cumuler(IPtr<IErreur>& cumul, IErreur* erreur) {
 }
 
 template <typename E>
-[[noreturn]] void LeverAvecMessage(const String& message) {
+[[noreturn]] void LeverAvecMessageNetXi(const String& message) {
   E e;
-  e.AjouterResultatParent(NouvelleErreur(message).get());
+  e.AjouterResultatParent(NouvelleErreurNetXi(message).get());
   throw e;
-}
-
-String MessageDe(const std::exception& e) {
-  if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-  return Utf8ToString(e.what());
 }
 
 Cardinal LireIdent(const TXiClientServeur_* table, const void* article) {
@@ -153,12 +148,12 @@ bool TNetXi::EstArticleVide(TConteneurParametre* tampon) {
 }
 
 void TNetXi::AjouterErreurConversionDeserialisation(const String& message, IPtr<IErreur>& erreur) {
-  AjouterErreurAuResultat(NouvelleErreur(message).get(), erreur,
+  AjouterErreurAuResultat(NouvelleErreurNetXi(message).get(), erreur,
                           u"Erreur conversion déserialisation %s (%s)", {GetNom(), ClassName()});
 }
 
 void TNetXi::AjouterErreurConversionSerialisation(const String& message, IPtr<IErreur>& erreur) {
-  AjouterErreurAuResultat(NouvelleErreur(message).get(), erreur,
+  AjouterErreurAuResultat(NouvelleErreurNetXi(message).get(), erreur,
                           u"Erreur conversion sérialisation %s", {GetNom()});
 }
 
@@ -174,7 +169,7 @@ void TNetXi::LireArticleFichier(IFormatter* lecteur, TConteneurParametre* tampon
     }
   } catch (std::exception& e) {
     EExceptionLectureFichier ex;
-    ex.SetMessage(MessageDe(e));
+    ex.SetMessage(MessageException(e));
     throw ex;
   }
 }
@@ -212,7 +207,7 @@ void TNetXi::EcrireArticleFichier(IFormatter* ecrivain, TConteneurParametre* tam
     }
   } catch (std::exception& e) {
     EExceptionEcritureFichier ex;
-    ex.SetMessage(MessageDe(e));
+    ex.SetMessage(MessageException(e));
     throw ex;
   }
 }
@@ -280,7 +275,7 @@ void TNetXi::EcrireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
     ++ecrits;
   }
   if (ecrits != FNombreArticlesEntete) {
-    if (!erreur) erreur = NouvelleErreur(entete);
+    if (!erreur) erreur = NouvelleErreurNetXi(entete);
     EExceptionEcritureFichier e;
     e.AjouterResultatParent(erreur.get());
     throw e;
@@ -290,7 +285,7 @@ void TNetXi::EcrireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
 void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur) {
   erreur = nullptr;
   if (!FTable->ArticleExiste(numero)) {
-    erreur = NouvelleErreur(u"Demande écriture article inexistant");
+    erreur = NouvelleErreurNetXi(u"Demande écriture article inexistant");
     return;
   }
   bool converti = true;
@@ -298,10 +293,10 @@ void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreu
     EcrireArticle(FTable->ContenuDe(numero), GetTampon(), nullptr, String(), false);
   } catch (EExceptionSerialisationArticle& e) {
     converti = false;
-    erreur = NouvelleErreur(e.Message());
+    erreur = NouvelleErreurNetXi(e.Message());
   } catch (std::exception& e) {
     converti = false;
-    erreur = NouvelleErreur(u"Exception = " + MessageDe(e));
+    erreur = NouvelleErreurNetXi(u"Exception = " + MessageException(e));
   }
   if (!GetOptions().MarqueursArticles) {
     // Without markers the reader expects as many records as the header announces: a record that
@@ -316,10 +311,10 @@ void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreu
   try {
     ecrit = formateur->EcrireCardinal(marqueur);
   } catch (std::exception& e) {
-    LeverAvecMessage<EExceptionEcritureFichier>(MessageDe(e));
+    LeverAvecMessageNetXi<EExceptionEcritureFichier>(MessageException(e));
   }
   if (ecrit != Integer(sizeof(Cardinal)))
-    LeverAvecMessage<EExceptionEcritureFichier>(u"Erreur d'écriture dans le flux");
+    LeverAvecMessageNetXi<EExceptionEcritureFichier>(u"Erreur d'écriture dans le flux");
   if (converti) EcrireArticleFichier(formateur, GetTampon());
 }
 
@@ -343,7 +338,7 @@ void TNetXi::VerifierNombreArticles(IFormatter* formateur, Integer nombre) {
     }
   }
   if (!valide)
-    LeverAvecMessage<EExceptionLectureFichier>(
+    LeverAvecMessageNetXi<EExceptionLectureFichier>(
         Format(u"%s - Erreur de lecture du flux", {GetNom()}));
 }
 
@@ -512,10 +507,10 @@ NetXi::TypeDecodage TNetXi::DecoderUnArticle(IFormatter* formateur, void* articl
     }
     if (lu != Integer(sizeof(Cardinal)) ||
         (marqueur != NetXi::MarqueurArticleEcrit && marqueur != NetXi::MarqueurArticleNonEcrit))
-      LeverAvecMessage<EExceptionLectureFichier>(
+      LeverAvecMessageNetXi<EExceptionLectureFichier>(
           Format(u"%s - Canary article non vérifié (décalage ?)", {GetNom()}));
     if (marqueur == NetXi::MarqueurArticleNonEcrit) {
-      erreur = NouvelleErreur(Format(u"%s - Article non écrit", {GetNom()}));
+      erreur = NouvelleErreurNetXi(Format(u"%s - Article non écrit", {GetNom()}));
       return TypeDecodage::Rien;
     }
   }
@@ -539,13 +534,13 @@ NetXi::TypeDecodage TNetXi::DecoderUnArticle(IFormatter* formateur, void* articl
 
     const Cardinal ident = LireIdent(FTable, article);
     if (ident == 0) {
-      Cumuler(erreur, NouvelleErreur(Format(u"LireArticle %s : Ident = 0", {GetNom()})).get());
+      Cumuler(erreur, NouvelleErreurNetXi(Format(u"LireArticle %s : Ident = 0", {GetNom()})).get());
       return TypeDecodage::Abandonner;
     }
     if (FTable->DernierIdent() < ident) FTable->FixerDernierIdent(ident);
     return TypeDecodage::Creer;
   } catch (EExceptionDeserialisationArticle& e) {
-    Cumuler(erreur, NouvelleErreur(e.Message()).get());
+    Cumuler(erreur, NouvelleErreurNetXi(e.Message()).get());
     return TypeDecodage::Rien;
   }
 }
@@ -560,13 +555,13 @@ void TNetXi::CreerArticleLu(void* article, const void* stocke, Int64 position, C
       ApresLectureArticle(stocke, numero, erreurApres, article);
       Cumuler(erreur, erreurApres.get());
     } else {
-      Cumuler(erreur, NouvelleErreur(Format(u"LireArticle %s : Erreur de création - %s",
+      Cumuler(erreur, NouvelleErreurNetXi(Format(u"LireArticle %s : Erreur de création - %s",
                                             {GetNom(), TexteRefus(FTable, -2)}))
                           .get());
       AbandonnerArticle(article);
     }
   } catch (EExceptionDeserialisationArticle& e) {
-    Cumuler(erreur, NouvelleErreur(e.Message()).get());
+    Cumuler(erreur, NouvelleErreurNetXi(e.Message()).get());
   }
 }
 
@@ -706,7 +701,7 @@ void TNetXi::AppliquerModification(TConteneurParametre* conteneur, TypeModificat
         }
       } else {
         Cumuler(erreur,
-                NouvelleErreur(Format(u"Impossible de modifier unarticle (%s) - Erreur = %d",
+                NouvelleErreurNetXi(Format(u"Impossible de modifier unarticle (%s) - Erreur = %d",
                                       {nom, -FTable->DernierStatut()}))
                     .get());
       }
@@ -716,7 +711,7 @@ void TNetXi::AppliquerModification(TConteneurParametre* conteneur, TypeModificat
       if (lecture) AbandonnerArticle(article);
       if (!table->Supprimer(numero))
         Cumuler(erreur,
-                NouvelleErreur(Format(u"Impossible de supprimer un article (%s) - Erreur = %d",
+                NouvelleErreurNetXi(Format(u"Impossible de supprimer un article (%s) - Erreur = %d",
                                       {nom, -FTable->DernierStatut()}))
                     .get());
       else if (!lecture)
@@ -736,7 +731,7 @@ void TNetXi::AppliquerModification(TConteneurParametre* conteneur, TypeModificat
         }
       } else {
         AbandonnerArticle(article);
-        Cumuler(erreur, NouvelleErreur(Format(u"Impossible de créer un article (%s) - Erreur = %d",
+        Cumuler(erreur, NouvelleErreurNetXi(Format(u"Impossible de créer un article (%s) - Erreur = %d",
                                               {nom, -FTable->DernierStatut()}))
                             .get());
       }

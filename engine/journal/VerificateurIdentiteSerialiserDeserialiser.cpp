@@ -117,11 +117,6 @@ class TArticleMemoire {
   void* FArticle;
 };
 
-String MessageDe(const std::exception& e) {
-  if (const auto* ex = dynamic_cast<const Exception*>(&e)) return ex->Message();
-  return Utf8ToString(e.what());
-}
-
 // One record: memory → A → memory → B, A and B compared; then A → bytes → C → bytes, the two
 // byte images compared. Converter errors show in the comparisons.
 void VerifierArticle(TNetXi& netXi, ISerialisateurParametre* serialisateur, Cardinal numero,
@@ -170,7 +165,7 @@ void VerifierTable(TNetXi& netXi, std::vector<String>& rapport) {
         throw EInvalidOperation(u"Aucun sérialiseur d'article");
       VerifierArticle(netXi, serialisateur, numero, rapport);
     } catch (const std::exception& e) {
-      rapport.push_back(Format(u"Exception dans la table %s = %s", {nom, MessageDe(e)}));
+      rapport.push_back(Format(u"Exception dans la table %s = %s", {nom, MessageException(e)}));
     }
   }
 }

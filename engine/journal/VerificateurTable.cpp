@@ -16,7 +16,7 @@ using enum TypeOptionVerification;
 
 namespace {
 
-IPtr<IErreur> NouvelleErreur(const String& AMessage) { return IPtr<IErreur>(Construire<TErreur>(AMessage)); }
+IPtr<IErreur> NouvelleErreurVerificateurTable(const String& AMessage) { return IPtr<IErreur>(Construire<TErreur>(AMessage)); }
 
 // The message, then every result below it, one per line.
 String TexteComplet(IResultat* AResultat) {
@@ -35,12 +35,12 @@ IPtr<IErreur> Supprimer(TXiClientServeur_* AXi, Cardinal ANumero) {
   try {
     AXi->Supprimer(ANumero);
   } catch (Exception& e) {
-    return NouvelleErreur(Format(u"Suppression article impossible (%s)", {e.Message()}));
+    return NouvelleErreurVerificateurTable(Format(u"Suppression article impossible (%s)", {e.Message()}));
   }
-  return NouvelleErreur(u"Suppression article effectuée");
+  return NouvelleErreurVerificateurTable(u"Suppression article effectuée");
 }
 
-Cardinal Millisecondes() {
+Cardinal MillisecondesVerificateurTable() {
   using namespace std::chrono;
   return Cardinal(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
@@ -49,9 +49,9 @@ Cardinal Millisecondes() {
 class TMesureCout {
  public:
   TMesureCout(TVerificationUnitaire* AVerification, bool AMesurer)
-      : FVerification(AMesurer ? AVerification : nullptr), FDebut(AMesurer ? Millisecondes() : 0) {}
+      : FVerification(AMesurer ? AVerification : nullptr), FDebut(AMesurer ? MillisecondesVerificateurTable() : 0) {}
   ~TMesureCout() {
-    if (FVerification) FVerification->FTickCount += Millisecondes() - FDebut;
+    if (FVerification) FVerification->FTickCount += MillisecondesVerificateurTable() - FDebut;
   }
   TMesureCout(const TMesureCout&) = delete;
   TMesureCout& operator=(const TMesureCout&) = delete;
@@ -104,8 +104,8 @@ void BoucleVerification(String& ATexte, TOptionsVerificationArticle* AOptions, T
 
 void TVerificationUnitaire::GenerationErreurStandard(const String& AInfos, Cardinal ANumero, IPtr<IErreur>& AErreur) {
   const String table = FXiObj ? FXiObj->ClassName() : String(u"NIL");
-  AErreur = ANumero != 0 ? NouvelleErreur(Format(u"%s (Table %s ArticleNumero %d)", {AInfos, table, ANumero}))
-                         : NouvelleErreur(Format(u"%s (Table %s)", {AInfos, table}));
+  AErreur = ANumero != 0 ? NouvelleErreurVerificateurTable(Format(u"%s (Table %s ArticleNumero %d)", {AInfos, table, ANumero}))
+                         : NouvelleErreurVerificateurTable(Format(u"%s (Table %s)", {AInfos, table}));
 }
 
 void TVerificationUnitaire::Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi) {
@@ -280,7 +280,7 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions,
     }
   }
   if (AArticlesEnErreur && !enErreur.empty()) (*AArticlesEnErreur)[nomTable] = enErreur;
-  if (!texte.empty()) AErreur = NouvelleErreur(texte);
+  if (!texte.empty()) AErreur = NouvelleErreurVerificateurTable(texte);
 }
 
 void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
@@ -336,7 +336,7 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions,
     }
   }
   if (fin) AOptions->SetArretDemande(true);
-  if (!texte.empty()) AErreur = NouvelleErreur(texte);
+  if (!texte.empty()) AErreur = NouvelleErreurVerificateurTable(texte);
 }
 
 void TVerificateurTable::CorrigerUnitaire(const TFabriqueVerificateur& AFabrique, TBaseXi* ABaseXi,
@@ -357,14 +357,14 @@ void TVerificateurTable::CorrigerUnitaire(const TFabriqueVerificateur& AFabrique
   IPtr<IErreur> resultat = erreurSpecifiques;
   if (erreurReferences) {
     if (erreurSpecifiques) {
-      const IPtr<IErreur> titre = NouvelleErreur(u"CORRIGER UNITAIRE : " + verificateur->ClassName());
+      const IPtr<IErreur> titre = NouvelleErreurVerificateurTable(u"CORRIGER UNITAIRE : " + verificateur->ClassName());
       titre->AjouterResultat(erreurSpecifiques.get());
       erreurReferences->AjouterResultat(titre.get());
     }
     resultat = erreurReferences;
   }
   if (resultat) {
-    const IPtr<IErreur> titre = NouvelleErreur(u"RÉSUMÉ CORRECTIONS");
+    const IPtr<IErreur> titre = NouvelleErreurVerificateurTable(u"RÉSUMÉ CORRECTIONS");
     titre->AjouterResultat(resultat.get());
     if (AErreurs)
       AErreurs->AjouterResultat(titre.get());

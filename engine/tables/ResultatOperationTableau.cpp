@@ -13,7 +13,7 @@ namespace ql {
 
 namespace {
 
-[[noreturn]] void ErreurLecture() { throw EReadError(u"Erreur de lecture du flux"); }
+[[noreturn]] void ErreurLectureResultatOperationTableau() { throw EReadError(u"Erreur de lecture du flux"); }
 
 // What is left to read on the formatter's stream; unbounded when it has none.
 Int64 OctetsRestants(IFormatter* formateur) {
@@ -134,7 +134,7 @@ void TResultatOperationTableau::Deserialiser(IFormatter* formateur, TClasseForma
     Integer nombre = 0;
     if (formateur->LireInteger(nombre) < 0) return;
     // Each identifier takes four bytes: a count the stream cannot hold is a corrupt stream.
-    if (nombre < 0 || nombre > OctetsRestants(formateur) / Int64(sizeof(Cardinal))) ErreurLecture();
+    if (nombre < 0 || nombre > OctetsRestants(formateur) / Int64(sizeof(Cardinal))) ErreurLectureResultatOperationTableau();
     for (Integer i = 0; i < nombre; ++i) {
       Cardinal ident = 0;
       if (formateur->LireCardinal(ident) < 0) return;

@@ -20,7 +20,7 @@ namespace {
 // Magnitudes in 64 bits: the lowest Integer has no 32-bit absolute value.
 UInt64 Magnitude(Int64 v) { return v < 0 ? UInt64(0) - UInt64(v) : UInt64(v); }
 
-String DeuxChiffres(UInt64 n) { return n < 10 ? u"0" + UIntToStr(n) : UIntToStr(n); }
+String DeuxChiffresTimes(UInt64 n) { return n < 10 ? u"0" + UIntToStr(n) : UIntToStr(n); }
 
 String GrouperParTrois(UInt64 n) {
   const String chiffres = UIntToStr(n);
@@ -130,10 +130,10 @@ void TCustomTime::TempsEnChaine(Int64 ASecondes, const String& Remplissage, bool
   Chaine = AvecSepMilliers ? GrouperParTrois(heures) : UIntToStr(heures);
   if (EnCentiemes) {
     Chaine += Times::CarCentiemes;
-    Chaine += DeuxChiffres(minutes % 60 * 10 / 6);
+    Chaine += DeuxChiffresTimes(minutes % 60 * 10 / 6);
   } else {
     Chaine += CaracHeure ? CaracHeure : Times::CarHeures;
-    Chaine += DeuxChiffres(minutes % 60);
+    Chaine += DeuxChiffresTimes(minutes % 60);
     if (AvecMn) Chaine += u"mn00s";
   }
   if (heures < 10) Chaine = Remplissage + Chaine;
@@ -145,7 +145,7 @@ String TCustomTime::HeureEnChaine(Integer HeureCentieme, bool EnCentiemes, bool 
   const UInt64 v = Magnitude(HeureCentieme);
   String r = UIntToStr(v / 100);
   if (AFormat) r += EnCentiemes ? Times::CarCentiemes : (CarSepar ? CarSepar : Times::CarHeures);
-  r += EnCentiemes ? DeuxChiffres(v % 100) : DeuxChiffres((v % 100 * 60 + 50) / 100);
+  r += EnCentiemes ? DeuxChiffresTimes(v % 100) : DeuxChiffresTimes((v % 100 * 60 + 50) / 100);
   return HeureCentieme < 0 ? u"-" + r : r;
 }
 
@@ -173,7 +173,7 @@ String TCustomTime::DureePlaceEnChaine(bool EnHeure, Integer PlacesHeure, Intege
   String r = NbPlaces < 0 ? u"-" : u"";
   r += IntToStr(heures);
   r += Times::CarCentiemes;
-  return r + DeuxChiffres(UInt64(centiemes));
+  return r + DeuxChiffresTimes(UInt64(centiemes));
 }
 
 String TCustomTime::DureeEnChaineSelonFormat(Integer ADuree, bool ADureeEnCentieme,
@@ -195,7 +195,7 @@ String TCustomTime::MinuteToString(Integer AMinutes) {
   const UInt64 m = Magnitude(AMinutes);
   String r = UIntToStr(m / 60);
   r += Times::CarHeures;
-  r += DeuxChiffres(m % 60);
+  r += DeuxChiffresTimes(m % 60);
   return AMinutes < 0 ? u"-" + r : r;
 }
 
@@ -205,13 +205,13 @@ String TCustomTime::CentihourToString(Integer ACentihours, bool Minimiser) {
   const UInt64 centiemes = c % 100;
   if (!Minimiser) {
     r += Times::CarCentiemes;
-    r += DeuxChiffres(centiemes);
+    r += DeuxChiffresTimes(centiemes);
   } else if (centiemes % 10 == 0 && centiemes != 0) {
     r += Times::CarCentiemes;
     r += UIntToStr(centiemes / 10);
   } else if (centiemes != 0) {
     r += Times::CarCentiemes;
-    r += DeuxChiffres(centiemes);
+    r += DeuxChiffresTimes(centiemes);
   }
   return ACentihours < 0 ? u"-" + r : r;
 }

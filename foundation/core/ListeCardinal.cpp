@@ -23,7 +23,7 @@ void TypeListeCardinal::SupprimerValeurs(TOpenArray<Cardinal> valeurs, bool depu
 
 namespace {
 
-struct Comparaison {
+struct ComparaisonListeCardinal {
   TFonctionComparaisonCardinal Fonction;
   void* Donnees;
   Integer operator()(Cardinal a, Cardinal b) const {
@@ -35,7 +35,7 @@ struct Comparaison {
 // Middle element as pivot. The smaller side is sorted by recursion and the larger one by the
 // loop, which keeps the stack shallow and gives the same order as any other side order, the
 // two sides being disjoint.
-void TriRapide(Cardinal* d, Integer g, Integer dr, const Comparaison& cmp) {
+void TriRapideListeCardinal(Cardinal* d, Integer g, Integer dr, const ComparaisonListeCardinal& cmp) {
   while (g < dr) {
     Integer i = g, j = dr;
     const Cardinal pivot = d[(g + dr) / 2];
@@ -50,10 +50,10 @@ void TriRapide(Cardinal* d, Integer g, Integer dr, const Comparaison& cmp) {
       }
     } while (i <= j);
     if (j - g < dr - i) {
-      if (g < j) TriRapide(d, g, j, cmp);
+      if (g < j) TriRapideListeCardinal(d, g, j, cmp);
       g = i;
     } else {
-      if (i < dr) TriRapide(d, i, dr, cmp);
+      if (i < dr) TriRapideListeCardinal(d, i, dr, cmp);
       dr = j;
     }
   }
@@ -63,7 +63,7 @@ void TriRapide(Cardinal* d, Integer g, Integer dr, const Comparaison& cmp) {
 
 void TypeListeCardinal::Trier(TFonctionComparaisonCardinal fonction, void* donnees) {
   if (FCount < 2) return;
-  TriRapide(FItems.DonneesModifiables(), 0, FCount - 1, Comparaison{fonction, donnees});
+  TriRapideListeCardinal(FItems.DonneesModifiables(), 0, FCount - 1, ComparaisonListeCardinal{fonction, donnees});
 }
 
 TCardinalDynArray TypeListeCardinal::EnTableauPartage() {

@@ -114,13 +114,13 @@ bool TSectionCritiqueDifferee::Creee() const { return (FEtat.load() & DrapeauCre
 namespace {
 constinit ListeMetaInfo::TSectionCritiqueDifferee SectionMetaInfo;
 
-Possede<TListeMetaInfo>& Instance() {
+Possede<TListeMetaInfo>& InstanceListeMetaInfo() {
   static Possede<TListeMetaInfo> instance;
   return instance;
 }
 
-TListeMetaInfo& Liste() {
-  auto& i = Instance();
+TListeMetaInfo& ListeListeMetaInfo() {
+  auto& i = InstanceListeMetaInfo();
   if (!i) {
     i = CreerPossede<TListeMetaInfo>();
     TClasseFinalisable::InscrireFinalisation<TSingletonMetaInfo>();
@@ -131,19 +131,19 @@ TListeMetaInfo& Liste() {
 
 IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& guid, const String& nom,
                                                 std::initializer_list<String> alias) {
-  return Liste().GetMetaInfo(guid, nom, alias);
+  return ListeListeMetaInfo().GetMetaInfo(guid, nom, alias);
 }
 
 IPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(TClass classe) {
-  return Liste().GetMetaInfoClasse(classe);
+  return ListeListeMetaInfo().GetMetaInfoClasse(classe);
 }
 
 IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(StringView nom) {
-  return Liste().GetMetaInfoParNom(nom);
+  return ListeListeMetaInfo().GetMetaInfoParNom(nom);
 }
 
 TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* metaInfo) {
-  return Liste().GetGuidMetaInfo(metaInfo);
+  return ListeListeMetaInfo().GetGuidMetaInfo(metaInfo);
 }
 
 void TSingletonMetaInfo::EntrerSectionCritique() { SectionMetaInfo.Entrer(); }
@@ -153,7 +153,7 @@ void TSingletonMetaInfo::FinaliserSectionCritique() { SectionMetaInfo.Finaliser(
 void TSingletonMetaInfo::Finaliser() {
   EntrerSectionCritique();
   try {
-    Instance().reset();
+    InstanceListeMetaInfo().reset();
   } catch (...) {
     FinaliserSectionCritique();
     SortirSectionCritique();

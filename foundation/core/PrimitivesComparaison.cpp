@@ -13,7 +13,7 @@ bool Comparer(const T& A, const T& B, Integer& R) {
   return R != 0;
 }
 
-bool Signe(int c, Integer& R) {
+bool SignePrimitivesComparaison(int c, Integer& R) {
   R = c < 0 ? -1 : (c > 0 ? 1 : 0);
   return R != 0;
 }
@@ -36,19 +36,19 @@ bool ComparerDateHeure(TDateTime A, TDateTime B, Integer& R) {
 }
 
 bool ComparerTexteSansCasse(StringView A, StringView B, Integer& R) {
-  return Signe(AnsiCompareText(A, B), R);
+  return SignePrimitivesComparaison(AnsiCompareText(A, B), R);
 }
 
 bool ComparerChaineSansCasse(StringView A, StringView B, Integer& R) {
-  return Signe(AnsiCompareText(A, B), R);
+  return SignePrimitivesComparaison(AnsiCompareText(A, B), R);
 }
 
 bool ComparerTexteAvecCasse(StringView A, StringView B, Integer& R) {
-  return Signe(AnsiCompareStr(A, B), R);
+  return SignePrimitivesComparaison(AnsiCompareStr(A, B), R);
 }
 
 bool ComparerOctets(const void* A, const void* B, Cardinal ATaille, Integer& R) {
-  return Signe(ATaille == 0 ? 0 : std::memcmp(A, B, ATaille), R);
+  return SignePrimitivesComparaison(ATaille == 0 ? 0 : std::memcmp(A, B, ATaille), R);
 }
 
 }  // namespace ql::PrimitivesComparaison

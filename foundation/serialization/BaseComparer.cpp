@@ -52,7 +52,7 @@ void LireShortString(const void* p, ShortStringLue& r) {
   for (std::size_t i = 0; i < r.Longueur; ++i) r.Texte[i] = table[octets[1 + i]];
 }
 
-Integer Signe(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
+Integer SigneBaseComparer(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
 
 Integer CleMois(double d) {
   if (!std::isfinite(d) || std::fabs(d) > 2958465.0) return -1;
@@ -88,22 +88,22 @@ Integer TBaseComparer::ComparerShortString(const void* A, const void* B) {
   ShortStringLue a, b;
   LireShortString(A, a);
   LireShortString(B, b);
-  return Signe(AnsiCompareStr(StringView(a.Texte, a.Longueur), StringView(b.Texte, b.Longueur)));
+  return SigneBaseComparer(AnsiCompareStr(StringView(a.Texte, a.Longueur), StringView(b.Texte, b.Longueur)));
 }
 
 Integer TBaseComparer::ComparerShortTexte(const void* A, const void* B) {
   ShortStringLue a, b;
   LireShortString(A, a);
   LireShortString(B, b);
-  return Signe(AnsiCompareText(StringView(a.Texte, a.Longueur), StringView(b.Texte, b.Longueur)));
+  return SigneBaseComparer(AnsiCompareText(StringView(a.Texte, a.Longueur), StringView(b.Texte, b.Longueur)));
 }
 
 Integer TBaseComparer::ComparerString(const void* A, const void* B) {
-  return Signe(AnsiCompareStr(*static_cast<const String*>(A), *static_cast<const String*>(B)));
+  return SigneBaseComparer(AnsiCompareStr(*static_cast<const String*>(A), *static_cast<const String*>(B)));
 }
 
 Integer TBaseComparer::ComparerTexte(const void* A, const void* B) {
-  return Signe(AnsiCompareText(*static_cast<const String*>(A), *static_cast<const String*>(B)));
+  return SigneBaseComparer(AnsiCompareText(*static_cast<const String*>(A), *static_cast<const String*>(B)));
 }
 
 Integer TBaseComparer::ComparerTObject(const void* A, const void* B) {
@@ -111,7 +111,7 @@ Integer TBaseComparer::ComparerTObject(const void* A, const void* B) {
 }
 
 Integer TBaseComparer::ComparerTGUID(const void* A, const void* B) {
-  return Signe(std::memcmp(A, B, sizeof(TGUID)));
+  return SigneBaseComparer(std::memcmp(A, B, sizeof(TGUID)));
 }
 
 TClassComparerDecl TComparerDecl::ClassInfo() {

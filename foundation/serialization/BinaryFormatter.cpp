@@ -31,17 +31,6 @@ U DepuisLE(const Byte* o) {
   return v;
 }
 
-template <typename T>
-T Charger(const void* p) {
-  T v;
-  std::memcpy(&v, p, sizeof(T));
-  return v;
-}
-template <typename T>
-void Ranger(void* p, const T& v) {
-  std::memcpy(p, &v, sizeof(T));
-}
-
 // A read-only stream over bytes held elsewhere: lets an encoded string go through EcrireFlux
 // without a second copy.
 class TFluxOctets : public TStream {
@@ -298,9 +287,9 @@ Integer TBinaryFormatter::EcrireValeur(const void* valeur, PTypeInfo type) {
     case TTypeKind::tkEnumeration: {
       Cardinal v = 0;
       switch (type->OrdType) {
-        case TOrdType::otUByte: v = Charger<Byte>(valeur); break;
-        case TOrdType::otUWord: v = Charger<Word>(valeur); break;
-        case TOrdType::otULong: v = Charger<Cardinal>(valeur); break;
+        case TOrdType::otUByte: v = Formatter::Charger<Byte>(valeur); break;
+        case TOrdType::otUWord: v = Formatter::Charger<Word>(valeur); break;
+        case TOrdType::otULong: v = Formatter::Charger<Cardinal>(valeur); break;
         default: break;
       }
       if (GetLeverErreurs() && (v < static_cast<Cardinal>(type->MinValue) ||
@@ -343,9 +332,9 @@ Integer TBinaryFormatter::LireValeur(void* valeur, PTypeInfo type) {
       if (v < static_cast<Cardinal>(type->MinValue) || v > static_cast<Cardinal>(type->MaxValue))
         throw ERangeError(MessageLecture);
       switch (type->OrdType) {
-        case TOrdType::otUByte: Ranger(valeur, static_cast<Byte>(v)); break;
-        case TOrdType::otUWord: Ranger(valeur, static_cast<Word>(v)); break;
-        case TOrdType::otULong: Ranger(valeur, v); break;
+        case TOrdType::otUByte: Formatter::Ranger(valeur, static_cast<Byte>(v)); break;
+        case TOrdType::otUWord: Formatter::Ranger(valeur, static_cast<Word>(v)); break;
+        case TOrdType::otULong: Formatter::Ranger(valeur, v); break;
         default: break;
       }
       return r;

@@ -83,7 +83,7 @@ constexpr TEntiteNommee EntitesHtml4[] = {
 };
 static_assert(std::size(EntitesHtml4) == 248);
 
-Possede<TEntitesHtml>& Instance() {
+Possede<TEntitesHtml>& InstanceEntiteHtml() {
   static Possede<TEntitesHtml> instance;
   return instance;
 }
@@ -95,13 +95,13 @@ TEntitesHtml::TEntitesHtml() {
 }
 
 const TEntitesHtml& TEntitesHtml::GetInstance() {
-  Possede<TEntitesHtml>& instance = Instance();
+  Possede<TEntitesHtml>& instance = InstanceEntiteHtml();
   if (!instance) instance = CreerPossede<TEntitesHtml>();
   return *instance;
 }
 
 namespace EntiteHtml {
-void Finaliser() { Instance().reset(); }
+void Finaliser() { InstanceEntiteHtml().reset(); }
 }  // namespace EntiteHtml
 
 }  // namespace ql

@@ -24,14 +24,14 @@ T EntierLu(const String& texte) {
   return static_cast<T>(v);
 }
 
-bool EstChiffre(Char c) { return c >= u'0' && c <= u'9'; }
+bool EstChiffreFormateurTexte(Char c) { return c >= u'0' && c <= u'9'; }
 
 // The next number of at most `chiffres` digits, after whatever is not a digit.
 Word NombreSuivant(const String& texte, std::size_t& position, std::size_t chiffres) {
-  while (position < texte.size() && !EstChiffre(texte[position])) ++position;
+  while (position < texte.size() && !EstChiffreFormateurTexte(texte[position])) ++position;
   if (position >= texte.size()) throw Exception(u"Mauvais format");
   Word v = 0;
-  for (std::size_t n = 0; n < chiffres && position < texte.size() && EstChiffre(texte[position]);
+  for (std::size_t n = 0; n < chiffres && position < texte.size() && EstChiffreFormateurTexte(texte[position]);
        ++n, ++position)
     v = static_cast<Word>(v * 10 + (texte[position] - u'0'));
   return v;

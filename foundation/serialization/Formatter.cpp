@@ -10,23 +10,12 @@ namespace ql {
 namespace {
 constexpr StringView Nil = u"NIL";
 
-template <typename T>
-T Charger(const void* p) {
-  T v;
-  std::memcpy(&v, p, sizeof(T));
-  return v;
-}
-template <typename T>
-void Ranger(void* p, const T& v) {
-  std::memcpy(p, &v, sizeof(T));
-}
-
 // Reads a value into a local and stores it only when the read succeeded.
 template <typename T, typename Lecture>
 Integer LireVers(void* valeur, Lecture lecture) {
   T v{};
   const Integer r = lecture(v);
-  if (r >= 0) Ranger(valeur, v);
+  if (r >= 0) Formatter::Ranger(valeur, v);
   return r;
 }
 }  // namespace
@@ -204,25 +193,25 @@ Integer TCustomFormatter::EcrireValeur(const void* valeur, PTypeInfo type) {
   switch (type->Kind) {
     case TTypeKind::tkInteger:
       switch (type->OrdType) {
-        case TOrdType::otSByte: return EcrireShortInt(Charger<ShortInt>(valeur));
-        case TOrdType::otUByte: return EcrireByte(Charger<Byte>(valeur));
-        case TOrdType::otSWord: return EcrireSmallInt(Charger<SmallInt>(valeur));
-        case TOrdType::otUWord: return EcrireWord(Charger<Word>(valeur));
-        case TOrdType::otSLong: return EcrireInteger(Charger<Integer>(valeur));
-        case TOrdType::otULong: return EcrireCardinal(Charger<Cardinal>(valeur));
+        case TOrdType::otSByte: return EcrireShortInt(Formatter::Charger<ShortInt>(valeur));
+        case TOrdType::otUByte: return EcrireByte(Formatter::Charger<Byte>(valeur));
+        case TOrdType::otSWord: return EcrireSmallInt(Formatter::Charger<SmallInt>(valeur));
+        case TOrdType::otUWord: return EcrireWord(Formatter::Charger<Word>(valeur));
+        case TOrdType::otSLong: return EcrireInteger(Formatter::Charger<Integer>(valeur));
+        case TOrdType::otULong: return EcrireCardinal(Formatter::Charger<Cardinal>(valeur));
       }
       break;
     case TTypeKind::tkFloat:
       switch (type->FloatType) {
-        case TFloatType::ftSingle: return EcrireSingle(Charger<Single>(valeur));
-        case TFloatType::ftDouble: return EcrireDouble(Charger<Double>(valeur));
-        case TFloatType::ftExtended: return EcrireExtended(Charger<Extended>(valeur));
+        case TFloatType::ftSingle: return EcrireSingle(Formatter::Charger<Single>(valeur));
+        case TFloatType::ftDouble: return EcrireDouble(Formatter::Charger<Double>(valeur));
+        case TFloatType::ftExtended: return EcrireExtended(Formatter::Charger<Extended>(valeur));
         case TFloatType::ftComp:
         case TFloatType::ftCurr: return 0;
       }
       break;
-    case TTypeKind::tkClassRef: return EcrireClasse(Charger<TClass>(valeur));
-    case TTypeKind::tkInt64: return EcrireInt64(Charger<Int64>(valeur));
+    case TTypeKind::tkClassRef: return EcrireClasse(Formatter::Charger<TClass>(valeur));
+    case TTypeKind::tkInt64: return EcrireInt64(Formatter::Charger<Int64>(valeur));
     case TTypeKind::tkUString: return EcrireString(*static_cast<const String*>(valeur));
     default: break;
   }

@@ -9,6 +9,8 @@
 // Booleans are read as ByteBool: a stored byte other than 0 and 1 is kept as it is.
 #pragma once
 
+#include <cstring>
+
 #include "foundation/core/MetaInfo.h"
 #include "foundation/core/ObjetInterfacable.h"
 #include "foundation/serialization/FormatSerialisation.h"
@@ -168,6 +170,19 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
 };
 
 namespace Formatter {
+// A value of type T read from or stored at an untyped address (a field of a record described by
+// its type information), whatever the address's alignment.
+template <typename T>
+T Charger(const void* p) {
+  T v;
+  std::memcpy(&v, p, sizeof(T));
+  return v;
+}
+template <typename T>
+void Ranger(void* p, const T& v) {
+  std::memcpy(p, &v, sizeof(T));
+}
+
 // Called by start-up code with "Initialisation du module <unit>." and "Finalisation du module
 // <unit>."; traces nothing.
 void TracerModule(const String& message);

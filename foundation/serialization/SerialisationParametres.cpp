@@ -20,7 +20,7 @@ inline constexpr StringView RS_TableauSansType = u"Tableau dynamique sans descri
 [[noreturn]] void ErreurLecture() { throw EReadError(u"Erreur de lecture du flux"); }
 
 // What is left to read on the formatter's stream; unbounded when it has none.
-Int64 OctetsRestants(IFormatter* formateur) {
+Int64 OctetsRestantsSerialisationParametres(IFormatter* formateur) {
   TStream* flux = formateur->GetFlux();
   if (!flux) return INT64_MAX;
   const Int64 position = flux->GetPosition();
@@ -33,7 +33,7 @@ Int64 OctetsRestants(IFormatter* formateur) {
 // that values with no bytes of their own cannot make a huge count pass).
 void VerifierNombre(IFormatter* formateur, Int64 nombre, Integer tailleMinimale) {
   const Int64 minimum = tailleMinimale > 0 ? tailleMinimale : 1;
-  if (nombre < 0 || nombre > OctetsRestants(formateur) / minimum) ErreurLecture();
+  if (nombre < 0 || nombre > OctetsRestantsSerialisationParametres(formateur) / minimum) ErreurLecture();
 }
 
 Byte* Decaler(void* adresse, Integer decalage) { return static_cast<Byte*>(adresse) + decalage; }
@@ -46,7 +46,7 @@ struct RegistreInterfaces {
   std::mutex Verrou;
   std::map<TGUID, TAccesInterface> Acces;
 };
-RegistreInterfaces& Registre() {
+RegistreInterfaces& RegistreSerialisationParametres() {
   static RegistreInterfaces* r = [] {
     auto* nouveau = new RegistreInterfaces;
     TAccesInterface a;
@@ -1071,13 +1071,13 @@ TConteneurParametre* TGestionnaireConteneurs::GetOrCreate(
 namespace SerialisationParametres {
 
 void DeclarerInterface(const TGUID& guid, const TAccesInterface& acces) {
-  RegistreInterfaces& r = Registre();
+  RegistreInterfaces& r = RegistreSerialisationParametres();
   std::lock_guard verrou(r.Verrou);
   r.Acces.emplace(guid, acces);
 }
 
 const TAccesInterface* AccesInterface(const TGUID& guid) {
-  RegistreInterfaces& r = Registre();
+  RegistreInterfaces& r = RegistreSerialisationParametres();
   std::lock_guard verrou(r.Verrou);
   const auto it = r.Acces.find(guid);
   // Entries are never removed: the address stays valid.

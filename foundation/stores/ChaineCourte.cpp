@@ -91,7 +91,7 @@ void ChaineEnChaineCourteAnsi(void* AValeur, StringView ATexte, Integer N) {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
-Integer Signe(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
+Integer SigneChaineCourte(int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); }
 }  // namespace
 
 TClassComparerDecl TComparerChaineCourte::ClassInfo() {
@@ -102,7 +102,7 @@ TClassComparerDecl TComparerChaineCourte::ClassInfo() {
 }
 
 Integer TComparerChaineCourte::ComparerChaineCourte(const void* A, const void* B, Integer N) {
-  return Signe(AnsiCompareText(ChaineCourte::TexteChaineCourte(A, N),
+  return SigneChaineCourte(AnsiCompareText(ChaineCourte::TexteChaineCourte(A, N),
                                ChaineCourte::TexteChaineCourte(B, N)));
 }
 
@@ -114,7 +114,7 @@ TClassComparerDecl TComparerChaineCourteAnsi::ClassInfo() {
 
 Integer TComparerChaineCourteAnsi::ComparerChaineCourteAnsi(const void* A, const void* B,
                                                             Integer N) {
-  return Signe(AnsiCompareText(ChaineCourte::TexteChaineCourteAnsi(A, N),
+  return SigneChaineCourte(AnsiCompareText(ChaineCourte::TexteChaineCourteAnsi(A, N),
                                ChaineCourte::TexteChaineCourteAnsi(B, N)));
 }
 

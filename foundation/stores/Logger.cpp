@@ -11,7 +11,7 @@ Possede<TNilLogger>& NilPartage() {
   return l;
 }
 
-std::unique_ptr<TDictionnaireLoggers>& Dictionnaire() {
+std::unique_ptr<TDictionnaireLoggers>& DictionnaireLogger() {
   static std::unique_ptr<TDictionnaireLoggers> d;
   return d;
 }
@@ -110,15 +110,15 @@ TLogger* TDictionnaireLoggers::Chercher(const String& nom) const {
 
 namespace Logger {
 
-TDictionnaireLoggers* Loggers() { return Dictionnaire().get(); }
+TDictionnaireLoggers* Loggers() { return DictionnaireLogger().get(); }
 
 void Initialiser() {
   TNilLogger::Instance();
-  if (!Dictionnaire()) Dictionnaire() = std::make_unique<TDictionnaireLoggers>();
+  if (!DictionnaireLogger()) DictionnaireLogger() = std::make_unique<TDictionnaireLoggers>();
 }
 
 void Finaliser() {
-  Dictionnaire().reset();
+  DictionnaireLogger().reset();
   NilPartage().reset();
 }
 

@@ -34,7 +34,7 @@ struct TypeDecoupage {
   StringView Reste;
 };
 
-TypeDecoupage Decouper(StringView path) {
+TypeDecoupage DecouperSauvegardeurProprietes(StringView path) {
   const std::size_t p = path.find(kSeparateur);
   if (p == 0)
     throw EExceptionProprietePathInvalide(
@@ -359,7 +359,7 @@ std::size_t TProprietes::Chercher(StringView nom, bool& trouve) const {
 const TValeurProp* TProprietes::Noeud(StringView path, bool exceptionSiPasArbre) const {
   const TProprietes* arbre = this;
   for (;;) {
-    const TypeDecoupage d = Decouper(path);
+    const TypeDecoupage d = DecouperSauvegardeurProprietes(path);
     bool trouve = false;
     const std::size_t i = arbre->Chercher(d.Nom, trouve);
     if (!trouve) return nullptr;
@@ -378,7 +378,7 @@ const TValeurProp* TProprietes::Noeud(StringView path, bool exceptionSiPasArbre)
 }
 
 void TProprietes::Stocker(StringView path, Possede<TValeurProp>& noeud, bool modifiable) {
-  const TypeDecoupage d = Decouper(path);
+  const TypeDecoupage d = DecouperSauvegardeurProprietes(path);
   bool trouve = false;
   const std::size_t i = Chercher(d.Nom, trouve);
   if (d.Reste.empty()) {
@@ -667,7 +667,7 @@ void TProprietes::LierBlob(StringView path, TStream& flux, TypeSensLiaison sens)
 bool TProprietes::ProprieteExiste(StringView path) const { return Noeud(path, false) != nullptr; }
 
 bool TProprietes::Supprimer(StringView path, bool supprimerVides) {
-  const TypeDecoupage d = Decouper(path);
+  const TypeDecoupage d = DecouperSauvegardeurProprietes(path);
   bool trouve = false;
   const std::size_t i = Chercher(d.Nom, trouve);
   if (!trouve) return false;
@@ -685,7 +685,7 @@ bool TProprietes::Supprimer(StringView path, bool supprimerVides) {
 }
 
 Possede<TProprietes> TProprietes::DetacherSousPropriete(StringView path) {
-  const TypeDecoupage d = Decouper(path);
+  const TypeDecoupage d = DecouperSauvegardeurProprietes(path);
   bool trouve = false;
   const std::size_t i = Chercher(d.Nom, trouve);
   if (!trouve) return nullptr;

@@ -75,14 +75,14 @@ struct TInstanceTaches {
   IPtr<IServiceObjets> Service;
   TServiceTachesPlanifiees* Objet = nullptr;
 };
-TInstanceTaches& Instance() {
+TInstanceTaches& InstanceServiceTachesPlanifiees() {
   static TInstanceTaches instance;
   return instance;
 }
 }  // namespace
 
 TServiceTachesPlanifiees* TSingletonTachesPlanifiees::GetService(bool ACreer) {
-  auto& i = Instance();
+  auto& i = InstanceServiceTachesPlanifiees();
   if (!i.Objet && ACreer) {
     i.Stockage = CreerPossede<TStockageTachesPlanifieesParThread>(nullptr);
     i.Objet = Construire<TServiceTachesPlanifiees>(u"TSingletonTachesPlanifiees", i.Stockage.get());
@@ -109,7 +109,7 @@ Integer TSingletonTachesPlanifiees::Chercher(TObject* AObjet) {
 }
 
 void TSingletonTachesPlanifiees::Finaliser() {
-  auto& i = Instance();
+  auto& i = InstanceServiceTachesPlanifiees();
   if (!i.Objet) return;
   Desenregistrer(i.Service.get());
   i.Objet = nullptr;

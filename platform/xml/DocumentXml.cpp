@@ -70,7 +70,7 @@ struct LibererContexte {
   void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
 };
 
-String MessageSysteme(int erreur) { return Utf8ToString(std::strerror(erreur)); }
+String MessageSystemeDocumentXml(int erreur) { return Utf8ToString(std::strerror(erreur)); }
 
 }  // namespace
 
@@ -232,7 +232,7 @@ void TDocumentXml::SauverFichier(const String& nomFichier) const {
 
   const auto echec = [&](int erreur) {
     throw EDocumentXml(u"Impossible d'enregistrer le fichier \"" + nomFichier + u"\". " +
-                       MessageSysteme(erreur));
+                       MessageSystemeDocumentXml(erreur));
   };
   const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
   if (fd < 0) echec(errno);

@@ -14,6 +14,7 @@
 
 using namespace ql;
 
+namespace DemarrageTests {
 namespace {
 
 // The engine units whose start-up step prepares something.
@@ -109,3 +110,5 @@ TEST(DemarrageMoteurDeathTest, ShutDownReleasesInReverse) {
   EXPECT_EXIT(CycleArretRedemarrage(), ::testing::ExitedWithCode(0),
               "apres:init:tout=oui apres:fin:texte=oui avant:fin:texte=non");
 }
+
+}  // namespace DemarrageTests

@@ -22,6 +22,7 @@
 
 using namespace ql;
 
+namespace DemarrageTests {
 namespace {
 
 // The foundation units that prepare process-wide state when the process starts.
@@ -151,3 +152,5 @@ TEST(DemarrageDeathTest, ShutDownReleasesInReverseAndRestartRebuilds) {
   EXPECT_EXIT(CycleArretRedemarrage(), ::testing::ExitedWithCode(0),
               "arret:aucun=oui .*apres:fin:tous=oui avant:fin:aucun=oui");
 }
+
+}  // namespace DemarrageTests

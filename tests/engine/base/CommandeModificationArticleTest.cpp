@@ -23,6 +23,7 @@ QL_RECORD(TypeEssaiCommandeArticle, Ident, Valeur)
 
 using namespace ql;
 
+namespace CommandeModificationArticleTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -264,3 +265,5 @@ TEST_F(CommandeModificationArticleTest, AliasMA) {
   EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(alias.get()),
             QL_GUID("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"));
 }
+
+}  // namespace CommandeModificationArticleTests

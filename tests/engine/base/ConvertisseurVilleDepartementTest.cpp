@@ -12,8 +12,9 @@
 #include "platform/rtl/Exception.h"
 
 using namespace ql;
-using namespace ql::ConvertisseurVilleDepartement;
 
+namespace ConvertisseurVilleDepartementTests {
+using namespace ql::ConvertisseurVilleDepartement;
 namespace {
 
 class TBaseXiVide : public TBaseXi {
@@ -213,3 +214,5 @@ TEST_F(ConvertisseurVilleDepartementTest, PlaceTextAndIntegrityServiceGetter) {
   Enregistrer(Services, IServiceIntegriteVille::IID, integrite.get());
   EXPECT_TRUE(MemeObjet(GetServiceIntegriteVille(&Services).get(), integrite.get()));
 }
+
+}  // namespace ConvertisseurVilleDepartementTests

@@ -12,8 +12,9 @@
 #include "platform/rtl/FileUtils.h"
 
 using namespace ql;
-using namespace ql::DisqueVolumeInformations;
 
+namespace DisqueVolumeInformationsTests {
+using namespace ql::DisqueVolumeInformations;
 namespace {
 
 String Dossier(const char* nom) {
@@ -162,3 +163,5 @@ TEST(DisqueVolumeInformations, RepertoireApplication) {
 }
 
 }  // namespace
+
+}  // namespace DisqueVolumeInformationsTests

@@ -49,6 +49,7 @@ QL_RECORD(TypeArticleNetBase, Ident, Valeur)
 using namespace ql;
 namespace fs = std::filesystem;
 
+namespace NetBaseFichiersTests {
 namespace {
 
 // ---- Test doubles: a number unit with its order, a table, a file format, a base ----
@@ -882,3 +883,5 @@ TEST_F(NetBaseFichiersTest, KilledWhileSavingTheBaseStaysReadable) {
   }
   EXPECT_GT(precedente, 0);
 }
+
+}  // namespace NetBaseFichiersTests

@@ -16,6 +16,7 @@
 
 using namespace ql;
 
+namespace NetBaseKelTests {
 namespace {
 
 // A table file object that only needs to be declared.
@@ -253,3 +254,5 @@ TEST_F(NetBaseKel_, TablesOfAnotherClassAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace NetBaseKelTests

@@ -7,8 +7,9 @@
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 
 using namespace ql;
-using namespace ql::essai_parametres;
 
+namespace NetParametresBaseTests {
+using namespace ql::essai_parametres;
 namespace {
 
 String MessageLecture(const std::function<void()>& f) {
@@ -125,3 +126,5 @@ TEST(NetParametresBase, AChangeIsNeverRecordedButOpensTheSessionOfALoadedBase) {
   EXPECT_TRUE(bloc->EnregistrementInutile());
   EXPECT_EQ(base->Ouvertures, 1);
 }
+
+}  // namespace NetParametresBaseTests

@@ -36,6 +36,7 @@ QL_RECORD(TypeNetArticleMono, Ident, Valeur)
 
 using namespace ql;
 
+namespace NetXiKelTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -525,3 +526,5 @@ TEST(NetXiTrans, PublishesBeforeAndAfterEachChangeUnlessBlocked) {
 }
 
 }  // namespace
+
+}  // namespace NetXiKelTests

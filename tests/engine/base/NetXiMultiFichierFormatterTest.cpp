@@ -16,6 +16,7 @@
 
 using namespace ql;
 
+namespace NetXiMultiFichierFormatterTests {
 namespace {
 
 using Octets = std::string;
@@ -295,3 +296,5 @@ TEST(NetXiMultiFichierFormatterSansFichier, ProbeFormatterReadsTheHeaderWithoutB
   EXPECT_EQ(erreur->GetMessage(), u"IdentifiantBase différent dans le fichier ");
   f->SetContexte(nullptr);
 }
+
+}  // namespace NetXiMultiFichierFormatterTests

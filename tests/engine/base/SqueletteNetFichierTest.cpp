@@ -7,8 +7,9 @@
 #include "foundation/core/NetException.h"
 
 using namespace ql;
-using namespace ql::essai_mono;
 
+namespace SqueletteNetFichierTests {
+using namespace ql::essai_mono;
 namespace {
 
 using G = TypeGenreElementSquelette;
@@ -147,3 +148,5 @@ TEST_F(SqueletteNetFichierTest, DamagedFileFreesTheSkeletonAndKeepsThePosition) 
   EXPECT_THROW(Squelette(), EExceptionLectureStream);
   EXPECT_EQ(flux.GetPosition(), 7);
 }
+
+}  // namespace SqueletteNetFichierTests

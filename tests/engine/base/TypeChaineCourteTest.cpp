@@ -22,6 +22,7 @@
 
 using namespace ql;
 
+namespace TypeChaineCourteTests {
 namespace {
 
 template <typename T>
@@ -164,3 +165,5 @@ TEST(TypeChaineCourte, NetVersionConversions) {
   EXPECT_EQ(v.NomApplication, S("Éco"));
   EXPECT_EQ(v.Numeros, (std::vector<Byte>{0xFF, 2, 0, 9}));
 }
+
+}  // namespace TypeChaineCourteTests

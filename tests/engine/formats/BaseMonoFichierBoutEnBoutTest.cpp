@@ -34,6 +34,7 @@ QL_RECORD(TypeArticleBout, Ident, Valeur)
 using namespace ql;
 namespace fs = std::filesystem;
 
+namespace BaseMonoFichierBoutEnBoutTests {
 namespace {
 
 class TXiBout : public TXiClientServeur<TypeArticleBout> {
@@ -296,3 +297,5 @@ TEST_F(BaseMonoFichierBoutEnBout, WrittenByteExactThenOrdersAppendedAndReplayed)
 }
 
 }  // namespace
+
+}  // namespace BaseMonoFichierBoutEnBoutTests

@@ -21,9 +21,10 @@
 #include "platform/rtl/MessageBox.h"
 
 using namespace ql;
-using namespace ql::NetBaseClientServeurVER;
 namespace fs = std::filesystem;
 
+namespace NetBaseClientServeurVERTests {
+using namespace ql::NetBaseClientServeurVER;
 namespace {
 
 TypeVersion V(std::vector<Byte> numeros) { return Type_Version::FabriqueVersion(numeros, u""); }
@@ -353,3 +354,5 @@ TEST_F(NetBaseClientServeurVER_, AuxiliaryBaseOpensReadOnly) {
 }
 
 }  // namespace
+
+}  // namespace NetBaseClientServeurVERTests

@@ -11,8 +11,9 @@
 #include "fuzz/LectureNetDatabase.h"
 
 using namespace ql;
-using namespace ql::essai_mono;
 
+namespace NetDatabaseFormatterFuzzRegressionTests {
+using namespace ql::essai_mono;
 namespace {
 
 // A file as the fuzzer saved it: its size, and its non-zero stretches (offset, hex bytes).
@@ -129,3 +130,5 @@ TEST(NetDatabaseFormatterFuzzRegressionTest, OrderCutShortInsideItsContentIsFree
 }
 
 }  // namespace
+
+}  // namespace NetDatabaseFormatterFuzzRegressionTests

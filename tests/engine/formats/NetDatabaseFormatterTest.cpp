@@ -8,8 +8,9 @@
 #include "platform/rtl/Exception.h"
 
 using namespace ql;
-using namespace ql::essai_mono;
 
+namespace NetDatabaseFormatterTests {
+using namespace ql::essai_mono;
 namespace {
 
 class NetDatabaseFormatterTest : public ::testing::Test {
@@ -293,3 +294,5 @@ TEST_F(NetDatabaseFormatterTest, OrderOfAnotherClassIsRefusedWithoutLeak) {
   EXPECT_ANY_THROW(formatter->LireCommande(lue, erreur));
   EXPECT_EQ(lue, nullptr);
 }
+
+}  // namespace NetDatabaseFormatterTests

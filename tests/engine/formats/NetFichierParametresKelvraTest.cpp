@@ -7,8 +7,9 @@
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 
 using namespace ql;
-using namespace ql::essai_parametres;
 
+namespace NetFichierParametresKelvraTests {
+using namespace ql::essai_parametres;
 namespace {
 
 using Evenements = std::vector<std::string>;
@@ -149,3 +150,5 @@ TEST(NetFichierParametresKelvra, FailuresAreWrappedUnlessTheyAreBaseFileErrors) 
     EXPECT_EQ(e.Message(), u"Nom de paramètres de base incorrect (décalage ?)");
   }
 }
+
+}  // namespace NetFichierParametresKelvraTests

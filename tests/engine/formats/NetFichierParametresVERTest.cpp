@@ -8,11 +8,12 @@
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 
 using namespace ql;
-using namespace ql::essai_parametres;
 namespace Places = PlacesAnciennes;
 using Jeu = TypeJeuParametres;
 using Evenements = std::vector<std::string>;
 
+namespace NetFichierParametresVERTests {
+using namespace ql::essai_parametres;
 namespace {
 
 const std::vector<std::string> TousLesTags{"PROP", "GRL", "ANNEE", "LIBL", "PCF", "MON", "PTA",
@@ -317,3 +318,5 @@ TEST(NetFichierParametresVER, TheOldTeacherFileReadsItsOwnAreaAndGetsTheHeaderOf
     EXPECT_EQ(Blocs(base->J), Evenements{});
   }
 }
+
+}  // namespace NetFichierParametresVERTests

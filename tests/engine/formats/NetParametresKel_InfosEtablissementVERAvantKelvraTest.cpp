@@ -8,6 +8,7 @@ using namespace ql;
 using namespace ql::essai_parametres;
 using TIET = TNetParametresInfosEtablissementVERAvantKelvra;
 
+namespace NetParametresKel_InfosEtablissementVERAvantKelvraTests {
 namespace {
 
 // A length byte then the characters, at the field's offset.
@@ -106,3 +107,5 @@ TEST(NetParametresKel_InfosEtablissementVERAvantKelvra, TheConverterIsRegistered
   bloc->AppliquerConversion();
   EXPECT_TRUE(base->J.Evenements.empty());
 }
+
+}  // namespace NetParametresKel_InfosEtablissementVERAvantKelvraTests

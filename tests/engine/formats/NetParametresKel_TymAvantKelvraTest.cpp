@@ -5,10 +5,11 @@
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 
 using namespace ql;
-using namespace ql::essai_parametres;
 namespace Places = PlacesAnciennes;
 using Jeu = TypeJeuParametres;
 
+namespace NetParametresKel_TymAvantKelvraTests {
+using namespace ql::essai_parametres;
 namespace {
 
 // Reads a whole "TYM" block of that major version; the block must be consumed exactly.
@@ -102,3 +103,5 @@ TEST(NetParametresKel_TymAvantKelvra, AWrongMarkStopsTheReading) {
   EXPECT_THROW(CreerPossede<TNetParametresTymAvantKelvra>(base.get())->Lire(banc.F.get()),
                EExceptionLectureFichier);
 }
+
+}  // namespace NetParametresKel_TymAvantKelvraTests

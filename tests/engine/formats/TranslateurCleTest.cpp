@@ -6,6 +6,7 @@
 
 using namespace ql;
 
+namespace TranslateurCleTests {
 namespace {
 
 class TTableEssai : public TObject {
@@ -71,3 +72,5 @@ TEST_F(TranslateurCleTest, ClassFormUsesTheClassName) {
   EXPECT_FALSE(translateur->TraduireClePourClasse(TTableEssai::ClassInfo(), numero));
   EXPECT_EQ(numero, 3u);
 }
+
+}  // namespace TranslateurCleTests

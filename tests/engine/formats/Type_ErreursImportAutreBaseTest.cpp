@@ -9,6 +9,7 @@
 using namespace ql;
 using namespace ql::Type_ErreursImportAutreBase;
 
+namespace Type_ErreursImportAutreBaseTests {
 namespace {
 
 const String EnteteParametres =
@@ -69,3 +70,5 @@ TEST(ErreursImportAutreBase, ShownInAnErrorBoxOnlyWhenThereIsSomethingToSay) {
   EXPECT_EQ(montres[0].Texte, PasUneCopie);
   EXPECT_EQ(montres[0].Options & MB_ICONMASK, MB_ICONERROR);
 }
+
+}  // namespace Type_ErreursImportAutreBaseTests

@@ -13,9 +13,10 @@
 #include "tests/engine/formats/VerOldFichierEssai.h"
 
 using namespace ql;
-using namespace ql::essai_ancien;
 using essai_parametres::TBaseEssai;
 
+namespace VerFormattersQuillaryTests {
+using namespace ql::essai_ancien;
 namespace {
 
 // A table of the old file: as many 32-bit records as the formatter counts for its name.
@@ -220,3 +221,5 @@ TEST_F(VerFormattersQuillaryTest, AnOldTeacherFileOpensThroughTheParameterFile) 
   EXPECT_EQ(Messages, std::vector<String>{String(VerOldFichier::RS_FichierAltere)});
   EXPECT_FALSE(altere->EstNetDonneeSuivante());
 }
+
+}  // namespace VerFormattersQuillaryTests

@@ -13,6 +13,7 @@
 
 using namespace ql;
 
+namespace VerFormattersVerdaneTests {
 namespace {
 
 using Octets = std::string;
@@ -324,3 +325,5 @@ TEST(VerFormattersVerdane, VersionBlockOfEachClass) {
     EXPECT_EQ(f.Flux.GetPosition(), 1) << c.nom;
   }
 }
+
+}  // namespace VerFormattersVerdaneTests

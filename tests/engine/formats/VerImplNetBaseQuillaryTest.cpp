@@ -7,6 +7,8 @@
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 
 using namespace ql;
+
+namespace VerImplNetBaseQuillaryTests {
 using namespace ql::essai_parametres;
 
 TEST(VerImplNetBaseQuillary, EachDeclarationRegistersANewBlockAndTheHookAnswersTheLast) {
@@ -34,3 +36,5 @@ TEST(VerImplNetBaseQuillary, EachDeclarationRegistersANewBlockAndTheHookAnswersT
   base->EnregistrerParametresQuillary();
   EXPECT_EQ(base->GetNetParametresQuillary(), nullptr);
 }
+
+}  // namespace VerImplNetBaseQuillaryTests

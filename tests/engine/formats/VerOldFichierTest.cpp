@@ -7,10 +7,11 @@
 #include "tests/engine/formats/VerOldFichierEssai.h"
 
 using namespace ql;
-using namespace ql::essai_ancien;
 using essai_parametres::TBaseEssai;
 using J = TypeJeuParametres;
 
+namespace VerOldFichierTests {
+using namespace ql::essai_ancien;
 namespace {
 
 // Boxes are recorded, not shown.
@@ -229,3 +230,5 @@ TEST_F(VerOldFichierTest, ReadFromAStreamTheBaseTakesTheFileVersionAndReopensIts
               flux ? std::vector<Byte>({10, 5, 0, 0}) : std::vector<Byte>());
   }
 }
+
+}  // namespace VerOldFichierTests

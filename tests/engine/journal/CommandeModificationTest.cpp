@@ -15,6 +15,7 @@
 
 using namespace ql;
 
+namespace CommandeModificationTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -295,3 +296,5 @@ TEST(ReferencementMutuelDInterfacesTest, AGoneMetadataIsNoLongerDesignated) {
   commande = nullptr;
   EXPECT_FALSE(QueryAs<IAliasCommande>(alias)->GetMetaInfoCommande());
 }
+
+}  // namespace CommandeModificationTests

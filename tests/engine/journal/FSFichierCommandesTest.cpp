@@ -11,6 +11,7 @@
 
 using namespace ql;
 
+namespace FSFichierCommandesTests {
 namespace {
 
 // Records which of its forms each format asked for.
@@ -122,3 +123,5 @@ TEST(FSFichierCommandesTest, FormatsAreKnownByName) {
     EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(nom)) << StringToUtf8(nom);
   }
 }
+
+}  // namespace FSFichierCommandesTests

@@ -9,6 +9,7 @@
 
 using namespace ql;
 
+namespace FormateurXmlTests {
 namespace {
 
 const std::string EnTete = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
@@ -121,3 +122,5 @@ TEST(FormateurXmlTest, EmptyProxyRegistryDump) {
                         static_cast<std::size_t>(flux.GetSize())),
             EnTete + "<Proxies></Proxies>");
 }
+
+}  // namespace FormateurXmlTests

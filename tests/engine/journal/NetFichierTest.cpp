@@ -22,6 +22,7 @@
 using namespace ql;
 namespace fs = std::filesystem;
 
+namespace NetFichierTests {
 namespace {
 
 // A unit holding one integer; orders add their value to it, a negative value is refused.
@@ -443,3 +444,5 @@ TEST_F(NetFichierTest, OpeningAppendingAndUnitsEdgeCases) {
   EXPECT_EQ(resultat->GetMessage(), u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
   EXPECT_EQ(SurDisque(), Instantane(3));
 }
+
+}  // namespace NetFichierTests

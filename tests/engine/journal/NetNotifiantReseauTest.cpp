@@ -18,6 +18,7 @@
 using namespace ql;
 namespace fs = std::filesystem;
 
+namespace NetNotifiantReseauTests {
 namespace {
 
 Integer& CommandesLiberees() {
@@ -203,3 +204,5 @@ TEST(NetNotifiantReseau, ThresholdAndGroupSizeKeepGroupsWithinTheThreshold) {
   TNetNotifiantReseau trop(5, 0, 6);
   EXPECT_EQ(trop.GetNbNotifications(), 0);
 }
+
+}  // namespace NetNotifiantReseauTests

@@ -10,6 +10,7 @@
 
 using namespace ql;
 
+namespace NetResultatTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -170,3 +171,5 @@ TEST(NetResultat, StartUpDeclaresTheResultClasses) {
     EXPECT_TRUE(Supports<IInstanciateur>(meta.get())) << StringToUtf8(nom);
   }
 }
+
+}  // namespace NetResultatTests

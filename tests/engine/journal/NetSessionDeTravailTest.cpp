@@ -6,6 +6,7 @@
 
 using namespace ql;
 
+namespace NetSessionDeTravailTests {
 namespace {
 
 // A product's session: a change may open it.
@@ -98,3 +99,5 @@ TEST(NetSessionDeTravail, ClassReferenceBuildsTheProductSessionInsideItsOwner) {
   session->Ouvrir();
   EXPECT_TRUE(session->EstOuverte());
 }
+
+}  // namespace NetSessionDeTravailTests

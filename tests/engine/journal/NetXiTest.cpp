@@ -34,6 +34,7 @@ QL_RECORD(TypeEssaiNetXiFichier, Ident, Valeur)
 
 using namespace ql;
 
+namespace NetXiTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -713,3 +714,5 @@ TEST(PersistanceBidonPourIdentsAutoTest, ConsecutiveIdentifiersAndOneTakenBackOn
 }
 
 }  // namespace
+
+}  // namespace NetXiTests

@@ -13,6 +13,7 @@
 
 using namespace ql;
 
+namespace OrdreReseauTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -255,3 +256,5 @@ TEST(OrdreReseauTest, CorruptCompositeCountIsTheReadError) {
   EXPECT_THROW(composee.LireRequete(negatif.Formateur.get(), TFSElements::Format()), EReadError);
   EXPECT_EQ(composee.Nombre(), 0);
 }
+
+}  // namespace OrdreReseauTests

@@ -8,6 +8,7 @@
 
 using namespace ql;
 
+namespace OvPathTests {
 namespace {
 
 String Dossier() {
@@ -100,3 +101,5 @@ TEST(OvPath, ExistsPourFichiersEtDossiers) {
 }
 
 }  // namespace
+
+}  // namespace OvPathTests

@@ -12,6 +12,7 @@
 using namespace ql;
 namespace fs = std::filesystem;
 
+namespace TraceSimpleTests {
 namespace {
 
 std::string Lire(const fs::path& chemin) {
@@ -196,3 +197,5 @@ TEST_F(TraceSimpleTest, FinalisationFreesTheTracesLeftThenTheList) {
   auto t = Nouvelle(u"apres", false);
   EXPECT_EQ(TTraceSimple::Trouver(u"apres"), t.get());
 }
+
+}  // namespace TraceSimpleTests

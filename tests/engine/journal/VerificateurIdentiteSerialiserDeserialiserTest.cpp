@@ -26,9 +26,10 @@ QL_RECORD(TypeEssaiVerificateur, Ident, Valeur)
 }  // namespace ql
 
 using namespace ql;
-using namespace ql::VerificateurIdentiteSerialiserDeserialiser;
 namespace fs = std::filesystem;
 
+namespace VerificateurIdentiteSerialiserDeserialiserTests {
+using namespace ql::VerificateurIdentiteSerialiserDeserialiser;
 namespace {
 
 class TXiEssaiVerificateur : public TXiClientServeur<TypeEssaiVerificateur> {
@@ -181,3 +182,5 @@ TEST(OuvertureRapport, ThePathIsOneArgumentAndAFailedStartIsReported) {
   EXPECT_THROW(OuvrirAvecApplicationParDefaut(Utf8ToString(rapport.string())), EOSError);
   setenv("PATH", cheminOrigine.c_str(), 1);
 }
+
+}  // namespace VerificateurIdentiteSerialiserDeserialiserTests

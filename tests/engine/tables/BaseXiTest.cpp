@@ -33,6 +33,7 @@ QL_ENUM(TypeGenreBaseXiTest, gbParent, gbEnfant)
 
 using namespace ql;
 
+namespace BaseXiTests {
 namespace {
 
 std::vector<String>* gJournal = nullptr;
@@ -677,3 +678,5 @@ TEST_F(BaseXiTest, GlobalArraysOfTablesFollowTheBases) {
   EXPECT_EQ(maj->Bases[1], nullptr);
   EXPECT_EQ(maj->Enfants[0], nullptr);
 }
+
+}  // namespace BaseXiTests

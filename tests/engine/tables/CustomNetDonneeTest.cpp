@@ -22,6 +22,7 @@ QL_RECORD(TypeArticleFichierDonnee, Ident, Code)
 
 using namespace ql;
 
+namespace CustomNetDonneeTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -372,3 +373,5 @@ TEST(CustomNetTableTest, FieldSerializersByTypeOrRawBySize) {
 TEST(CustomNetTableTest, AFailedSerializerFailsTheConstruction) {
   EXPECT_THROW(CreerPossede<TTableEssai>(nullptr, nullptr, true), Exception);
 }
+
+}  // namespace CustomNetDonneeTests

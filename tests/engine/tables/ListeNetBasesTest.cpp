@@ -14,6 +14,7 @@
 
 using namespace ql;
 
+namespace ListeNetBasesTests {
 namespace {
 
 class TBaseXiVide : public TBaseXi {
@@ -338,3 +339,5 @@ TEST(InstanciateurBase, WithoutServicesOrRegistryOnlyThePublicationChanges) {
   EXPECT_EQ(inst->Registre->ContextesRecus, 2);
   inst->PublierNetBase(nullptr);
 }
+
+}  // namespace ListeNetBasesTests

@@ -27,6 +27,7 @@ QL_RECORD(TypeArticleOperationEssai, Ident, Valeur)
 
 using namespace ql;
 
+namespace ResultatOperationTableauTests {
 namespace {
 
 class TXiOperationEssai : public TXiClientServeur<TypeArticleOperationEssai> {
@@ -385,3 +386,5 @@ TEST_F(ResultatOperationTableauForme, ReadingFailsCleanlyOnBadInput) {
   Int32(corrompu, 101);
   EXPECT_THROW(lire(corrompu, true), EReadError);
 }
+
+}  // namespace ResultatOperationTableauTests

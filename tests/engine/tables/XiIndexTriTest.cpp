@@ -24,6 +24,7 @@ QL_RECORD(TypeArticleTri, Valeur, Code, Octet, Mot, Actif, Nom)
 
 using namespace ql;
 
+namespace XiIndexTriTests {
 namespace {
 
 using TXiTri = TXiC<TypeArticleTri>;
@@ -236,3 +237,5 @@ TEST(XiIndexTri, ReserverNeChangeRienDeVisible) {
   a.Valeur = 7;
   EXPECT_EQ(t->Creer(a), 2u);
 }
+
+}  // namespace XiIndexTriTests

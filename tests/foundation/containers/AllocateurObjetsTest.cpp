@@ -10,6 +10,7 @@
 
 using namespace ql;
 
+namespace AllocateurObjetsTests {
 namespace {
 
 std::vector<Integer> TaillesDesBlocs(const TAllocateurParBloc& a) {
@@ -191,3 +192,5 @@ TEST_F(AllocateurTest, UnElementRenduParLInstanceNEstRenduQuUneFois) {
   EXPECT_EQ(a.NbElemsAlloues(), 0);
   gAllocateurRendu = nullptr;
 }
+
+}  // namespace AllocateurObjetsTests

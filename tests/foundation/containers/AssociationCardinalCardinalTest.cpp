@@ -11,6 +11,7 @@
 #include "foundation/core/TypesUtiles.h"
 
 namespace ql {
+namespace AssociationCardinalCardinalTests {
 namespace {
 
 template <typename T, typename... A>
@@ -292,4 +293,5 @@ TEST(AssociationCardinalCardinalTest, ConformeAUnModele) {
 }
 
 }  // namespace
+}  // namespace AssociationCardinalCardinalTests
 }  // namespace ql

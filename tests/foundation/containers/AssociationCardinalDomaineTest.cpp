@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace ql {
+namespace AssociationCardinalDomaineTests {
 namespace {
 
 TypeDomaine Semaines(std::initializer_list<Integer> semaines) {
@@ -47,4 +48,5 @@ TEST(AssociationCardinalDomaineTest, OrdreParLaPremiereSemaineQuiDiffere) {
 }
 
 }  // namespace
+}  // namespace AssociationCardinalDomaineTests
 }  // namespace ql

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace ql {
+namespace AssociationCardinalObjetTests {
 namespace {
 
 // Records its own destruction, so that a test can tell which values a map freed. A test makes
@@ -118,4 +119,5 @@ TEST_F(AssociationCardinalObjetTest, UneCarteQuiNePossedePasNeLibereRien) {
 }
 
 }  // namespace
+}  // namespace AssociationCardinalObjetTests
 }  // namespace ql

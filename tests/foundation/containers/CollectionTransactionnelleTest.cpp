@@ -7,6 +7,7 @@
 
 using namespace ql;
 
+namespace CollectionTransactionnelleTests {
 namespace {
 
 using VC = std::vector<Cardinal>;
@@ -341,3 +342,5 @@ TEST(CollectionTransactionnelle, ReferencesDObjets) {
   l.Rollback();
   EXPECT_TRUE(l.IsEqual({&a, &b}));
 }
+
+}  // namespace CollectionTransactionnelleTests

@@ -18,6 +18,7 @@
 
 using namespace ql;
 
+namespace CustomArrayTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -397,3 +398,5 @@ TEST(CustomArrayTest, DureesVidesGardentLeurImage) {
   EXPECT_FALSE(b->EstNul(1));
   EXPECT_EQ(b->GetElement(1).Valeur(), 0.5);
 }
+
+}  // namespace CustomArrayTests

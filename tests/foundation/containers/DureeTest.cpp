@@ -12,6 +12,7 @@
 
 using namespace ql;
 
+namespace DureeTests {
 namespace {
 
 constexpr Double Heure = 1.0 / 24;
@@ -169,3 +170,5 @@ TEST(Duree, HundredthsMappingLeavesEmptyInfiniteAndHugeValuesAlone) {
   EXPECT_TRUE(DureeNulle.MinutesVersCentiemes().EstNulle());
   EXPECT_TRUE(DureeNulle.CentiemesVersMinutes().EstNulle());
 }
+
+}  // namespace DureeTests

@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace ql {
+namespace EnsembleIntegerTests {
 namespace {
 
 std::vector<Integer> Items(const TypeEnsembleInteger& e) {
@@ -118,4 +119,5 @@ TEST(EnsembleIntegerTest, CopieIndependante) {
 }
 
 }  // namespace
+}  // namespace EnsembleIntegerTests
 }  // namespace ql

@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace ql {
+namespace EnsembleStringTests {
 namespace {
 
 std::vector<String> Items(const TypeEnsembleString& e) {
@@ -39,4 +40,5 @@ TEST(EnsembleStringTest, FusionnerUnTableau) {
 }
 
 }  // namespace
+}  // namespace EnsembleStringTests
 }  // namespace ql

@@ -10,6 +10,7 @@
 
 using namespace ql;
 
+namespace FluxSerialisableTests {
 namespace {
 
 struct Banc {
@@ -96,3 +97,5 @@ TEST(FluxSerialisable, OnlyTheBinaryFormatterCarriesIt) {
 }
 
 }  // namespace
+
+}  // namespace FluxSerialisableTests

@@ -8,6 +8,7 @@
 
 using namespace ql;
 
+namespace FormateurDureeTests {
 namespace {
 
 constexpr Double Heure = 1.0 / 24;
@@ -215,3 +216,5 @@ TEST(FormateurDuree, DebuggingForm) {
   EXPECT_EQ(U8(erreur->GetMessage()), U8(Message(u"1,5 soit")));
   EXPECT_TRUE(d.EstNulle());
 }
+
+}  // namespace FormateurDureeTests

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace ql {
+namespace MappingCardinalCardinalTests {
 namespace {
 
 using MappingCardinalCardinal::_TEMPLATE_MAPPING;
@@ -183,4 +184,5 @@ TEST(MappingCardinalCardinalTest, ConformeAUnModele) {
 }
 
 }  // namespace
+}  // namespace MappingCardinalCardinalTests
 }  // namespace ql

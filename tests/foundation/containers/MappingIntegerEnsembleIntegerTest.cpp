@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace ql {
+namespace MappingIntegerEnsembleIntegerTests {
 namespace {
 
 using MappingIntegerEnsembleInteger::_TEMPLATE_MAPPING;
@@ -50,4 +51,5 @@ TEST(MappingIntegerEnsembleIntegerTest, LesEnsemblesDUneCopieRestentLesSiens) {
 }
 
 }  // namespace
+}  // namespace MappingIntegerEnsembleIntegerTests
 }  // namespace ql

@@ -16,6 +16,7 @@
 
 using namespace ql;
 
+namespace SerialisableTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -70,11 +71,14 @@ class TEssaiVide : public TSerializable {
 
 enum class TypeEssaiSansMeta : Byte { eUn, eDeux };
 }  // namespace
+}  // namespace SerialisableTests
+using SerialisableTests::TypeEssaiSansMeta;
 
 namespace ql {
 QL_ENUM(TypeEssaiSansMeta, eUn, eDeux)
 }
 
+namespace SerialisableTests {
 namespace {
 
 class TEssaiIncomplet : public TSerializable {
@@ -217,3 +221,5 @@ TEST(SerialisableTest, TraceListsTheParametersAndIsEmptyWhenOff) {
   EXPECT_EQ(c->Tracer(true, &traceur), u"");
   EXPECT_EQ(c->TracerElements(true, &traceur), u"");
 }
+
+}  // namespace SerialisableTests

@@ -10,6 +10,7 @@
 
 using namespace ql;
 
+namespace TimesTests {
 namespace {
 
 using F = TCustomTime::TypeFormatHeure;
@@ -270,3 +271,5 @@ TEST_F(Temps, ExecutionTimeOfAnInfiniteValueIsNow) {
   const TDateTime fixe = EncodeDateTime(2024, 3, 1, 8, 0, 0, 0);
   EXPECT_EQ(Times::TUtilitaireDate::DateTimeExecution(fixe), fixe);
 }
+
+}  // namespace TimesTests

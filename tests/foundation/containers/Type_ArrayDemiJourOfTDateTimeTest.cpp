@@ -6,6 +6,7 @@
 
 using namespace ql;
 
+namespace Type_ArrayDemiJourOfTDateTimeTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -96,3 +97,5 @@ TEST(Type_ArrayDemiJourOfTDateTime, CorruptCountEndsAtTheFirstFailedRead) {
   leve.Flux.SetPosition(0);
   EXPECT_THROW(a->LireDepuis(leve.Formateur.get()), EReadError);
 }
+
+}  // namespace Type_ArrayDemiJourOfTDateTimeTests

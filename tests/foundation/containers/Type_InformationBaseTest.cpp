@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 using namespace ql;
+
+namespace Type_InformationBaseTests {
 using namespace ql::Type_InformationBase;
 
 TEST(Type_InformationBase, VersionAndBaseInformationConvertBothWays) {
@@ -45,3 +47,5 @@ TEST(Type_InformationBase, UnknownOrdinalsFallBackOnTheDefaults) {
   EXPECT_EQ(TypeApplicationDepuisOrdinal(12), A::IBTA_NonDefini);
   EXPECT_EQ(TypeApplicationDepuisOrdinal(255), A::IBTA_NonDefini);
 }
+
+}  // namespace Type_InformationBaseTests

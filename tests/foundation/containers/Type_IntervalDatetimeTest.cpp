@@ -7,6 +7,7 @@
 
 using namespace ql;
 
+namespace Type_IntervalDatetimeTests {
 namespace {
 
 // Days of March 2024 as date-times.
@@ -129,3 +130,5 @@ TEST(Type_IntervalDatetime, MergingIntervals) {
   l.Regrouper(l);
   EXPECT_EQ(Contenu(l), (std::vector<TypeIntervalDatetime>{I(1, 5)}));
 }
+
+}  // namespace Type_IntervalDatetimeTests

@@ -7,6 +7,7 @@
 
 using namespace ql;
 
+namespace Type_MatiereDureeTests {
 namespace {
 
 TypeDuree Mn(Integer minutes) { return TypeDuree::CreerDepuisQuotient(minutes, 1440); }
@@ -59,3 +60,5 @@ TEST(Type_MatiereDuree, SubjectOfGreatestTotal) {
   liste->AjouterUneMatiereAUneRessource(2, 11, Mn(-5));
   EXPECT_EQ(liste->MatiereMaxDureeDeRessource(2), 0u);
 }
+
+}  // namespace Type_MatiereDureeTests

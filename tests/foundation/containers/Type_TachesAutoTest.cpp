@@ -7,6 +7,7 @@
 
 using namespace ql;
 
+namespace Type_TachesAutoTests {
 namespace {
 using OA = TypeOptionArchivage;
 using ME = TypeModificationExportAutoVD;
@@ -81,3 +82,5 @@ TEST(Type_TachesAuto, ExportSettingsCheck) {
         c.Attendu)
         << c.Nom;
 }
+
+}  // namespace Type_TachesAutoTests

@@ -9,6 +9,7 @@
 
 using namespace ql;
 
+namespace UtilitaireKel_DureeTests {
 namespace {
 
 using A = TypeArrondiSelonPasHoraire;
@@ -144,3 +145,5 @@ TEST_F(OutilDuree, FinalisationFreesTheFormattersWhichComeBackOnUse) {
   // Registered again once, not once per formatter.
   EXPECT_EQ(ClasseFinalisable::NombreClassesInscrites(), avant + 1);
 }
+
+}  // namespace UtilitaireKel_DureeTests

@@ -23,6 +23,7 @@
 
 using namespace ql;
 
+namespace CustomMethodesTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -302,3 +303,5 @@ TEST(CustomMethodes, EmptyingAnObjectFreesItOnlyWhenAsked) {
   EXPECT_EQ(o, nullptr);
   EXPECT_TRUE(detruit);
 }
+
+}  // namespace CustomMethodesTests

@@ -12,6 +12,7 @@
 
 using namespace ql;
 
+namespace DebugMessageTests {
 namespace {
 
 // Answers the boxes from a script and records them.
@@ -102,3 +103,5 @@ TEST(DebugMessage, HeadlessDefaultNeverWaits) {
   EXPECT_EQ(DebugMessage::BoiteDebug(u"titre", u"texte", u"conf"), 0);
   MessageBox::DefinirProcedure(std::move(precedente));
 }
+
+}  // namespace DebugMessageTests

@@ -14,6 +14,7 @@
 using namespace ql;
 using namespace ql::Debug_IntercepteurAssert;
 
+namespace Debug_IntercepteurAssertTests {
 namespace {
 
 class IntercepteurTest : public ::testing::Test {
@@ -133,3 +134,5 @@ TEST_F(IntercepteurTest, UninstallPutsThePreviousProcedureBackOnce) {
   EXPECT_EQ(Assert::ProcedureCourante(), &Assert::ProcedureParDefaut);
   InstallerIntercepteurAssert();
 }
+
+}  // namespace Debug_IntercepteurAssertTests

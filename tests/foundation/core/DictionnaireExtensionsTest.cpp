@@ -6,6 +6,7 @@
 
 using namespace ql;
 
+namespace DictionnaireExtensionsTests {
 namespace {
 struct IServiceA : virtual IInterface {
   QL_INTERFACE(IServiceA, "{0E0A1B2C-3D4E-4F50-8162-738495A6B701}")
@@ -57,3 +58,5 @@ TEST(DictionnaireExtensions, SingletonCreatedOnFirstUseAndFinalised) {
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Existe());
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(GuidA));  // a new, empty instance
 }
+
+}  // namespace DictionnaireExtensionsTests

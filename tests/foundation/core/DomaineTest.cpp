@@ -9,6 +9,7 @@
 
 using namespace ql;
 
+namespace DomaineTests {
 namespace {
 
 struct DemarrageDomaine : ::testing::Environment {
@@ -191,3 +192,5 @@ TEST(Domaine, TravelsAsOneInt64) {
   EXPECT_EQ(TSerializerDomaine::SerialiserDomaine(true, &lu, *f), 8);
   EXPECT_EQ(lu.Bits(), attendu);
 }
+
+}  // namespace DomaineTests

@@ -7,6 +7,7 @@
 
 using namespace ql;
 
+namespace EnsembleCardinalTests {
 namespace {
 
 TypeEnsembleCardinal E(std::initializer_list<Cardinal> v) {
@@ -210,3 +211,5 @@ TEST(EnsembleCardinal, AffecterTableauEgaleLesAjoutsSuccessifs) {
   EXPECT_EQ(e.Capacite(), 3001);
   EXPECT_EQ(e.UnirTableau(valeurs), 0);
 }
+
+}  // namespace EnsembleCardinalTests

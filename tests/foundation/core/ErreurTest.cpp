@@ -8,6 +8,7 @@
 
 using namespace ql;
 
+namespace ErreurTests {
 namespace {
 
 IPtr<IErreur> NouvelleErreur(const char16_t* message) {
@@ -93,3 +94,5 @@ TEST(Erreur, StartUpDeclaresTheErrorClasses) {
     EXPECT_TRUE(Supports<IInstanciateur>(meta.get())) << StringToUtf8(nom);
   }
 }
+
+}  // namespace ErreurTests

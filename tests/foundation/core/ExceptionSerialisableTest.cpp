@@ -8,6 +8,7 @@
 
 using namespace ql;
 
+namespace ExceptionSerialisableTests {
 namespace {
 
 class EEssaiSerialisable : public EExceptionSerialisable {
@@ -100,3 +101,5 @@ TEST(ExceptionSerialisable, DeclaringTwiceKeepsTheFirstInstantiator) {
   ASSERT_TRUE(Supports<IInstanciateur>(meta.get(), second));
   EXPECT_EQ(Identite(premier.get()), Identite(second.get()));
 }
+
+}  // namespace ExceptionSerialisableTests

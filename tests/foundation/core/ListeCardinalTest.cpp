@@ -8,6 +8,7 @@
 
 using namespace ql;
 
+namespace ListeCardinalTests {
 namespace {
 
 using VC = std::vector<Cardinal>;
@@ -186,3 +187,5 @@ TEST(ListeCardinal, IterateursAvantEtArriere) {
   EXPECT_EQ(parMoveNext, (VC{5, 4}));
   EXPECT_FALSE(TypeListeCardinal().GetEnumeratorInverse().MoveNext());
 }
+
+}  // namespace ListeCardinalTests

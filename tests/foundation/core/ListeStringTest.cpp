@@ -6,6 +6,7 @@
 
 using namespace ql;
 
+namespace ListeStringTests {
 namespace {
 TypeListeString L(std::initializer_list<String> v) {
   TypeListeString l;
@@ -57,3 +58,5 @@ TEST(ListeString, ModificationsSurUneCopie) {
   EXPECT_EQ(c.Count(), 0);
   EXPECT_EQ(a.Count(), 3);
 }
+
+}  // namespace ListeStringTests

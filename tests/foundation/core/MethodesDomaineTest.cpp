@@ -8,6 +8,7 @@
 using namespace ql;
 using M = TMethodesDomaine;
 
+namespace MethodesDomaineTests {
 namespace {
 
 TypeDomaine D(std::initializer_list<Integer> semaines) {
@@ -250,3 +251,5 @@ TEST_F(MethodesDomaine, TraceOfAnySmallSet) {
   EXPECT_EQ(M::TraceDebug(TypeEnsembleOctets{0, 1, 2, 5, 254, 255}), u"[0..2,5,254..255]");
   EXPECT_EQ(M::TraceDebug(TypeEnsembleOctets()), u"[]");
 }
+
+}  // namespace MethodesDomaineTests

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/core/ClasseFinalisable.h"
 #include "foundation/core/ObjetInterfacable.h"
 #include "foundation/core/ObjetInterfacableExtensible.h"
@@ -201,21 +204,30 @@ struct TSingletonProlifique : TClasseFinalisable {
     InscrireFinalisation<TSingletonProlifique>();
   }
 };
-}  // namespace
 
-TEST(ClasseFinalisable, FinalisesInReverseOrderAndBoundsGrowth) {
-  // Start from a clean list (other tests' singletons are finalised here too).
+// Finalising the classes is process-wide: the singletons the other tests rely on would go too.
+// Runs in a child process, which reports what it saw.
+void CycleFinalisation() {
   ClasseFinalisable::FinaliserClasses();
   gOrdre.clear();
   TClasseFinalisable::InscrireFinalisation<TSingletonA>();
   TClasseFinalisable::InscrireFinalisation<TSingletonB>();
   ClasseFinalisable::FinaliserClasses();
-  EXPECT_EQ(gOrdre, (std::vector<int>{2, 1}));
+  const bool ordre = gOrdre == std::vector<int>{2, 1};
 
   TClasseFinalisable::InscrireFinalisation<TSingletonProlifique>();
   ClasseFinalisable::FinaliserClasses();
-  EXPECT_EQ(gCroissances, 101);
-  EXPECT_EQ(ClasseFinalisable::NombreClassesInscrites(), 0);
+  std::fprintf(stderr, "ordre=%s croissances=%d inscrites=%d\n", ordre ? "2,1" : "autre",
+               gCroissances, ClasseFinalisable::NombreClassesInscrites());
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+
+}  // namespace
+
+TEST(ClasseFinalisableDeathTest, FinalisesInReverseOrderAndBoundsGrowth) {
+  EXPECT_EXIT(CycleFinalisation(), ::testing::ExitedWithCode(0),
+              "ordre=2,1 croissances=101 inscrites=0");
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 using namespace ql;
 
+namespace ParametreDureeTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -106,3 +107,5 @@ TEST(ParametreDuree, MetadataIsRegisteredByNameAndLinkedToTheParameterClass) {
   ASSERT_TRUE(lien);
   EXPECT_TRUE(lien->GetMetaInfoTypeDonnee() == meta);
 }
+
+}  // namespace ParametreDureeTests

@@ -7,6 +7,7 @@
 
 using namespace ql;
 
+namespace ParametresBaseTests {
 namespace {
 
 class TEssaiPersistance : public TObjetInterfacable, public virtual IPersistanceParametresBase {
@@ -152,3 +153,5 @@ TEST(ParametresBase, PathsAndSubscriptions) {
   parametres->SetNombre(2);
   EXPECT_EQ(publisher.Chemins.size(), 1u);
 }
+
+}  // namespace ParametresBaseTests

@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace ql {
+namespace PrimitivesComparaisonTests {
 namespace {
 
 using namespace PrimitivesComparaison;
@@ -83,4 +84,5 @@ TEST(PrimitivesComparaisonTest, Octets) {
 }
 
 }  // namespace
+}  // namespace PrimitivesComparaisonTests
 }  // namespace ql

@@ -11,6 +11,7 @@
 
 using namespace ql;
 
+namespace ProxyServiceInvocableTests {
 namespace {
 
 constexpr TGUID GuidA = QL_GUID("{11111111-2222-3333-4444-555555555555}");
@@ -339,3 +340,5 @@ TEST(ProxyServiceInvocable, TraceFormFallsBackOnTheCompleteForm) {
   TFSTraceInfoInvocation::Format()->Serialiser(o.get(), f.get());
   EXPECT_EQ(Contenu(flux), "x\r\n");
 }
+
+}  // namespace ProxyServiceInvocableTests

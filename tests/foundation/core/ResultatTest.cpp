@@ -9,6 +9,7 @@
 
 using namespace ql;
 
+namespace ResultatTests {
 namespace {
 
 int gVivants = 0;
@@ -272,3 +273,5 @@ TEST(EResultat, StartUpDeclaresItsInstantiator) {
               TInstanciateurEResultat::ClassInfo());
   }
 }
+
+}  // namespace ResultatTests

@@ -20,6 +20,7 @@
 
 using namespace ql;
 
+namespace TemplateParametreTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -179,3 +180,5 @@ TEST(TemplateParametre, ParameterClassesLinkToTheirValueTypes) {
   ASSERT_TRUE(retour);
   EXPECT_EQ(retour->GetMetaInfoClasseParametre(), meta.get());
 }
+
+}  // namespace TemplateParametreTests

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace ql {
+namespace Type_VersionTests {
 namespace {
 
 using namespace Type_Version;
@@ -69,4 +70,5 @@ TEST(Type_VersionTest, LeNomNeComptePas) {
 }
 
 }  // namespace
+}  // namespace Type_VersionTests
 }  // namespace ql

@@ -62,6 +62,7 @@ QL_RECORD(TypeEleveChamps, Ident, Nom, Visible, Adresse, Lieux, Notes, Numero, C
 
 using namespace ql;
 
+namespace AttributsRTTITests {
 namespace {
 
 class TStringReprCodeTest : public TStringReprDecl {
@@ -365,3 +366,5 @@ TEST(StringReprDecl, BaseClassReadsNothingBack) {
   EXPECT_FALSE(TStringReprCodeTest::ClassInfo()->FromStrinRepr(&valeur, u"12"));
   EXPECT_TRUE(TStringReprCodeTest::ClassInfo()->InheritsFrom(TStringReprDecl::ClassInfo()));
 }
+
+}  // namespace AttributsRTTITests

@@ -43,6 +43,7 @@ struct TypeInfoTrait<CardinalDistinctComparer> {
 
 using namespace ql;
 
+namespace BaseComparerTests {
 namespace {
 
 class TComparerPaireTest : public TComparerDecl {
@@ -229,3 +230,5 @@ TEST(SingletonInfos, ComputesOnceEntriesWinAndWorksBeforeCreation) {
   TRegistreTest::LibererRegistre();
   EXPECT_FALSE(TRegistreTest::RegistreCree());
 }
+
+}  // namespace BaseComparerTests

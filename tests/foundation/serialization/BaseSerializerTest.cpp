@@ -40,6 +40,7 @@ struct TypeInfoTrait<CardinalDistinctSerializer> {
 
 using namespace ql;
 
+namespace BaseSerializerTests {
 namespace {
 
 class TSerializerCoupleTest : public TSerializerDecl {
@@ -203,3 +204,5 @@ TEST(BaseSerializer, ShortStringsTravelAsStringsAndAreCutOnReading) {
   EXPECT_EQ(lu.Octets[0], 255);
   EXPECT_EQ(lu.Octets[255], 'x');
 }
+
+}  // namespace BaseSerializerTests

@@ -280,6 +280,7 @@ TEST(BinaryFormatter, ShortReadRaisesOrAnswersMinusOne) {
   EXPECT_EQ(d, 79);
 }
 
+namespace BinaryFormatterTests {
 namespace {
 // A stream that accepts only a few bytes.
 class TFluxPlein : public TStream {
@@ -601,3 +602,5 @@ TEST(BinaryFormatter, ZipCompressorBaseTakesItsNameAndAddsNothingFromAStream) {
   EXPECT_FALSE(avecNom->AjouterFichierDepuisStream(u"a.txt", &flux, false));
   EXPECT_TRUE(avecNom->Ajouts.empty());
 }
+
+}  // namespace BinaryFormatterTests

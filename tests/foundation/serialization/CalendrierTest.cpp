@@ -8,6 +8,7 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
+namespace CalendrierTests {
 namespace {
 
 using C = TMethodesCalendrier;
@@ -289,4 +290,5 @@ TEST_F(CalendrierTest, AnalyserMois) {
 }
 
 }  // namespace
+}  // namespace CalendrierTests
 }  // namespace ql

@@ -9,6 +9,7 @@
 
 using namespace ql;
 
+namespace CustomParametreTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -187,3 +188,5 @@ TEST(CustomParametre, TraceHoldsValueAndDetailsInAClassParagraphWhenTracingIsOn)
   EXPECT_EQ(p->Tracer(true, &traceur), u"");
   EXPECT_EQ(p->TracerTexte(), u"");
 }
+
+}  // namespace CustomParametreTests

@@ -6,6 +6,7 @@
 
 using namespace ql;
 
+namespace DictionnaireConvertisseursTests {
 namespace {
 
 std::vector<String> gJournal;
@@ -138,3 +139,5 @@ TEST_F(DictionnaireConvertisseurs, FreeingTheDictionaryFreesItsConverters) {
   }
   EXPECT_EQ(gDetruits, 2);
 }
+
+}  // namespace DictionnaireConvertisseursTests

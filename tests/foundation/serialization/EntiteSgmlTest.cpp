@@ -5,6 +5,7 @@
 
 using namespace ql;
 
+namespace EntiteSgmlTests {
 namespace {
 
 template <typename E, typename F>
@@ -93,3 +94,5 @@ TEST(EntiteSgml, Erreurs) {
   // Unknown names are left alone when going from codes to names.
   EXPECT_EQ(xml.RemplacerCodesEntitesParNoms(u"&nbsp;"), u"&nbsp;");
 }
+
+}  // namespace EntiteSgmlTests

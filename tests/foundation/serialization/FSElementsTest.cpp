@@ -9,6 +9,7 @@
 
 using namespace ql;
 
+namespace FSElementsTests {
 namespace {
 
 // Records which form was asked for, and with which format.
@@ -113,3 +114,5 @@ TEST(FSElements, ObjectsWithoutAFormOrWithoutInterfacesAreSkipped) {
   EXPECT_EQ(objet->Appels, std::vector<String>{u"complet"});
   EXPECT_EQ(b.Flux.GetSize(), 1);
 }
+
+}  // namespace FSElementsTests

@@ -10,8 +10,9 @@
 #include "platform/rtl/Exception.h"
 
 using namespace ql;
-using namespace ql::FluxTexte;
 
+namespace FluxTexteTests {
+using namespace ql::FluxTexte;
 namespace {
 
 std::string Contenu(const TMemoryStream& flux) {
@@ -232,3 +233,5 @@ TEST(FluxTexte, CouperUnLongTexte) {
   EXPECT_GT(lignes, 100u);
   EXPECT_EQ(StringReplace(coupe, u"\r\n", u"", ReplaceFlags::All), texte);
 }
+
+}  // namespace FluxTexteTests

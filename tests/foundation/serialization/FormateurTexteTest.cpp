@@ -15,6 +15,7 @@ QL_ENUM(TypeLargeTest, ltUn, ltDeux)
 
 using namespace ql;
 
+namespace FormateurTexteTests {
 namespace {
 
 std::string Contenu(TMemoryStream& flux) {
@@ -279,3 +280,5 @@ TEST(FormateurTexteLecture, Erreurs) {
   EXPECT_THROW(lecteur(u"ftBleu")->LireValeur(&feu, TypeInfoOf<TypeFeuTest>()), ERangeError);
   EXPECT_EQ(feu, TypeFeuTest::ftRouge);
 }
+
+}  // namespace FormateurTexteTests

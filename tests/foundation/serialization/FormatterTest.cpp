@@ -12,6 +12,7 @@
 
 using namespace ql;
 
+namespace FormatterTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -378,3 +379,5 @@ TEST(Formatter, RawBytesOneByOneFollowTheSummingRule) {
   EXPECT_EQ(lus[0], 2);
   EXPECT_EQ(lus[1], 3);
 }
+
+}  // namespace FormatterTests

@@ -8,6 +8,8 @@
 #include "platform/rtl/Exception.h"
 
 using namespace ql;
+
+namespace MathematiqueControlesTests {
 using namespace ql::Mathematique;
 
 TEST(MathematiqueControles, NarrowingsKeepExactValuesAndRaiseOnAnyLoss) {
@@ -48,3 +50,5 @@ TEST(MathematiqueControles, DelayIsMeasuredAcrossTheTickCounterWrap) {
     EXPECT_EQ(DelaiNonDepasse(c.maintenant, c.debut, c.delai), c.attendu)
         << c.maintenant << " " << c.debut << " " << c.delai;
 }
+
+}  // namespace MathematiqueControlesTests

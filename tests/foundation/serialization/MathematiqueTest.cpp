@@ -9,6 +9,7 @@
 #include "platform/rtl/Exception.h"
 
 namespace ql {
+namespace MathematiqueTests {
 namespace {
 
 using M = TMethodesMathematique;
@@ -205,4 +206,5 @@ TEST(MathematiqueTest, DivisionsExactes) {
 }
 
 }  // namespace
+}  // namespace MathematiqueTests
 }  // namespace ql

@@ -38,6 +38,7 @@ struct IEssaiService : virtual IInterface {
 
 using namespace ql;
 
+namespace SerialisationParametresTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -495,3 +496,5 @@ TEST(SerialisationParametresTest, Traces) {
       EXPECT_EQ(t.find(u"Mode"), String::npos) << int(c.Mode);
   }
 }
+
+}  // namespace SerialisationParametresTests

@@ -5,8 +5,9 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace ql;
-using namespace ql::AssociationLoginHexaObjet;
 
+namespace AssociationLoginHexaObjetTests {
+using namespace ql::AssociationLoginHexaObjet;
 namespace {
 
 // A stand-in for the login type: the clear text XOR 0x5A, zero-padded to 68 bytes.
@@ -111,3 +112,5 @@ TEST(AssociationLoginHexaObjet, WithoutTheLoginTypeOnlyEqualBytesMatch) {
   EXPECT_EQ(liberes, 0);  // not owned
   TObject::Free(lus);
 }
+
+}  // namespace AssociationLoginHexaObjetTests

@@ -24,6 +24,7 @@ QL_RECORD(TypeFicheChaineCourte, Ident, Nom, Suite)
 
 using namespace ql;
 
+namespace ChaineCourteTests {
 namespace {
 
 template <typename T>
@@ -276,3 +277,5 @@ TEST(ChaineCourte, OtherConversions) {
   EXPECT_TRUE(v != u"Abc ");
   EXPECT_FALSE(TypeChaineCourte20Ansi::DepuisChaine(S("é")) != S("é"));
 }
+
+}  // namespace ChaineCourteTests

@@ -12,6 +12,7 @@
 
 using namespace ql;
 
+namespace DBaseTests {
 namespace {
 
 using Octets = std::vector<Byte>;
@@ -562,3 +563,5 @@ TEST(DBase, FieldInterfacesMayOutliveTheirFile) {
   champ = nullptr;
   nombre = nullptr;
 }
+
+}  // namespace DBaseTests

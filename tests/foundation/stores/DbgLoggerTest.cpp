@@ -14,6 +14,7 @@
 using namespace ql;
 namespace fs = std::filesystem;
 
+namespace DbgLoggerTests {
 namespace {
 
 String Memoire(TBaseDbgLogger& l) {
@@ -159,3 +160,5 @@ TEST(DbgLogger, ProcessWideLoggerWritesYaml) {
   EXPECT_EQ(Memoire(*l), u"b\r\n  log : x\r\n");
   l->Clear();
 }
+
+}  // namespace DbgLoggerTests

@@ -12,8 +12,9 @@
 #include "platform/rtl/DateTime.h"
 
 using namespace ql;
-using namespace ql::GlobalesTravail;
 
+namespace GlobalesTravailTests {
+using namespace ql::GlobalesTravail;
 namespace {
 
 TypeDomaine Semaines(std::initializer_list<Integer> semaines) {
@@ -218,3 +219,5 @@ TEST(GlobalesTravail, GetServiceMessagesApplicatifs) {
   GetServiceMessagesApplicatifs(service);
   EXPECT_FALSE(service);
 }
+
+}  // namespace GlobalesTravailTests

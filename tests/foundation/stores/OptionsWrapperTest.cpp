@@ -41,6 +41,7 @@ struct TypeOptionsTest {
 using namespace ql;
 namespace fs = std::filesystem;
 
+namespace OptionsWrapperTests {
 namespace {
 
 using V = TProprietes::TypeValeurProp;
@@ -414,3 +415,5 @@ TEST_F(OptionsWrapperTest, ProductOptionSets) {
   OptionsCommunProduits::Initialiser();
   EXPECT_TRUE(OptionsCommunProduits::Options.SMS.Envoyer);
 }
+
+}  // namespace OptionsWrapperTests

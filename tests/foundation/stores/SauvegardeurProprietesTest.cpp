@@ -8,6 +8,7 @@
 
 using namespace ql;
 
+namespace SauvegardeurProprietesTests {
 namespace {
 
 using V = TProprietes::TypeValeurProp;
@@ -408,3 +409,5 @@ TEST(SauvegardeurProprietes, AssigningACopyOfItselfKeepsTheOwnedSubTree) {
   EXPECT_TRUE(v.PossedeProprietes());
   EXPECT_EQ(v.EnProprietes()->Get(u"k", 0), 4);
 }
+
+}  // namespace SauvegardeurProprietesTests

@@ -4,6 +4,7 @@
 
 using namespace ql;
 
+namespace SauvegardeurXMLTests {
 namespace {
 
 using V = TProprietes::TypeValeurProp;
@@ -167,3 +168,5 @@ TEST(SauvegardeurXML, MettreAJourKeepsUnknownPathsApart) {
   EXPECT_EQ(autres.Get(u"y", 0), 20);
   EXPECT_FALSE(autres.ProprieteExiste(u"x"));
 }
+
+}  // namespace SauvegardeurXMLTests

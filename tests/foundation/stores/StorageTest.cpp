@@ -9,6 +9,7 @@
 
 using namespace ql;
 
+namespace StorageTests {
 namespace {
 
 std::string Octets(TMemoryStream& m) {
@@ -108,3 +109,5 @@ TEST(Storage, DbgStorageKeepsEverythingAndWritesThePendingLineEnd) {
   s->clear();
   EXPECT_EQ(s->MemStream().GetSize(), 0);
 }
+
+}  // namespace StorageTests

@@ -8,6 +8,7 @@
 
 using namespace ql;
 
+namespace TableauIndicesTests {
 namespace {
 
 using Valeurs = std::vector<Cardinal>;
@@ -144,3 +145,5 @@ TEST(TableauIndices, TravelsAsAnObjectAndIsRecreatedWithTheDefaultStep) {
   EXPECT_EQ(Contenu(*copie), (Valeurs{3, 4}));
   EXPECT_EQ(copie->Pas(), 16);
 }
+
+}  // namespace TableauIndicesTests
