@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program (optimised) and starts it.
+# Installs what is missing, builds the program (optimised) and starts it. Without a display it
+# runs on Qt's offscreen platform and closes itself once started.
 # $QL_BUILD_DIR replaces the build folder (default build/release).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 BUILD="${QL_BUILD_DIR:-$ROOT/build/release}"
 "$ROOT/scripts/install-deps.sh"
 QL_TARGETS=quillary "$ROOT/scripts/build.sh" "$BUILD" RelWithDebInfo
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+  export QT_QPA_PLATFORM=offscreen
+fi
 exec "$BUILD/app/quillary" "$@"

@@ -1,29 +1,63 @@
-// The program: runs the start-up sequence of the units built so far, reports its version and
-// shuts them down in reverse order.
-#include <cstdio>
-#include <exception>
+// The program: starts the units, builds the application object of this edition and runs it
+// over Qt, then shuts the units down in reverse order.
+#include <QApplication>
 
-#include "engine/Demarrage.h"
-#include "platform/rtl/Exception.h"
+#include <cstdlib>
+#include <cstring>
+
+#include "app/Demarrage.h"
+#include "app/frame/ApplicationQuillary.h"
+#include "app/frame/EcranPrincipal.h"
+#include "platform/rtl/BoucleEvenements.h"
+#include "platform/rtl/MessageBox.h"
 #include "platform/rtl/Units.h"
+#include "ui/vcl/Application.h"
+#include "ui/vcl/BoiteMessageQt.h"
+#include "ui/vcl/BoucleQt.h"
 
-#ifndef QL_VERSION
-#define QL_VERSION "0.0.0"
-#endif
+namespace {
+
+// With no person in front of the screen (the offscreen platform), the program closes its main
+// window as soon as the loop has started, so that a run ends by itself.
+struct TFermetureAutomatique {
+  ql::TApplicationQuillary* Application = nullptr;
+  void SurDemarree(ql::TObject*) {
+    ql::BoucleQt::AppelDiffere([a = Application] {
+      if (a->EcranPrincipal()) a->EcranPrincipal()->Close();
+    });
+  }
+};
+
+bool SansEcran() {
+  const char* p = std::getenv("QT_QPA_PLATFORM");
+  return p && std::strcmp(p, "offscreen") == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    ql::engine::DeclarerUnites();
-    ql::DemarrerUnites();
-    std::printf("Quillary %s\n", QL_VERSION);
-    ql::ArreterUnites();
-    return 0;
-  } catch (const ql::EAbort&) {
-    ql::ArreterUnites();
-    return 0;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "Quillary: %s\n", e.what());
-    ql::ArreterUnites();
-    return 1;
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication qt(argc, argv);
+  ql::app::DeclarerUnites();
+  ql::DemarrerUnites();
+  {
+    ql::TBoucleEvenementsQt boucle;
+    ql::BoucleEvenements::Definir(&boucle);
+    ql::BoiteMessageQt::Installer();
+    ql::TApplicationQt bibliotheque;
+    ql::ApplicationVcl::Definir(&bibliotheque);
+    auto* application = static_cast<ql::TApplicationQuillary*>(ql::CreerApplication());
+    TFermetureAutomatique fermeture{application};
+    if (SansEcran())
+      application->SurApplicationDemarree().Add(
+          ql::TNotifyEvent(&fermeture, &TFermetureAutomatique::SurDemarree));
+    application->Executer();
+    ql::ApplicationOrvane::Finaliser();
+    ql::ApplicationVcl::Definir(nullptr);
+    ql::MessageBox::DefinirProcedure({});
+    ql::BoucleEvenements::Definir(nullptr);
   }
+  ql::ArreterUnites();
+  return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/journal/Verifiable.h"
+#include "foundation/core/I_JournauxEvenements.h"
 #include "foundation/core/MulticastEvents.h"
 #include "foundation/stores/ServiceOrvane.h"
 
@@ -120,12 +121,6 @@ class TSingletonVerifiables : public TSingletonServiceInterfaces {
   static bool GetServiceActif();
 };
 
-// The program's event journals.
-struct IJournauxEvenements : virtual IInterface {
-  QL_INTERFACE(IJournauxEvenements, "{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}")
-  virtual void Ecrire(const String& ASource, const String& ATitre, Integer ANiveau, const String& ATexte,
-                      const String& ADetail) = 0;
-};
 
 namespace ServiceVerifiables {
 

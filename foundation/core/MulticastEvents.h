@@ -84,6 +84,15 @@ class TMulticastEventsManager {
     if (!slot) slot = std::make_unique<TMulticastEvent<T>>();
     return static_cast<TMulticastEvent<T>&>(*slot);
   }
+  // The event of a kind named by a type of its own (Cle::Type is its handler type), so that two
+  // kinds of events with the same handler type stay apart.
+  template <typename Cle>
+  TMulticastEvent<typename Cle::Type>& EventDe() {
+    using T = typename Cle::Type;
+    auto& slot = FMultiCastEventDict[std::type_index(typeid(Cle))];
+    if (!slot) slot = std::make_unique<TMulticastEvent<T>>();
+    return static_cast<TMulticastEvent<T>&>(*slot);
+  }
 
  private:
   std::map<std::type_index, std::unique_ptr<TMulticastEvent<>>> FMultiCastEventDict;

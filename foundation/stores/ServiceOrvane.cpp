@@ -21,7 +21,26 @@ Integer TStockageObjetsParThread::NombreThreads() {
   return static_cast<Integer>(FObjetsParThread.size());
 }
 
+namespace ServicesApplication {
+TMulticastEventsManager& GestionnaireEvenements() {
+  static TMulticastEventsManager gestionnaire;
+  return gestionnaire;
+}
+TMulticastEvent<TActivationServiceEvent>& EvenementActivation() {
+  return GestionnaireEvenements().Event<TActivationServiceEvent>();
+}
+TMulticastEvent<TErreurServiceEvent>& EvenementErreur() {
+  return GestionnaireEvenements().Event<TErreurServiceEvent>();
+}
+}  // namespace ServicesApplication
+
 // ---- TServiceOrvane ----
+
+void TServiceOrvane::SetServiceActif(bool AValeur) {
+  if (AValeur == FActif) return;
+  FActif = AValeur;
+  ServicesApplication::EvenementActivation().Invoquer(this);
+}
 
 TServiceOrvane::TServiceOrvane(String ANom, TStockageDonnees* AStockage)
     : TObjetInterfacable(true), FNom(std::move(ANom)), FStockage(AStockage) {}
@@ -39,6 +58,7 @@ void TServiceOrvane::Invoquer(IPtr<IErreur>& AErreur) {
   FInvocationEnCours = true;
   try {
     Executer(AErreur);
+    if (AErreur) ServicesApplication::EvenementErreur().Invoquer(this, AErreur.get());
   } catch (...) {
     FInvocationEnCours = false;
     throw;

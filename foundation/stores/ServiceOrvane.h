@@ -13,6 +13,7 @@
 
 #include "foundation/core/ClasseFinalisable.h"
 #include "foundation/core/I_Erreur.h"
+#include "foundation/core/MulticastEvents.h"
 #include "foundation/core/ObjetInterfacable.h"
 
 namespace ql {
@@ -33,6 +34,17 @@ struct IServiceObjets : virtual IServiceOrvane {
   virtual bool Enlever(TObject* AObjet) = 0;
   virtual Integer Chercher(TObject* AObjet) = 0;
 };
+
+// Published on the process-wide events manager of the services: a service's active flag changed,
+// an invocation returned an error.
+using TActivationServiceEvent = Delegate<void(IServiceOrvane* AService)>;
+using TErreurServiceEvent = Delegate<void(IServiceOrvane* AService, IErreur* AErreur)>;
+
+namespace ServicesApplication {
+TMulticastEventsManager& GestionnaireEvenements();
+TMulticastEvent<TActivationServiceEvent>& EvenementActivation();
+TMulticastEvent<TErreurServiceEvent>& EvenementErreur();
+}  // namespace ServicesApplication
 
 // The data of a service.
 class TStockageDonnees : public TObject {
@@ -75,7 +87,8 @@ class TServiceOrvane : public TObjetInterfacable, public virtual IServiceOrvane 
 
   String GetNom() override { return FNom; }
   bool GetServiceActif() override { return FActif; }
-  void SetServiceActif(bool AValeur) override { FActif = AValeur; }
+  // A change of the flag is published through the activation event.
+  void SetServiceActif(bool AValeur) override;
   bool GetInvoquerUneSeuleFois() override { return FInvoquerUneSeuleFois; }
   void SetInvoquerUneSeuleFois(bool AValeur) override { FInvoquerUneSeuleFois = AValeur; }
   // Runs Executer and hands its error back; a nested invocation does nothing. A service to be

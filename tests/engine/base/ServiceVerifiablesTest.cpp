@@ -39,7 +39,16 @@ class TJournauxEssai : public TObjetInterfacable, public IJournauxEvenements {
 
  public:
   TJournauxEssai() : TObjetInterfacable(true) {}
-  void Ecrire(const String&, const String&, Integer, const String&, const String&) override {}
+  void Initialiser() override {}
+  void Ajouter(const String&, const String&, Cardinal, const String&, const String&) override {}
+  void DeclarerCategorie(const String&, const String&, Cardinal, Cardinal, bool,
+                         const String&) override {}
+  void SetNiveau(const String&, Cardinal) override {}
+  void SetActif(TypeGenreJournalEvenement, bool) override {}
+  IPtr<IJournalEvenements> GetJournal(TypeGenreJournalEvenement) override { return nullptr; }
+  void GetNomFichier(TypeGenreJournalEvenement, String& ANom) override { ANom.clear(); }
+  TStream* GetFlux(TypeGenreJournalEvenement) override { return nullptr; }
+  void Afficher(TypeGenreJournalEvenement) override {}
 };
 
 }  // namespace ql

@@ -1,0 +1,1 @@
+#include "app/display/AffichageCommun.h"

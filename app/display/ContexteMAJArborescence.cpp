@@ -1,0 +1,11 @@
+#include "app/display/ContexteMAJArborescence.h"
+
+#include "engine/tables/ListeNetBases.h"
+
+namespace ql {
+
+bool TContexteMAJArborescence::BaseCouranteChargee() {
+  return ListeNetBases::EstNetBaseChargee(ListeNetBases::BaseCourante());
+}
+
+}  // namespace ql

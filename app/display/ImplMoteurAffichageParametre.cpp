@@ -1,0 +1,37 @@
+#include "app/display/ImplMoteurAffichageParametre.h"
+
+#include "foundation/core/DictionnaireExtensions.h"
+#include "platform/rtl/Exception.h"
+#include "ui/vcl/Controles.h"
+
+namespace ql {
+
+IPtr<IMoteurAffichageParametre> GetMoteurAffichageParametre() {
+  const IPtr<IInterface> i =
+      TSingletonDictionnaireExtensions::GetExtension(IMoteurAffichageParametre::IID);
+  if (!i) return nullptr;
+  IPtr<IMoteurAffichageParametre> m = QueryAs<IMoteurAffichageParametre>(i);
+  if (!m) throw EIntfCastError(u"Interface non supportée");
+  return m;
+}
+
+TMoteurAffichageParametre::TMoteurAffichageParametre(
+    TOvGroupesDeTravail* AGroupesDeTravail, std::unique_ptr<TOvCompositionAffichage> AComposition)
+    : TMoteurAffichageMenu(AGroupesDeTravail, String(), nullptr, std::move(AComposition)) {}
+
+void TMoteurAffichageParametre::OuvrirFicheModale() {
+  TComposant* fiche = FClasseFicheModale(nullptr);
+  if (!fiche) return;
+  try {
+    if (auto* f = dynamic_cast<IFicheModaleAffichageParametre*>(fiche)) {
+      f->SetMoteurAffichage(this);
+      f->AfficherModal();
+    }
+  } catch (...) {
+    TObject::Free(fiche);
+    throw;
+  }
+  TObject::Free(fiche);
+}
+
+}  // namespace ql

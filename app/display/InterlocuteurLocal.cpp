@@ -1,0 +1,23 @@
+#include "app/display/InterlocuteurLocal.h"
+
+#include "engine/journal/OrdreReseau.h"
+#include "platform/rtl/Exception.h"
+
+namespace ql {
+
+TInterlocuteurLocal::TInterlocuteurLocal(Integer ANumero, TListeProxiesServicesInvocables* AProxies)
+    : TInterlocuteur(ANumero, TComportementLocal::ClassInfo()), FProxies(AProxies) {}
+
+void TInterlocuteurLocal::TraiterSynchrone(TObject* AOrdre, IInterface* AArgument,
+                                           IPtr<IResultat>& AResultat) {
+  auto* ordre = dynamic_cast<TOrdreReseau*>(AOrdre);
+  if (!ordre) throw EInvalidCast(u"Transtypage de classe incorrect");
+  ordre->TraiterLocalement(AResultat);
+}
+
+IPtr<IInterlocuteur> CreerInterlocuteurLocal(Integer ANumero,
+                                             TListeProxiesServicesInvocables* AProxies) {
+  return IPtr<IInterlocuteur>(Construire<TInterlocuteurLocal>(ANumero, AProxies));
+}
+
+}  // namespace ql

@@ -1,0 +1,196 @@
+// The application chain with a scripted class-library application: registrations, the run's
+// error handling, the started event, the single-instance rule and the per-user folders.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "app/display/I_GestionUtilisateurConnecte.h"
+#include "app/display/I_MoteurAffichage.h"
+#include "app/display/ImplMoteurAffichageParametre.h"
+#include "app/display/I_ProprietesAffichage.h"
+#include "app/frame/ApplicationQuillary.h"
+#include "app/frame/EcranPrincipal.h"
+#include "app/frame/InstanceUnique.h"
+#include "foundation/core/DictionnaireExtensions.h"
+#include "foundation/core/I_JournauxEvenements.h"
+#include "foundation/core/I_ModeCommit.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FileUtils.h"
+#include "qt/EnvironnementQt.h"
+#include "ui/vcl/Application.h"
+
+namespace ql {
+namespace {
+
+// Handles a fixed number of turns, running a step at each.
+class TApplicationScriptee : public TApplication {
+ public:
+  int Tours = 0;
+  int Limite = 3;
+  std::function<void(int)> AChaqueTour;
+  void HandleMessage() override {
+    ++Tours;
+    if (AChaqueTour) AChaqueTour(Tours);
+    if (Tours >= Limite) Terminate();
+  }
+};
+
+class TApplicationEssai : public TApplicationQuillary {
+ public:
+  std::function<void()> AuDemarrage;
+  int Demarrees = 0;
+  void Demarrer() override {
+    TApplicationQuillary::Demarrer();
+    if (AuDemarrage) AuDemarrage();
+  }
+  void SurDemarree(TObject*) {
+    ++Demarrees;
+    throw Exception(u"un gestionnaire qui échoue");
+  }
+};
+
+class ChaineApplication : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string tmp = ::testing::TempDir() + "chaine";
+    std::filesystem::create_directories(tmp);
+    setenv("XDG_DATA_HOME", tmp.c_str(), 1);
+    InstanceUnique::DefinirDossierExecution(Utf8ToString(tmp));
+    ApplicationVcl::Definir(&bibliotheque);
+    essais::Boites().Vider();
+    application = Construire<TApplicationEssai>();
+  }
+  void TearDown() override {
+    TObject::Free(application);
+    ApplicationVcl::Definir(nullptr);
+    InstanceUnique::LibererPlaces();
+    InstanceUnique::DefinirDossierExecution(String());
+  }
+  template <typename I>
+  bool Enregistre() {
+    return TSingletonDictionnaireExtensions::GetExtension(I::IID) != nullptr;
+  }
+
+  TApplicationScriptee bibliotheque;
+  TApplicationEssai* application;
+};
+
+TEST_F(ChaineApplication, SeulsLePremierInitialiserEtLeDernierTerminerAgissent) {
+  application->TApplicationOrvane::Initialiser();
+  application->TApplicationOrvane::Initialiser();
+  EXPECT_EQ(application->ProfondeurInitialisation(), 2);
+  EXPECT_TRUE(bibliotheque.OnIdle);
+  application->TApplicationOrvane::Terminer();
+  EXPECT_TRUE(bibliotheque.OnIdle);
+  application->TApplicationOrvane::Terminer();
+  EXPECT_EQ(application->ProfondeurInitialisation(), 0);
+  EXPECT_FALSE(bibliotheque.OnIdle);
+}
+
+TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
+  application->Initialiser();
+  application->Demarrer();
+  EXPECT_TRUE(Enregistre<IJournauxEvenements>());
+  EXPECT_TRUE(Enregistre<IProprietesAffichage>());
+  EXPECT_TRUE(Enregistre<IGestionUtilisateurConnecte>());
+  EXPECT_TRUE(Enregistre<IMoteurAffichage>());
+  EXPECT_TRUE(Enregistre<IMoteurAffichageParametre>());
+  EXPECT_TRUE(Enregistre<IModeCommit>());
+  ASSERT_NE(application->EcranPrincipal(), nullptr);
+  EXPECT_EQ(bibliotheque.MainForm(), application->EcranPrincipal());
+  EXPECT_EQ(bibliotheque.ComponentCount(), 1);
+  EXPECT_EQ(GetGestionUtilisateurConnecte()->GetModeAcces(), 6);
+  application->Terminer();
+  EXPECT_EQ(application->ProfondeurInitialisation(), 0);
+  EXPECT_EQ(bibliotheque.ComponentCount(), 0);
+  EXPECT_FALSE(Enregistre<IJournauxEvenements>());
+  EXPECT_FALSE(Enregistre<IProprietesAffichage>());
+  EXPECT_FALSE(Enregistre<IMoteurAffichage>());
+  EXPECT_FALSE(Enregistre<IMoteurAffichageParametre>());
+  EXPECT_FALSE(Enregistre<IModeCommit>());
+  EXPECT_FALSE(bibliotheque.OnIdle);
+}
+
+TEST_F(ChaineApplication, ExecuterSignaleLeDemarrageUneFois) {
+  application->SurApplicationDemarree().Add(TNotifyEvent(application, &TApplicationEssai::SurDemarree));
+  application->Executer();
+  EXPECT_EQ(bibliotheque.Tours, 3);
+  EXPECT_EQ(application->Demarrees, 1);
+  // The failing handler went to the application's exception display.
+  ASSERT_EQ(essais::Boites().Montrees.size(), 1u);
+  EXPECT_EQ(essais::Boites().Montrees[0].Texte, u"un gestionnaire qui échoue");
+  EXPECT_FALSE(Enregistre<IMoteurAffichage>());
+  EXPECT_EQ(application->ProfondeurInitialisation(), 0);
+}
+
+TEST_F(ChaineApplication, UnAbandonAuDemarrageNeMontreRien) {
+  application->AuDemarrage = [] { throw EAbort(u""); };
+  application->Executer();
+  EXPECT_TRUE(essais::Boites().Montrees.empty());
+  EXPECT_EQ(bibliotheque.Tours, 1);
+  EXPECT_FALSE(Enregistre<IJournauxEvenements>());
+}
+
+TEST_F(ChaineApplication, UneErreurAuDemarrageEstMontreePuisTermine) {
+  application->AuDemarrage = [] { throw Exception(u"Démarrage impossible"); };
+  application->Executer();
+  ASSERT_EQ(essais::Boites().Montrees.size(), 1u);
+  EXPECT_EQ(essais::Boites().Montrees[0].Texte, u"Démarrage impossible");
+  EXPECT_EQ(bibliotheque.Tours, 1);
+}
+
+TEST_F(ChaineApplication, UneSecondeInstanceEstRefusee) {
+  application->VerifierInstanceUnique(true, u"EssaiInstance", 1, String());
+  try {
+    application->VerifierInstanceUnique(true, u"EssaiInstance", 1, String());
+    FAIL() << "seconde instance admise";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Cette application ne peut être lancée qu'une seule fois sur ce poste.");
+  }
+  // Two places: the second one is still free.
+  EXPECT_NO_THROW(application->VerifierInstanceUnique(true, u"EssaiInstance", 2, String()));
+  try {
+    application->VerifierInstanceUnique(false, u"EssaiInstance", 2, String());
+    FAIL() << "troisième instance admise";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"");
+  }
+  try {
+    application->VerifierInstanceUnique(true, u"Autre", 0, String());
+    FAIL() << "aucune place mais admise";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Cette application ne peut être lancée que 0 fois sur ce poste.");
+  }
+}
+
+TEST_F(ChaineApplication, LaPremiereInstanceVientAuPremierPlan) {
+  bool demande = false;
+  InstanceUnique::DefinirActionPremierPlan([&] { demande = true; });
+  ASSERT_FALSE(InstanceUnique::InstanceDejaLancee(u"PremierPlan"));
+  ASSERT_TRUE(InstanceUnique::InstanceDejaLancee(u"PremierPlan"));
+  EXPECT_TRUE(essais::TraiterJusqua([&] { return demande; }));
+  InstanceUnique::DefinirActionPremierPlan(nullptr);
+}
+
+TEST_F(ChaineApplication, DossierDesDonneesDeLUtilisateur) {
+  const String d = application->GetRepertoireDonneesUtilisateur();
+  EXPECT_EQ(d.back(), u'/');
+  EXPECT_NE(d.find(u"/Orvalis/"), String::npos);
+  EXPECT_NE(d.find(u"-21-TApplicationQuillary/"), String::npos);
+  EXPECT_TRUE(DirectoryExists(d));
+}
+
+TEST(InstanceApplication, AbsenteLeveUneErreur) {
+  ASSERT_EQ(ApplicationOrvane::InstanceSiDeclaree(), nullptr);
+  try {
+    GetInstanceApplication();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Orvalis : Application non initialisée");
+  }
+}
+
+}  // namespace
+}  // namespace ql

@@ -1,0 +1,104 @@
+// The Qt environment of the user-interface tests: the offscreen platform at 96 DPI, one
+// QApplication, the real event loop installed, a scripted message-box procedure and a watchdog
+// that ends a run that would wait for a person.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/rtl/BoucleEvenements.h"
+#include "platform/rtl/MessageBox.h"
+#include "ui/vcl/BoucleQt.h"
+
+namespace ql::essais {
+
+// Message boxes answered from a script; every box shown is recorded.
+struct TBoitesScriptees {
+  std::deque<Integer> Reponses;
+  std::vector<TMessageBoxDemande> Montrees;
+  Integer Repondre(const TMessageBoxDemande& d) {
+    Montrees.push_back(d);
+    if (Reponses.empty()) return MessageBox::BoutonParDefaut(d.Options);
+    const Integer r = Reponses.front();
+    Reponses.pop_front();
+    return r;
+  }
+  void Vider() {
+    Reponses.clear();
+    Montrees.clear();
+  }
+};
+
+inline TBoitesScriptees& Boites() {
+  static TBoitesScriptees b;
+  return b;
+}
+
+class TEnvironnementQt : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_FONT_DPI", "96", 1);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    static int argc = 1;
+    static char nom[] = "essais";
+    static char* argv[] = {nom, nullptr};
+    FApplication = std::make_unique<QApplication>(argc, argv);
+    QApplication::setFont(QFont("Liberation Sans", 8));
+    FBoucle = std::make_unique<TBoucleEvenementsQt>();
+    BoucleEvenements::Definir(FBoucle.get());
+    MessageBox::DefinirProcedure([](const TMessageBoxDemande& d) { return Boites().Repondre(d); });
+    // No test waits for a person: a run still going after two minutes is stopped.
+    FGarde = std::thread([this] {
+      std::unique_lock verrou(FVerrou);
+      if (!FFin.wait_for(verrou, std::chrono::minutes(2), [this] { return FTermine; })) {
+        std::fprintf(stderr, "Chien de garde : les essais attendent depuis deux minutes.\n");
+        std::_Exit(3);
+      }
+    });
+  }
+  void TearDown() override {
+    {
+      std::lock_guard verrou(FVerrou);
+      FTermine = true;
+    }
+    FFin.notify_all();
+    FGarde.join();
+    MessageBox::DefinirProcedure({});
+    BoucleEvenements::Definir(nullptr);
+    FBoucle.reset();
+    FApplication.reset();
+  }
+
+ private:
+  std::unique_ptr<QApplication> FApplication;
+  std::unique_ptr<TBoucleEvenementsQt> FBoucle;
+  std::thread FGarde;
+  std::mutex FVerrou;
+  std::condition_variable FFin;
+  bool FTermine = false;
+};
+
+// Handles events until the condition holds (the watchdog bounds the wait).
+template <typename F>
+bool TraiterJusqua(F&& condition, int tours = 100000) {
+  for (int i = 0; i < tours && !condition(); ++i)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return condition();
+}
+
+}  // namespace ql::essais

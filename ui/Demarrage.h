@@ -1,0 +1,5 @@
+// Declares the start-up units of the user-interface library (after the engine's).
+#pragma once
+namespace ql::ui {
+void DeclarerUnites();
+}

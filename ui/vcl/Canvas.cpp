@@ -1,0 +1,164 @@
+#include "ui/vcl/Canvas.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <cmath>
+
+#include "ui/vcl/PontQt.h"
+
+namespace ql {
+
+namespace PontQt {
+
+QColor VersQColor(TColor couleur) {
+  if (couleur == clNone) return QColor(Qt::transparent);
+  const TColor c = Couleurs::ColorToRGB(couleur);
+  return QColor(Couleurs::GetRValue(c), Couleurs::GetGValue(c), Couleurs::GetBValue(c));
+}
+
+TColor DepuisQColor(const QColor& couleur) {
+  if (couleur.alpha() == 0) return clNone;
+  return Couleurs::RGB(static_cast<Byte>(couleur.red()), static_cast<Byte>(couleur.green()),
+                       static_cast<Byte>(couleur.blue()));
+}
+
+QFont VersQFont(const TFont& police) {
+  QFont f(VersQString(police.Name));
+  f.setPointSize(police.Size > 0 ? police.Size : 8);
+  f.setBold(police.Style.Contains(TFontStyle::fsBold));
+  f.setItalic(police.Style.Contains(TFontStyle::fsItalic));
+  f.setUnderline(police.Style.Contains(TFontStyle::fsUnderline));
+  f.setStrikeOut(police.Style.Contains(TFontStyle::fsStrikeOut));
+  return f;
+}
+
+}  // namespace PontQt
+
+// At 96 DPI a point is 96/72 pixel; the class library gives a character height as negative.
+Integer TFont::Height() const {
+  return -static_cast<Integer>(std::lround(Size * 96.0 / 72.0));
+}
+
+void TFont::SetHeight(Integer hauteur) {
+  Size = static_cast<Integer>(std::lround(std::abs(hauteur) * 72.0 / 96.0));
+}
+
+TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {}
+TCanvas::~TCanvas() = default;
+
+void TCanvas::AppliquerPolice() const {
+  if (!FPainter) return;
+  FPainter->setFont(PontQt::VersQFont(Font));
+  FPainter->setPen(PontQt::VersQColor(Font.Color));
+}
+
+void TCanvas::AppliquerPinceau() const {
+  if (!FPainter) return;
+  if (Pen.Style == TPenStyle::psClear) {
+    FPainter->setPen(Qt::NoPen);
+  } else {
+    QPen p(PontQt::VersQColor(Pen.Color));
+    p.setWidth(Pen.Width);
+    p.setStyle(Pen.Style == TPenStyle::psDash  ? Qt::DashLine
+               : Pen.Style == TPenStyle::psDot ? Qt::DotLine
+                                               : Qt::SolidLine);
+    FPainter->setPen(p);
+  }
+  if (Brush.Style == TBrushStyle::bsClear)
+    FPainter->setBrush(Qt::NoBrush);
+  else
+    FPainter->setBrush(PontQt::VersQColor(Brush.Color));
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  if (!FPainter || Brush.Style == TBrushStyle::bsClear) return;
+  FPainter->fillRect(PontQt::VersQRect(r), PontQt::VersQColor(Brush.Color));
+}
+
+void TCanvas::Rectangle(const TRect& r) {
+  if (!FPainter) return;
+  AppliquerPinceau();
+  // The class library's rectangle includes its left/top edges and excludes the right/bottom.
+  FPainter->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+  if (!FPainter) return;
+  FPainter->setPen(PontQt::VersQColor(Brush.Color));
+  FPainter->setBrush(Qt::NoBrush);
+  FPainter->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+}
+
+void TCanvas::MoveTo(Integer x, Integer y) { FPosition = {x, y}; }
+
+void TCanvas::LineTo(Integer x, Integer y) {
+  if (FPainter) {
+    AppliquerPinceau();
+    FPainter->drawLine(FPosition.X, FPosition.Y, x, y);
+  }
+  FPosition = {x, y};
+}
+
+void TCanvas::TextOut(Integer x, Integer y, StringView texte) {
+  if (!FPainter) return;
+  AppliquerPolice();
+  const QString t = PontQt::VersQString(texte);
+  const QFontMetrics fm(FPainter->font());
+  if (Brush.Style == TBrushStyle::bsSolid)
+    FPainter->fillRect(QRect(x, y, fm.horizontalAdvance(t), fm.height()),
+                       PontQt::VersQColor(Brush.Color));
+  FPainter->drawText(x, y + fm.ascent(), t);
+}
+
+Integer TCanvas::DrawText(StringView texte, TRect& r, Cardinal drapeaux) {
+  const QFont police = PontQt::VersQFont(Font);
+  const QFontMetrics fm(police);
+  QString t = PontQt::VersQString(texte);
+  int alignement = (drapeaux & DT_CENTER) ? Qt::AlignHCenter
+                   : (drapeaux & DT_RIGHT) ? Qt::AlignRight
+                                           : Qt::AlignLeft;
+  if (drapeaux & DT_SINGLELINE)
+    alignement |= (drapeaux & DT_VCENTER) ? Qt::AlignVCenter
+                  : (drapeaux & DT_BOTTOM) ? Qt::AlignBottom
+                                           : Qt::AlignTop;
+  else
+    alignement |= Qt::AlignTop;
+  if (drapeaux & DT_WORDBREAK) alignement |= Qt::TextWordWrap;
+  if (!(drapeaux & DT_NOPREFIX)) alignement |= Qt::TextShowMnemonic;
+  if ((drapeaux & DT_END_ELLIPSIS) && !(drapeaux & DT_WORDBREAK))
+    t = fm.elidedText(t, Qt::ElideRight, r.Width());
+  const QRect besoin = fm.boundingRect(PontQt::VersQRect(r), alignement, t);
+  if (drapeaux & DT_CALCRECT) {
+    r.Right = r.Left + besoin.width();
+    r.Bottom = r.Top + besoin.height();
+    return besoin.height();
+  }
+  if (FPainter) {
+    AppliquerPolice();
+    FPainter->save();
+    if (!(drapeaux & DT_NOCLIP)) FPainter->setClipRect(PontQt::VersQRect(r));
+    FPainter->drawText(PontQt::VersQRect(r), alignement, t);
+    FPainter->restore();
+  }
+  return besoin.height();
+}
+
+Integer TCanvas::TextWidth(StringView texte) const {
+  return QFontMetrics(PontQt::VersQFont(Font)).horizontalAdvance(PontQt::VersQString(texte));
+}
+
+Integer TCanvas::TextHeight(StringView texte) const {
+  return QFontMetrics(PontQt::VersQFont(Font)).height();
+}
+
+void TCanvas::GradientFill(const TRect& r, TColor debut, TColor fin, bool vertical) {
+  if (!FPainter) return;
+  QLinearGradient g(r.Left, r.Top, vertical ? r.Left : r.Right, vertical ? r.Bottom : r.Top);
+  g.setColorAt(0, PontQt::VersQColor(debut));
+  g.setColorAt(1, PontQt::VersQColor(fin));
+  FPainter->fillRect(PontQt::VersQRect(r), g);
+}
+
+}  // namespace ql

@@ -1,0 +1,221 @@
+#include "ui/vcl/Controles.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "ui/vcl/Curseurs.h"
+#include "ui/vcl/PontQt.h"
+
+namespace ql {
+
+namespace Controles {
+// The property through which a widget names the control that owns it.
+constexpr const char* ProprieteControle = "ql_controle";
+}  // namespace Controles
+
+// --- TComposant ---
+
+TComposant::TComposant(TComposant* AOwner) {
+  if (AOwner) AOwner->Inserer(this);
+}
+
+TComposant::~TComposant() {
+  // Last created first, as the class library frees a component's components.
+  while (!FComposants.empty()) {
+    TComposant* c = FComposants.back();
+    FComposants.pop_back();
+    c->FOwner = nullptr;
+    TObject::Free(c);
+  }
+  if (FOwner) FOwner->Retirer(this);
+}
+
+void TComposant::SetName(const String& ANom) { FName = ANom; }
+
+TComposant* TComposant::FindComponent(StringView ANom) const {
+  for (TComposant* c : FComposants)
+    if (c->FName == ANom) return c;
+  return nullptr;
+}
+
+void TComposant::ChangerProprietaire(TComposant* ANouveau) {
+  if (FOwner) FOwner->Retirer(this);
+  if (ANouveau) ANouveau->Inserer(this);
+}
+
+void TComposant::Inserer(TComposant* c) {
+  FComposants.push_back(c);
+  c->FOwner = this;
+}
+
+void TComposant::Retirer(TComposant* c) {
+  const auto it = std::find(FComposants.begin(), FComposants.end(), c);
+  if (it != FComposants.end()) FComposants.erase(it);
+  c->FOwner = nullptr;
+}
+
+// --- TControle ---
+
+struct TControle::TEtat {
+  QPointer<QWidget> Widget;
+};
+
+TControle::TControle(TComposant* AOwner) : TControle(AOwner, std::make_unique<QWidget>()) {}
+
+TControle::TControle(TComposant* AOwner, std::unique_ptr<QWidget> AWidget)
+    : TComposant(AOwner), FEtat(std::make_unique<TEtat>()) {
+  AWidget->setProperty(Controles::ProprieteControle,
+                       QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+  FEtat->Widget = AWidget.release();
+}
+
+TControle::~TControle() { LibererWidget(); }
+
+QWidget* TControle::Widget() const { return FEtat->Widget.data(); }
+
+TControle* TControle::DeWidget(const QWidget* AWidget) {
+  if (!AWidget) return nullptr;
+  const QVariant v = AWidget->property(Controles::ProprieteControle);
+  return v.isValid() ? reinterpret_cast<TControle*>(v.value<quintptr>()) : nullptr;
+}
+
+void TControle::LibererWidget() {
+  QWidget* w = FEtat->Widget.data();
+  if (!w) return;
+  // Controls docked here that this control does not own go back to their owners, undocked.
+  const auto descendants = w->findChildren<QWidget*>();
+  for (QWidget* d : descendants) {
+    TControle* c = DeWidget(d);
+    if (!c || c == this) continue;
+    bool possede = false;
+    for (const TComposant* o = c->Owner(); o; o = o->Owner())
+      if (o == this) { possede = true; break; }
+    if (!possede && d->parentWidget() && d->parentWidget()->isAncestorOf(d)) {
+      d->hide();
+      d->setParent(nullptr);
+      c->FParent = nullptr;
+    }
+  }
+  // Owned controls' widgets go with this one; they must not claim it afterwards.
+  w->setProperty(Controles::ProprieteControle, QVariant());
+  FEtat->Widget = nullptr;
+  delete w;
+}
+
+void TControle::SetParent(TControle* AParent) {
+  FParent = AParent;
+  SetParentWidget(AParent ? AParent->Widget() : nullptr);
+}
+
+void TControle::SetParentWidget(QWidget* AHote) {
+  QWidget* w = Widget();
+  if (!w) return;
+  const bool visible = !w->isHidden();
+  w->setParent(AHote);
+  if (!AHote) FParent = nullptr;
+  // Qt hides a widget whose parent changes; keep what the control asked for.
+  if (visible) w->show();
+}
+
+void TControle::SetName(const String& ANom) {
+  TComposant::SetName(ANom);
+  if (QWidget* w = Widget()) w->setObjectName(PontQt::VersQString(ANom));
+}
+
+bool TControle::Visible() const { return Widget() && !Widget()->isHidden(); }
+void TControle::SetVisible(bool AValeur) {
+  if (Widget()) Widget()->setVisible(AValeur);
+}
+bool TControle::Enabled() const { return Widget() && Widget()->isEnabled(); }
+void TControle::SetEnabled(bool AValeur) {
+  if (Widget()) Widget()->setEnabled(AValeur);
+}
+TRect TControle::BoundsRect() const {
+  return Widget() ? PontQt::DepuisQRect(Widget()->geometry()) : TRect{};
+}
+void TControle::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+  if (Widget()) Widget()->setGeometry(ALeft, ATop, AWidth, AHeight);
+}
+void TControle::SetCursor(Integer ACurseur) {
+  if (Widget()) Widget()->setCursor(Curseurs::Curseur(ACurseur));
+}
+void TControle::Invalidate() {
+  if (Widget()) Widget()->update();
+}
+
+// --- TFiche ---
+
+namespace Controles {
+// The window of a form: asks the form before closing.
+class TDialogueFiche : public QDialog {
+ public:
+  explicit TDialogueFiche(TFiche* fiche) : FFiche(fiche) {}
+  TFiche* FFiche;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (FFiche && FFiche->OnCloseQuery && !FFiche->OnCloseQuery(FFiche)) {
+      e->ignore();
+      return;
+    }
+    QDialog::closeEvent(e);
+  }
+};
+}  // namespace Controles
+
+TFiche::TFiche(TComposant* AOwner)
+    : TControle(AOwner, std::make_unique<Controles::TDialogueFiche>(nullptr)) {
+  static_cast<Controles::TDialogueFiche*>(Widget())->FFiche = this;
+}
+
+TFiche::~TFiche() {
+  if (auto* d = dynamic_cast<Controles::TDialogueFiche*>(Dialogue())) d->FFiche = nullptr;
+}
+
+QDialog* TFiche::Dialogue() const { return static_cast<QDialog*>(Widget()); }
+
+String TFiche::Caption() const {
+  return Dialogue() ? PontQt::DepuisQString(Dialogue()->windowTitle()) : String();
+}
+void TFiche::SetCaption(StringView ATexte) {
+  if (Dialogue()) Dialogue()->setWindowTitle(PontQt::VersQString(ATexte));
+}
+void TFiche::Show() {
+  if (Dialogue()) Dialogue()->show();
+}
+void TFiche::Hide() {
+  if (Dialogue()) Dialogue()->hide();
+}
+
+TModalResult TFiche::ShowModal() {
+  FModalResult = TModalResult::mrNone;
+  if (!Dialogue()) return TModalResult::mrCancel;
+  const int r = Dialogue()->exec();
+  if (FModalResult == TModalResult::mrNone)
+    FModalResult = r == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
+  return FModalResult;
+}
+
+void TFiche::SetModalResult(TModalResult AValeur) {
+  FModalResult = AValeur;
+  if (AValeur != TModalResult::mrNone && Dialogue() && Dialogue()->isVisible())
+    Dialogue()->done(static_cast<int>(AValeur));
+}
+
+void TFiche::Close() {
+  if (Dialogue()) Dialogue()->close();
+}
+bool TFiche::Maximise() const { return Dialogue() && Dialogue()->isMaximized(); }
+void TFiche::SetMaximise(bool AValeur) {
+  if (!Dialogue()) return;
+  Dialogue()->setWindowState(AValeur ? (Dialogue()->windowState() | Qt::WindowMaximized)
+                                     : (Dialogue()->windowState() & ~Qt::WindowMaximized));
+}
+
+TCadre::TCadre(TComposant* AOwner) : TControle(AOwner) {}
+
+}  // namespace ql

@@ -1,0 +1,132 @@
+// Components, controls, forms and frames of the class layer.
+//
+// Ownership is explicit and separate from Qt's parent: a component frees the components it
+// owns (last created first); a control's Qt widget is created and freed by the control, and its
+// Qt parent is only where it shows. A form's content can so be docked into another window and
+// taken back: before a host control goes, the widgets of controls it does not own are taken out
+// of it (undocked, hidden), so that Qt never frees a widget behind its owner's back.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/rtl/Object.h"
+#include "platform/rtl/String.h"
+#include "ui/vcl/Geometrie.h"
+
+class QWidget;
+class QDialog;
+
+namespace ql {
+
+class TComposant : public TObject {
+  QL_CLASS(TComposant, TObject)
+
+ public:
+  // The owner, when given, frees this component with itself.
+  explicit TComposant(TComposant* AOwner);
+  ~TComposant() override;
+
+  TComposant* Owner() const { return FOwner; }
+  const String& Name() const { return FName; }
+  virtual void SetName(const String& ANom);
+  Integer ComponentCount() const { return static_cast<Integer>(FComposants.size()); }
+  TComposant* Components(Integer AIndex) const { return FComposants.at(AIndex); }
+  // The owned component of that name (exact), or nil.
+  TComposant* FindComponent(StringView ANom) const;
+  // Hands the component to another owner (nil: nobody frees it but its holder).
+  void ChangerProprietaire(TComposant* ANouveau);
+
+ private:
+  void Inserer(TComposant* c);
+  void Retirer(TComposant* c);
+  TComposant* FOwner = nullptr;
+  String FName;
+  std::vector<TComposant*> FComposants;
+};
+
+class TControle : public TComposant {
+  QL_CLASS(TControle, TComposant)
+
+ public:
+  // Creates a plain widget; descendants hand their own widget to the second constructor.
+  explicit TControle(TComposant* AOwner);
+  ~TControle() override;
+
+  QWidget* Widget() const;
+  // The control whose widget shows this one (visual parent only), or nil.
+  TControle* Parent() const { return FParent; }
+  void SetParent(TControle* AParent);
+  // Docks the widget into a bare host widget (a panel of another window).
+  void SetParentWidget(QWidget* AHote);
+  void SetName(const String& ANom) override;
+
+  bool Visible() const;
+  void SetVisible(bool AValeur);
+  bool Enabled() const;
+  void SetEnabled(bool AValeur);
+  TRect BoundsRect() const;
+  void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
+  Integer Width() const { return BoundsRect().Width(); }
+  Integer Height() const { return BoundsRect().Height(); }
+  // The cursor by the class library's number (ui/vcl/Curseurs.h).
+  void SetCursor(Integer ACurseur);
+  void Invalidate();
+
+  // The control that owns a widget, or nil when the widget is no control's.
+  static TControle* DeWidget(const QWidget* AWidget);
+
+ protected:
+  TControle(TComposant* AOwner, std::unique_ptr<QWidget> AWidget);
+
+ private:
+  void LibererWidget();
+  struct TEtat;
+  std::unique_ptr<TEtat> FEtat;
+  TControle* FParent = nullptr;
+};
+
+enum class TModalResult : Integer {
+  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+  mrYes = 6, mrNo = 7, mrClose = 8
+};
+
+// A top-level window (a Qt dialog, so that ShowModal runs its own loop).
+class TFiche : public TControle {
+  QL_CLASS(TFiche, TControle)
+
+ public:
+  explicit TFiche(TComposant* AOwner);
+  ~TFiche() override;
+
+  QDialog* Dialogue() const;
+  String Caption() const;
+  void SetCaption(StringView ATexte);
+  void Show();
+  void Hide();
+  // Runs the window's own loop until ModalResult is set or it is closed (mrCancel then).
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return FModalResult; }
+  // A result other than mrNone ends ShowModal.
+  void SetModalResult(TModalResult AValeur);
+  void Close();
+  bool Maximise() const;
+  void SetMaximise(bool AValeur);
+
+  // Asked before the window closes (true lets it close).
+  std::function<bool(TFiche*)> OnCloseQuery;
+
+ private:
+  TModalResult FModalResult = TModalResult::mrNone;
+};
+
+// A panel made to be placed inside another control (a frame of the class library).
+class TCadre : public TControle {
+  QL_CLASS(TCadre, TControle)
+
+ public:
+  explicit TCadre(TComposant* AOwner);
+};
+
+}  // namespace ql
