@@ -22,7 +22,7 @@ void TMoteurAffichageMenu::ConstruireMenu(TMenuItem* AMenu) {
   if (!AMenu || !FGroupesDeTravail) return;
   for (Integer g = 0; g < FGroupesDeTravail->Nombre(); ++g) {
     TObjetAffichage* groupe = FGroupesDeTravail->Items(g);
-    if (g > 0) AMenu->Add(Construire<TMenuItem>())->Caption = u"-";
+    if (g > 0) AMenu->Add(Construire<TMenuItem>())->Caption = String(1, u'-');
     auto* item = AMenu->Add(Construire<TMenuItem>());
     item->Caption = AnsiUpperCase(groupe->Libelle);
     item->Checked = groupe->EstCourant();

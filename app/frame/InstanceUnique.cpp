@@ -69,7 +69,9 @@ void DefinirActionPremierPlan(std::function<void()> AAction) {
 }
 
 bool InstanceDejaLancee(const String& ANom) {
-  ForceDirectories(DossierExecution());
+  // A runtime folder is private to its user.
+  if (!DirectoryExists(DossierExecution()) && ForceDirectories(DossierExecution()))
+    chmod(CheminSysteme(DossierExecution()).c_str(), 0700);
   const String base = DossierExecution() + NomSur(ANom);
   const std::string verrou = CheminSysteme(base + u".lock");
   const QString prise = PontQt::VersQString(base + u".socket");

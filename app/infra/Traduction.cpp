@@ -9,6 +9,7 @@
 #include "foundation/serialization/FluxTexte.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "ui/vcl/Ressources.h"
 
 #include <fstream>

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 
@@ -94,10 +95,14 @@ class TEnvironnementQt : public ::testing::Environment {
 };
 
 // Handles events until the condition holds (the watchdog bounds the wait).
+// Each turn runs a real loop for 5 ms, so that it waits (and goes idle) like the program's.
 template <typename F>
-bool TraiterJusqua(F&& condition, int tours = 100000) {
-  for (int i = 0; i < tours && !condition(); ++i)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+bool TraiterJusqua(F&& condition, int tours = 2000) {
+  for (int i = 0; i < tours && !condition(); ++i) {
+    QEventLoop boucle;
+    QTimer::singleShot(5, &boucle, &QEventLoop::quit);
+    boucle.exec();
+  }
   return condition();
 }
 

@@ -62,6 +62,8 @@ bool Existe(Integer numero) {
   return (numero <= 0 && numero >= crSizeAll) || Propres().count(numero) > 0;
 }
 
+void Vider() { Propres().clear(); }
+
 void SetCurseurEcran(Integer numero) {
   if (numero == Ecran()) return;
   if (Ecran() != crDefault && QGuiApplication::overrideCursor())

@@ -39,6 +39,8 @@ QCursor Curseur(Integer numero);
 // Adds (or replaces) a program cursor under a positive number; false for other numbers.
 bool Ajouter(Integer numero, const QCursor& curseur);
 bool Existe(Integer numero);
+// Forgets the program cursors (before the application object goes).
+void Vider();
 // The cursor shown over the whole application (the class library's Screen.Cursor); crDefault
 // gives every control its own again.
 void SetCurseurEcran(Integer numero);

@@ -49,7 +49,7 @@ struct TControleEssai : TOvControleOngletsEtAffichages {
     Appels.push_back(StringToUtf8(a) + (forcer ? " forcé" : ""));
     if (!Niveau0) return nullptr;
     TAffichage* cible = Racine->AffichageFromAdresse(a);
-    if (!cible || cible->EstCourant() && cible->Racine()->EstCourant() && !forcer) return nullptr;
+    if (!cible || (cible->EstCourant() && cible->Racine()->EstCourant() && !forcer)) return nullptr;
     return cible->Activer(true, true) ? cible : nullptr;
   }
   void Resynchroniser(bool r) override { Appels.push_back(r ? "reconstruire" : "resynchroniser"); }

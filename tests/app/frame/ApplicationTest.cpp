@@ -14,6 +14,7 @@
 #include "app/frame/EcranPrincipal.h"
 #include "app/frame/InstanceUnique.h"
 #include "foundation/core/DictionnaireExtensions.h"
+#include "foundation/core/Erreur.h"
 #include "foundation/core/I_JournauxEvenements.h"
 #include "foundation/core/I_ModeCommit.h"
 #include "platform/rtl/Exception.h"
@@ -190,6 +191,24 @@ TEST(InstanceApplication, AbsenteLeveUneErreur) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), u"Orvalis : Application non initialisée");
   }
+}
+
+}  // namespace
+}  // namespace ql
+
+
+namespace ql {
+namespace {
+
+TEST(TexteErreurAvecDetails, SousResultatsApresLeSeparateur) {
+  const IPtr<IResultat> erreur(Construire<TErreur>(u"Base illisible"));
+  erreur->AjouterResultat(IPtr<IResultat>(Construire<TErreur>(u"table 3")).get());
+  erreur->AjouterResultat(IPtr<IResultat>(Construire<TErreur>(u"table 7")).get());
+  String texte;
+  TexteErreurAvecDetails(erreur.get(), true, u" / ", texte);
+  EXPECT_EQ(texte, u"Base illisible / table 3 / table 7");
+  TexteErreurAvecDetails(nullptr, false, u"-", texte);
+  EXPECT_EQ(texte, u"");
 }
 
 }  // namespace

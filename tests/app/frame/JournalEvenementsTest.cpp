@@ -63,7 +63,7 @@ TEST_F(JournalHtml, EnTetePuisEvenementsSelonLeNiveau) {
   journal->Ajouter(u"Inconnue", u"Informations", 1, u"", u"ignoré");
   const std::string contenu = Lire(html->NomFichier());
   ASSERT_GE(contenu.size(), 9u);
-  EXPECT_EQ(contenu.substr(0, 9), "\xEF\xBB\xBF<HTML>\r");
+  EXPECT_EQ(contenu.substr(0, 9), "\xEF\xBB\xBF<HTML>");
   EXPECT_NE(contenu.find("<BODY onload=\"Initialisation ()\">"), std::string::npos);
   EXPECT_NE(contenu.find("\"Base de données\", \"Informations\", \"Sauvegarde faite\", \"détail\", "
                          "\"09/03/2026\", \"12:00:00:0\");</SCRIPT>\r\n"),

@@ -45,6 +45,7 @@ class Langue : public ::testing::Test {
 TEST_F(Langue, ConfigLngChoisitLeModule) {
   EXPECT_EQ(TChangementDeLangue::NomModulePourLaLocale(0, true), u"");
   Ecrire(u"Config.lng", "Defaut=absent.zip\r\n");
+  TChangementDeLangue::DefinirDossier(dossier);  // the file is read once: read it again
   EXPECT_THROW(TChangementDeLangue::NomModulePourLaLocale(0, true), Exception);
   EXPECT_EQ(TChangementDeLangue::NomModulePourLaLocale(0, false), dossier + u"absent.zip");
   Ecrire(u"present.zip", "x");

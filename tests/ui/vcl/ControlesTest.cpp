@@ -146,6 +146,8 @@ TEST(Curseurs, TableDesNumeros) {
   EXPECT_FALSE(Curseurs::Ajouter(-3, QCursor(Qt::CrossCursor)));
   EXPECT_TRUE(Curseurs::Ajouter(1, QCursor(Qt::CrossCursor)));
   EXPECT_EQ(Curseurs::Curseur(1).shape(), Qt::CrossCursor);
+  Curseurs::Vider();
+  EXPECT_EQ(Curseurs::Curseur(1).shape(), Qt::ArrowCursor);
   Curseurs::SetCurseurEcran(crHourGlass);
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
   Curseurs::SetCurseurEcran(crDefault);
