@@ -1,7 +1,7 @@
 #include "engine/Demarrage.h"
 
 #include "engine/tables/Stockage.h"
-#include "engine/tables/ResultatOperationTableau.h"
+#include "engine/journal/ResultatOperationTableau.h"
 #include "engine/tables/XiCourant.h"
 #include "engine/journal/FSFichierCommandes.h"
 #include "engine/journal/FSModeReponse.h"

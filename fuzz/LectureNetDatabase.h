@@ -6,7 +6,7 @@
 
 #include "engine/base/NetBase.h"
 #include "engine/base/SqueletteNetFichier.h"
-#include "engine/formats/NetDatabaseFormatter.h"
+#include "engine/base/NetDatabaseFormatter.h"
 #include "engine/journal/CommandeModification.h"
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/tables/CustomNetDonnee.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/journal/ArticleNetXiSerialise.h"
-#include "engine/journal/NetXi.h"
+#include "engine/base/ArticleNetXiSerialise.h"
+#include "engine/base/NetXi.h"
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "platform/rtl/Exception.h"

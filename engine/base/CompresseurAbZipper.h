@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Progression.h"
-#include "foundation/serialization/BinaryFormatter.h"
+#include "foundation/stores/CompresseurZip.h"
 
 namespace ql {
 

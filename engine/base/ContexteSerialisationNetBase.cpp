@@ -3,7 +3,7 @@
 #include "engine/base/NetBase.h"
 #include "engine/tables/BaseXi.h"
 #include "engine/tables/CustomNetDonnee.h"
-#include "engine/tables/InstanciateurBase.h"
+#include "engine/base/InstanciateurBase.h"
 
 namespace ql {
 

@@ -5,7 +5,7 @@
 #include "engine/base/ServiceKel_Departement.h"
 #include "engine/base/ServiceKel_Ville.h"
 #include "engine/tables/BaseXi.h"
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 
 namespace ql {
 

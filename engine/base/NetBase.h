@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "engine/journal/FichierReseau.h"
-#include "engine/journal/NetFichier.h"
+#include "engine/base/NetFichier.h"
 #include "engine/journal/NetSessionDeTravail.h"
 #include "engine/tables/I_InfosNetBase.h"
 #include "foundation/core/MulticastEvents.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 #include "foundation/core/Type_PublishSubscribeStd.h"
 #include "foundation/core/TypesUtiles.h"
 #include "platform/rtl/TypeInfo.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <utility>
 
-#include "engine/formats/VerImplNetBaseQuillary.h"
-#include "engine/journal/NetXi.h"
+#include "engine/base/I_NetBaseQuillary.h"
+#include "engine/base/NetXi.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/core/Type_Version.h"
 #include "foundation/serialization/BinaryFormatter.h"

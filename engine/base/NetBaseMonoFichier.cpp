@@ -2,7 +2,7 @@
 
 #include "engine/tables/CustomNetDonnee.h"
 #include "engine/tables/XiCS.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {

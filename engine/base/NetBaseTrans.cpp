@@ -1,10 +1,10 @@
 #include "engine/base/NetBaseTrans.h"
 
 #include "engine/journal/CommandeModification.h"
-#include "engine/journal/NetFichier.h"
+#include "engine/base/NetFichier.h"
 #include "foundation/core/ListeObjet.h"
-#include "foundation/core/NetException.h"
-#include "foundation/core/Resultat.h"
+#include "foundation/values/NetException.h"
+#include "foundation/values/Resultat.h"
 
 namespace ql {
 

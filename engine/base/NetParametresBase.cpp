@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/NetBase.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Streams.h"
 

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/tables/CustomNetDonnee.h"
-#include "foundation/core/ParametresBase.h"
+#include "foundation/values/ParametresBase.h"
 
 namespace ql {
 

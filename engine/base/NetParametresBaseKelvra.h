@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/base/NetParametresBase.h"
-#include "foundation/core/Domaine.h"
+#include "foundation/values/Domaine.h"
 #include "platform/rtl/DateTime.h"
 
 namespace ql {

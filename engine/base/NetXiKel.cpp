@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/base/NetXiMultiFichierFormatter.h"
-#include "engine/formats/NetDatabaseFormatter.h"
-#include "engine/formats/VerFormattersQuillary.h"
+#include "engine/base/NetDatabaseFormatter.h"
+#include "engine/base/I_FormatterQuillaryAncien.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Streams.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"

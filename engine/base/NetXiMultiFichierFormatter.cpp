@@ -3,8 +3,8 @@
 #include "engine/base/NetBase.h"
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/tables/CustomNetDonnee.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 #include "foundation/serialization/FSComplet.h"
 #include "platform/rtl/SysUtils.h"
 

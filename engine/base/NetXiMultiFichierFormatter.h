@@ -10,8 +10,8 @@
 
 #include <cstddef>
 
-#include "engine/formats/NetDatabaseFormatter.h"
-#include "engine/journal/NetFormatter.h"
+#include "engine/base/NetDatabaseFormatter.h"
+#include "engine/base/NetFormatter.h"
 #include "foundation/stores/ChaineCourte.h"
 
 namespace ql {

@@ -5,7 +5,7 @@
 #include "engine/base/CommandeModificationArticle.h"
 #include "engine/base/NetBase.h"
 #include "engine/tables/BaseXi.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {

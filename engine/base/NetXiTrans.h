@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/base/NetBaseTrans.h"
-#include "engine/journal/NetXi.h"
+#include "engine/base/NetXi.h"
 #include "foundation/core/Type_PublishSubscribeStd.h"
 
 namespace ql {

@@ -1,6 +1,6 @@
 #include "engine/base/ServiceKel_Ville.h"
 
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 
 namespace ql {
 

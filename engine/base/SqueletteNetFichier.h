@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/formats/NetDatabaseFormatter.h"
+#include "engine/base/NetDatabaseFormatter.h"
 
 namespace ql {
 

@@ -1,6 +1,6 @@
 #include "engine/base/Type_ChaineCourte255.h"
 
-#include "engine/formats/NetDatabaseFormatter.h"
+#include "engine/base/NetDatabaseFormatter.h"
 
 namespace ql::Type_ChaineCourte255 {
 

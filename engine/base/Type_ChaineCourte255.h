@@ -14,7 +14,7 @@ static_assert(sizeof(TypeChaineCourte255Ansi) == 256);
 QL_RECORD(TypeChaineCourte255, FLongueur, FCaracteres)
 QL_RECORD(TypeChaineCourte255Ansi, FLongueur, FCaracteres)
 
-struct TypeNetVersion;  // engine/formats/NetDatabaseFormatter.h
+struct TypeNetVersion;  // engine/base/NetDatabaseFormatter.h
 
 namespace Type_ChaineCourte255 {
 

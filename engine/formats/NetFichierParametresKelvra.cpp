@@ -4,8 +4,8 @@
 #include "engine/base/NetParametresBaseKelvra.h"
 #include "engine/base/NetParametresKel_Quillary.h"
 #include "engine/formats/VerImplNetBaseQuillary.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 
 namespace ql {
 

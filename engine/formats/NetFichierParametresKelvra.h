@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/journal/NetFichier.h"
+#include "engine/base/NetFichier.h"
 #include "platform/rtl/Delegate.h"
 
 namespace ql {

@@ -5,25 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/I_FormatterQuillaryAncien.h"
 #include "engine/formats/NetFichierParametresKelvra.h"
 
 namespace ql {
 
 struct IRecepteurParametresAnciens;
-
-// The table-count header of the old files: 154 record counts (616 bytes).
-using TypeEnteteNombres = std::array<Cardinal, 154>;
-
-// The old teacher grade file's formatter (the interface belongs to its unit; the parameter file
-// asks the reader for it): it reads the old parameter area itself.
-struct IFormatterQuillaryAncien : virtual IInterface {
-  QL_INTERFACE(IFormatterQuillaryAncien, "{C3E81F05-6A2D-47B9-9E14-B5D07A3C628E}")
-  virtual void SetEnteteNombres(const TypeEnteteNombres& entete) = 0;
-  virtual void GetEnteteNombres(TypeEnteteNombres& entete) = 0;
-  virtual Cardinal GetNombre(const String& nom) = 0;
-  // Reads the old parameter area into the base, filling the per-mode count headers.
-  virtual void LireParametresAnciens(TNetBase* base, std::vector<TypeEnteteNombres>& entetes) = 0;
-};
 
 class TNetFichierParametresVER : public TNetFichierParametresKelvra {
   QL_CLASS(TNetFichierParametresVER, TNetFichierParametresKelvra)

@@ -3,8 +3,8 @@
 #include "engine/base/NetBase.h"
 #include "engine/base/Type_ChaineCourte255.h"
 #include "engine/journal/ContexteSerialisation.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 

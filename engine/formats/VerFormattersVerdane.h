@@ -8,8 +8,8 @@
 #include <array>
 
 #include "engine/base/NetXiMultiFichierFormatter.h"
-#include "engine/formats/NetDatabaseFormatter.h"
-#include "engine/journal/ListeNetFormatterClass.h"
+#include "engine/base/NetDatabaseFormatter.h"
+#include "engine/base/ListeNetFormatterClass.h"
 
 namespace ql {
 

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/base/I_NetBaseQuillary.h"
 #include "engine/tables/CustomNetDonnee.h"
 #include "foundation/core/ObjetInterfacable.h"
 
@@ -13,15 +14,6 @@ namespace ql {
 
 class TNetBase;
 class TNetParametresQuillary;
-
-struct INetBaseQuillary : virtual IInterface {
-  QL_INTERFACE(INetBaseQuillary, "{5A0E3C71-9B24-4D86-A1F5-C7E28D4B96F3}")
-  // Creates the edition's persistent block over the base and the school base's edition set,
-  // keeps it and adds it to the base's "PARAMBASE" unit.
-  virtual void EnregistrerParametresQuillary() = 0;
-  // The block kept by the last registration; nil before, or once its unit is gone.
-  virtual TNetParametresQuillary* GetNetParametresQuillary() = 0;
-};
 
 // Reference-counted: freed by its last release.
 class TVerImplNetBaseQuillary : public TObjetInterfacable, public virtual INetBaseQuillary {

@@ -6,7 +6,7 @@
 #include "engine/formats/NetParametresKel_InfosEtablissementVERAvantKelvra.h"
 #include "engine/formats/NetParametresKel_TymAvantKelvra.h"
 #include "engine/formats/VerImplNetBaseQuillary.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 #include "foundation/stores/ChaineCourte.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "engine/journal/CommandeReseauComposee.h"
 
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
 

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "engine/journal/OrdreReseau.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 

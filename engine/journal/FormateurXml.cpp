@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/core/FSTraceInfoInvocation.h"
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/serialization/FSTraceInfoInvocation.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DocumentXml.h"
 

@@ -1,7 +1,7 @@
 #include "engine/journal/Interlocuteur.h"
 
 #include "foundation/core/DictionnaireExtensions.h"
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
 
 namespace ql {

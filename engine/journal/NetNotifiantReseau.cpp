@@ -6,7 +6,7 @@
 #include "engine/journal/ComportementCS.h"
 #include "engine/journal/NotificationsReseau.h"
 #include "engine/journal/TraceSimple.h"
-#include "foundation/core/ParametreInteger.h"
+#include "foundation/values/ParametreInteger.h"
 
 namespace ql {
 

@@ -2,7 +2,7 @@
 // errors (TErreur_) and serialisable.
 #pragma once
 
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 
 namespace ql {
 

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "engine/tables/XiCS.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/core/OptionsLibrairies.h"
 #include "foundation/serialization/AttributsRTTI.h"
 #include "platform/rtl/SysUtils.h"

@@ -5,7 +5,7 @@
 
 #include "engine/tables/XiCS.h"
 #include "foundation/core/ObjetTransactionnel.h"
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 

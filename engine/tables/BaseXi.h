@@ -9,7 +9,7 @@
 #include "engine/tables/I_GestionnaireArticlesInitiaux.h"
 #include "foundation/core/I_TransactionBase.h"
 #include "foundation/core/ObjetInterfacable.h"
-#include "foundation/core/ParametresBase.h"
+#include "foundation/values/ParametresBase.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {

@@ -1,7 +1,7 @@
 #include "engine/tables/CustomNetDonnee.h"
 
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
 
 namespace ql {

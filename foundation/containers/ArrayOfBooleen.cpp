@@ -1,7 +1,7 @@
 #include "foundation/containers/ArrayOfBooleen.h"
 
 #include "foundation/containers/TemplateArrayImpl.h"
-#include "foundation/core/ParametreBooleen.h"
+#include "foundation/values/ParametreBooleen.h"
 
 namespace ql {
 template class TemplateArray::_ARRAY_Classe<TMethodesBooleen, TParametreBooleen>;

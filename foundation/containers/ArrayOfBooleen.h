@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesBooleen.h"
+#include "foundation/values/MethodesBooleen.h"
 
 namespace ql {
 

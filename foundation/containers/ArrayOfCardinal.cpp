@@ -1,7 +1,7 @@
 #include "foundation/containers/ArrayOfCardinal.h"
 
 #include "foundation/containers/TemplateArrayImpl.h"
-#include "foundation/core/ParametreCardinal.h"
+#include "foundation/values/ParametreCardinal.h"
 
 namespace ql {
 template class TemplateArray::_ARRAY_Classe<TMethodesCardinal, TParametreCardinal>;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesCardinal.h"
+#include "foundation/values/MethodesCardinal.h"
 
 namespace ql {
 

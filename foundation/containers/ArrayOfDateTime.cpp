@@ -1,7 +1,7 @@
 #include "foundation/containers/ArrayOfDateTime.h"
 
 #include "foundation/containers/TemplateArrayImpl.h"
-#include "foundation/core/ParametreDateTime.h"
+#include "foundation/values/ParametreDateTime.h"
 
 namespace ql {
 template class TemplateArray::_ARRAY_Classe<TMethodesDateTime, TParametreDateTime>;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesDateTime.h"
+#include "foundation/values/MethodesDateTime.h"
 
 namespace ql {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/ParametreDomaine.h"
+#include "foundation/values/ParametreDomaine.h"
 
 namespace ql {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesDuree.h"
+#include "foundation/values/MethodesDuree.h"
 
 namespace ql {
 

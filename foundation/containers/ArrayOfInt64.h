@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesInt64.h"
+#include "foundation/values/MethodesInt64.h"
 
 namespace ql {
 

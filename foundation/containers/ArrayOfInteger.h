@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesInteger.h"
+#include "foundation/values/MethodesInteger.h"
 
 namespace ql {
 

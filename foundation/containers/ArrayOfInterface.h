@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesInterface.h"
+#include "foundation/values/MethodesInterface.h"
 
 namespace ql {
 

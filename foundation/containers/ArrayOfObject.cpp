@@ -1,7 +1,7 @@
 #include "foundation/containers/ArrayOfObject.h"
 
 #include "foundation/containers/TemplateArrayImpl.h"
-#include "foundation/core/ParametreObject.h"
+#include "foundation/values/ParametreObject.h"
 
 namespace ql {
 template class TemplateArray::_ARRAY_Classe<TMethodesObject, TParametreObject>;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesObject.h"
+#include "foundation/values/MethodesObject.h"
 
 namespace ql {
 

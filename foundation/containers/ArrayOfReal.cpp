@@ -1,7 +1,7 @@
 #include "foundation/containers/ArrayOfReal.h"
 
 #include "foundation/containers/TemplateArrayImpl.h"
-#include "foundation/core/ParametreReal.h"
+#include "foundation/values/ParametreReal.h"
 
 namespace ql {
 template class TemplateArray::_ARRAY_Classe<TMethodesReal, TParametreReal>;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesReal.h"
+#include "foundation/values/MethodesReal.h"
 
 namespace ql {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesSingle.h"
+#include "foundation/values/MethodesSingle.h"
 
 namespace ql {
 

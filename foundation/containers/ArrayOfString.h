@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateArray.h"
-#include "foundation/core/MethodesString.h"
+#include "foundation/values/MethodesString.h"
 
 namespace ql {
 

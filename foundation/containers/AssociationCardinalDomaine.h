@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateAssociation.h"
-#include "foundation/core/Domaine.h"
+#include "foundation/values/Domaine.h"
 
 namespace ql {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateMapping.h"
-#include "foundation/core/Domaine.h"
+#include "foundation/values/Domaine.h"
 
 namespace ql {
 

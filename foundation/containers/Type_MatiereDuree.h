@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "foundation/containers/Duree.h"
+#include "foundation/values/Duree.h"
 #include "foundation/core/TypesUtiles.h"
 
 namespace ql {

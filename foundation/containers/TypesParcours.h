@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "foundation/core/Domaine.h"
+#include "foundation/values/Domaine.h"
 
 namespace ql {
 

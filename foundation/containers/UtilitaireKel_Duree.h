@@ -2,7 +2,7 @@
 // time grid.
 #pragma once
 
-#include "foundation/containers/FormateurDuree.h"
+#include "foundation/values/FormateurDuree.h"
 #include "foundation/core/ClasseFinalisable.h"
 #include "platform/rtl/SetOf.h"
 

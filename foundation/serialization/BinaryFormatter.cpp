@@ -440,18 +440,6 @@ Integer TBinaryFormatterWithSize::TerminerLectureBloc() {
   return 0;
 }
 
-// ---- TCompresseurZip ----
-
-void TCompresseurZip::AfterConstruction() {
-  TObject::AfterConstruction();
-  if (!FNomInitial.empty()) SetNomFichierZip(FNomInitial);
-}
-
-bool TCompresseurZip::AjouterFichierDepuisStream(const String& nomFichier, TStream* flux,
-                                                 bool avecBaseDirectory) {
-  return false;
-}
-
 // ---- Extended codec ----
 
 namespace BinaryFormatter {

@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/core/FSTraceInfoInvocation.h"
+#include "foundation/serialization/FSTraceInfoInvocation.h"
 #include "foundation/serialization/ObjetSerialisable.h"
 #include "platform/rtl/TypeInfo.h"
 

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "foundation/core/Domaine.h"
+#include "foundation/values/Domaine.h"
 #include "foundation/core/EnsembleCardinal.h"
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/Graphics.h"

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/stores/TachePlanifiee.h"
 
 namespace ql {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "foundation/containers/Duree.h"
+#include "foundation/values/Duree.h"
 #include "foundation/core/I_Erreur.h"
 #include "foundation/core/MulticastEvents.h"
 #include "foundation/core/ObjetInterfacable.h"

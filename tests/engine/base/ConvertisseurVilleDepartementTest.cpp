@@ -8,7 +8,7 @@
 #include "engine/base/ServiceKel_Departement.h"
 #include "engine/base/ServiceKel_Ville.h"
 #include "engine/tables/BaseXi.h"
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
 
 using namespace ql;

@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "engine/base/ServiceVerifiables.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/stores/OptionsCommunProduits.h"
 #include "foundation/stores/SauvegardeurXML.h"
 #include "platform/xml/DocumentXml.h"

@@ -9,7 +9,7 @@
 #include "engine/base/NetXiKel.h"
 #include "engine/formats/NetBaseClientServeurVER.h"
 #include "engine/formats/VerImplNetBaseQuillary.h"
-#include "engine/journal/NetFichier.h"
+#include "engine/base/NetFichier.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/Exception.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tables/BaseXi.h"
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 
 using namespace ql;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 

@@ -7,10 +7,10 @@
 #include "engine/base/NetBase.h"
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/journal/FichierReseau.h"
-#include "engine/journal/NetFichier.h"
+#include "engine/base/NetFichier.h"
 #include "engine/tables/CustomNetDonnee.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Streams.h"
 

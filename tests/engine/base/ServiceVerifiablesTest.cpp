@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "foundation/core/DictionnaireExtensions.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 
 namespace ql {
 

@@ -4,7 +4,7 @@
 
 #include "engine/formats/NetDatabaseFormatterTestOutils.h"
 #include "foundation/core/ListeString.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 
 using namespace ql;
 

@@ -14,7 +14,7 @@
 #include "engine/base/Type_ChaineCourte5.h"
 #include "engine/base/Type_ChaineCourte60.h"
 #include "engine/base/Type_ChaineCourte8.h"
-#include "engine/formats/NetDatabaseFormatter.h"
+#include "engine/base/NetDatabaseFormatter.h"
 #include "foundation/serialization/BaseComparer.h"
 #include "foundation/serialization/BaseSerializer.h"
 #include "foundation/serialization/BaseStringRepr.h"

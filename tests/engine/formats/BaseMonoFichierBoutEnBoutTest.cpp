@@ -19,8 +19,8 @@
 #include "engine/tables/BaseXiKel.h"
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiCS.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/Resultat.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/Resultat.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {

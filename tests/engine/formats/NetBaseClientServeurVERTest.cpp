@@ -14,9 +14,9 @@
 #include "engine/formats/VerImplNetBaseQuillary.h"
 #include "engine/formats/VerNetBaseAuxiliaire.h"
 #include "engine/formats/VerOldFichier.h"
-#include "engine/journal/ListeNetFormatterClass.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "engine/base/ListeNetFormatterClass.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/MessageBox.h"
 

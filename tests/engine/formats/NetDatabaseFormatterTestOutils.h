@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/base/NetBase.h"
-#include "engine/formats/NetDatabaseFormatter.h"
+#include "engine/base/NetDatabaseFormatter.h"
 #include "engine/journal/CommandeModification.h"
 #include "engine/journal/ContexteSerialisation.h"
-#include "engine/journal/NetFichier.h"
+#include "engine/base/NetFichier.h"
 #include "engine/tables/CustomNetDonnee.h"
 #include "foundation/core/ListeMetaInfo.h"
 #include "platform/rtl/Streams.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/NetParametresKel_Quillary.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 
 using namespace ql;

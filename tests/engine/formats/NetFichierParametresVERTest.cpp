@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 
 using namespace ql;

@@ -7,7 +7,7 @@
 #include "engine/formats/VerOldFichier.h"
 #include "engine/journal/FichierReseau.h"
 #include "engine/tables/CustomNetDonnee.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 #include "platform/rtl/MessageBox.h"
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 #include "tests/engine/formats/VerOldFichierEssai.h"

@@ -8,7 +8,7 @@
 #include "engine/formats/VerFormattersVerdane.h"
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/journal/FichierReseau.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 #include "platform/rtl/Streams.h"
 
 using namespace ql;

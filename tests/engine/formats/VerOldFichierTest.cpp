@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/formats/VerOldFichier.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/NetException.h"
 #include "platform/rtl/MessageBox.h"
 #include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
 #include "tests/engine/formats/VerOldFichierEssai.h"

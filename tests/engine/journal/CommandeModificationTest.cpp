@@ -7,7 +7,7 @@
 #include "engine/journal/FSFichierCommandes.h"
 #include "engine/journal/Interlocuteur.h"
 #include "engine/tables/CustomNetDonnee.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/FSElements.h"

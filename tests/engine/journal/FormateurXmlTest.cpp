@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/journal/FormateurXml.h"
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
 
 using namespace ql;

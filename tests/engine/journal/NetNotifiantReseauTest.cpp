@@ -11,8 +11,8 @@
 #include "engine/journal/NetNotifiantReseau.h"
 #include "engine/journal/NotificationsReseau.h"
 #include "engine/journal/TraceSimple.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/ParametreInteger.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/ParametreInteger.h"
 #include "foundation/core/Trace.h"
 
 using namespace ql;

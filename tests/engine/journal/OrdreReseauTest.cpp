@@ -6,7 +6,7 @@
 #include "engine/journal/FSModeRequete.h"
 #include "engine/journal/NotificationsReseau.h"
 #include "engine/journal/OrdreReseau.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/FSElements.h"
 #include "platform/rtl/Exception.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tables/Xi.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/core/OptionsLibrairies.h"
 
 namespace ql {

@@ -11,7 +11,7 @@
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiCS.h"
 #include "foundation/core/ObjetTransactionnel.h"
-#include "foundation/core/ProxyServiceInvocable.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 
 namespace ql {
 namespace {

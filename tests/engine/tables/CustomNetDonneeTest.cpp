@@ -4,8 +4,8 @@
 
 #include "engine/tables/CustomNetDonnee.h"
 #include "engine/tables/CustomNetTable.h"
-#include "foundation/core/Erreur.h"
-#include "foundation/core/NetException.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/values/NetException.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/FSComplet.h"
 #include "platform/rtl/Exception.h"

@@ -11,8 +11,8 @@
 #include "foundation/containers/ArrayOfObject.h"
 #include "foundation/containers/ArrayOfString.h"
 #include "foundation/core/ListeMetaInfo.h"
-#include "foundation/core/ParametreCardinal.h"
-#include "foundation/core/ParametreString.h"
+#include "foundation/values/ParametreCardinal.h"
+#include "foundation/values/ParametreString.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/FSComplet.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "foundation/core/ListeMetaInfo.h"
-#include "foundation/core/ParametreBooleen.h"
-#include "foundation/core/ParametreCardinal.h"
-#include "foundation/core/ParametreInterface.h"
-#include "foundation/core/ParametreObject.h"
-#include "foundation/core/ParametreString.h"
-#include "foundation/core/Resultat.h"
+#include "foundation/values/ParametreBooleen.h"
+#include "foundation/values/ParametreCardinal.h"
+#include "foundation/values/ParametreInterface.h"
+#include "foundation/values/ParametreObject.h"
+#include "foundation/values/ParametreString.h"
+#include "foundation/values/Resultat.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/FSElements.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/stores/ServiceTachesPlanifiees.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/Exception.h"

@@ -1,0 +1,38 @@
+#include "engine/base/ArticleNetXiSerialise.h"
+
+#include "engine/base/NetXi.h"
+#include "foundation/serialization/Formatter.h"
+
+namespace ql {
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* netXi, Cardinal numero)
+    : TObjetSerialisable(false), FNetXi(netXi) {
+  if (!FNetXi) return;
+  FSerialisateur = IPtr<ISerialisateurParametre>(FNetXi->GetSerialisateur());
+  if (FSerialisateur) {
+    const String nom = FNetXi->ClassName();
+    FConteneurs = CreerPossede<TGestionnaireConteneurs>();
+    FInfo = CreerPossede<TInfoParametreServiceInvocable>(nom, nom, 0, Byte(0),
+                                                         FSerialisateur.get());
+    FConteneur = FConteneurs->GetOrCreate(FInfo.get());
+  }
+  if (numero != 0 && FConteneur) FNetXi->CapturerArticle(numero, FIdentifiant, FConteneur);
+}
+
+TArticleNetXiSerialise::~TArticleNetXiSerialise() {
+  if (FConteneur && FSerialisateur) FSerialisateur->LibererConteneur(FConteneur, false);
+  FConteneur = nullptr;
+  FConteneurs.reset();
+}
+
+void TArticleNetXiSerialise::Serialiser(IFormatter* formateur, TClasseFormatSerialisation) {
+  formateur->EcrireCardinal(FIdentifiant);
+  if (FConteneur) FSerialisateur->SerialiserValeur(FConteneur, formateur, true);
+}
+
+void TArticleNetXiSerialise::Deserialiser(IFormatter* formateur, TClasseFormatSerialisation) {
+  formateur->LireCardinal(FIdentifiant);
+  if (FConteneur) FSerialisateur->DeserialiserValeur(FConteneur, formateur, true);
+}
+
+}  // namespace ql

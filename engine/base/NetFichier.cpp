@@ -1,0 +1,735 @@
+#include "engine/base/NetFichier.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "engine/base/ContexteSerialisationNetBase.h"
+#include "engine/base/NetBase.h"
+#include "engine/base/Progression.h"
+#include "engine/journal/CommandeModification.h"
+#include "engine/journal/ComportementCS.h"
+#include "engine/journal/ContexteSerialisation.h"
+#include "engine/base/ListeNetFormatterClass.h"
+#include "engine/base/NetFormatter.h"
+#include "engine/journal/OvFile.h"
+#include "engine/tables/CustomNetDonnee.h"
+#include "foundation/values/Erreur.h"
+#include "foundation/core/ListeObjet.h"
+#include "foundation/values/NetException.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace ql {
+
+namespace {
+
+using CustomNetDonnee::AjouterErreurAuResultat;
+
+constexpr StringView RS_AucuneClasseEcriture = u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée";
+
+IPtr<IResultat> NouvelleErreurNetFichier(const String& message) {
+  return IPtr<IResultat>(Construire<TErreur>(message));
+}
+
+// Raises an exception of the class carrying the result.
+template <typename E>
+[[noreturn]] void LeverAvecResultatNetFichier(IResultat* resultat) {
+  E e;
+  e.AjouterResultatParent(resultat);
+  throw e;
+}
+
+template <typename E>
+[[noreturn]] void LeverAvecMessageNetFichier(const String& message) {
+  LeverAvecResultatNetFichier<E>(NouvelleErreurNetFichier(message).get());
+}
+
+// Called from a catch block: gathers the exception being handled (its own result, or its message)
+// under the heading, then raises E carrying everything gathered.
+template <typename E>
+[[noreturn]] void RelancerAvecResultat(IPtr<IResultat>& resultat, const String& entete) {
+  try {
+    throw;
+  } catch (EExceptionNet& e) {
+    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
+  } catch (std::exception& e) {
+    AjouterErreurAuResultat(NouvelleErreurNetFichier(MessageException(e)).get(), resultat, entete);
+  }
+  LeverAvecResultatNetFichier<E>(resultat.get());
+}
+
+// Whether a result holds an error anywhere.
+bool ContientErreur(IResultat* resultat) {
+  if (!resultat) return false;
+  if (resultat->EstErreur()) return true;
+  for (const IPtr<IResultat>& r : resultat->GetTousLesResultats())
+    if (r && r->EstErreur()) return true;
+  return false;
+}
+
+// Copies the whole stream, from its start, to the end of `vers`; answers the count written.
+Int64 CopierFluxNetFichier(TStream* depuis, TStream* vers) {
+  const Int64 taille = depuis->GetSize();
+  depuis->SetPosition(0);
+  // A memory stream goes in one write: one system call for a whole snapshot.
+  if (const auto* memoire = dynamic_cast<const TMemoryStream*>(depuis)) {
+    const Int64 ecrit = taille > 0 ? vers->Write(memoire->Memory(), taille) : 0;
+    depuis->SetPosition(ecrit);
+    return ecrit;
+  }
+  std::vector<Byte> tampon(static_cast<std::size_t>(std::clamp<Int64>(taille, 1, 1 << 16)));
+  Int64 total = 0;
+  while (total < taille) {
+    const Int64 n = depuis->Read(tampon.data(), std::min<Int64>(taille - total,
+                                                                 Int64(tampon.size())));
+    if (n <= 0) break;
+    const Int64 ecrit = vers->Write(tampon.data(), n);
+    total += ecrit;
+    if (ecrit != n) break;
+  }
+  return total;
+}
+
+TypeVersion Trois(const TypeVersion& version) { return Type_Version::TronquerVersion(version, 3); }
+
+}  // namespace
+
+// While a write runs, the open file is set aside and a memory file takes its place; the
+// set-aside file comes back whatever happens.
+class TNetFichier::TMiseDeCote {
+ public:
+  explicit TMiseDeCote(TNetFichier& fichier)
+      : FFichier(fichier),
+        MisDeCote(fichier.FFichierReseau),
+        FMemoire(Construire<TFichierReseau>(nullptr, fichier.FClasseFormatter, true)) {
+    FFichier.FFichierReseau = FMemoire;
+  }
+  ~TMiseDeCote() {
+    FFichier.FFormatterEcriture = nullptr;
+    FFichier.FFichierReseau = MisDeCote;
+    TObject::Free(FMemoire);
+  }
+  TMiseDeCote(const TMiseDeCote&) = delete;
+  TMiseDeCote& operator=(const TMiseDeCote&) = delete;
+
+  TStream* Contenu() const { return FMemoire->GetFlux(); }
+
+ private:
+  TNetFichier& FFichier;
+
+ public:
+  TFichierReseau* MisDeCote;
+
+ private:
+  TFichierReseau* FMemoire;
+};
+
+// A reading takes the file whole into memory first: the records are then read without a system
+// call each. The file comes back whatever happens; it stays open and locked meanwhile.
+class TNetFichier::TLectureEnMemoire {
+ public:
+  explicit TLectureEnMemoire(TNetFichier& fichier) : FFichier(fichier) {
+    TFichierReseau* ouvert = fichier.FFichierReseau;
+    auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
+    if (!disque) return;
+    const Int64 taille = disque->GetSize();
+    if (taille <= 0 || taille > std::numeric_limits<Integer>::max()) return;
+    std::vector<Byte> octets(static_cast<std::size_t>(taille));
+    disque->SetPosition(0);
+    const bool lu = disque->Read(octets.data(), taille) == taille;
+    disque->SetPosition(0);
+    // A file that cannot be read whole is read from disk, where its error shows.
+    if (!lu) return;
+    TFichierReseau* memoire = Construire<TFichierReseau>(nullptr, fichier.FClasseFormatter, true);
+    TStream* flux = memoire->GetFlux();
+    if (flux->Write(octets.data(), taille) != taille) {
+      TObject::Free(memoire);
+      return;
+    }
+    flux->SetPosition(0);
+    FMisDeCote = ouvert;
+    FMemoire = memoire;
+    fichier.FFichierReseau = memoire;
+  }
+  ~TLectureEnMemoire() {
+    if (!FMemoire) return;
+    FFichier.FFichierReseau = FMisDeCote;
+    TObject::Free(FMemoire);
+  }
+  TLectureEnMemoire(const TLectureEnMemoire&) = delete;
+  TLectureEnMemoire& operator=(const TLectureEnMemoire&) = delete;
+
+ private:
+  TNetFichier& FFichier;
+  TFichierReseau* FMisDeCote = nullptr;
+  TFichierReseau* FMemoire = nullptr;
+};
+
+TNetFichier::TNetFichier(TNetBase* base, String extension, TClasseFormatter classeFormatter)
+    : TObjetInterfacable(false),
+      FExtension(std::move(extension)),
+      FClasseFormatter(classeFormatter),
+      FNetBase(base) {
+  // The orders of the journal find their data unit by name in this context: among the base's
+  // units first, then among this file's.
+  TContexteSerialisation* contexte = base ? Construire<TContexteSerialisationNetBase>(base)
+                                          : Construire<TContexteSerialisation>();
+  FContexte = IPtr<IContexteSerialisation>(contexte);
+}
+
+TNetFichier::~TNetFichier() {
+  if (FNetBase) {
+    if (const auto base = QueryAs<INetBaseFichiers>(static_cast<IInterface*>(FNetBase)))
+      base->FichierDetruit(this);
+  }
+  FFormatterLecture = nullptr;
+  FFormatterEcriture = nullptr;
+  for (TCustomNetDonnee* donnee : FDonnees)
+    donnee->OnDelete().Remove(TOnDeleteCustomNetDonnee(this, &TNetFichier::RetirerDonnee));
+  FDonnees.clear();
+  Fermer();
+}
+
+// ---- Partial send ----
+
+void TNetFichier::ActiverEnvoiPartiel() {
+  for (TCustomNetDonnee* donnee : FDonnees) donnee->SetEnvoiPartiel(true);
+}
+
+void TNetFichier::DesactiverEnvoiPartiel() {
+  for (TCustomNetDonnee* donnee : FDonnees) donnee->SetEnvoiPartiel(false);
+}
+
+void TNetFichier::SetEnvoiPartiel(bool valeur) {
+  if (valeur == FEnvoiPartiel) return;
+  FEnvoiPartiel = valeur;
+  if (valeur)
+    ActiverEnvoiPartiel();
+  else
+    DesactiverEnvoiPartiel();
+}
+
+// ---- Names and data units ----
+
+void TNetFichier::SetExtension(const String& extension) {
+  FExtension = extension;
+  if (!FNomFichier.empty()) FNomFichier = ChangeFileExt(FNomFichier, FExtension);
+}
+
+void TNetFichier::SetChemin(const String& chemin, bool prendreExtension, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  if (chemin.empty()) return;
+  if (prendreExtension) {
+    const String extension = ExtractFileExt(chemin);
+    if (!extension.empty()) FExtension = extension;
+  }
+  FNomFichier = ChangeFileExt(chemin, FExtension);
+}
+
+bool TNetFichier::Existe() { return !FNomFichier.empty() && FileExists(FNomFichier); }
+
+bool TNetFichier::Supprimer() {
+  if (!Existe() && !DirectoryExists(FNomFichier)) return true;
+  if (DeleteFile(FNomFichier)) return true;
+  return DirectoryExists(FNomFichier) && RemoveDir(FNomFichier);
+}
+
+void TNetFichier::SetFichierReseau(TFichierReseau* fichier) {
+  if (fichier == FFichierReseau) return;
+  TFichierReseau* ancien = FFichierReseau;
+  FFichierReseau = fichier;
+  TObject::Free(ancien);
+}
+
+TFichierReseau* TNetFichier::EchangerFichierReseau(TFichierReseau* fichier) {
+  TFichierReseau* ancien = FFichierReseau;
+  FFichierReseau = fichier;
+  return ancien;
+}
+
+TCustomNetDonnee* TNetFichier::GetDonnee(Integer index) {
+  if (index < 0 || index >= GetNombreDonnees()) return nullptr;
+  return FDonnees[static_cast<std::size_t>(index)];
+}
+
+void TNetFichier::AjouterDonnee(TCustomNetDonnee* donnee) {
+  if (!donnee || std::find(FDonnees.begin(), FDonnees.end(), donnee) != FDonnees.end()) return;
+  FDonnees.push_back(donnee);
+  donnee->OnDelete().Add(TOnDeleteCustomNetDonnee(this, &TNetFichier::RetirerDonnee));
+  FContexte->SetObjet(donnee->GetNom(), donnee);
+}
+
+void TNetFichier::RetirerDonnee(TCustomNetDonnee* donnee) {
+  FDonnees.erase(std::remove(FDonnees.begin(), FDonnees.end(), donnee), FDonnees.end());
+  FDonneesLues.erase(std::remove(FDonneesLues.begin(), FDonneesLues.end(), donnee),
+                     FDonneesLues.end());
+  if (donnee) {
+    donnee->OnDelete().Remove(TOnDeleteCustomNetDonnee(this, &TNetFichier::RetirerDonnee));
+    try {
+      if (FContexte->GetObjet(donnee->GetNom()) == donnee) FContexte->SetObjet(donnee->GetNom(), nullptr);
+    } catch (Exception&) {
+      // Not registered under its name: nothing to forget.
+    }
+  }
+}
+
+void TNetFichier::SetListeFormatters(IListeNetFormatterClass* liste) {
+  FListeFormatters = IPtr<IListeNetFormatterClass>(liste);
+}
+
+// ---- Opening ----
+
+void TNetFichier::Creer(TypeModeOuvertureFichier mode, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  Fermer();
+  FFichierReseau = Construire<TFichierReseau>(FNomFichier, mode, FClasseFormatter, true, true, false);
+  FModeOuverture = mode;
+  if (!FFichierReseau)
+    erreur = IPtr<IErreur>(
+        Construire<TErreur>(Format(u"Impossible de créer le fichier %s", {FNomFichier})));
+}
+
+void TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessayer, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  if (FFichierReseau) return;
+  if (!Existe()) {
+    erreur = IPtr<IErreur>(
+        Construire<TErreur>(Format(u"Le fichier %s n'existe pas", {FNomFichier})));
+    return;
+  }
+  try {
+    FFichierReseau =
+        Construire<TFichierReseau>(FNomFichier, mode, FClasseFormatter, false, false, reessayer);
+    FModeOuverture = mode;
+  } catch (...) {
+    erreur = IPtr<IErreur>(
+        Construire<TErreur>(Format(u"Impossible d'ouvrir le fichier %s", {FNomFichier})));
+  }
+}
+
+void TNetFichier::Fermer() {
+  TFichierReseau* ancien = FFichierReseau;
+  FFichierReseau = nullptr;
+  TObject::Free(ancien);
+}
+
+bool TNetFichier::EstOuvertValide() { return FFichierReseau && FFichierReseau->EstValide(); }
+
+void TNetFichier::ReOuvrir(bool reouvertureAutorisee) {
+  if (EstOuvertValide()) return;
+  if (!reouvertureAutorisee) LeverAvecMessageNetFichier<EExceptionEcritureFichier>(u"Fichier ouvert invalide");
+  Fermer();
+  TypeModeOuvertureFichier mode = FModeOuverture;
+  if (FNetBase) {
+    if (const auto base = QueryAs<INetBaseFichiers>(static_cast<IInterface*>(FNetBase)))
+      mode = base->GetModeOuvertureFichiers();
+  }
+  IPtr<IErreur> erreur;
+  Ouvrir(mode, false, erreur);
+  if (erreur) {
+    IPtr<IResultat> resultat;
+    AjouterErreurAuResultat(erreur.get(), resultat, String(u"RéOuverture fichier impossible"));
+    LeverAvecResultatNetFichier<EExceptionEcritureFichier>(resultat.get());
+  }
+}
+
+void TNetFichier::ViderTampons() {
+  FTamponsNonVides = false;
+  auto* flux = FFichierReseau ? dynamic_cast<TFileStream*>(FFichierReseau->GetFlux()) : nullptr;
+  if (flux && !flux->Synchroniser())
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(
+        Format(u"Erreur écriture fichier : Flush %s", {FNomFichier}));
+}
+
+Int64 TNetFichier::Taille() {
+  // The formatters of the file have no size terms of their own.
+  if (FFichierReseau) return FFichierReseau->GetFlux()->GetSize();
+  return Existe() ? TFile::GetSize(FNomFichier) : 0;
+}
+
+Integer TNetFichier::GetCodeFormatEcriture() {
+  const TClasseNetFormatter classe = FListeFormatters ? FListeFormatters->GetClasseEcriture() : nullptr;
+  return classe ? classe->GetCodeFormat() : 0;
+}
+
+// ---- Copies ----
+
+String TNetFichier::Destination(const String& destination, bool changerExtension) {
+  return changerExtension ? ChangeFileExt(destination, FExtension) : destination;
+}
+
+void TNetFichier::Copier(const String& destination, Integer genre, IPtr<IErreur>& erreur,
+                         bool changerExtension) {
+  erreur = nullptr;
+  const String cible = Destination(destination, changerExtension);
+  bool reussi = false;
+  try {
+    if (genre == 1 && Existe()) {
+      reussi = OvFile::CopierFichier(FNomFichier, cible, true);
+    } else if (genre == 0 && FFichierReseau && FFichierReseau->GetFlux()) {
+      Possede<TFichierReseau> copie(Construire<TFichierReseau>(
+          cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FClasseFormatter, true, true, false));
+      TStream* source = FFichierReseau->GetFlux();
+      const Int64 position = source->GetPosition();
+      reussi = CopierFluxNetFichier(source, copie->GetFlux()) == source->GetSize();
+      source->SetPosition(position);
+    }
+  } catch (...) {
+    reussi = false;
+  }
+  if (!reussi)
+    erreur = IPtr<IErreur>(Construire<TErreur>(
+        Format(u"Impossible de copier le fichier %s en %s", {FNomFichier, cible})));
+}
+
+void TNetFichier::ViderFichierDestination(const String& destination, bool changerExtension,
+                                          IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  const String cible = Destination(destination, changerExtension);
+  if (!FileExists(cible)) return;
+  try {
+    Possede<TFichierReseau> vide(Construire<TFichierReseau>(
+        cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FClasseFormatter, false, true, false));
+  } catch (...) {
+    erreur = IPtr<IErreur>(Construire<TErreur>(
+        Format(u"Impossible de copier le fichier %s en %s", {FNomFichier, cible})));
+  }
+}
+
+void TNetFichier::EcrireDans(IBinaryFormatter* formatter) {
+  const bool ouvertIci = !FFichierReseau;
+  if (ouvertIci)
+    FFichierReseau = Construire<TFichierReseau>(FNomFichier, TypeModeOuvertureFichier::GOF_LectureSeule,
+                                                FClasseFormatter, false, false, true);
+  try {
+    formatter->EcrireFlux(FFichierReseau->GetFlux());
+  } catch (...) {
+    if (ouvertIci) Fermer();
+    throw;
+  }
+  if (ouvertIci) Fermer();
+}
+
+bool TNetFichier::AjouterAuZip(TCompresseurZip* compresseur) {
+  if (!Existe() || !FFichierReseau) return false;
+  return compresseur->AjouterFichierDepuisStream(FNomFichier, FFichierReseau->GetFlux(), true);
+}
+
+// ---- Reading ----
+
+bool TNetFichier::VersionLisible() {
+  const auto infos =
+      FNetBase ? QueryAs<IInfosNetBase>(static_cast<IInterface*>(FNetBase)) : IPtr<IInfosNetBase>();
+  const TypeVersion reference = Trois(infos ? infos->GetVersionDonnees() : TypeVersion{});
+  if (FDonnees.empty() || Supports<INetFichierParametres>(static_cast<INetFichier*>(this)))
+    return Trois(FVersionFichier) <= reference;
+  return std::any_of(FDonnees.begin(), FDonnees.end(), [&](TCustomNetDonnee* donnee) {
+    return Trois(donnee->GetVersion()) <= reference;
+  });
+}
+
+void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
+                       IPtr<IResultat>& resultat) {
+  const auto infos =
+      FNetBase ? QueryAs<IInfosNetBase>(static_cast<IInterface*>(FNetBase)) : IPtr<IInfosNetBase>();
+  const auto base =
+      FNetBase ? QueryAs<INetBaseFichiers>(static_cast<IInterface*>(FNetBase)) : IPtr<INetBaseFichiers>();
+  if (!VersionLisible()) {
+    const TypeVersion donnees = infos ? infos->GetVersionDonnees() : TypeVersion{};
+    resultat = NouvelleErreurNetFichier(Format(u"Le fichier %s n'est pas à lire dans la version %s",
+                                     {FNomFichier, Type_Version::VersionEnTexte(donnees, u".", 0)}));
+    return;
+  }
+  const String entete = Format(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier});
+  const Cardinal options = FNetBase ? FNetBase->GetOptions() : 0;
+  const bool lectureFlux = (options & EtatsNetBase::LectureFlux) != 0;
+  const bool parametres = Supports<INetFichierParametres>(static_cast<INetFichier*>(this));
+  bool translateurPose = false;
+  // Outlives the reading formatter, which reads from its stream.
+  TLectureEnMemoire enMemoire(*this);
+  // The translator is cleared and the reading formatter freed however the read ends.
+  struct TFinLecture {
+    TNetFichier& Fichier;
+    INetBaseFichiers* Base;
+    bool& Pose;
+    ~TFinLecture() {
+      if (Pose && Base) Base->SetTranslateurNomNetDonnee(nullptr);
+      Fichier.FFormatterLecture = nullptr;
+    }
+  } fin{*this, base.get(), translateurPose};
+  try {
+    const TClasseNetFormatter classe =
+        FListeFormatters ? FListeFormatters->TrouverClasseLecture(this) : nullptr;
+    if (!classe)
+      LeverAvecMessageNetFichier<EExceptionFormatFichierInconnu>(u"TNetFichier.Lire : Format de fichier inconnu");
+    if (lectureFlux && parametres && base) base->SetGenreFichier(classe->GenreFichier());
+    // A read covers the whole file, wherever an earlier write left the stream.
+    if (FFichierReseau) FFichierReseau->GetFlux()->SetPosition(0);
+    TNetFormatter* formatter = classe->CreerSurFichier(this);
+    FFormatterLecture = IPtr<INetFormatter>(formatter);
+    formatter->SetContexte(FContexte.get());
+    if ((!lectureFlux || (options & EtatsNetBase::SourceImport) != 0) && base) {
+      base->SetTranslateurNomNetDonnee(formatter);
+      translateurPose = true;
+    }
+    IPtr<IErreur> erreur;
+    LireEntete(erreur);
+    AjouterErreurAuResultat(erreur.get(), resultat, entete);
+    if (progression && lectureFlux && parametres && base)
+      progression->SetMaximum(base->GetNombreEtapesLecture());
+    IPtr<IResultat> donnees;
+    LireDonnees(progression, notifiant, donnees);
+    AjouterErreurAuResultat(donnees.get(), resultat, entete);
+    IPtr<IResultat> commandes;
+    LireCommandes(commandes);
+    AjouterErreurAuResultat(commandes.get(), resultat, entete);
+  } catch (EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (EExceptionAbandonLecture&) {
+    throw;
+  } catch (EExceptionFichierManquant&) {
+    throw;
+  } catch (EExceptionFormatFichierInconnu& e) {
+    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
+    LeverAvecResultatNetFichier<EExceptionFormatFichierInconnu>(resultat.get());
+  } catch (std::exception&) {
+    RelancerAvecResultat<EExceptionLectureFichier>(resultat, entete);
+  }
+}
+
+void TNetFichier::LireEntete(IPtr<IErreur>& erreur) { FFormatterLecture->LireEnteteFichier(erreur); }
+
+void TNetFichier::LireDonnees(IProgression* progression, IProgression* notifiant,
+                              IPtr<IResultat>& resultat) {
+  const String entete = u"Erreur de lecture donnees";
+  FDonneesLues.clear();
+  try {
+    while (FFormatterLecture->EstNetDonneeSuivante()) {
+      TCustomNetDonnee* donnee = nullptr;
+      IPtr<IErreur> erreur;
+      FFormatterLecture->LireNetDonnee(donnee, erreur);
+      if (donnee) FDonneesLues.push_back(donnee);
+      if (donnee && progression) progression->SetTexte(donnee->GetNom());
+      AjouterErreurAuResultat(erreur.get(), resultat, entete);
+      if (notifiant) notifiant->Avancer();
+    }
+  } catch (EExceptionAbandonLecture& e) {
+    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
+    throw;
+  } catch (std::exception&) {
+    RelancerAvecResultat<EExceptionLectureFichier>(resultat, entete);
+  }
+}
+
+void TNetFichier::LireCommandes(IPtr<IResultat>& resultat) {
+  const String entete = Format(u"%s : Erreur de lecture", {FNomFichier});
+  const auto infos =
+      FNetBase ? QueryAs<IInfosNetBase>(static_cast<IInterface*>(FNetBase)) : IPtr<IInfosNetBase>();
+  try {
+    bool premiere = true;
+    while (FFormatterLecture->EstCommandeSuivante()) {
+      if (premiere && infos &&
+          Type_Version::VersionInferieure(Trois(infos->GetVersionDonnees()),
+                                          Trois(infos->GetVersionApplication())))
+        LeverAvecMessageNetFichier<EExceptionLectureCommandesSurConversion>(
+            Format(u"%s : commandes enregistrées sur une base à convertir", {FNomFichier}));
+      premiere = false;
+      TCommandeModification* lue = nullptr;
+      IPtr<IErreur> erreur;
+      FFormatterLecture->LireCommande(lue, erreur);
+      Possede<TCommandeModification> commande(lue);
+      // An order that failed to read or to run is reported, never dropped in silence.
+      AjouterErreurAuResultat(erreur.get(), resultat, entete);
+      if (!commande) continue;
+      IPtr<IResultat> execution;
+      commande->Traiter(TComportementLocal::ClassInfo(), nullptr, execution);
+      if (ContientErreur(execution.get()))
+        AjouterErreurAuResultat(execution.get(), resultat, entete);
+    }
+  } catch (EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (EExceptionAbandonLecture& e) {
+    AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
+    throw;
+  } catch (std::exception&) {
+    RelancerAvecResultat<EExceptionLectureFichier>(resultat, entete);
+  }
+}
+
+// ---- Writing ----
+
+void TNetFichier::EcrireEntete(IPtr<IErreur>& erreur) { FFormatterEcriture->EcrireEnteteFichier(erreur); }
+
+void TNetFichier::EcrireDonnees(IProgression* notifiant, IPtr<IResultat>& resultat) {
+  const String entete = Format(u"%s : Erreur d'écriture", {FNomFichier});
+  try {
+    for (TCustomNetDonnee* donnee : std::vector<TCustomNetDonnee*>(FDonnees)) {
+      IPtr<IErreur> erreur;
+      FFormatterEcriture->EcrireNetDonnee(donnee, erreur);
+      AjouterErreurAuResultat(erreur.get(), resultat, entete);
+      if (notifiant) notifiant->Avancer();
+    }
+  } catch (std::exception&) {
+    RelancerAvecResultat<EExceptionEcritureFichier>(resultat, entete);
+  }
+}
+
+void TNetFichier::Ecrire(IBinaryFormatter* cible, IProgression* notifiant,
+                         IPtr<IResultat>& resultat, bool reessayer) {
+  try {
+    EcrireUneFois(cible, notifiant, resultat);
+  } catch (EExceptionEcritureFichierPhysique& e) {
+    if (reessayer) {
+      ReOuvrir(true);
+      Ecrire(cible, notifiant, resultat, false);
+      return;
+    }
+    resultat = NouvelleErreurNetFichier(e.Message());
+    throw;
+  }
+}
+
+void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant,
+                                IPtr<IResultat>& resultat) {
+  if (!cible && !FFichierReseau) ReOuvrir(true);
+  const String entete = Format(u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
+  {
+    TMiseDeCote miseDeCote(*this);
+    try {
+      const TClasseNetFormatter classe =
+          FListeFormatters ? FListeFormatters->GetClasseEcriture() : nullptr;
+      if (!classe) {
+        resultat = NouvelleErreurNetFichier(String(RS_AucuneClasseEcriture));
+        return;
+      }
+      TNetFormatter* formatter = classe->CreerSurFichier(this);
+      FFormatterEcriture = IPtr<INetFormatter>(formatter);
+      formatter->SetContexte(FContexte.get());
+      formatter->GetFlux()->SetPosition(0);
+      IPtr<IErreur> erreur;
+      EcrireEntete(erreur);
+      AjouterErreurAuResultat(erreur.get(), resultat, entete);
+      IPtr<IResultat> donnees;
+      EcrireDonnees(notifiant, donnees);
+      AjouterErreurAuResultat(donnees.get(), resultat, entete);
+      if (cible) {
+        cible->EcrireFlux(miseDeCote.Contenu());
+      } else {
+        try {
+          RemplacerFichier(miseDeCote.Contenu(), miseDeCote.MisDeCote);
+        } catch (EExceptionEcritureFichierPhysique&) {
+          throw;
+        } catch (std::exception& e) {
+          LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
+        }
+      }
+    } catch (EExceptionEcritureFichierPhysique& e) {
+      AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
+      throw;
+    } catch (std::exception&) {
+      RelancerAvecResultat<EExceptionEcritureFichier>(resultat, entete);
+    }
+  }
+  if (!cible) ViderTampons();
+}
+
+void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
+  auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
+  if (!disque) {
+    // Not a file on disk: the content is simply replaced.
+    if (!ouvert) LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(u"Fichier ouvert invalide");
+    TStream* flux = ouvert->GetFlux();
+    flux->SetSize(0);
+    flux->SetPosition(0);
+    if (CopierFluxNetFichier(contenu, flux) != contenu->GetSize())
+      LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(u"Erreur d'écriture dans le flux");
+    return;
+  }
+  // The live file is never truncated: the snapshot goes to a new file of the same folder, is put
+  // on disk, then takes the file's name in one step.
+  const String dossier = ExtractFilePath(FNomFichier);
+  const String temporaire = TFile::NomFichierTemporaire(dossier, u"~ql");
+  if (temporaire.empty())
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(
+        Format(u"Impossible de créer le fichier %s", {dossier}));
+  try {
+    // The new file keeps the permissions of the one it replaces.
+    struct stat etat {};
+    if (::stat(CheminSysteme(FNomFichier).c_str(), &etat) == 0)
+      ::chmod(CheminSysteme(temporaire).c_str(), etat.st_mode & 07777);
+    {
+      TFileStream flux(temporaire, fmOpenReadWrite | fmShareExclusive);
+      if (CopierFluxNetFichier(contenu, &flux) != contenu->GetSize())
+        throw EWriteError(u"Erreur d'écriture dans le flux");
+      if (!flux.Synchroniser())
+        throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {temporaire}));
+    }
+    if (!RenameFile(temporaire, FNomFichier))
+      throw EWriteError(Format(u"Impossible de renommer le fichier %s en %s", {temporaire, FNomFichier}));
+  } catch (std::exception& e) {
+    DeleteFile(temporaire);
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
+  }
+  TFileStream::SynchroniserDossier(dossier);
+  // The file is now another one on disk: it is opened again, in its mode, with its locks.
+  TObject::Free(ouvert);
+  ouvert = nullptr;
+  try {
+    ouvert = Construire<TFichierReseau>(FNomFichier, FModeOuverture, FClasseFormatter, false, false,
+                                        true);
+  } catch (std::exception& e) {
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
+  }
+}
+
+void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  const String entete =
+      Format(u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s", {FNomFichier});
+  if (!FFichierReseau) LeverAvecMessageNetFichier<EExceptionEcritureFichier>(entete);
+  struct TNonVides {
+    bool& Drapeau;
+    ~TNonVides() { Drapeau = true; }
+  } nonVides{FTamponsNonVides};
+  TMiseDeCote miseDeCote(*this);
+  const TClasseNetFormatter classe = FListeFormatters ? FListeFormatters->GetClasseEcriture() : nullptr;
+  if (!classe) {
+    erreur = IPtr<IErreur>(Construire<TErreur>(String(RS_AucuneClasseEcriture)));
+    return;
+  }
+  TNetFormatter* formatter = classe->CreerSurFichier(this);
+  FFormatterEcriture = IPtr<INetFormatter>(formatter);
+  formatter->SetContexte(FContexte.get());
+  for (TObject* objet : commandes) {
+    auto* commande = dynamic_cast<TCommandeModification*>(objet);
+    if (!commande) continue;
+    IPtr<IErreur> erreurCommande;
+    FFormatterEcriture->EcrireCommande(commande, erreurCommande);
+    AjouterErreurAuResultat(erreurCommande.get(), erreur, entete);
+  }
+  // An order that could not be written would leave a torn journal: nothing is appended.
+  if (erreur) return;
+  TStream* contenu = miseDeCote.Contenu();
+  TStream* flux = miseDeCote.MisDeCote->GetFlux();
+  const Int64 fin = flux->Seek(0, TSeekOrigin::soEnd);
+  try {
+    if (CopierFluxNetFichier(contenu, flux) != contenu->GetSize())
+      throw EWriteError(u"Erreur d'écriture dans le flux");
+    auto* disque = dynamic_cast<TFileStream*>(flux);
+    if (disque && !disque->Synchroniser())
+      throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {FNomFichier}));
+  } catch (std::exception& e) {
+    // The journal keeps only whole orders.
+    try {
+      flux->SetSize(fin);
+    } catch (std::exception&) {
+    }
+    LeverAvecMessageNetFichier<EExceptionEcritureFichier>(MessageException(e));
+  }
+}
+
+}  // namespace ql

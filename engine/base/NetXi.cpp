@@ -1,0 +1,777 @@
+#include "engine/base/NetXi.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+#include "engine/base/NetBase.h"
+#include "engine/journal/NetFormatter.h"
+#include "engine/journal/NetResultat.h"
+#include "engine/journal/NetSessionDeTravail.h"
+#include "engine/tables/BaseXi.h"
+#include "foundation/values/NetException.h"
+#include "foundation/serialization/Formatter.h"
+#include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace ql {
+
+namespace {
+
+using CustomNetDonnee::AjouterErreurAuResultat;
+
+IPtr<IErreur> NouvelleErreurNetXi(const String& message) {
+  return IPtr<IErreur>(Construire<TErreur>(message));
+}
+
+// The error becomes the variable when it is still nil, otherwise one more of its sub-results.
+void Cumuler(IPtr<IErreur>& cumul, IErreur* erreur) {
+  if (!erreur) return;
+  if (!cumul)
+    cumul = erreur;
+  else
+    cumul->AjouterResultat(erreur);
+}
+
+template <typename E>
+[[noreturn]] void LeverAvecMessageNetXi(const String& message) {
+  E e;
+  e.AjouterResultatParent(NouvelleErreurNetXi(message).get());
+  throw e;
+}
+
+Cardinal LireIdent(const TXiClientServeur_* table, const void* article) {
+  if (!table->IndexIdent()) return 0;
+  Cardinal ident;
+  std::memcpy(&ident, static_cast<const Byte*>(article) + table->OffsetIdent(), sizeof ident);
+  return ident;
+}
+
+void EcrireIdent(const TXiClientServeur_* table, void* article, Cardinal ident) {
+  std::memcpy(static_cast<Byte*>(article) + table->OffsetIdent(), &ident, sizeof ident);
+}
+
+// The text of the hook that refused the table's last change, when the last status is `statut`.
+String TexteRefus(const TXiClientServeur_* table, Integer statut) {
+  if (table->DernierStatut() != statut || !table->HookRefusant()) return {};
+  if (const auto* index = dynamic_cast<const TIndexXi*>(table->HookRefusant()))
+    return index->ToString();
+  return table->HookRefusant()->ClassName();
+}
+
+// A scratch record of the table, given back whatever happens.
+class TArticleTemporaire {
+ public:
+  explicit TArticleTemporaire(TXi* table)
+      : FTable(table), FArticle(table->AllouerBufferTmp(true)) {}
+  ~TArticleTemporaire() { FTable->LibererBufferTmp(FArticle); }
+  TArticleTemporaire(const TArticleTemporaire&) = delete;
+  TArticleTemporaire& operator=(const TArticleTemporaire&) = delete;
+  void* Get() const { return FArticle; }
+
+ private:
+  TXi* FTable;
+  void* FArticle;
+};
+
+}  // namespace
+
+// --- TNetXi ------------------------------------------------------------------------------------
+
+TNetXi::TNetXi(TNetBase* base, TOpenArray<Byte> version, String nom, TXiClientServeur_* table,
+               TBaseXi* tables)
+    : TCustomNetTable(base, version, std::move(nom)),
+      FTable(table),
+      FBaseXi(tables),
+      FNetBase(base) {
+  if (base) FSessionDeTravail = QueryAs<ISessionDeTravail>(base).get();
+}
+
+TNetXi::~TNetXi() = default;
+
+// Detached before the memory check of the destruction: the table holds a counted reference to
+// its persistence handler, which would keep this object's memory for ever.
+void TNetXi::BeforeDestruction() {
+  Detacher();
+  TCustomNetTable::BeforeDestruction();
+}
+
+void TNetXi::Detacher() {
+  if (FAttache && FTable) {
+    IPtr<IPersistanceXi> actuel;
+    FTable->GetGestionnaireCS(actuel);
+    if (actuel && MemeObjet(actuel.get(), static_cast<IPersistanceXi*>(this))) {
+      actuel = nullptr;
+      FTable->SetGestionnaireCS(nullptr);
+    }
+  }
+}
+
+void TNetXi::AfterConstruction() {
+  TCustomNetTable::AfterConstruction();
+  // A copy of a base reads the tables of another base: it must not take them over.
+  if (FTable && !EtatBase(EtatsNetBase::Copie)) {
+    FTable->SetGestionnaireCS(this);
+    FAttache = true;
+  }
+}
+
+bool TNetXi::EtatBase(Cardinal masque) const {
+  return FNetBase && (FNetBase->GetOptions() & masque) != 0;
+}
+
+void TNetXi::ActiverEnvoiPartiel() { FIdentsEnvoi.Vider(); }
+
+void TNetXi::DesactiverEnvoiPartiel() { FIdentsEnvoi.Vider(); }
+
+String TNetXi::NomAffiche() { return FTable ? FTable->ClassName() : String(); }
+
+Cardinal TNetXi::NombreArticles() { return FTable ? Cardinal(FTable->NombreArticles()) : 0; }
+
+void TNetXi::TexteArticleInexistant(String& texte) {
+  texte = Format(u"Article inexistant %s (%s)", {GetNom(), ClassName()});
+}
+
+void TNetXi::ListeNumeros(std::vector<Cardinal>& numeros) {
+  numeros = FTable ? FTable->ListeNumerosArticles() : std::vector<Cardinal>{};
+}
+
+bool TNetXi::EstArticleVide(TConteneurParametre* tampon) {
+  if (!GetOptions().IgnorerArticlesVides || !tampon || !tampon->GetAdresseValeur()) return false;
+  const auto* octets = static_cast<const Byte*>(tampon->GetAdresseValeur());
+  const Integer taille = TailleArticleFichier();
+  for (Integer i = 0; i < taille; ++i)
+    if (octets[i] != 0xFF) return false;
+  return true;
+}
+
+void TNetXi::AjouterErreurConversionDeserialisation(const String& message, IPtr<IErreur>& erreur) {
+  AjouterErreurAuResultat(NouvelleErreurNetXi(message).get(), erreur,
+                          u"Erreur conversion déserialisation %s (%s)", {GetNom(), ClassName()});
+}
+
+void TNetXi::AjouterErreurConversionSerialisation(const String& message, IPtr<IErreur>& erreur) {
+  AjouterErreurAuResultat(NouvelleErreurNetXi(message).get(), erreur,
+                          u"Erreur conversion sérialisation %s", {GetNom()});
+}
+
+// --- Stored records ------------------------------------------------------------------------------
+
+void TNetXi::LireArticleFichier(IFormatter* lecteur, TConteneurParametre* tampon) {
+  try {
+    if (GetOptions().ArticlesBruts) {
+      if (GetSerialisateur()) GetSerialisateur()->Vider(tampon->GetAdresseValeur(), false);
+      LireBlocArticle(lecteur, tampon->GetAdresseValeur());
+    } else if (!LireTronconsEnMemoire(lecteur, tampon->GetAdresseValeur())) {
+      GetSerialisateur()->DeserialiserValeur(tampon, lecteur, true);
+    }
+  } catch (std::exception& e) {
+    EExceptionLectureFichier ex;
+    ex.SetMessage(MessageException(e));
+    throw ex;
+  }
+}
+
+bool TNetXi::LireTronconsEnMemoire(IFormatter* lecteur, void* valeur) {
+  if (!FMemoireBrute || lecteur->GetFlux() != FMemoireBrute) return false;
+  const Int64 position = FMemoireBrute->GetPosition();
+  // Short of bytes: the generic path reports it as it always does.
+  if (position < 0 || FMemoireBrute->GetSize() - position < GetTailleTronconsBruts()) return false;
+  const Byte* source = FMemoireBrute->Memory() + position;
+  for (const TypeTronconOctets& t : GetTronconsBruts()) {
+    std::memcpy(static_cast<Byte*>(valeur) + t.Position, source, std::size_t(t.Taille));
+    source += t.Taille;
+  }
+  FMemoireBrute->Seek(GetTailleTronconsBruts(), TSeekOrigin::soCurrent);
+  return true;
+}
+
+void TNetXi::EcrireArticleFichier(IFormatter* ecrivain, TConteneurParametre* tampon) {
+  try {
+    if (GetOptions().ArticlesBruts) {
+      EcrireBlocArticle(ecrivain, tampon->GetAdresseValeur());
+    } else if (FEcritureBrute == ecrivain) {
+      // The raw runs side by side, moved in one write.
+      const auto* valeur = static_cast<const Byte*>(tampon->GetAdresseValeur());
+      FOctetsBruts.resize(std::size_t(GetTailleTronconsBruts()));
+      Byte* cible = FOctetsBruts.data();
+      for (const TypeTronconOctets& t : GetTronconsBruts()) {
+        std::memcpy(cible, valeur + t.Position, std::size_t(t.Taille));
+        cible += t.Taille;
+      }
+      ecrivain->EcrireOctets(FOctetsBruts.data(), GetTailleTronconsBruts());
+    } else {
+      GetSerialisateur()->SerialiserValeur(tampon, ecrivain, true);
+    }
+  } catch (std::exception& e) {
+    EExceptionEcritureFichier ex;
+    ex.SetMessage(MessageException(e));
+    throw ex;
+  }
+}
+
+void TNetXi::CapturerArticle(Cardinal numero, Cardinal& ident, TConteneurParametre* conteneur) {
+  ident = 0;
+  if (!FTable || !FTable->ArticleExiste(numero)) return;
+  const void* article = FTable->ContenuDe(numero);
+  ident = LireIdent(FTable, article);
+  EcrireArticle(article, conteneur, nullptr, String(), false);
+}
+
+void TNetXi::LireArticleFormatter(void* article, IFormatter* formatter) {
+  LireArticleFichier(formatter, GetTampon());
+  IPtr<IErreur> erreur;
+  LireArticle(GetTampon(), article, erreur, false);
+  if (erreur) erreur->Declencher();
+}
+
+void TNetXi::EcrireArticleFormatter(const void* article, IFormatter* formatter) {
+  EcrireArticle(article, GetTampon(), nullptr, String(), false);
+  EcrireArticleFichier(formatter, GetTampon());
+}
+
+// --- Writing -------------------------------------------------------------------------------------
+
+void TNetXi::Serialiser(IFormatter* formateur, TClasseFormatSerialisation format) {
+  if (GetEnvoiPartiel()) {
+    // Only the identifiers that still have a record are written: the header must announce
+    // exactly the records that follow.
+    Integer nombre = 0;
+    if (FTable)
+      for (Integer i = 0; i < FIdentsEnvoi.Count(); ++i)
+        if (FTable->NumeroDepuisIdent(FIdentsEnvoi.GetItem(i)) != 0) ++nombre;
+    FNombreArticlesEntete = nombre;
+  } else {
+    FNombreArticlesEntete = Integer(NombreArticles());
+  }
+  TCustomNetTable::Serialiser(formateur, format);
+}
+
+void TNetXi::EcrireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  if (!FTable) return;
+  const String entete = Format(u"Erreur écriture données de la table %s", {GetNom()});
+  std::vector<Cardinal> numeros;
+  if (GetEnvoiPartiel()) {
+    for (Integer i = 0; i < FIdentsEnvoi.Count(); ++i)
+      if (const Cardinal n = FTable->NumeroDepuisIdent(FIdentsEnvoi.GetItem(i)))
+        numeros.push_back(n);
+  } else {
+    numeros =
+        FTable->IndexIdent() ? FTable->ListeNumerosParIdent() : FTable->ListeNumerosArticles();
+  }
+  struct TFinEcriture {
+    TNetXi& Xi;
+    ~TFinEcriture() { Xi.FEcritureBrute = nullptr; }
+  } fin{*this};
+  FEcritureBrute = !GetTronconsBruts().empty() && dynamic_cast<TNetFormatter*>(formateur) ? formateur : nullptr;
+  Integer ecrits = 0;
+  for (const Cardinal n : numeros) {
+    IPtr<IErreur> erreurArticle;
+    EcrireUnArticle(formateur, n, erreurArticle);
+    AjouterErreurAuResultat(erreurArticle.get(), erreur, entete);
+    ++ecrits;
+  }
+  if (ecrits != FNombreArticlesEntete) {
+    if (!erreur) erreur = NouvelleErreurNetXi(entete);
+    EExceptionEcritureFichier e;
+    e.AjouterResultatParent(erreur.get());
+    throw e;
+  }
+}
+
+void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  if (!FTable->ArticleExiste(numero)) {
+    erreur = NouvelleErreurNetXi(u"Demande écriture article inexistant");
+    return;
+  }
+  bool converti = true;
+  try {
+    EcrireArticle(FTable->ContenuDe(numero), GetTampon(), nullptr, String(), false);
+  } catch (EExceptionSerialisationArticle& e) {
+    converti = false;
+    erreur = NouvelleErreurNetXi(e.Message());
+  } catch (std::exception& e) {
+    converti = false;
+    erreur = NouvelleErreurNetXi(u"Exception = " + MessageException(e));
+  }
+  if (!GetOptions().MarqueursArticles) {
+    // Without markers the reader expects as many records as the header announces: a record that
+    // failed to convert is written empty (identifier 0), which the reader reports and drops.
+    if (!converti && GetSerialisateur())
+      GetSerialisateur()->Vider(GetTampon()->GetAdresseValeur(), false);
+    EcrireArticleFichier(formateur, GetTampon());
+    return;
+  }
+  const Cardinal marqueur = converti ? NetXi::MarqueurArticleEcrit : NetXi::MarqueurArticleNonEcrit;
+  Integer ecrit = -1;
+  try {
+    ecrit = formateur->EcrireCardinal(marqueur);
+  } catch (std::exception& e) {
+    LeverAvecMessageNetXi<EExceptionEcritureFichier>(MessageException(e));
+  }
+  if (ecrit != Integer(sizeof(Cardinal)))
+    LeverAvecMessageNetXi<EExceptionEcritureFichier>(u"Erreur d'écriture dans le flux");
+  if (converti) EcrireArticleFichier(formateur, GetTampon());
+}
+
+// --- Reading -------------------------------------------------------------------------------------
+
+void TNetXi::VerifierNombreArticles(IFormatter* formateur, Integer nombre) {
+  // The count comes from the file: it must fit in what remains of the stream before anything
+  // loops over it. A record takes at least its marker, or at least one byte.
+  bool valide = nombre >= 0;
+  if (valide) {
+    if (TStream* flux = formateur->GetFlux()) {
+      Int64 minimum = 1;
+      if (GetOptions().MarqueursArticles)
+        minimum = Int64(sizeof(Cardinal));
+      else if (GetSerialisateur())
+        minimum = std::max<Int64>(1, GetOptions().ArticlesBruts
+                                         ? TailleArticleFichier()
+                                         : GetSerialisateur()->TailleMinimaleMessage(true));
+      const Int64 reste = flux->GetSize() - flux->GetPosition();
+      valide = Int64(nombre) * minimum <= reste;
+    }
+  }
+  if (!valide)
+    LeverAvecMessageNetXi<EExceptionLectureFichier>(
+        Format(u"%s - Erreur de lecture du flux", {GetNom()}));
+}
+
+void TNetXi::LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
+  erreur = nullptr;
+  VerifierNombreArticles(formateur, FNombreArticlesEntete);
+  // The count was checked against the bytes left: the table can make room for it at once.
+  if (FTable && formateur->GetFlux()) static_cast<TXi*>(FTable)->ReserverArticles(FNombreArticlesEntete);
+  const String entete = Format(u"LireDonnee %s : Erreur chargement", {GetNom()});
+  // The engine's file formatters move raw bytes as they are: records of raw runs are then taken
+  // straight from a stream in memory.
+  struct TFinLecture {
+    TNetXi& Xi;
+    ~TFinLecture() { Xi.FMemoireBrute = nullptr; }
+  } fin{*this};
+  FMemoireBrute = !GetTronconsBruts().empty() && dynamic_cast<TNetFormatter*>(formateur)
+                      ? dynamic_cast<TMemoryStream*>(formateur->GetFlux())
+                      : nullptr;
+  if (FTable && FTable->NombreArticles() == 0 && FNombreArticlesEntete > 1 && !GetTronconsBruts().empty() &&
+      LectureEnBloc()) {
+    LireContenuEnBloc(formateur, erreur, entete);
+    return;
+  }
+  for (Integer i = 0; i < FNombreArticlesEntete; ++i) {
+    IPtr<IErreur> erreurArticle;
+    LireUnArticle(formateur, erreurArticle);
+    AjouterErreurAuResultat(erreurArticle.get(), erreur, entete);
+  }
+}
+
+namespace NetXi {
+namespace {
+// One record of a load read ahead: where it began, its errors so far and, when it is to be
+// created, its place in the load.
+struct TArticleLu {
+  IPtr<IErreur> Erreur;
+  Int64 Position = 0;
+  Integer Indice = -1;         // in the load, when it is to be created
+  void* Abandonne = nullptr;   // the content to hand to AbandonnerArticle, in file order
+};
+
+// Contents of the table's record type, built empty, destroyed with the block.
+class TBlocContenus {
+ public:
+  TBlocContenus(const TypeDescripteurArticle& descripteur, Integer nombre)
+      : FDescripteur(descripteur),
+        FPas((std::size_t(descripteur.TailleContenu) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+             alignof(std::max_align_t)),
+        FOctets(std::make_unique<std::max_align_t[]>(
+            std::max<std::size_t>(1, (FPas * std::size_t(nombre) + sizeof(std::max_align_t) - 1) /
+                                         sizeof(std::max_align_t)))) {}
+  ~TBlocContenus() {
+    for (Integer i = 0; i < FConstruits; ++i) FDescripteur.Finaliser(Adresse(i), false);
+  }
+  TBlocContenus(const TBlocContenus&) = delete;
+  TBlocContenus& operator=(const TBlocContenus&) = delete;
+  // The next content, empty.
+  void* Suivant() {
+    void* p = Adresse(FConstruits);
+    FDescripteur.Initialiser(p);
+    ++FConstruits;
+    return p;
+  }
+
+ private:
+  void* Adresse(Integer i) const { return reinterpret_cast<Byte*>(FOctets.get()) + FPas * std::size_t(i); }
+  const TypeDescripteurArticle& FDescripteur;
+  std::size_t FPas;
+  std::unique_ptr<std::max_align_t[]> FOctets;
+  Integer FConstruits = 0;
+};
+}  // namespace
+}  // namespace NetXi
+
+void TNetXi::LireContenuEnBloc(IFormatter* formateur, IPtr<IErreur>& erreur, const String& entete) {
+  const Integer nombre = FNombreArticlesEntete;
+  TXi* table = FTable;
+  NetXi::TBlocContenus contenus(table->Descripteur(), nombre);
+  // The stored forms, for the step after each creation: raw bytes only.
+  const std::size_t tailleStockee = std::size_t(GetSerialisateur()->GetTaille());
+  std::vector<Byte> stockes(tailleStockee * std::size_t(nombre));
+  std::vector<NetXi::TArticleLu> lus;
+  lus.reserve(std::size_t(nombre));
+  std::vector<const void*> aCreer;
+  aCreer.reserve(std::size_t(nombre));
+  // The records read so far are created, and their errors collected in file order, also when
+  // the stream fails half-way (as one by one, the records before a failure stay).
+  const auto terminer = [&] {
+    Cardinal premier = 0;
+    const bool enBloc = table->CreerEnBloc(aCreer, premier);
+    for (NetXi::TArticleLu& lu : lus) {
+      if (lu.Abandonne) AbandonnerArticle(lu.Abandonne);
+      if (lu.Indice >= 0) {
+        const std::size_t k = std::size_t(lu.Indice);
+        void* article = const_cast<void*>(aCreer[k]);
+        CreerArticleLu(article, stockes.data() + k * tailleStockee, lu.Position,
+                       enBloc ? premier + Cardinal(k) : 0, lu.Erreur);
+      }
+      AjouterErreurAuResultat(lu.Erreur.get(), erreur, entete);
+    }
+  };
+  Integer i = 0;
+  try {
+    for (; i < nombre; ++i) {
+      NetXi::TArticleLu& lu = lus.emplace_back();
+      void* article = contenus.Suivant();
+      const NetXi::TypeDecodage d = DecoderUnArticle(formateur, article, lu.Position, lu.Erreur);
+      if (d == NetXi::TypeDecodage::Abandonner) lu.Abandonne = article;
+      if (d != NetXi::TypeDecodage::Creer) continue;
+      lu.Indice = Integer(aCreer.size());
+      std::memcpy(stockes.data() + aCreer.size() * tailleStockee, GetTampon()->GetAdresseValeur(), tailleStockee);
+      aCreer.push_back(article);
+    }
+  } catch (...) {
+    // The failing record itself reports nothing, as one by one.
+    lus.resize(std::min(lus.size(), std::size_t(i)));
+    terminer();
+    throw;
+  }
+  terminer();
+}
+
+void TNetXi::LireUnArticle(IFormatter* formateur, IPtr<IErreur>& erreur) {
+  // A table that this version no longer has: its records are read and dropped.
+  if (!FTable) {
+    Int64 position = 0;
+    DecoderUnArticle(formateur, nullptr, position, erreur);
+    return;
+  }
+  TArticleTemporaire temporaire(FTable);
+  void* article = temporaire.Get();
+  Int64 position = 0;
+  switch (DecoderUnArticle(formateur, article, position, erreur)) {
+    case NetXi::TypeDecodage::Creer:
+      CreerArticleLu(article, GetTampon()->GetAdresseValeur(), position, 0, erreur);
+      break;
+    case NetXi::TypeDecodage::Abandonner:
+      AbandonnerArticle(article);
+      break;
+    default:
+      break;
+  }
+}
+
+NetXi::TypeDecodage TNetXi::DecoderUnArticle(IFormatter* formateur, void* article, Int64& position,
+                                             IPtr<IErreur>& erreur) {
+  using NetXi::TypeDecodage;
+  erreur = nullptr;
+  TStream* flux = formateur->GetFlux();
+  position = flux ? flux->GetPosition() : 0;
+
+  if (GetOptions().MarqueursArticles) {
+    Cardinal marqueur = 0;
+    Integer lu = -1;
+    if (FMemoireBrute && FMemoireBrute->GetSize() - position >= Int64(sizeof(Cardinal))) {
+      const Byte* o = FMemoireBrute->Memory() + position;
+      marqueur = Cardinal(o[0]) | Cardinal(o[1]) << 8 | Cardinal(o[2]) << 16 | Cardinal(o[3]) << 24;
+      FMemoireBrute->Seek(Int64(sizeof(Cardinal)), TSeekOrigin::soCurrent);
+      lu = Integer(sizeof(Cardinal));
+    } else {
+      try {
+        lu = formateur->LireCardinal(marqueur);
+      } catch (std::exception&) {
+        lu = -1;
+      }
+    }
+    if (lu != Integer(sizeof(Cardinal)) ||
+        (marqueur != NetXi::MarqueurArticleEcrit && marqueur != NetXi::MarqueurArticleNonEcrit))
+      LeverAvecMessageNetXi<EExceptionLectureFichier>(
+          Format(u"%s - Canary article non vérifié (décalage ?)", {GetNom()}));
+    if (marqueur == NetXi::MarqueurArticleNonEcrit) {
+      erreur = NouvelleErreurNetXi(Format(u"%s - Article non écrit", {GetNom()}));
+      return TypeDecodage::Rien;
+    }
+  }
+
+  LireArticleFichier(formateur, GetTampon());
+  if (EstArticleVide(GetTampon())) return TypeDecodage::Rien;
+  if (!FTable || !article) return TypeDecodage::Rien;
+
+  try {
+    // The scratch record already holds the table's empty record: nothing more to initialise.
+    IPtr<IErreur> erreurConversion;
+    LireArticle(GetTampon(), article, erreurConversion, false);
+    if (erreurConversion) {
+      if (Supports<IAbandonLectureArticle>(erreurConversion.get())) {
+        erreur = nullptr;
+        return TypeDecodage::Rien;
+      }
+      AjouterErreurAuResultat(erreurConversion.get(), erreur,
+                              Format(u"LireArticle %s : Erreur de convertion", {GetNom()}));
+    }
+
+    const Cardinal ident = LireIdent(FTable, article);
+    if (ident == 0) {
+      Cumuler(erreur, NouvelleErreurNetXi(Format(u"LireArticle %s : Ident = 0", {GetNom()})).get());
+      return TypeDecodage::Abandonner;
+    }
+    if (FTable->DernierIdent() < ident) FTable->FixerDernierIdent(ident);
+    return TypeDecodage::Creer;
+  } catch (EExceptionDeserialisationArticle& e) {
+    Cumuler(erreur, NouvelleErreurNetXi(e.Message()).get());
+    return TypeDecodage::Rien;
+  }
+}
+
+void TNetXi::CreerArticleLu(void* article, const void* stocke, Int64 position, Cardinal numero,
+                            IPtr<IErreur>& erreur) {
+  try {
+    if (numero == 0) numero = static_cast<TXi*>(FTable)->Creer(article);
+    if (numero != 0) {
+      if (FObservateurLecture) FObservateurLecture(FTable, numero, position);
+      IPtr<IErreur> erreurApres;
+      ApresLectureArticle(stocke, numero, erreurApres, article);
+      Cumuler(erreur, erreurApres.get());
+    } else {
+      Cumuler(erreur, NouvelleErreurNetXi(Format(u"LireArticle %s : Erreur de création - %s",
+                                            {GetNom(), TexteRefus(FTable, -2)}))
+                          .get());
+      AbandonnerArticle(article);
+    }
+  } catch (EExceptionDeserialisationArticle& e) {
+    Cumuler(erreur, NouvelleErreurNetXi(e.Message()).get());
+  }
+}
+
+void TNetXi::ApresLecture(IPtr<IErreur>& erreur) {
+  TCustomNetTable::ApresLecture(erreur);
+  if (FTable && FBaseXi) {
+    const bool lectureFlux =
+        EtatBase(EtatsNetBase::LectureFlux) && !EtatBase(EtatsNetBase::SourceImport);
+    FBaseXi->CreerArticlesInitiaux(FTable->ClassType(), lectureFlux);
+  }
+}
+
+// --- Changes through the persistence handler ---------------------------------------------------
+
+void TNetXi::CreerArticle(void* article, Cardinal& numero, IPtr<IResultat>& resultat) {
+  resultat = nullptr;
+  numero = 0;
+  const bool avecIdent = FTable->IndexIdent() != nullptr;
+  const Cardinal ident = FTable->DernierIdent() + 1;
+  if (avecIdent) EcrireIdent(FTable, article, ident);
+  AvantModification(TypeModificationArticle::Creation, 0, article);
+  numero = static_cast<TXi*>(FTable)->Creer(article);
+  if (numero != 0) {
+    if (avecIdent) FTable->FixerDernierIdent(ident);
+    NotifierModification(TypeModificationArticle::Creation, numero);
+    if (FSessionDeTravail) FSessionDeTravail->Ouvrir();
+    ApresModification(TypeModificationArticle::Creation, numero);
+    FTable->Lire(numero, article);
+  } else {
+    resultat =
+        IPtr<IResultat>(Construire<TResultatBaseCreationImpossible>(this, TexteRefus(FTable, -2)));
+  }
+}
+
+void TNetXi::ModifierArticle(Cardinal numero, const void* article, IPtr<IResultat>& resultat) {
+  resultat = nullptr;
+  AvantModification(TypeModificationArticle::Modification, numero, article);
+  if (static_cast<TXi*>(FTable)->Modifier(numero, article)) {
+    NotifierModification(TypeModificationArticle::Modification, numero);
+    if (FSessionDeTravail) FSessionDeTravail->Ouvrir();
+    ApresModification(TypeModificationArticle::Modification, numero);
+  } else {
+    resultat = IPtr<IResultat>(
+        Construire<TResultatBaseModificationImpossible>(this, TexteRefus(FTable, -5)));
+  }
+}
+
+void TNetXi::SupprimerArticle(Cardinal numero, IPtr<IResultat>& resultat) {
+  resultat = nullptr;
+  // The deletion goes on even when the hook raises; its exception passes on afterwards.
+  std::exception_ptr exceptionAvant;
+  try {
+    AvantModification(TypeModificationArticle::Suppression, numero, nullptr);
+  } catch (...) {
+    exceptionAvant = std::current_exception();
+  }
+  NotifierModification(TypeModificationArticle::Suppression, numero);
+  if (static_cast<TXi*>(FTable)->Supprimer(numero)) {
+    if (FSessionDeTravail) FSessionDeTravail->Ouvrir();
+    ApresModification(TypeModificationArticle::Suppression, numero);
+  } else {
+    resultat = IPtr<IResultat>(
+        Construire<TResultatBaseSuppressionImpossible>(static_cast<IPersistanceXi*>(this)));
+  }
+  if (exceptionAvant) std::rethrow_exception(exceptionAvant);
+}
+
+Cardinal TNetXi::Creer(void* article) {
+  Cardinal numero = 0;
+  IPtr<IResultat> resultat;
+  CreerArticle(article, numero, resultat);
+  if (resultat) resultat->Declencher();
+  return numero;
+}
+
+bool TNetXi::Modifier(Cardinal numero, const void* article) {
+  IPtr<IResultat> resultat;
+  ModifierArticle(numero, article, resultat);
+  if (resultat) resultat->Declencher();
+  return true;
+}
+
+bool TNetXi::Supprimer(Cardinal numero) {
+  IPtr<IResultat> resultat;
+  SupprimerArticle(numero, resultat);
+  if (resultat) resultat->Declencher();
+  return true;
+}
+
+// --- Replayed record commands --------------------------------------------------------------------
+
+void TNetXi::AppliquerModification(TConteneurParametre* conteneur, TypeModificationArticle genre,
+                                   IPtr<IErreur>& erreur, Cardinal ident) {
+  erreur = nullptr;
+  if (!FTable) return;
+  Cardinal numero = 0;
+  if (genre != TypeModificationArticle::Creation) {
+    numero = FTable->NumeroDepuisIdent(ident);
+    if (numero == 0) return;
+  }
+  const bool lecture = EtatBase(EtatsNetBase::Lecture);
+  if (!lecture) {
+    try {
+      AvantAppliquerModification(genre, numero);
+    } catch (...) {
+    }
+  }
+
+  TArticleTemporaire temporaire(FTable);
+  void* article = temporaire.Get();
+  if (genre != TypeModificationArticle::Creation) FTable->Lire(numero, article);
+  if (genre != TypeModificationArticle::Suppression) {
+    IPtr<IErreur> erreurConversion;
+    LireArticle(conteneur, article, erreurConversion, false);
+    Cumuler(erreur, erreurConversion.get());
+  }
+  if (!lecture) {
+    try {
+      AvantModification(genre, numero, article);
+    } catch (...) {
+    }
+  }
+
+  const String nom = GetNom();
+  TXi* table = FTable;
+  switch (genre) {
+    case TypeModificationArticle::Modification: {
+      const Cardinal identArticle = LireIdent(FTable, article);
+      if (FTable->DernierIdent() < identArticle) FTable->FixerDernierIdent(identArticle);
+      if (table->Modifier(numero, article)) {
+        if (lecture) {
+          IPtr<IErreur> erreurApres;
+          ApresLectureArticle(conteneur->GetAdresseValeur(), numero, erreurApres, article);
+          Cumuler(erreur, erreurApres.get());
+        } else {
+          ApresModification(genre, numero);
+        }
+      } else {
+        Cumuler(erreur,
+                NouvelleErreurNetXi(Format(u"Impossible de modifier unarticle (%s) - Erreur = %d",
+                                      {nom, -FTable->DernierStatut()}))
+                    .get());
+      }
+      break;
+    }
+    case TypeModificationArticle::Suppression:
+      if (lecture) AbandonnerArticle(article);
+      if (!table->Supprimer(numero))
+        Cumuler(erreur,
+                NouvelleErreurNetXi(Format(u"Impossible de supprimer un article (%s) - Erreur = %d",
+                                      {nom, -FTable->DernierStatut()}))
+                    .get());
+      else if (!lecture)
+        ApresModification(genre, 0);
+      break;
+    case TypeModificationArticle::Creation:
+      numero = table->Creer(article);
+      if (numero != 0) {
+        const Cardinal identArticle = LireIdent(FTable, article);
+        if (FTable->DernierIdent() < identArticle) FTable->FixerDernierIdent(identArticle);
+        if (lecture) {
+          IPtr<IErreur> erreurApres;
+          ApresLectureArticle(conteneur->GetAdresseValeur(), numero, erreurApres, article);
+          Cumuler(erreur, erreurApres.get());
+        } else {
+          ApresModification(genre, numero);
+        }
+      } else {
+        AbandonnerArticle(article);
+        Cumuler(erreur, NouvelleErreurNetXi(Format(u"Impossible de créer un article (%s) - Erreur = %d",
+                                              {nom, -FTable->DernierStatut()}))
+                            .get());
+      }
+      break;
+  }
+  if (!lecture && !erreur) ApresAppliquerModification(genre, numero);
+}
+
+// --- TPersistanceBidonPourIdentsAuto -------------------------------------------------------------
+
+TPersistanceBidonPourIdentsAuto::TPersistanceBidonPourIdentsAuto(TXiClientServeur_* table)
+    : TObjetInterfacable(true), FTable(table) {}
+
+Cardinal TPersistanceBidonPourIdentsAuto::Creer(void* article) {
+  const Cardinal ancien = FTable->DernierIdent();
+  const bool avecIdent = FTable->IndexIdent() != nullptr;
+  if (avecIdent) {
+    FTable->FixerDernierIdent(ancien + 1);
+    EcrireIdent(FTable, article, ancien + 1);
+  }
+  const Cardinal numero = static_cast<TXi*>(FTable)->Creer(article);
+  if (numero == 0) {
+    FTable->FixerDernierIdent(ancien);
+    throw EExceptionCreationImpossible(FTable);
+  }
+  return numero;
+}
+
+bool TPersistanceBidonPourIdentsAuto::Modifier(Cardinal numero, const void* article) {
+  if (!static_cast<TXi*>(FTable)->Modifier(numero, article))
+    throw EExceptionModificationImpossible();
+  return true;
+}
+
+bool TPersistanceBidonPourIdentsAuto::Supprimer(Cardinal numero) {
+  if (!static_cast<TXi*>(FTable)->Supprimer(numero))
+    throw EExceptionArticleInexistant(FTable, numero);
+  return true;
+}
+
+String TPersistanceBidonPourIdentsAuto::GetNom() { return FTable->ClassName() + u"_tmp"; }
+
+}  // namespace ql

@@ -1,1 +1,0 @@
-#include "foundation/core/ParametreInterface.h"
