@@ -1,3 +1,4 @@
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 
 #include <fcntl.h>
@@ -20,12 +21,12 @@ Int64 TStream::GetSize() {
 }
 
 void TStream::ReadBuffer(void* buffer, Int64 count) {
-  if (count != 0 && Read(buffer, count) != count) throw EReadError(u"Erreur de lecture du flux");
+  if (count != 0 && Read(buffer, count) != count) throw EReadError(SErreurLectureFlux);
 }
 
 void TStream::WriteBuffer(const void* buffer, Int64 count) {
   if (count != 0 && Write(buffer, count) != count)
-    throw EWriteError(u"Erreur d'écriture dans le flux");
+    throw EWriteError(SErreurEcritureFlux);
 }
 
 // ---- TMemoryStream ----

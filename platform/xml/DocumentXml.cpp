@@ -1,3 +1,4 @@
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/xml/DocumentXml.h"
 
 #include <fcntl.h>
@@ -100,7 +101,7 @@ void TElementXml::DefinirAttribut(StringView nom, StringView valeur) {
   if (!n) return;
   // xmlSetProp keeps the value as it is; the writer escapes it.
   if (!xmlSetProp(n, X(NomValide(nom)), X(StringToUtf8(valeur))))
-    throw EOutOfMemory(u"Mémoire insuffisante");
+    throw EOutOfMemory(SMemoireInsuffisante);
 }
 
 String TElementXml::Texte() const {
@@ -118,7 +119,7 @@ void TElementXml::DefinirTexte(StringView texte) {
   xmlNodePtr t = xmlNewDocTextLen(n->doc, X(octets), static_cast<int>(octets.size()));
   if (!t || !xmlAddChild(n, t)) {
     xmlFreeNode(t);
-    throw EOutOfMemory(u"Mémoire insuffisante");
+    throw EOutOfMemory(SMemoireInsuffisante);
   }
 }
 
@@ -126,7 +127,7 @@ TElementXml TElementXml::AjouterElement(StringView nom) {
   const xmlNodePtr n = Noeud(FNoeud);
   if (!n) return TElementXml();
   xmlNodePtr e = xmlNewChild(n, nullptr, X(NomValide(nom)), nullptr);
-  if (!e) throw EOutOfMemory(u"Mémoire insuffisante");
+  if (!e) throw EOutOfMemory(SMemoireInsuffisante);
   return TElementXml(e);
 }
 
@@ -163,7 +164,7 @@ struct TDocumentXml::Impl {
   void Nouveau() {
     xmlFreeDoc(Doc);
     Doc = xmlNewDoc(X("1.0"));
-    if (!Doc) throw EOutOfMemory(u"Mémoire insuffisante");
+    if (!Doc) throw EOutOfMemory(SMemoireInsuffisante);
   }
 
   void Analyser(std::string_view octets, const char* encodage) {
@@ -171,7 +172,7 @@ struct TDocumentXml::Impl {
     if (octets.size() > static_cast<std::size_t>(INT_MAX))
       throw EDocumentXml(u"Document XML trop volumineux");
     std::unique_ptr<xmlParserCtxt, LibererContexte> contexte(xmlNewParserCtxt());
-    if (!contexte) throw EOutOfMemory(u"Mémoire insuffisante");
+    if (!contexte) throw EOutOfMemory(SMemoireInsuffisante);
     xmlDocPtr lu = xmlCtxtReadMemory(contexte.get(), octets.data(), static_cast<int>(octets.size()),
                                      nullptr, encodage, kOptionsAnalyse);
     if (!lu || !contexte->wellFormed) {
@@ -209,11 +210,11 @@ void TDocumentXml::ChargerTexte(StringView texte) {
 
 std::string TDocumentXml::EnOctets() const {
   xmlBufferPtr tampon = xmlBufferCreate();
-  if (!tampon) throw EOutOfMemory(u"Mémoire insuffisante");
+  if (!tampon) throw EOutOfMemory(SMemoireInsuffisante);
   xmlSaveCtxtPtr sortie = xmlSaveToBuffer(tampon, "UTF-8", XML_SAVE_FORMAT);
   if (!sortie) {
     xmlBufferFree(tampon);
-    throw EOutOfMemory(u"Mémoire insuffisante");
+    throw EOutOfMemory(SMemoireInsuffisante);
   }
   const long rc = xmlSaveDoc(sortie, FImpl->Doc);
   xmlSaveClose(sortie);
@@ -274,7 +275,7 @@ TElementXml TDocumentXml::Racine() const { return TElementXml(xmlDocGetRootEleme
 
 TElementXml TDocumentXml::CreerRacine(StringView nom) {
   xmlNodePtr racine = xmlNewDocNode(FImpl->Doc, nullptr, X(NomValide(nom)), nullptr);
-  if (!racine) throw EOutOfMemory(u"Mémoire insuffisante");
+  if (!racine) throw EOutOfMemory(SMemoireInsuffisante);
   if (xmlNodePtr ancienne = xmlDocSetRootElement(FImpl->Doc, racine)) {
     xmlUnlinkNode(ancienne);
     xmlFreeNode(ancienne);

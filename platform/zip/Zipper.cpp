@@ -1,3 +1,4 @@
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/zip/Zipper.h"
 
 #include <fcntl.h>
@@ -118,7 +119,7 @@ void TZipper::AjouterOctets(std::vector<Byte> octets, const String& nomStocke, I
   if (!FArchive) throw EZipError(u"Aucune archive zip ouverte");
   // The library frees the copy once the archive is written.
   void* copie = octets.empty() ? nullptr : std::malloc(octets.size());
-  if (!octets.empty() && !copie) throw EOutOfMemory(u"Mémoire insuffisante");
+  if (!octets.empty() && !copie) throw EOutOfMemory(SMemoireInsuffisante);
   if (copie) std::memcpy(copie, octets.data(), octets.size());
   zip_source_t* source = zip_source_buffer(Archive(FArchive), copie, octets.size(), copie ? 1 : 0);
   if (!source) {

@@ -1,0 +1,164 @@
+#include "platform/rtl/Systeme.h"
+
+#include <dirent.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+extern char** environ;
+
+namespace ql::Systeme {
+
+namespace {
+
+TypeEntreeDossier GenreEntree(const std::string& chemin, unsigned char typeLu) {
+  switch (typeLu) {
+    case DT_REG: return TypeEntreeDossier::tedFichier;
+    case DT_DIR: return TypeEntreeDossier::tedDossier;
+    case DT_LNK:
+    case DT_UNKNOWN: break;
+    default: return TypeEntreeDossier::tedAutre;
+  }
+  struct stat lien {};
+  if (::lstat(chemin.c_str(), &lien) != 0) return TypeEntreeDossier::tedAutre;
+  if (S_ISDIR(lien.st_mode)) return TypeEntreeDossier::tedDossier;
+  if (S_ISREG(lien.st_mode)) return TypeEntreeDossier::tedFichier;
+  struct stat cible {};
+  if (S_ISLNK(lien.st_mode) && ::stat(chemin.c_str(), &cible) == 0 && S_ISREG(cible.st_mode))
+    return TypeEntreeDossier::tedFichier;
+  return TypeEntreeDossier::tedAutre;
+}
+
+// Whether the block device of a file system is marked removable.
+bool PeripheriqueAmovible(dev_t dev) {
+  const std::string base =
+      "/sys/dev/block/" + std::to_string(major(dev)) + ":" + std::to_string(minor(dev));
+  for (const char* f : {"/removable", "/../removable"}) {
+    std::ifstream in(base + f);
+    char c = 0;
+    if (in.get(c)) return c == '1';
+  }
+  return false;
+}
+
+}  // namespace
+
+int ListerDossier(StringView dossier, std::vector<TEntreeDossier>& entrees, std::size_t maximum) {
+  entrees.clear();
+  std::string sys = CheminSysteme(dossier.empty() ? StringView(u".") : dossier);
+  errno = 0;
+  const std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(sys.c_str()), &::closedir);
+  if (!d) return errno ? errno : EIO;
+  if (sys.back() != '/') sys += '/';
+  int code = 0;
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(d.get());
+    if (!e) {
+      code = errno;
+      break;
+    }
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    entrees.push_back({CheminDepuisSysteme(e->d_name), GenreEntree(sys + e->d_name, e->d_type)});
+    if (maximum && entrees.size() >= maximum) break;
+  }
+  std::sort(entrees.begin(), entrees.end(),
+            [](const TEntreeDossier& a, const TEntreeDossier& b) { return a.Nom < b.Nom; });
+  return code;
+}
+
+int Peripherique(StringView chemin, TInfosVolume& infos) {
+  struct stat st {};
+  if (::stat(CheminSysteme(chemin).c_str(), &st) != 0) return errno ? errno : EIO;
+  infos.Peripherique = static_cast<UInt64>(st.st_dev);
+  infos.EstDossier = S_ISDIR(st.st_mode);
+  return 0;
+}
+
+int InfosVolume(StringView chemin, TInfosVolume& infos) {
+  if (const int code = Peripherique(chemin, infos)) return code;
+  const std::string sys = CheminSysteme(chemin);
+  struct statvfs vfs {};
+  if (::statvfs(sys.c_str(), &vfs) != 0) return errno ? errno : EIO;
+  infos.LectureSeule = (vfs.f_flag & ST_RDONLY) != 0;
+  infos.Plein = vfs.f_blocks > 0 && vfs.f_bavail == 0;
+  struct statfs fs {};
+  if (::statfs(sys.c_str(), &fs) != 0) return errno ? errno : EIO;
+  infos.TypeSystemeFichiers = static_cast<Int64>(fs.f_type);
+  infos.Amovible = PeripheriqueAmovible(static_cast<dev_t>(infos.Peripherique));
+  return 0;
+}
+
+bool PeutLire(StringView chemin) { return ::access(CheminSysteme(chemin).c_str(), R_OK) == 0; }
+
+bool CopierDroits(StringView source, StringView cible) {
+  struct stat etat {};
+  return ::stat(CheminSysteme(source).c_str(), &etat) == 0 &&
+         ::chmod(CheminSysteme(cible).c_str(), etat.st_mode & 07777) == 0;
+}
+
+String MessageErreur(int code) {
+  char tampon[256];
+  return Utf8ToString(::strerror_r(code, tampon, sizeof tampon));
+}
+
+bool LireAttribut(StringView chemin, const char* nom, std::string& valeur) {
+  const std::string sys = CheminSysteme(chemin);
+  const ssize_t taille = ::getxattr(sys.c_str(), nom, nullptr, 0);
+  if (taille < 0) return false;
+  valeur.assign(static_cast<std::size_t>(taille), '\0');
+  const ssize_t n = ::getxattr(sys.c_str(), nom, valeur.data(), valeur.size());
+  if (n < 0) return false;
+  valeur.resize(static_cast<std::size_t>(n));
+  return true;
+}
+
+bool EcrireAttribut(StringView chemin, const char* nom, std::string_view valeur) {
+  return ::setxattr(CheminSysteme(chemin).c_str(), nom, valeur.data(), valeur.size(), 0) == 0;
+}
+
+int LancerProgramme(const std::string& programme, const std::vector<std::string>& arguments) {
+  std::vector<std::string> copies;
+  copies.reserve(arguments.size() + 1);
+  copies.push_back(programme);
+  copies.insert(copies.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int code = ::posix_spawnp(&pid, programme.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (code != 0) return code;
+  std::thread([pid] {
+    int statut = 0;
+    while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return 0;
+}
+
+String FichierProgramme() {
+  std::string tampon(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", tampon.data(), tampon.size());
+  if (n <= 0) return {};
+  tampon.resize(static_cast<std::size_t>(n));
+  return CheminDepuisSysteme(tampon);
+}
+
+Integer NumeroProcessus() { return static_cast<Integer>(::getpid()); }
+
+}  // namespace ql::Systeme

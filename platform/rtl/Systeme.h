@@ -1,0 +1,73 @@
+// The host system's calls that the layers above need beyond files and streams: folder listings,
+// volume information, extended attributes and the start of another program. Paths are in the
+// host's form (FileUtils.h); failures answer the system's error code (errno values), never raise.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/String.h"
+#include "platform/rtl/Types.h"
+
+namespace ql {
+
+// What an entry of a folder is. A link counts as what it points to, except a link to a folder,
+// which is neither: a walk down the folders never loops.
+enum class TypeEntreeDossier : Byte { tedFichier, tedDossier, tedAutre };
+
+struct TEntreeDossier {
+  String Nom;
+  TypeEntreeDossier Genre = TypeEntreeDossier::tedAutre;
+};
+
+// What the system says of the volume that holds a path.
+struct TInfosVolume {
+  UInt64 Peripherique = 0;        // the device number, the same for every path of the volume
+  bool EstDossier = false;        // the path itself is a folder
+  Int64 TypeSystemeFichiers = 0;  // the file system's magic number (statfs)
+  bool LectureSeule = false;
+  bool Plein = false;     // the volume has blocks and none is left for a user
+  bool Amovible = false;  // its block device is marked removable
+};
+
+namespace Systeme {
+
+// The entries of `dossier` ("." and ".." left out), in name order; at most `maximum` of them
+// when it is not 0. Answers 0, or the error code of the opening or of the reading (what was read
+// before stays in `entrees`).
+int ListerDossier(StringView dossier, std::vector<TEntreeDossier>& entrees,
+                  std::size_t maximum = 0);
+
+// Device and kind of a path, then the volume's own information. Answers 0 or the error code of
+// the first call that failed: the device is known once `Peripherique` answered.
+int Peripherique(StringView chemin, TInfosVolume& infos);
+int InfosVolume(StringView chemin, TInfosVolume& infos);
+
+// Whether this process has the right to read the file (whatever other openings deny).
+bool PeutLire(StringView chemin);
+
+// Gives `cible` the access permissions of `source`; false when either cannot be reached.
+bool CopierDroits(StringView source, StringView cible);
+
+// The system's text for an error code.
+String MessageErreur(int code);
+
+// Extended attributes of a file ("user." names); false when the file or its file system has
+// none, or refuses it.
+bool LireAttribut(StringView chemin, const char* nom, std::string& valeur);
+bool EcrireAttribut(StringView chemin, const char* nom, std::string_view valeur);
+
+// Starts `programme` (looked up in PATH) with `arguments` as they stand, each one argument:
+// no shell sees them. The program is not waited for; its end is collected aside so that it
+// leaves no zombie. Answers 0 or the error code of the start.
+int LancerProgramme(const std::string& programme, const std::vector<std::string>& arguments);
+
+// The running program's own file and process number.
+String FichierProgramme();
+Integer NumeroProcessus();
+
+}  // namespace Systeme
+
+}  // namespace ql

@@ -1,0 +1,108 @@
+#include "platform/rtl/Systeme.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/rtl/FileUtils.h"
+
+using namespace ql;
+
+namespace {
+
+String Dossier(const char* nom) {
+  const char* t = std::getenv("QL_TEST_TMP");
+  const String d = IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(
+                       Utf8ToString(t ? t : "/tmp")) + u"systeme/" + Utf8ToString(nom));
+  ForceDirectories(d);
+  return d;
+}
+
+void Ecrire(const String& chemin) { std::ofstream(CheminSysteme(chemin)) << "x"; }
+
+void Lien(const String& cible, const String& lien) {
+  ::unlink(CheminSysteme(lien).c_str());
+  ASSERT_EQ(::symlink(CheminSysteme(cible).c_str(), CheminSysteme(lien).c_str()), 0);
+}
+
+}  // namespace
+
+// Kinds and order of the entries; links count as their target, except links to folders.
+TEST(Systeme, FolderListingGivesKindsInNameOrder) {
+  const String d = Dossier("liste");
+  Ecrire(d + u"b.txt");
+  Ecrire(d + u"été.ver");
+  ForceDirectories(d + u"a");
+  Lien(d + u"b.txt", d + u"c-fichier");
+  Lien(d + u"a", d + u"d-dossier");
+  Lien(d + u"absent", d + u"e-casse");
+
+  std::vector<TEntreeDossier> entrees;
+  ASSERT_EQ(Systeme::ListerDossier(d, entrees), 0);
+  using T = TypeEntreeDossier;
+  const std::vector<std::pair<String, T>> attendu = {
+      {u"a", T::tedDossier},        {u"b.txt", T::tedFichier},  {u"c-fichier", T::tedFichier},
+      {u"d-dossier", T::tedAutre},  {u"e-casse", T::tedAutre},  {u"été.ver", T::tedFichier}};
+  ASSERT_EQ(entrees.size(), attendu.size());
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(entrees[i].Nom, attendu[i].first) << i;
+    EXPECT_EQ(entrees[i].Genre, attendu[i].second) << i;
+  }
+
+  ASSERT_EQ(Systeme::ListerDossier(d, entrees, 2), 0);
+  EXPECT_EQ(entrees.size(), 2u);
+
+  EXPECT_EQ(Systeme::ListerDossier(d + u"absent/", entrees), ENOENT);
+  EXPECT_TRUE(entrees.empty());
+  EXPECT_EQ(Systeme::ListerDossier(d + u"b.txt", entrees), ENOTDIR);
+}
+
+TEST(Systeme, VolumeOfAFolderAndOfAFileInIt) {
+  const String d = Dossier("volume");
+  Ecrire(d + u"f");
+  TInfosVolume dossier, fichier;
+  ASSERT_EQ(Systeme::InfosVolume(d, dossier), 0);
+  ASSERT_EQ(Systeme::Peripherique(d + u"f", fichier), 0);
+  EXPECT_TRUE(dossier.EstDossier);
+  EXPECT_FALSE(fichier.EstDossier);
+  EXPECT_EQ(dossier.Peripherique, fichier.Peripherique);
+  EXPECT_NE(dossier.TypeSystemeFichiers, 0);
+  EXPECT_FALSE(dossier.LectureSeule);
+  EXPECT_EQ(Systeme::InfosVolume(d + u"absent", dossier), ENOENT);
+  EXPECT_FALSE(Systeme::MessageErreur(ENOENT).empty());
+}
+
+TEST(Systeme, ExtendedAttributeRoundTrip) {
+  const String d = Dossier("attributs");
+  Ecrire(d + u"f");
+  std::string valeur;
+  EXPECT_FALSE(Systeme::LireAttribut(d + u"f", "user.quillary.essai", valeur));
+  if (!Systeme::EcrireAttribut(d + u"f", "user.quillary.essai", "1234567890"))
+    GTEST_SKIP() << "the file system of the test folder keeps no extended attributes";
+  ASSERT_TRUE(Systeme::LireAttribut(d + u"f", "user.quillary.essai", valeur));
+  EXPECT_EQ(valeur, "1234567890");
+  EXPECT_FALSE(Systeme::EcrireAttribut(d + u"absent", "user.quillary.essai", "1"));
+}
+
+// The argument reaches the program as one argument, untouched by any shell: the started program
+// creates exactly the file named, spaces and semicolons included.
+TEST(Systeme, ProgramStartsWithItsArgumentsAsTheyStand) {
+  const String d = Dossier("programme");
+  const String cible = d + u"a b;c";
+  DeleteFile(cible);
+  ASSERT_EQ(Systeme::LancerProgramme("touch", {CheminSysteme(cible)}), 0);
+  // The program runs aside; its end is not waited for by the caller. Poll without sleeping a
+  // fixed time: the check is bounded by the number of tries.
+  for (int i = 0; i < 2000000 && !FileExists(cible); ++i) sched_yield();
+  EXPECT_TRUE(FileExists(cible));
+  EXPECT_EQ(Systeme::LancerProgramme("quillary-programme-absent", {}), ENOENT);
+}
+
+TEST(Systeme, OwnProgramAndProcess) {
+  EXPECT_TRUE(FileExists(Systeme::FichierProgramme()));
+  EXPECT_EQ(Systeme::NumeroProcessus(), Integer(::getpid()));
+}
