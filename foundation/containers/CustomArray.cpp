@@ -5,6 +5,7 @@
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 
 namespace ql {
@@ -184,7 +185,7 @@ void TCustomArray::LireReglages(IFormatter* formateur, TClasseFormatSerialisatio
   // refused before anything is allocated.
   const Int64 restants = OctetsRestants(formateur);
   if (nombre < 0 || taille < 0 || nombre > restants)
-    throw EReadError(u"Erreur de lecture du flux");
+    throw EReadError(SErreurLectureFlux);
   // The spare room is taken as written only when the stream could justify it.
   if (Int64(taille) > Int64(nombre) + restants) taille = nombre;
 }

@@ -3,6 +3,7 @@
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -50,7 +51,7 @@ void TFluxSerialisable::Deserialiser(IFormatter* AFormateur, TClasseFormatSerial
   }
   if (position < 0 || position > GetSize()) {
     SetPosition(0);
-    if (AFormateur->GetLeverErreurs()) throw EReadError(u"Erreur de lecture du flux");
+    if (AFormateur->GetLeverErreurs()) throw EReadError(SErreurLectureFlux);
     return;
   }
   SetPosition(position);

@@ -13,6 +13,7 @@
 #include "foundation/values/ParametreSingle.h"
 #include "foundation/values/ParametreString.h"
 #include "foundation/serialization/FormatSerialisation.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -178,7 +179,7 @@ P* TSerializable::Parametre(Integer index) {
   if (index < 0 || index >= static_cast<Integer>(FParametres.size()))
     throw EListError(Format(u"Indice de liste hors limites (%d)", {index}));
   auto* p = dynamic_cast<P*>(FParametres[static_cast<std::size_t>(index)].get());
-  if (!p) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!p) throw EInvalidCast(STranstypageIncorrect);
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/containers/TemplateArray.h"
 #include "foundation/serialization/CustomParametre.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql::TemplateArray {
 
@@ -129,14 +130,14 @@ void QL_ARRAY_CLASSE::Assigner(TCustomArray* source) {
 QL_ARRAY_TEMPLATE
 QL_ARRAY_CLASSE* QL_ARRAY_CLASSE::MemeClasse(TCustomArray* tableau) {
   auto* t = dynamic_cast<_ARRAY_Classe*>(tableau);
-  if (!t) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!t) throw EInvalidCast(STranstypageIncorrect);
   return t;
 }
 
 QL_ARRAY_TEMPLATE
 P* QL_ARRAY_CLASSE::ParametreDuType(TCustomParametre* parametre) {
   auto* p = dynamic_cast<P*>(parametre);
-  if (!p) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!p) throw EInvalidCast(STranstypageIncorrect);
   return p;
 }
 

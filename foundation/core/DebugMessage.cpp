@@ -1,12 +1,8 @@
 #include "foundation/core/DebugMessage.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <system_error>
-
 #include "platform/rtl/Debogueur.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 
 namespace ql::DebugMessage {
 
@@ -26,16 +22,6 @@ Integer MessageBoxDebug(const String& titre, const String& texte, Cardinal optio
   return MessageBoxBoutons(titre, texte, options, TypeNomsBoutons{});
 }
 
-namespace {
-
-String NomProgramme() {
-  std::error_code ec;
-  const auto chemin = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? String() : Utf8ToString(chemin.string());
-}
-
-}  // namespace
-
 Integer BoiteDebug(const String& titre, const String& texte, const String& confirmation) {
   TypeNomsBoutons noms;
   noms.Nom[IDYES - 1] = u"Arrêter (INT3)";
@@ -54,7 +40,7 @@ Integer BoiteDebug(const String& titre, const String& texte, const String& confi
       MessageBoxDebug(u"Opération impossible",
                       u"Aucun débugger n'a été détecté.\r\nVeuiller attacher un debugger au "
                       u"processus actuel.\r\n\r\n" +
-                          NomProgramme() + u" (" + IntToStr(::getpid()) + u")",
+                          Systeme::FichierProgramme() + u" (" + IntToStr(Systeme::NumeroProcessus()) + u")",
                       MB_OK | MB_ICONERROR);
     } else {
       return 0;

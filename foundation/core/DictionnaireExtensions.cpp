@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
 void TDictionnaireExtensions::AjouterExtension(const TGUID& iid, IInterface* extension) {
-  if (FExtensions.count(iid)) throw EListError(u"Doublons non autorisés");
+  if (FExtensions.count(iid)) throw EListError(SDoublonsNonAutorises);
   FExtensions.emplace(iid, IPtr<IInterface>(extension));
 }
 

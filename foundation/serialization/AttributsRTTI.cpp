@@ -7,6 +7,7 @@
 #include "foundation/serialization/BaseSerializer.h"
 #include "foundation/serialization/BaseStringRepr.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/OctetsLE.h"
 
 namespace ql {
 
@@ -21,7 +22,7 @@ DefaultSerializer::DefaultSerializer(TClassSerializerDecl ADecl)
 void TDebugStream::AjouterChaine(StringView AChaine) {
   const std::string utf8 = StringToUtf8(AChaine);
   const auto n = static_cast<Integer>(utf8.size());
-  WriteBuffer(&n, sizeof n);
+  WriteBuffer(ImageLE(n).data(), sizeof n);
   WriteBuffer(utf8.data(), n);
 }
 
@@ -30,8 +31,7 @@ std::vector<String> TDebugStream::Decoder(const void* ABuffer, Integer ASize) {
   const auto* octets = static_cast<const char*>(ABuffer);
   Int64 position = 0;
   while (position + 4 <= ASize) {
-    Integer n;
-    std::memcpy(&n, octets + position, sizeof n);
+    const Integer n = PrendreLE<Integer>(reinterpret_cast<const Byte*>(octets + position));
     position += 4;
     // A negative count ends the list; a count beyond the buffer is a truncated item.
     if (n < 0 || n > ASize - position) break;

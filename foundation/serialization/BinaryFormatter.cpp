@@ -8,28 +8,14 @@
 
 #include "foundation/core/TypesUtiles.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
+#include "platform/rtl/OctetsLE.h"
 
 namespace ql {
 
 namespace {
 
-constexpr const Char* MessageLecture = u"Erreur de lecture du flux";
-constexpr const Char* MessageEcriture = u"Erreur d'écriture dans le flux";
 constexpr Int64 TailleCopie = 64 * 1024;
-
-// Little-endian images of the fixed-width values, whatever the machine's byte order.
-template <typename U>
-std::array<Byte, sizeof(U)> VersLE(U v) {
-  std::array<Byte, sizeof(U)> o{};
-  for (std::size_t i = 0; i < sizeof(U); ++i) o[i] = static_cast<Byte>(v >> (8 * i));
-  return o;
-}
-template <typename U>
-U DepuisLE(const Byte* o) {
-  U v = 0;
-  for (std::size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v | (U(o[i]) << (8 * i)));
-  return v;
-}
 
 // A read-only stream over bytes held elsewhere: lets an encoded string go through EcrireFlux
 // without a second copy.
@@ -92,12 +78,12 @@ Int64 TailleMinimale(PTypeInfo type) {
 // ---- Raw transfer ----
 
 Integer TBinaryFormatter::ErreurLecture() {
-  if (GetLeverErreurs()) throw EReadError(MessageLecture);
+  if (GetLeverErreurs()) throw EReadError(SErreurLectureFlux);
   return -1;
 }
 
 Integer TBinaryFormatter::ErreurEcriture() {
-  if (GetLeverErreurs()) throw EWriteError(MessageEcriture);
+  if (GetLeverErreurs()) throw EWriteError(SErreurEcritureFlux);
   return -1;
 }
 
@@ -134,7 +120,7 @@ Integer TBinaryFormatter::EcrireFlux(TStream* flux) {
   // A size the 4-byte prefix cannot hold is refused before anything is written.
   if (taille > std::numeric_limits<Integer>::max()) return ErreurEcriture();
   const Integer n = static_cast<Integer>(taille);
-  const auto prefixe = VersLE<Cardinal>(static_cast<Cardinal>(n));
+  const auto prefixe = ImageLE<Cardinal>(static_cast<Cardinal>(n));
   if (EcrireDansFlux(prefixe.data(), 4) < 0) return -1;
   if (n <= 0) return 4;
   flux->SetPosition(0);
@@ -155,7 +141,7 @@ Integer TBinaryFormatter::EcrireFlux(TStream* flux) {
 Integer TBinaryFormatter::LireFlux(TStream* flux) {
   Byte prefixe[4];
   if (LireDepuisFlux(prefixe, 4) < 0) return -1;
-  const Integer n = static_cast<Integer>(DepuisLE<Cardinal>(prefixe));
+  const Integer n = static_cast<Integer>(PrendreLE<Cardinal>(prefixe));
   if (n == 0) return 4;
   // A writer never stores a negative size, nor more than it wrote: such a size is corrupt.
   if (n < 0 || n > OctetsRestants()) return ErreurLecture();
@@ -178,14 +164,14 @@ Integer TBinaryFormatter::LireFlux(TStream* flux) {
 namespace {
 template <typename U>
 Integer EcrireLE(TBinaryFormatter& f, U v) {
-  const auto o = VersLE<U>(v);
+  const auto o = ImageLE<U>(v);
   return f.EcrireOctets(o.data(), static_cast<Integer>(o.size()));
 }
 template <typename U, typename T>
 Integer LireLE(TBinaryFormatter& f, T& valeur) {
   Byte o[sizeof(U)];
   const Integer r = f.LireOctets(o, sizeof(U));
-  if (r >= 0) valeur = std::bit_cast<T>(DepuisLE<U>(o));
+  if (r >= 0) valeur = std::bit_cast<T>(PrendreLE<U>(o));
   return r;
 }
 }  // namespace
@@ -294,7 +280,7 @@ Integer TBinaryFormatter::EcrireValeur(const void* valeur, PTypeInfo type) {
       }
       if (GetLeverErreurs() && (v < static_cast<Cardinal>(type->MinValue) ||
                                 v > static_cast<Cardinal>(type->MaxValue)))
-        throw ERangeError(MessageEcriture);
+        throw ERangeError(SErreurEcritureFlux);
       return EcrireCardinal(v);
     }
     case TTypeKind::tkSet: {
@@ -304,7 +290,7 @@ Integer TBinaryFormatter::EcrireValeur(const void* valeur, PTypeInfo type) {
       const Byte masqueHaut = static_cast<Byte>(~((2u << (type->MaxValue & 7)) - 1));
       if (GetLeverErreurs() &&
           ((octets[0] & masqueBas) != 0 || (octets[taille - 1] & masqueHaut) != 0))
-        throw ERangeError(MessageEcriture);
+        throw ERangeError(SErreurEcritureFlux);
       return EcrireOctets(octets, taille);
     }
     case TTypeKind::tkDynArray: {
@@ -330,7 +316,7 @@ Integer TBinaryFormatter::LireValeur(void* valeur, PTypeInfo type) {
       const Integer r = LireCardinal(v);
       if (r <= 0) return r;
       if (v < static_cast<Cardinal>(type->MinValue) || v > static_cast<Cardinal>(type->MaxValue))
-        throw ERangeError(MessageLecture);
+        throw ERangeError(SErreurLectureFlux);
       switch (type->OrdType) {
         case TOrdType::otUByte: Formatter::Ranger(valeur, static_cast<Byte>(v)); break;
         case TOrdType::otUWord: Formatter::Ranger(valeur, static_cast<Word>(v)); break;
@@ -347,7 +333,7 @@ Integer TBinaryFormatter::LireValeur(void* valeur, PTypeInfo type) {
       const Byte masqueBas = static_cast<Byte>((1u << (type->MinValue & 7)) - 1);
       const Byte masqueHaut = static_cast<Byte>(~((2u << (type->MaxValue & 7)) - 1));
       if ((octets[0] & masqueBas) != 0 || (octets[taille - 1] & masqueHaut) != 0)
-        throw ERangeError(MessageLecture);
+        throw ERangeError(SErreurLectureFlux);
       std::memcpy(valeur, octets.data(), static_cast<std::size_t>(taille));
       return r;
     }
@@ -383,7 +369,7 @@ TStream* TBinaryFormatterWithSize::GetFlux() {
 }
 
 Integer TBinaryFormatterWithSize::EcrireOctets(const void* tampon, Integer nombre) {
-  const auto taille = VersLE<Cardinal>(static_cast<Cardinal>(nombre));
+  const auto taille = ImageLE<Cardinal>(static_cast<Cardinal>(nombre));
   const Integer r = EcrireDansFlux(taille.data(), 4);
   if (r < 0) return -1;
   return Sommer(r, EcrireDansFlux(tampon, nombre));
@@ -393,9 +379,9 @@ Integer TBinaryFormatterWithSize::LireOctets(void* tampon, Integer nombre) {
   Byte taille[4];
   const Integer r = LireDepuisFlux(taille, 4);
   if (r < 0) return -1;
-  const Integer stockee = static_cast<Integer>(DepuisLE<Cardinal>(taille));
+  const Integer stockee = static_cast<Integer>(PrendreLE<Cardinal>(taille));
   if (stockee == nombre) return Sommer(r, LireDepuisFlux(tampon, nombre));
-  if (GetLeverErreurs()) throw EReadError(MessageLecture);
+  if (GetLeverErreurs()) throw EReadError(SErreurLectureFlux);
   // Skip the stored value so that the next one is read at its place; a size that cannot be a
   // value of this stream is not skipped (a negative one would move backwards).
   if (stockee >= 0 && stockee <= OctetsRestants())

@@ -1,6 +1,7 @@
 #include "foundation/serialization/DictionnaireConvertisseurs.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -13,7 +14,7 @@ IPtr<I> InterfaceDe(TObject* objet) {
 
 void TTranslateurCardinal::AjouterTranslation(Cardinal ancienneValeur, Cardinal nouvelleValeur) {
   if (!FTranslations.emplace(ancienneValeur, nouvelleValeur).second)
-    throw EListError(u"Doublons non autorisés");
+    throw EListError(SDoublonsNonAutorises);
 }
 
 void TTranslateurCardinal::ModifierTranslation(Cardinal ancienneValeur, Cardinal nouvelleValeur) {
@@ -33,13 +34,13 @@ TObject* TDictionnaireConvertisseurs::Get(const String& nom) const {
 
 TObject* TDictionnaireConvertisseurs::Existant(const String& nom) const {
   const auto it = FConvertisseurs.find(nom);
-  if (it == FConvertisseurs.end()) throw EListError(u"Elément introuvable");
+  if (it == FConvertisseurs.end()) throw EListError(SElementIntrouvable);
   return it->second.get();
 }
 
 void TDictionnaireConvertisseurs::AjouterTranslateur(const String& nom,
                                                      Possede<TObject> translateur) {
-  if (FConvertisseurs.count(nom)) throw EListError(u"Doublons non autorisés");
+  if (FConvertisseurs.count(nom)) throw EListError(SDoublonsNonAutorises);
   TObject* const objet = translateur.get();
   FConvertisseurs.emplace(nom, std::move(translateur));
   if (InterfaceDe<IConvertisseurPostLecture>(objet)) FListeConvertisseursPostLecture.Ajouter(nom);

@@ -7,6 +7,7 @@
 #include "foundation/core/TypesUtiles.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Guid.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -78,7 +79,7 @@ Integer TCustomFormateurTexte::EcrireTexteBrut(const String& ATexte) {
       GetEncoding()->GetBytes(flux->GetPosition() == 0 ? FPrefixe + ATexte : ATexte);
   const auto attendus = static_cast<Int64>(octets.size());
   if (flux->Write(octets.data(), attendus) < attendus) {
-    if (GetLeverErreurs()) throw EWriteError(u"Erreur d'écriture dans le flux");
+    if (GetLeverErreurs()) throw EWriteError(SErreurEcritureFlux);
     return -1;
   }
   return static_cast<Integer>(attendus);
@@ -207,7 +208,7 @@ Integer TCustomFormateurTexte::EcrireValeur(const void* AValeur, PTypeInfo AType
   const Int64 index = v - AType->MinValue;
   if (v < AType->MinValue || v > AType->MaxValue ||
       index >= static_cast<Int64>(AType->EnumNames.size()))
-    throw ERangeError(u"Erreur d'écriture dans le flux");
+    throw ERangeError(SErreurEcritureFlux);
   return EcrireTexte(Utf8ToString(AType->EnumNames[static_cast<std::size_t>(index)]));
 }
 
@@ -222,7 +223,7 @@ Integer TCustomFormateurTexte::LireValeur(void* AValeur, PTypeInfo AType) {
       return r;
     }
   }
-  throw ERangeError(u"Erreur de lecture du flux");
+  throw ERangeError(SErreurLectureFlux);
 }
 
 // ---- TFormateurTexte ----

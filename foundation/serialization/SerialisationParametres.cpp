@@ -6,6 +6,7 @@
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -17,7 +18,7 @@ inline constexpr StringView RS_InterfaceNonDeclaree_S =
     u"Aucune variable d'interface déclarée pour %s";
 inline constexpr StringView RS_TableauSansType = u"Tableau dynamique sans description de type";
 
-[[noreturn]] void ErreurLecture() { throw EReadError(u"Erreur de lecture du flux"); }
+[[noreturn]] void ErreurLecture() { throw EReadError(SErreurLectureFlux); }
 
 // What is left to read on the formatter's stream; unbounded when it has none.
 Int64 OctetsRestantsSerialisationParametres(IFormatter* formateur) {
@@ -39,6 +40,25 @@ void VerifierNombre(IFormatter* formateur, Int64 nombre, Integer tailleMinimale)
 Byte* Decaler(void* adresse, Integer decalage) { return static_cast<Byte*>(adresse) + decalage; }
 const Byte* Decaler(const void* adresse, Integer decalage) {
   return static_cast<const Byte*>(adresse) + decalage;
+}
+
+// The elements of an array pass one by one through the element's own container; `place(i)`
+// is where element i stands.
+template <typename Place>
+void EcrireElementsTableau(TInfoParametreServiceInvocable* element, TConteneurParametre* ce,
+                           IFormatter* formateur, bool contenuSeul, Integer nombre, Place place) {
+  for (Integer i = 0; i < nombre; ++i) {
+    element->Copier(place(i), ce->GetAdresseValeur(), false);
+    element->SerialiserValeur(ce, formateur, contenuSeul);
+  }
+}
+template <typename Place>
+void LireElementsTableau(TInfoParametreServiceInvocable* element, TConteneurParametre* ce,
+                         IFormatter* formateur, bool contenuSeul, Integer nombre, Place place) {
+  for (Integer i = 0; i < nombre; ++i) {
+    element->DeserialiserValeur(ce, formateur, contenuSeul);
+    element->Copier(ce->GetAdresseValeur(), place(i), false);
+  }
 }
 
 // The interface variables declared, by GUID.
@@ -611,10 +631,8 @@ void TSerialisateurParametreTableauDynamique::SerialiserValeur(TConteneurParamet
   TConteneurParametre* ce = GetConteneurElement(conteneur);
   const Integer n = type->LongueurTableau(tableau);
   formateur->EcrireInteger(n);
-  for (Integer i = 0; i < n; ++i) {
-    FElement->Copier(type->ElementTableau(tableau, i), ce->GetAdresseValeur(), false);
-    FElement->SerialiserValeur(ce, formateur, contenuSeul);
-  }
+  EcrireElementsTableau(FElement.get(), ce, formateur, contenuSeul, n,
+                        [&](Integer i) { return type->ElementTableau(tableau, i); });
 }
 
 void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParametre* conteneur,
@@ -628,10 +646,8 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParam
   if (formateur->LireInteger(n) < 0) return;
   VerifierNombre(formateur, n, FElement->GetSerialisateur()->TailleMinimaleMessage(contenuSeul));
   type->DefinirLongueurTableau(tableau, n);
-  for (Integer i = 0; i < n; ++i) {
-    FElement->DeserialiserValeur(ce, formateur, contenuSeul);
-    FElement->Copier(ce->GetAdresseValeur(), type->ElementTableau(tableau, i), false);
-  }
+  LireElementsTableau(FElement.get(), ce, formateur, contenuSeul, n,
+                      [&](Integer i) { return type->ElementTableau(tableau, i); });
 }
 
 // ---- Open array ----
@@ -671,10 +687,8 @@ void TSerialisateurParametreTableauOuvert::SerialiserValeur(TConteneurParametre*
   TConteneurParametre* ce = GetConteneurElement(conteneur);
   const Integer taille = FElement->GetTaille();
   formateur->EcrireInteger(t.TailleMoinsUn);
-  for (Integer i = 0; i <= t.TailleMoinsUn; ++i) {
-    FElement->Copier(Decaler(t.PtrValeurs, i * taille), ce->GetAdresseValeur(), false);
-    FElement->SerialiserValeur(ce, formateur, contenuSeul);
-  }
+  EcrireElementsTableau(FElement.get(), ce, formateur, contenuSeul, t.TailleMoinsUn + 1,
+                        [&](Integer i) { return Decaler(t.PtrValeurs, i * taille); });
 }
 
 void TSerialisateurParametreTableauOuvert::DeserialiserValeur(TConteneurParametre* conteneur,
@@ -690,10 +704,8 @@ void TSerialisateurParametreTableauOuvert::DeserialiserValeur(TConteneurParametr
   TTamponValeurs stockage(FElement->GetSerialisateur(), nombre);
   TConteneurParametre* ce = c->FConteneurElement;
   const Integer taille = FElement->GetTaille();
-  for (Integer i = 0; i < nombre; ++i) {
-    FElement->DeserialiserValeur(ce, formateur, contenuSeul);
-    FElement->Copier(ce->GetAdresseValeur(), stockage.Adresse() + std::size_t(i) * taille, false);
-  }
+  LireElementsTableau(FElement.get(), ce, formateur, contenuSeul, nombre,
+                      [&](Integer i) { return stockage.Adresse() + std::size_t(i) * taille; });
   c->FStockage = std::move(stockage);
   t.PtrValeurs = nombre > 0 ? c->FStockage.Adresse() : nullptr;
   t.TailleMoinsUn = tailleMoinsUn;
@@ -777,10 +789,8 @@ void TSerialisateurParametreTableauTailleFixe::SerialiserValeur(TConteneurParame
   void* tableau = conteneur->GetAdresseValeur();
   TConteneurParametre* ce = GetConteneurElement(conteneur);
   const Integer taille = FElement->GetTaille();
-  for (Integer i = 0; i < FNombreElements; ++i) {
-    FElement->Copier(Decaler(tableau, i * taille), ce->GetAdresseValeur(), false);
-    FElement->SerialiserValeur(ce, formateur, contenuSeul);
-  }
+  EcrireElementsTableau(FElement.get(), ce, formateur, contenuSeul, FNombreElements,
+                        [&](Integer i) { return Decaler(tableau, i * taille); });
 }
 
 void TSerialisateurParametreTableauTailleFixe::DeserialiserValeur(TConteneurParametre* conteneur,
@@ -789,10 +799,8 @@ void TSerialisateurParametreTableauTailleFixe::DeserialiserValeur(TConteneurPara
   void* tableau = conteneur->GetAdresseValeur();
   TConteneurParametre* ce = GetConteneurElement(conteneur);
   const Integer taille = FElement->GetTaille();
-  for (Integer i = 0; i < FNombreElements; ++i) {
-    FElement->DeserialiserValeur(ce, formateur, contenuSeul);
-    FElement->Copier(ce->GetAdresseValeur(), Decaler(tableau, i * taille), false);
-  }
+  LireElementsTableau(FElement.get(), ce, formateur, contenuSeul, FNombreElements,
+                      [&](Integer i) { return Decaler(tableau, i * taille); });
 }
 
 void TSerialisateurParametreTableauTailleFixe::Tracer(IFormatter* formateur,
@@ -1016,7 +1024,7 @@ void TListeInfoParametresServiceInvocable::EnregistrerParametres(
 void TInfosParametresParNomComplet::EnregistrerParametre(
     TInfoParametreServiceInvocable* parametre) {
   if (!FParametres.emplace(parametre->GetNomComplet(), parametre).second)
-    throw EListError(u"Doublons non autorisés");
+    throw EListError(SDoublonsNonAutorises);
 }
 
 TInfoParametreServiceInvocable* TInfosParametresParNomComplet::Chercher(

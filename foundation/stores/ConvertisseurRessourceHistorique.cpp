@@ -1,6 +1,7 @@
 #include "foundation/stores/ConvertisseurRessourceHistorique.h"
 
 #include "foundation/core/TypesUtiles.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -25,7 +26,7 @@ Cardinal TConvertisseurRessourceHistorique::TranslaterAvecMarque(Cardinal ancien
 
 void TConvertisseurClasseHistorique::AjouterInfos(Cardinal ancienneValeur,
                                                   const TypeInfosResurrectionClasse& infos) {
-  if (!FInfos.emplace(ancienneValeur, infos).second) throw EListError(u"Doublons non autorisés");
+  if (!FInfos.emplace(ancienneValeur, infos).second) throw EListError(SDoublonsNonAutorises);
 }
 
 Cardinal TConvertisseurClasseHistorique::NumeroNiveau(Cardinal ancienneValeur) const {

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
+#include "platform/rtl/OctetsLE.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -26,17 +27,6 @@ constexpr Byte MarqueFin = 0x1A;
 constexpr Byte MarqueSupprime = 0x2A;  // '*': this byte or above marks a record passed over
 constexpr Integer LongueurMax16 = std::numeric_limits<Word>::max();
 
-Cardinal Lire32(const Byte* p) {
-  return Cardinal(p[0]) | Cardinal(p[1]) << 8 | Cardinal(p[2]) << 16 | Cardinal(p[3]) << 24;
-}
-Word Lire16(const Byte* p) { return static_cast<Word>(p[0] | p[1] << 8); }
-void Ecrire32(Byte* p, Cardinal v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<Byte>(v >> (8 * i));
-}
-void Ecrire16(Byte* p, Word v) {
-  p[0] = static_cast<Byte>(v);
-  p[1] = static_cast<Byte>(v >> 8);
-}
 
 bool SousEspace(Char c) { return c < 33; }
 
@@ -172,8 +162,8 @@ TFichierDBase_::TFichierDBase_(const String& nomFichier, bool liberationAutomati
   FEntete[1] = 0x5F;
   FEntete[2] = 0x04;
   FEntete[3] = 0x1C;
-  Ecrire16(&FEntete[PosLongueurEntete], DBase::TailleEntete + 2);
-  Ecrire16(&FEntete[PosLongueurEnregistrement], 1);
+  PoserLE<Word>(&FEntete[PosLongueurEntete], DBase::TailleEntete + 2);
+  PoserLE<Word>(&FEntete[PosLongueurEnregistrement], 1);
 }
 
 TFichierDBase_::~TFichierDBase_() {
@@ -352,8 +342,8 @@ void TFichierDBase_::AjouterChamp(TInfoChampDBase* champ) {
   const Integer longueurEnregistrement = LongueurEnregistrement() + champ->Longueur();
   if (longueurEntete > LongueurMax16 || longueurEnregistrement > LongueurMax16)
     throw EDBError(Format(u"Trop de champs dans le fichier dBase %s.", {FNomFichier}));
-  Ecrire16(&FEntete[PosLongueurEntete], static_cast<Word>(longueurEntete));
-  Ecrire16(&FEntete[PosLongueurEnregistrement], static_cast<Word>(longueurEnregistrement));
+  PoserLE<Word>(&FEntete[PosLongueurEntete], static_cast<Word>(longueurEntete));
+  PoserLE<Word>(&FEntete[PosLongueurEnregistrement], static_cast<Word>(longueurEnregistrement));
   FEnregistrement.resize(static_cast<std::size_t>(longueurEnregistrement), ' ');
   FReferencesChamps.push_back(std::move(reference));
   FChamps.push_back(champ);
@@ -395,7 +385,7 @@ void TFichierDBase_::EffacerEnregistrement() {
 
 void TFichierDBase_::EcrireEnregistrement(TStream& flux) {
   flux.WriteBuffer(FEnregistrement.data(), static_cast<Int64>(FEnregistrement.size()));
-  Ecrire32(&FEntete[PosNombreEnregistrements], Lire32(&FEntete[PosNombreEnregistrements]) + 1);
+  PoserLE<Cardinal>(&FEntete[PosNombreEnregistrements], PrendreLE<Cardinal>(&FEntete[PosNombreEnregistrements]) + 1);
 }
 
 void TFichierDBase_::EcrireFin(TStream& flux) {
@@ -405,13 +395,13 @@ void TFichierDBase_::EcrireFin(TStream& flux) {
 }
 
 Integer TFichierDBase_::NombreEnregistrements() const {
-  return static_cast<Integer>(Lire32(&FEntete[PosNombreEnregistrements]));
+  return static_cast<Integer>(PrendreLE<Cardinal>(&FEntete[PosNombreEnregistrements]));
 }
 
-Word TFichierDBase_::LongueurEntete() const { return Lire16(&FEntete[PosLongueurEntete]); }
+Word TFichierDBase_::LongueurEntete() const { return PrendreLE<Word>(&FEntete[PosLongueurEntete]); }
 
 Word TFichierDBase_::LongueurEnregistrement() const {
-  return Lire16(&FEntete[PosLongueurEnregistrement]);
+  return PrendreLE<Word>(&FEntete[PosLongueurEnregistrement]);
 }
 
 void TFichierDBase_::RemplacerFlux(Possede<TStream> flux) {

@@ -8,7 +8,9 @@
 #include "foundation/stores/EncodageSetOf.h"
 #include "foundation/stores/SauvegardeurXML.h"
 #include "platform/rtl/MessageBox.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 #include "platform/xml/DocumentXml.h"
 
 namespace ql {
@@ -25,10 +27,7 @@ String& DossierOptions() {
 }
 
 String DossierExecutable() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec || exe.empty()) return String();
-  return Utf8ToString(exe.parent_path().string());
+  return ExtractFileDir(Systeme::FichierProgramme());
 }
 
 TypeListeString NomsValeurs(PTypeInfo type) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -383,7 +384,7 @@ void TProprietes::Stocker(StringView path, Possede<TValeurProp>& noeud, bool mod
   const std::size_t i = Chercher(d.Nom, trouve);
   if (d.Reste.empty()) {
     if (trouve) {
-      if (!modifiable) throw EListError(u"Doublons non autorisés");
+      if (!modifiable) throw EListError(SDoublonsNonAutorises);
       FProps[i].Noeud = std::move(noeud);  // frees the old node
     } else {
       FProps.insert(FProps.begin() + static_cast<std::ptrdiff_t>(i),

@@ -10,6 +10,7 @@
 #include "foundation/values/ParametreInteger.h"
 #include "foundation/values/ParametreReal.h"
 #include "foundation/values/ParametreString.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -21,7 +22,7 @@ bool Essayer(const TDictionnaireParametres& d, const String& nom,
   ICustomParametre* parametre = d.GetParametre(nom);
   if (!parametre) return false;
   auto* p = dynamic_cast<P*>(parametre);
-  if (!p) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!p) throw EInvalidCast(STranstypageIncorrect);
   valeur = p->GetValeur();
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/serialization/CustomParametre.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -29,7 +30,7 @@ class TParametreValeur : public TCustomParametre {
   void Assigner(TCustomParametre* source) override {
     if (!source) return;
     auto* s = dynamic_cast<TParametreValeur*>(source);
-    if (!s) throw EInvalidCast(u"Transtypage de classe incorrect");
+    if (!s) throw EInvalidCast(STranstypageIncorrect);
     if (s == this) return;
     M::Vider(FValeur, FPossedeValeur);
     TCustomParametre::Assigner(source);
