@@ -10,20 +10,13 @@
 #include "engine/tables/BaseXi.h"
 #include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
+#include "tests/engine/BaseXiVide.h"
 
 using namespace ql;
 
 namespace ConvertisseurVilleDepartementTests {
 using namespace ql::ConvertisseurVilleDepartement;
 namespace {
-
-class TBaseXiVide : public TBaseXi {
-  QL_CLASS(TBaseXiVide, TBaseXi)
-
- public:
-  using TBaseXi::TBaseXi;
-  void CreerTables() override {}
-};
 
 struct TVille {
   String Libelle;

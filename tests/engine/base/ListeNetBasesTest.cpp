@@ -11,19 +11,12 @@
 #include "engine/tables/BaseXi.h"
 #include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
+#include "tests/engine/BaseXiVide.h"
 
 using namespace ql;
 
 namespace ListeNetBasesTests {
 namespace {
-
-class TBaseXiVide : public TBaseXi {
-  QL_CLASS(TBaseXiVide, TBaseXi)
-
- public:
-  explicit TBaseXiVide(Integer numero) : TBaseXi(numero) {}
-  void CreerTables() override {}
-};
 
 // A peer that records what the instantiator gives it.
 class TRegistreEssai : public TObjetInterfacable, public virtual IInterlocuteur {

@@ -13,6 +13,7 @@
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/Exception.h"
+#include "tests/engine/BaseXiVide.h"
 
 using namespace ql;
 
@@ -50,14 +51,6 @@ class TBaseXiKelEssai : public TBaseXiKel {
 
  public:
   TBaseXiKelEssai() : TBaseXiKel(0) {}
-  void CreerTables() override {}
-};
-
-class TBaseXiAutre : public TBaseXi {
-  QL_CLASS(TBaseXiAutre, TBaseXi)
-
- public:
-  TBaseXiAutre() : TBaseXi(0) {}
   void CreerTables() override {}
 };
 
@@ -245,7 +238,7 @@ TEST_F(NetBaseKel_, ExternalFileFoldersFollowTheBaseButNotItsCopies) {
 }
 
 TEST_F(NetBaseKel_, TablesOfAnotherClassAreRefused) {
-  Possede<TBaseXiAutre> autres(Construire<TBaseXiAutre>());
+  Possede<TBaseXiVide> autres(Construire<TBaseXiVide>());
   EXPECT_THROW(Construire<TNetBaseKel>(0, nullptr, nullptr, nullptr, nullptr, 0, autres.get()),
                EInvalidCast);
   Possede<TNetBaseKel> base(Construire<TNetBaseKel>(0));

@@ -5,21 +5,12 @@
 
 #include "engine/tables/BaseXi.h"
 #include "foundation/values/ProxyServiceInvocable.h"
+#include "tests/engine/BaseXiVide.h"
 
 using namespace ql;
 
-namespace {
-class TBaseXiNetBaseEssai : public TBaseXi {
-  QL_CLASS(TBaseXiNetBaseEssai, TBaseXi)
-
- public:
-  TBaseXiNetBaseEssai() : TBaseXi(0) {}
-  void CreerTables() override {}
-};
-}  // namespace
-
 TEST(NetBase, TheTablesUseTheProxiesInUse) {
-  Possede<TBaseXiNetBaseEssai> tables(Construire<TBaseXiNetBaseEssai>());
+  Possede<TBaseXiVide> tables(Construire<TBaseXiVide>());
   Possede<TNetBase> base(Construire<TNetBase>(0));
   EXPECT_EQ(base->GetListeProxies(), nullptr);
   auto* locaux = Construire<TListeProxiesServicesInvocables>();
@@ -39,7 +30,7 @@ TEST(NetBase, TheTablesUseTheProxiesInUse) {
   EXPECT_EQ(tables->GetServices(), nullptr);
 
   // A copy registers no proxies in its tables.
-  Possede<TBaseXiNetBaseEssai> tablesCopie(Construire<TBaseXiNetBaseEssai>());
+  Possede<TBaseXiVide> tablesCopie(Construire<TBaseXiVide>());
   Possede<TNetBase> copie(Construire<TNetBase>(0, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                          EtatsNetBase::Copie, tablesCopie.get()));
   copie->SetProxiesLocaux(Construire<TListeProxiesServicesInvocables>());
@@ -97,7 +88,7 @@ TEST(NetBase, NameEventsProcessingAndTransactionDepth) {
   base->TerminerTraitement();
 
   // The tables use the local proxies while a transaction is open.
-  Possede<TBaseXiNetBaseEssai> tables(Construire<TBaseXiNetBaseEssai>());
+  Possede<TBaseXiVide> tables(Construire<TBaseXiVide>());
   base->SetBaseXi(tables.get());
   auto* locaux = Construire<TListeProxiesServicesInvocables>();
   base->SetProxiesLocaux(locaux);
