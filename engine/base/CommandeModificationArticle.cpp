@@ -7,6 +7,7 @@
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 
 namespace ql {
@@ -14,7 +15,6 @@ namespace ql {
 namespace {
 
 constexpr TGUID GUID_AliasArticle = QL_GUID("{51FE3DCF-49BA-482C-843B-55AB0950D83A}");
-constexpr const Char* MessageLecture = u"Erreur de lecture du flux";
 
 TClasseFormatSerialisation FormatOuComplet(TClasseFormatSerialisation format) {
   return format ? format : TFSComplet::Format();
@@ -48,7 +48,7 @@ TNetXi* TCommandeModificationArticle::NetXi() const {
 Possede<TArticleNetXiSerialise> TCommandeModificationArticle::ImageVide() const {
   // Without the table file the record's layout is unknown: its bytes cannot be read.
   TNetXi* netXi = NetXi();
-  if (!netXi) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!netXi) throw EInvalidCast(STranstypageIncorrect);
   return Possede<TArticleNetXiSerialise>(Construire<TArticleNetXiSerialise>(netXi, 0));
 }
 
@@ -134,7 +134,7 @@ void TCommandeModificationArticle::EcrireGenreEtBloc(IFormatter* formateur,
 
 void TCommandeModificationArticle::LireGenre(IFormatter* formateur) {
   Byte genre = 0;
-  if (formateur->LireByte(genre) < 0) throw EReadError(MessageLecture);
+  if (formateur->LireByte(genre) < 0) throw EReadError(SErreurLectureFlux);
   FGenre = genre & 0x7F;
 }
 
@@ -147,16 +147,16 @@ void TCommandeModificationArticle::LireGenreEtBloc(IFormatter* formateur,
   IPtr<IBinaryFormatter> binaire;
   if (Supports<IBinaryFormatter>(formateur, binaire)) {
     // The binary formatter checks the length against the bytes left before copying.
-    if (binaire->LireFlux(flux.get()) < 0) throw EReadError(MessageLecture);
+    if (binaire->LireFlux(flux.get()) < 0) throw EReadError(SErreurLectureFlux);
   } else {
     Integer taille = 0;
-    if (formateur->LireInteger(taille) < 0) throw EReadError(MessageLecture);
+    if (formateur->LireInteger(taille) < 0) throw EReadError(SErreurLectureFlux);
     TStream* source = formateur->GetFlux();
     const Int64 restants = source ? source->GetSize() - source->GetPosition() : 0;
-    if (taille < 0 || taille > restants) throw EReadError(MessageLecture);
+    if (taille < 0 || taille > restants) throw EReadError(SErreurLectureFlux);
     std::vector<Byte> octets(static_cast<std::size_t>(taille));
     if (taille > 0 && formateur->LireOctets(octets.data(), taille) != taille)
-      throw EReadError(MessageLecture);
+      throw EReadError(SErreurLectureFlux);
     flux->Write(octets.data(), taille);
   }
   flux->SetPosition(0);

@@ -1,6 +1,5 @@
 #include "engine/base/CompresseurAbZipper.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,40 +8,18 @@
 #include "engine/journal/OvPath.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/Systeme.h"
 #include "platform/zip/Zipper.h"
 
 namespace ql {
 
 namespace {
 
-enum class GenreEntree { Autre, Fichier, Dossier };
-
-struct Entree {
-  String Nom;
-  GenreEntree Genre;
-};
-
-// The entries of a folder whose names match the filter, in name order. Links to folders count
-// as neither, so that a walk never loops.
-std::vector<Entree> EntreesCorrespondantes(const String& dossier, const String& filtre) {
-  std::vector<Entree> r;
-  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(CheminSysteme(dossier).c_str()), &::closedir);
-  if (!d) return r;
-  while (const dirent* e = ::readdir(d.get())) {
-    const String nom = CheminDepuisSysteme(e->d_name);
-    if (nom == u"." || nom == u".." || !TPath::Correspondent(filtre, nom)) continue;
-    const std::string sys = CheminSysteme(IncludeTrailingPathDelimiter(dossier) + nom);
-    struct stat lien {};
-    struct stat st {};
-    if (::lstat(sys.c_str(), &lien) != 0) continue;
-    GenreEntree genre = GenreEntree::Autre;
-    if (S_ISDIR(lien.st_mode))
-      genre = GenreEntree::Dossier;
-    else if (::stat(sys.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-      genre = GenreEntree::Fichier;
-    r.push_back({nom, genre});
-  }
-  std::sort(r.begin(), r.end(), [](const Entree& a, const Entree& b) { return a.Nom < b.Nom; });
+// The entries of a folder whose names match the filter, in name order.
+std::vector<TEntreeDossier> EntreesCorrespondantes(const String& dossier, const String& filtre) {
+  std::vector<TEntreeDossier> r;
+  Systeme::ListerDossier(dossier, r);
+  std::erase_if(r, [&](const TEntreeDossier& e) { return !TPath::Correspondent(filtre, e.Nom); });
   return r;
 }
 
@@ -55,10 +32,10 @@ bool Exclu(const String& nom, const std::vector<String>& exclus) {
 Integer CompterFichiers(const String& dossier, const String& filtre,
                         const std::vector<String>& exclus) {
   Integer n = 0;
-  for (const Entree& e : EntreesCorrespondantes(dossier, filtre)) {
-    if (e.Genre == GenreEntree::Fichier)
+  for (const TEntreeDossier& e : EntreesCorrespondantes(dossier, filtre)) {
+    if (e.Genre == TypeEntreeDossier::tedFichier)
       ++n;
-    else if (e.Genre == GenreEntree::Dossier && !Exclu(e.Nom, exclus))
+    else if (e.Genre == TypeEntreeDossier::tedDossier && !Exclu(e.Nom, exclus))
       n += CompterFichiers(IncludeTrailingPathDelimiter(dossier) + e.Nom, filtre, exclus);
   }
   return n;
@@ -116,12 +93,12 @@ Integer TCompresseurAbZipper::AjouterDossier(const String& ADossier, const Strin
                                               bool AAvecBaseDirectory,
                                               const std::vector<String>& ANomsExclus) {
   Integer n = 0;
-  for (const Entree& e : EntreesCorrespondantes(ADossier, AFiltre)) {
+  for (const TEntreeDossier& e : EntreesCorrespondantes(ADossier, AFiltre)) {
     const String chemin = IncludeTrailingPathDelimiter(ADossier) + e.Nom;
-    if (e.Genre == GenreEntree::Dossier) {
+    if (e.Genre == TypeEntreeDossier::tedDossier) {
       if (!Exclu(e.Nom, ANomsExclus))
         n += AjouterDossier(chemin, AFiltre, AAvecBaseDirectory, ANomsExclus);
-    } else if (e.Genre == GenreEntree::Fichier && AjouterFichier(chemin, AAvecBaseDirectory, String())) {
+    } else if (e.Genre == TypeEntreeDossier::tedFichier && AjouterFichier(chemin, AAvecBaseDirectory, String())) {
       ++n;
       ++FNombreFichiersArchives;
       if (FProgression) FProgression->Avancer();

@@ -10,7 +10,7 @@ TConfigurationFichierExterne::TConfigurationFichierExterne(TObject* ATables)
       FTables(ATables),
       FGenres(Construire<TAssociationCardinalObjet>(true, false)) {}
 
-TConfigurationFichierExterne::~TConfigurationFichierExterne() { TObject::Free(FGenres); }
+TConfigurationFichierExterne::~TConfigurationFichierExterne() = default;
 
 TInfosGenreFichierExterne* TConfigurationFichierExterne::GetInfosGenre(Cardinal AGenre) {
   TObject* o = FGenres->GetValeur(AGenre);
@@ -19,7 +19,7 @@ TInfosGenreFichierExterne* TConfigurationFichierExterne::GetInfosGenre(Cardinal 
   return static_cast<TInfosGenreFichierExterne*>(o);
 }
 
-TAssociationCardinalObjet* TConfigurationFichierExterne::GetGenres() { return FGenres; }
+TAssociationCardinalObjet* TConfigurationFichierExterne::GetGenres() { return FGenres.get(); }
 
 void TConfigurationFichierExterne::EnregistrerGenre(Cardinal AGenre,
                                                     const String& ARepertoireRacine,

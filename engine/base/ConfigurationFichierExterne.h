@@ -45,7 +45,7 @@ class TConfigurationFichierExterne : public TObjetInterfacable,
                         const String& ASousRepertoire, const String& ASousRepertoireOriginaux);
 
   TObject* FTables;
-  TAssociationCardinalObjet* FGenres;  // owned
+  Possede<TAssociationCardinalObjet> FGenres;
   String FRepertoireRacineParDefaut;
 };
 

@@ -1,12 +1,5 @@
 #include "engine/base/DisqueVolumeInformations.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <sys/statfs.h>
-#include <sys/statvfs.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -15,6 +8,7 @@
 
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 
 namespace ql {
 
@@ -25,26 +19,10 @@ namespace {
 std::unique_ptr<std::array<String, 14>> GMessages;
 
 String MessageSysteme(int code) {
-  char tampon[256];
-  const int e = code == CodeDisqueVide ? ENODATA : code;
-  return Utf8ToString(::strerror_r(e, tampon, sizeof tampon));
+  return Systeme::MessageErreur(code == CodeDisqueVide ? ENODATA : code);
 }
 
-bool Stat(const String& chemin, struct stat& st) {
-  return ::stat(CheminSysteme(chemin).c_str(), &st) == 0;
-}
-
-// Whether the block device of a file system is marked removable.
-bool PeripheriqueAmovible(dev_t dev) {
-  const std::string base = "/sys/dev/block/" + std::to_string(major(dev)) + ":" +
-                           std::to_string(minor(dev));
-  for (const char* f : {"/removable", "/../removable"}) {
-    std::ifstream in(base + f);
-    char c = 0;
-    if (in.get(c)) return c == '1';
-  }
-  return false;
-}
+bool Stat(const String& chemin, TInfosVolume& st) { return Systeme::Peripherique(chemin, st) == 0; }
 
 }  // namespace
 
@@ -54,17 +32,17 @@ String LecteurDe(StringView AChemin) {
   if (AChemin.empty() || AChemin.front() != PathDelim) return {};
   // The deepest existing folder, then up while the file system stays the same.
   String courant = ExpandFileName(AChemin);
-  struct stat st {};
+  TInfosVolume st;
   while (!Stat(courant, st)) {
     if (courant == u"/") return courant;
     courant = ExtractFileDir(courant);
   }
-  if (!S_ISDIR(st.st_mode)) courant = ExtractFileDir(courant);
+  if (!st.EstDossier) courant = ExtractFileDir(courant);
   if (!Stat(courant, st)) return u"/";
   while (courant != u"/") {
     const String parent = ExtractFileDir(courant);
-    struct stat stParent {};
-    if (!Stat(parent, stParent) || stParent.st_dev != st.st_dev) break;
+    TInfosVolume stParent;
+    if (!Stat(parent, stParent) || stParent.Peripherique != st.Peripherique) break;
     courant = parent;
   }
   return courant;
@@ -72,28 +50,18 @@ String LecteurDe(StringView AChemin) {
 
 int SonderLecteur(StringView AStrLecteur) {
   if (AStrLecteur.empty()) return EINVAL;
-  const std::string sys = CheminSysteme(AStrLecteur);
-  errno = 0;
-  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(sys.c_str()), &::closedir);
-  if (!d) {
-    const int erreur = errno ? errno : EIO;
+  std::vector<TEntreeDossier> premiere;
+  const int erreur = Systeme::ListerDossier(AStrLecteur, premiere, 1);
+  const bool aDesEntrees = !premiere.empty();
+  if (erreur && !aDesEntrees) {
     // A network prefix that names no folder of this host: its server is out of reach.
     if (erreur == ENOENT && !ExtractFileDrive(AStrLecteur).empty()) return EHOSTUNREACH;
     return erreur;
   }
-  bool aDesEntrees = false;
-  errno = 0;
-  while (const dirent* e = ::readdir(d.get())) {
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-      aDesEntrees = true;
-      break;
-    }
-  }
-  if (!aDesEntrees && errno != 0) return errno;
-  struct statvfs vfs {};
-  if (::statvfs(sys.c_str(), &vfs) == 0) {
-    if (vfs.f_flag & ST_RDONLY) return EROFS;
-    if (vfs.f_blocks > 0 && vfs.f_bavail == 0) return ENOSPC;
+  TInfosVolume volume;
+  if (Systeme::InfosVolume(AStrLecteur, volume) == 0) {
+    if (volume.LectureSeule) return EROFS;
+    if (volume.Plein) return ENOSPC;
   }
   return aDesEntrees ? 0 : CodeDisqueVide;
 }
@@ -212,23 +180,20 @@ bool TDisqueInfos::LeDisqueEstPret(StringView AStrLecteur, String* APtrMessage,
 TypeDisque TDisqueInfos::GetTypeDisque(StringView AStrLecteur, bool AEstUnLecteur) {
   const String lecteur = AEstUnLecteur ? String(AStrLecteur) : LecteurDe(AStrLecteur);
   if (lecteur.empty()) return TypeDisque::tdSansRacine;
-  const std::string sys = CheminSysteme(lecteur);
-  struct stat st {};
-  if (::stat(sys.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return TypeDisque::tdSansRacine;
-  struct statfs fs {};
-  if (::statfs(sys.c_str(), &fs) != 0) return TypeDisque::tdInconnu;
-  const TypeDisque type = TypeDepuisSystemeFichiers(static_cast<Int64>(fs.f_type));
-  if (type == TypeDisque::tdFixe && PeripheriqueAmovible(st.st_dev)) return TypeDisque::tdAmovible;
+  TInfosVolume volume;
+  if (Systeme::Peripherique(lecteur, volume) != 0 || !volume.EstDossier)
+    return TypeDisque::tdSansRacine;
+  if (Systeme::InfosVolume(lecteur, volume) != 0) return TypeDisque::tdInconnu;
+  const TypeDisque type = TypeDepuisSystemeFichiers(volume.TypeSystemeFichiers);
+  if (type == TypeDisque::tdFixe && volume.Amovible) return TypeDisque::tdAmovible;
   return type;
 }
 
 String TDisqueInfos::GetRepertoireApplication() {
   static const String repertoire = [] {
-    std::string tampon(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", tampon.data(), tampon.size());
-    if (n <= 0) return IncludeTrailingPathDelimiter(GetCurrentDir());
-    tampon.resize(static_cast<std::size_t>(n));
-    return ExtractFilePath(CheminDepuisSysteme(tampon));
+    const String programme = Systeme::FichierProgramme();
+    if (programme.empty()) return IncludeTrailingPathDelimiter(GetCurrentDir());
+    return ExtractFilePath(programme);
   }();
   return repertoire;
 }

@@ -1,7 +1,11 @@
 #include "engine/base/ListeNetFormatterClass.h"
 
+#include <memory>
+
 #include "engine/journal/FichierReseau.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Systeme.h"
 
 namespace ql {
 
@@ -41,7 +45,7 @@ Integer TListeNetFormatterClass::ExaminerFormatter(IBinaryFormatter* formatter,
                                                    TClasseNetFormatter& classe) {
   version = TypeVersion{};
   classe = TrouverClasseLectureDansFormatter(formatter, extension);
-  if (!classe) return -1;
+  if (!classe) return DetectionFichier::FichierInvalide;
   TStream* flux = formatter->GetFlux();
   const Int64 position = flux->GetPosition();
   struct Restauration {
@@ -58,18 +62,20 @@ Integer TListeNetFormatterClass::ExaminerFichier(const String& nomFichier,
                                                  TypeVersion& version) {
   classe = nullptr;
   version = TypeVersion{};
-  if (!FileExists(nomFichier)) return -3;
-  Integer code = -1;
+  if (!FileExists(nomFichier)) return DetectionFichier::FichierAbsent;
+  std::unique_ptr<TFileStream> flux;
   try {
-    TFileStream flux(nomFichier, Word(fmOpenRead | fmShareDenyNone));
-    const IPtr<IBinaryFormatter> formatter(
-        Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
-    code = ExaminerFormatter(formatter.get(), ExtractFileExt(nomFichier), genre, version, classe);
-  } catch (...) {
-    code = -2;
-    classe = nullptr;
+    flux = std::make_unique<TFileStream>(nomFichier, Word(fmOpenRead | fmShareDenyNone));
+  } catch (EFOpenError&) {
+    // A file this process may read but cannot open is held by an opening that denies reading.
+    if (Systeme::PeutLire(nomFichier)) return DetectionFichier::FichierUtilise;
+    throw;
   }
-  if (code != 1) version = TypeVersion{};
+  const IPtr<IBinaryFormatter> formatter(
+      Construire<TBinaryFormatter>(TEncoding::UTF8(), true, flux.get(), false));
+  const Integer code =
+      ExaminerFormatter(formatter.get(), ExtractFileExt(nomFichier), genre, version, classe);
+  if (code != DetectionFichier::VersionLue) version = TypeVersion{};
   return code;
 }
 

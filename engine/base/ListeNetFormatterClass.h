@@ -8,6 +8,16 @@
 
 namespace ql {
 
+// What examining a file answers (ExaminerFichier, and the detections of the base built on it).
+namespace DetectionFichier {
+enum Code : Integer {
+  VersionLue = 1,        // the version was read
+  FichierInvalide = -1,  // no class recognises the file, or the class failed to read its version
+  FichierUtilise = -2,   // another process's opening denies reading it
+  FichierAbsent = -3,
+};
+}  // namespace DetectionFichier
+
 struct IListeNetFormatterClass : virtual IInterface {
   QL_INTERFACE(IListeNetFormatterClass, "{F1B05C36-2A8E-4D79-9C40-E7D36A18B25F}")
   // Nil when the list has none.
@@ -18,10 +28,9 @@ struct IListeNetFormatterClass : virtual IInterface {
   // than 2 bytes) and the extension; nil when none does. The stream's position is kept.
   virtual TClasseNetFormatter TrouverClasseLectureDansFormatter(IFormatter* formatter,
                                                                 const String& extension) = 0;
-  // 1 the version was read; -1 no class recognises the file or the class failed to read its
-  // version; -2 opening or examining the file raised; -3 the file does not exist. The version
-  // stays empty and the class nil unless the code is 1 (the class is kept for -1 when one
-  // recognised the file).
+  // A DetectionFichier code. Any other failure to open or examine the file (no right to read
+  // it, a read error) raises as itself. The version stays empty and the class nil unless the
+  // version was read (the class is kept for FichierInvalide when one recognised the file).
   virtual Integer ExaminerFichier(const String& nomFichier, TClasseNetFormatter& classe,
                                   Byte& genre, TypeVersion& version) = 0;
   virtual Integer ExaminerFormatter(IBinaryFormatter* formatter, const String& extension,

@@ -27,8 +27,10 @@
 #include "foundation/serialization/DictionnaireConvertisseurs.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 
 namespace ql {
 
@@ -74,54 +76,12 @@ bool EstParametres(TNetFichier* fichier) {
 
 // The files of a folder (not sub-folders), in name order; none when the folder is missing.
 std::vector<String> FichiersDuDossier(const String& dossier) {
+  std::vector<TEntreeDossier> entrees;
+  Systeme::ListerDossier(dossier, entrees);
   std::vector<String> noms;
-  std::error_code ec;
-  const fs::path chemin(CheminSysteme(dossier.empty() ? String(u".") : dossier));
-  for (fs::directory_iterator it(chemin, ec), fin; !ec && it != fin; it.increment(ec)) {
-    std::error_code ecType;
-    if (!it->is_regular_file(ecType)) continue;
-    noms.push_back(CheminDepuisSysteme(it->path().filename().string()));
-  }
-  std::sort(noms.begin(), noms.end());
+  for (TEntreeDossier& e : entrees)
+    if (e.Genre == TypeEntreeDossier::tedFichier) noms.push_back(std::move(e.Nom));
   return noms;
-}
-
-// Copies `taille` bytes from the current position of `depuis`; answers the count copied.
-Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille) {
-  std::vector<Byte> tampon(static_cast<std::size_t>(std::clamp<Int64>(taille, 1, 1 << 16)));
-  Int64 total = 0;
-  while (total < taille) {
-    const Int64 n = depuis->Read(tampon.data(), std::min<Int64>(taille - total, Int64(tampon.size())));
-    if (n <= 0) break;
-    const Int64 ecrit = vers->Write(tampon.data(), n);
-    total += ecrit;
-    if (ecrit != n) break;
-  }
-  return total;
-}
-
-// A file written beside its final name, put on disk, then renamed over it: the live file is
-// never truncated first.
-void EcrireFichierSur(const String& nomFichier, TStream* contenu) {
-  const String dossier = ExtractFilePath(nomFichier);
-  const String temporaire = TFile::NomFichierTemporaire(dossier, u"~ql");
-  if (temporaire.empty()) throw EFCreateError(Format(u"Impossible de créer le fichier %s", {nomFichier}));
-  try {
-    {
-      TFileStream flux(temporaire, fmOpenReadWrite | fmShareExclusive);
-      contenu->SetPosition(0);
-      if (CopierFlux(contenu, &flux, contenu->GetSize()) != contenu->GetSize())
-        throw EWriteError(u"Erreur d'écriture dans le flux");
-      if (!flux.Synchroniser())
-        throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {temporaire}));
-    }
-    if (!RenameFile(temporaire, nomFichier))
-      throw EWriteError(Format(u"Impossible de renommer le fichier %s en %s", {temporaire, nomFichier}));
-  } catch (...) {
-    DeleteFile(temporaire);
-    throw;
-  }
-  TFileStream::SynchroniserDossier(dossier);
 }
 
 }  // namespace
@@ -207,9 +167,9 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TNetFichier* fichie
   // Sized once: the copy then fills the memory without growing it chunk by chunk.
   const Int64 fin = flux->GetPosition() + taille;
   if (taille > 0 && flux->GetSize() < fin) flux->SetSize(fin);
-  const Int64 copies = CopierFlux(source, flux, taille);
+  const Int64 copies = OvFile::CopierFlux(source, flux, taille);
   source->SetPosition(position);
-  if (copies != taille) LeverAvecMessage<EExceptionLectureFichier>(u"Erreur de lecture du flux");
+  if (copies != taille) LeverAvecMessage<EExceptionLectureFichier>(SErreurLectureFlux);
 }
 
 TFournisseurFluxLectureFluxAgglomere::TFournisseurFluxLectureFluxAgglomere(IFormatter* formatter)
@@ -226,7 +186,7 @@ void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(TNetFichier* fichier, TSt
   } catch (std::exception&) {
     lu = false;
   }
-  if (!lu) LeverAvecMessage<EExceptionLectureStream>(u"Erreur de lecture du flux");
+  if (!lu) LeverAvecMessage<EExceptionLectureStream>(SErreurLectureFlux);
 }
 
 // ---- Creation and destruction ----
@@ -244,8 +204,9 @@ TNetBase::TNetBase(Integer numeroBase, TClasseSessionDeTravail classeSession,
       FInstanciateur(instanciateur),
       FNumeroBase(numeroBase) {
   if (FInstanciateur) FGestionnaireFichier = FInstanciateur->GetGestionnaireFichier();
-  TNetFichier* principal = FClasseFichier->Creer(this, FClasseFormatter);
-  FFichiers.push_back(principal);
+  // Owned from the start: a failure further on frees it with the base's members.
+  FFichiers.emplace_back(FClasseFichier->Creer(this, FClasseFormatter));
+  TNetFichier* principal = FFichiers.front().get();
   if (const auto liste = QueryAs<IListeNetFormatterClass>(FGestionnaireFichier.get()))
     principal->SetListeFormatters(liste.get());
   IPtr<IErreur> erreur;
@@ -262,29 +223,26 @@ void TNetBase::BeforeDestruction() {
   TObjetInterfacable::BeforeDestruction();
   FBaseSource = nullptr;
   for (TNetXi* table : FTables) table->SetConvertisseurs(nullptr);
-  TObject::Free(FConvertisseurs);
-  FConvertisseurs = nullptr;
+  FConvertisseurs.reset();
   // Tables that outlive the base must not keep a list freed here.
   if (FBaseXi && FBaseXi->GetServices() &&
-      (FBaseXi->GetServices() == FProxiesLocaux || FBaseXi->GetServices() == FProxiesClient))
+      (FBaseXi->GetServices() == FProxiesLocaux.get() ||
+       FBaseXi->GetServices() == FProxiesClient.get()))
     TSetupBaseXi::SetServices(*FBaseXi, nullptr);
   FProxiesEnUsage = nullptr;
-  TObject::Free(FProxiesLocaux);
-  TObject::Free(FProxiesClient);
-  FProxiesLocaux = FProxiesClient = nullptr;
+  FProxiesLocaux.reset();
+  FProxiesClient.reset();
   if (FVerifiable) {
     if (TServiceVerifiables* service = TSingletonVerifiables::Service())
       service->Enlever(FVerifiable.get());
   }
   ViderDonnees();
-  TObject::Free(FSession);
-  FSession = nullptr;
-  for (auto it = FFichiers.rbegin(); it != FFichiers.rend(); ++it) TObject::Free(*it);
-  FFichiers.clear();
+  FSession.reset();
+  // Last file first.
+  while (!FFichiers.empty()) FFichiers.pop_back();
   FVerifiable = nullptr;
   FFichiersConserves.reset();
-  TObject::Free(FNotifiantReseau);
-  FNotifiantReseau = nullptr;
+  FNotifiantReseau.reset();
   SetBaseXi(nullptr);
   Notifier(TypeEvenementNetBase::evt_DestructionBase);
 }
@@ -328,7 +286,7 @@ void TNetBase::SetVersionDonnees(const TypeVersion& version, bool aussiFichier) 
   if (aussiFichier) FVersionFichier = version;
   if (!EstVide(FVersionDonnees) && Comparer3(FVersionDonnees, GetVersionApplication()) != 0 &&
       !FConvertisseurs)
-    FConvertisseurs = Construire<TDictionnaireConvertisseurs>();
+    FConvertisseurs.reset(Construire<TDictionnaireConvertisseurs>());
   ReinitialiserDonnees();
 }
 
@@ -355,7 +313,7 @@ void TNetBase::CopierReglagesDe(TNetBase* base) {
 Integer TNetBase::VerifierVersion(Integer code, TClasseNetFormatter, IPtr<IErreur>& erreur,
                                   const TypeVersion& version) {
   erreur = nullptr;
-  if (code == 1 && Comparer3(version, GetVersionApplication()) > 0) {
+  if (code == DetectionFichier::VersionLue && Comparer3(version, GetVersionApplication()) > 0) {
     erreur = NouvelleErreur(u"Lecture de base ultérieure impossible");
     return -1;
   }
@@ -376,7 +334,7 @@ void TNetBase::AjouterEtat(Integer bit) {
   for (TNetXi* table : std::vector<TNetXi*>(FTables)) table->ChangementEtatBase(bit, true);
   FOptions |= masque;
   if (masque == EtatsNetBase::EnvoiPartiel)
-    for (TNetFichier* fichier : FFichiers) fichier->SetEnvoiPartiel(true);
+    for (const auto& fichier : FFichiers) fichier->SetEnvoiPartiel(true);
 }
 
 void TNetBase::RetirerEtat(Integer bit) {
@@ -385,7 +343,7 @@ void TNetBase::RetirerEtat(Integer bit) {
   if (!(FOptions & masque)) return;
   FOptions &= ~masque;
   if (masque == EtatsNetBase::EnvoiPartiel)
-    for (TNetFichier* fichier : FFichiers) fichier->SetEnvoiPartiel(false);
+    for (const auto& fichier : FFichiers) fichier->SetEnvoiPartiel(false);
   for (TNetXi* table : std::vector<TNetXi*>(FTables)) table->ChangementEtatBase(bit, false);
 }
 
@@ -482,7 +440,7 @@ void TNetBase::InitialiserCopie(TNetBase* source) {
 void TNetBase::SetGestionnaireFichier(IInterface* gestionnaire) {
   FGestionnaireFichier = IPtr<IInterface>(gestionnaire);
   const auto liste = QueryAs<IListeNetFormatterClass>(gestionnaire);
-  for (TNetFichier* fichier : FFichiers) fichier->SetListeFormatters(liste.get());
+  for (const auto& fichier : FFichiers) fichier->SetListeFormatters(liste.get());
 }
 
 void TNetBase::SetGestionResultatVerrouillage(IGestionResultatVerrouillageFichier* gestion) {
@@ -535,9 +493,9 @@ void TNetBase::SetCommandesImmediates(bool valeur) {
 
 ISessionDeTravail* TNetBase::GetSessionDeTravail() {
   if (!FSession)
-    FSession = FClasseSession->Creer(&FEvenements, static_cast<ISessionDeTravail*>(this),
-                                     static_cast<ISessionDeTravail*>(this));
-  return FSession;
+    FSession.reset(FClasseSession->Creer(&FEvenements, static_cast<ISessionDeTravail*>(this),
+                                         static_cast<ISessionDeTravail*>(this)));
+  return FSession.get();
 }
 
 void TNetBase::Fermer() { GetSessionDeTravail()->Fermer(); }
@@ -558,7 +516,7 @@ void TNetBase::TerminerTraitement() {
   FTraitementEnCours = false;
   if (FNotifiantReseau) FNotifiantReseau->TerminerTraitementReseau();
   try {
-    for (TNetFichier* fichier : FFichiers)
+    for (const auto& fichier : FFichiers)
       if (fichier->GetTamponsNonVides()) fichier->ViderTampons();
   } catch (EExceptionEcritureFichierPhysique&) {
     if (NetBase::Seams().Journal)
@@ -571,21 +529,27 @@ void TNetBase::TerminerTraitement() {
 
 void TNetBase::ActiverNotificationsReseau(Integer seuil, Integer nombre,
                                           Integer autorisationsSpeciales) {
-  TObject::Free(FNotifiantReseau);
-  FNotifiantReseau = nullptr;
-  FNotifiantReseau = Construire<TNetNotifiantReseau>(seuil, autorisationsSpeciales, nombre);
+  FNotifiantReseau.reset();
+  FNotifiantReseau.reset(Construire<TNetNotifiantReseau>(seuil, autorisationsSpeciales, nombre));
 }
 
 // ---- Data files ----
 
 TNetFichier* TNetBase::GetFichier(Integer index) const {
   if (index < 0 || index >= GetNombreFichiers()) return nullptr;
-  return FFichiers[static_cast<std::size_t>(index)];
+  return FFichiers[static_cast<std::size_t>(index)].get();
+}
+
+std::vector<TNetFichier*> TNetBase::GetFichiers() const {
+  std::vector<TNetFichier*> fichiers;
+  fichiers.reserve(FFichiers.size());
+  for (const auto& fichier : FFichiers) fichiers.push_back(fichier.get());
+  return fichiers;
 }
 
 TNetFichier* TNetBase::ChercherFichier(const String& extension) const {
-  for (TNetFichier* fichier : FFichiers)
-    if (SameText(fichier->GetExtension(), extension)) return fichier;
+  for (const auto& fichier : FFichiers)
+    if (SameText(fichier->GetExtension(), extension)) return fichier.get();
   return nullptr;
 }
 
@@ -593,26 +557,30 @@ void TNetBase::DeplacerFichierApres(const String& extension, const String& exten
   TNetFichier* fichier = ChercherFichier(extension);
   TNetFichier* precedent = ChercherFichier(extensionPrecedente);
   if (!fichier || !precedent || fichier == precedent) return;
-  FFichiers.erase(std::find(FFichiers.begin(), FFichiers.end(), fichier));
-  FFichiers.insert(std::find(FFichiers.begin(), FFichiers.end(), precedent) + 1, fichier);
+  const auto place = [this](TNetFichier* f) {
+    return std::find_if(FFichiers.begin(), FFichiers.end(),
+                        [f](const Possede<TNetFichier>& p) { return p.get() == f; });
+  };
+  const auto depart = place(fichier);
+  Possede<TNetFichier> deplace = std::move(*depart);
+  FFichiers.erase(depart);
+  FFichiers.insert(place(precedent) + 1, std::move(deplace));
 }
 
 void TNetBase::LimiterNombreFichiers(Integer n) {
   while (GetNombreFichiers() > std::max<Integer>(n, 0)) {
-    TNetFichier* dernier = FFichiers.back();
     FFichiers.pop_back();
-    TObject::Free(dernier);
   }
 }
 
 TNetFichier* TNetBase::NouveauFichier(const String& extension) {
-  TNetFichier* fichier = Construire<TNetFichier>(this, extension, FClasseFormatter);
+  auto fichier = CreerPossede<TNetFichier>(this, extension, FClasseFormatter);
   if (const auto liste = QueryAs<IListeNetFormatterClass>(FGestionnaireFichier.get()))
     fichier->SetListeFormatters(liste.get());
   IPtr<IErreur> erreur;
   fichier->SetChemin(FNomFichier, false, erreur);
-  FFichiers.push_back(fichier);
-  return fichier;
+  FFichiers.push_back(std::move(fichier));
+  return FFichiers.back().get();
 }
 
 void TNetBase::AjouterDonneeAuFichier(const String& extension, TCustomNetDonnee* donnee) {
@@ -625,22 +593,21 @@ void TNetBase::AjouterDonneeAuFichier(const String& extension, TCustomNetDonnee*
 
 Integer TNetBase::GetNombreFichiersAbsents() {
   return static_cast<Integer>(
-      std::count_if(FFichiers.begin(), FFichiers.end(), [](TNetFichier* f) { return !f->Existe(); }));
+      std::count_if(FFichiers.begin(), FFichiers.end(),
+                    [](const Possede<TNetFichier>& f) { return !f->Existe(); }));
 }
 
 // ---- Data units ----
 
 void TNetBase::EnregistrerDonnee(TCustomNetDonnee* donnee) {
   if (!donnee) return;
-  TCustomNetDonnee*& place = FDonnees[donnee->GetNom()];
-  if (place && place != donnee) {
-    TCustomNetDonnee* ancienne = place;
-    FTables.erase(std::remove(FTables.begin(), FTables.end(), dynamic_cast<TNetXi*>(ancienne)),
-                  FTables.end());
-    place = donnee;
-    TObject::Free(ancienne);
+  Possede<TCustomNetDonnee>& place = FDonnees[donnee->GetNom()];
+  if (place.get() != donnee) {
+    if (place)
+      FTables.erase(std::remove(FTables.begin(), FTables.end(), dynamic_cast<TNetXi*>(place.get())),
+                    FTables.end());
+    place.reset(donnee);  // the new unit is in place before the old one is freed
   }
-  place = donnee;
   if (auto* table = dynamic_cast<TNetXi*>(donnee))
     if (std::find(FTables.begin(), FTables.end(), table) == FTables.end()) FTables.push_back(table);
 }
@@ -653,7 +620,7 @@ String TNetBase::TraduireNom(const String& nom) {
 
 TCustomNetDonnee* TNetBase::GetDonnee(const String& nom) {
   const auto it = FDonnees.find(TraduireNom(nom));
-  return it == FDonnees.end() ? nullptr : it->second;
+  return it == FDonnees.end() ? nullptr : it->second.get();
 }
 
 TNetXi* TNetBase::GetTable(Integer index) const {
@@ -670,9 +637,9 @@ TNetXi* TNetBase::ChercherTable(const String& nom) {
 
 void TNetBase::ViderDonnees() {
   FTables.clear();
-  std::map<String, TCustomNetDonnee*> donnees;
+  std::map<String, Possede<TCustomNetDonnee>> donnees;
   donnees.swap(FDonnees);
-  for (auto& [nom, donnee] : donnees) TObject::Free(donnee);
+  for (auto& [nom, donnee] : donnees) donnee.reset();
 }
 
 TNetXi* TNetBase::DeclarerTable(TInstanciationNetXi instanciation, TClass classeTable,
@@ -685,7 +652,7 @@ TNetXi* TNetBase::DeclarerTable(TInstanciationNetXi instanciation, TClass classe
   if (instanciation && ComparerNumeros(FVersionDonnees, premiere, n) >= 0) {
     TNetXi* objet = instanciation(this, version, parametre, table, FBaseXi);
     if (!objet) return nullptr;
-    objet->SetConvertisseurs(FConvertisseurs);
+    objet->SetConvertisseurs(FConvertisseurs.get());
     AjouterDonneeAuFichier(extension, objet);
     return objet;
   }
@@ -716,18 +683,19 @@ void TNetBase::RestaurerCurseurs() {
 // ---- Service proxies ----
 
 void TNetBase::ChoisirProxies() {
-  FProxiesEnUsage = FProxiesClient ? FProxiesClient : FProxiesLocaux;
+  FProxiesEnUsage = FProxiesClient ? FProxiesClient.get() : FProxiesLocaux.get();
   if (FBaseXi && (FOptions & EtatsNetBase::Copie) == 0)
     TSetupBaseXi::SetServices(*FBaseXi,
-                              FProfondeurTransaction > 0 ? FProxiesLocaux : FProxiesEnUsage);
+                              FProfondeurTransaction > 0 ? FProxiesLocaux.get() : FProxiesEnUsage);
 }
 
 void TNetBase::SetProxiesLocaux(TListeProxiesServicesInvocables* proxies) {
-  TListeProxiesServicesInvocables* ancienne = FProxiesLocaux;
-  if (ancienne == proxies) return;
-  FProxiesLocaux = proxies;
+  if (FProxiesLocaux.get() == proxies) return;
+  // The previous list is freed only once the new one is chosen.
+  Possede<TListeProxiesServicesInvocables> ancienne(FProxiesLocaux.release());
+  FProxiesLocaux.reset(proxies);
   ChoisirProxies();
-  TObject::Free(ancienne);
+  ancienne.reset();
 }
 
 void TNetBase::ViderListesProxies() {
@@ -743,7 +711,8 @@ Integer TNetBase::DetecterFichier(const String& nom, TClasseNetFormatter& classe
   version = TypeVersion{};
   FNomFichierDetecte = nom;
   const auto liste = QueryAs<IListeNetFormatterClass>(FGestionnaireFichier.get());
-  if (!liste) return FileExists(nom) ? -1 : -3;
+  if (!liste)
+    return FileExists(nom) ? DetectionFichier::FichierInvalide : DetectionFichier::FichierAbsent;
   Byte genreLu = 0;
   const Integer code = liste->ExaminerFichier(nom, classe, genreLu, version);
   genre = genreLu;
@@ -755,12 +724,12 @@ Integer TNetBase::DetecterFichierPrincipalOuvert(TClasseNetFormatter& classe, Ty
   classe = nullptr;
   version = TypeVersion{};
   TNetFichier* principal = GetFichierPrincipal();
-  if (!principal) return -3;
+  if (!principal) return DetectionFichier::FichierAbsent;
   TFichierReseau* ouvert = principal->GetFichierReseau();
-  if (!ouvert) return -1;
+  if (!ouvert) return DetectionFichier::FichierInvalide;
   const auto liste = QueryAs<IListeNetFormatterClass>(FGestionnaireFichier.get());
   const auto binaire = QueryAs<IBinaryFormatter>(static_cast<IInterface*>(ouvert->GetFormatter()));
-  if (!liste || !binaire) return -1;
+  if (!liste || !binaire) return DetectionFichier::FichierInvalide;
   Byte genreLu = 0;
   const Integer code =
       liste->ExaminerFormatter(binaire.get(), principal->GetExtension(), genreLu, version, classe);
@@ -774,13 +743,13 @@ void TNetBase::ControlerDetection(Integer code, TClasseNetFormatter classe,
   VerifierVersion(code, classe, erreur, version);
   if (!erreur) {
     switch (code) {
-      case -3:
+      case DetectionFichier::FichierAbsent:
         erreur = NouvelleErreur(u"Le fichier n'existe pas !");
         break;
-      case -2:
+      case DetectionFichier::FichierUtilise:
         erreur = NouvelleErreur(u"Le fichier est utilisé par un autre processus");
         break;
-      case -1:
+      case DetectionFichier::FichierInvalide:
         erreur = NouvelleErreur(u"Fichier invalide");
         break;
       default:
@@ -811,7 +780,7 @@ void TNetBase::OuvrirFichiers(const TModeOuvertureFichierDynArray& modes, Intege
   for (std::size_t m = 0; m < modes.size(); ++m) {
     const TypeModeOuvertureFichier mode = modes[m];
     std::vector<TNetFichier*> traites, verrouilles, crees, absents;
-    for (TNetFichier* fichier : FFichiers) {
+    for (TNetFichier* fichier : GetFichiers()) {
       if ((restrictions & 1) && EstParametres(fichier)) continue;
       if ((restrictions & 2) && fichier->GetFichierReseau()) continue;
       traites.push_back(fichier);
@@ -907,9 +876,9 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* fournisseur, IProgression* p
   AjouterEtat(0);
   std::vector<TClass> lues;
   try {
-    fournisseur->Preparer(FFichiers);
+    fournisseur->Preparer(GetFichiers());
     try {
-      for (TNetFichier* fichier : std::vector<TNetFichier*>(FFichiers)) {
+      for (TNetFichier* fichier : GetFichiers()) {
         IPtr<IResultat> resultat;
         fichier->Lire(progression, progression, resultat);
         for (TCustomNetDonnee* donnee : fichier->GetDonneesLues()) {
@@ -920,10 +889,10 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* fournisseur, IProgression* p
         if (progression) progression->Avancer();
       }
     } catch (...) {
-      fournisseur->Restaurer(FFichiers);
+      fournisseur->Restaurer(GetFichiers());
       throw;
     }
-    fournisseur->Restaurer(FFichiers);
+    fournisseur->Restaurer(GetFichiers());
     const bool flux = EstDansEtat(EtatsNetBase::LectureFlux) && !EstDansEtat(EtatsNetBase::SourceImport);
     if (FBaseXi) {
       for (Integer i = 0; i < FBaseXi->NombreTables(); ++i) {
@@ -954,8 +923,7 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* fournisseur, IProgression* p
 
 void TNetBase::LibererConvertisseurs() {
   for (TNetXi* table : FTables) table->SetConvertisseurs(nullptr);
-  TObject::Free(FConvertisseurs);
-  FConvertisseurs = nullptr;
+  FConvertisseurs.reset();
 }
 
 void TNetBase::LireUneFois(const String& nom, const TModeOuvertureFichierDynArray& modes,
@@ -1309,9 +1277,10 @@ bool TNetBase::ZipperFichiersAssocies(const String& nomBase, TCompresseurZip* co
 
 bool TNetBase::AjouterAuZip(TCompresseurZip* compresseur, const std::vector<String>& extensions,
                             bool avecUtilisateurs, bool exclusion) {
+  const std::vector<TNetFichier*> fichiers = GetFichiers();
   const std::vector<String> associes =
-      ListerFichiersAssocies(FNomFichier, extensions, &FFichiers, avecUtilisateurs, exclusion);
-  return ZipperFichiers(compresseur, &associes, &FFichiers);
+      ListerFichiersAssocies(FNomFichier, extensions, &fichiers, avecUtilisateurs, exclusion);
+  return ZipperFichiers(compresseur, &associes, &fichiers);
 }
 
 // ---- Writing ----
@@ -1359,7 +1328,7 @@ void TNetBase::EcrireFichiers(IBinaryFormatter* cible, IProgression* progression
                           ? TypeModeOuvertureFichier::GOF_LectureEcriture
                           : FModeOuverture},
                      3, gestion);
-    for (TNetFichier* fichier : std::vector<TNetFichier*>(FFichiers)) {
+    for (TNetFichier* fichier : GetFichiers()) {
       IPtr<IResultat> resultat;
       fichier->Ecrire(cible, progression, resultat, true);
       AjouterErreurAuResultat(resultat.get(), erreur, entete);
@@ -1393,7 +1362,8 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& modes, IProg
   std::vector<String> associes;
   if (!FNomFichier.empty()) {
     GetNomFichierParametresUtilisateur(genreUtilisateur, idUtilisateur, nomParametres);
-    associes = ListerFichiersAssocies(FNomFichier, extensions, &FFichiers, avecUtilisateurs, exclusion);
+    const std::vector<TNetFichier*> fichiers = GetFichiers();
+    associes = ListerFichiersAssocies(FNomFichier, extensions, &fichiers, avecUtilisateurs, exclusion);
   }
   copie->AjouterEtat(10);
   TModeOuvertureFichierDynArray essais = modes;
@@ -1492,7 +1462,7 @@ void TNetBase::EnregistrerUneCopieSous(const String& cible, const std::vector<St
       resultat = NouvelleErreur(u"Impossible de supprimer les fichiers de meme nom avant écriture");
       return;
     }
-    for (TNetFichier* fichier : copie->FFichiers) {
+    for (const auto& fichier : copie->FFichiers) {
       IPtr<IErreur> erreur;
       fichier->Creer(TypeModeOuvertureFichier::GOF_LectureEcriture, erreur);
       if (erreur) {
@@ -1501,7 +1471,7 @@ void TNetBase::EnregistrerUneCopieSous(const String& cible, const std::vector<St
       }
     }
     // A backup is never silently incomplete: the errors of its writes are returned.
-    for (TNetFichier* fichier : copie->FFichiers) {
+    for (const auto& fichier : copie->FFichiers) {
       IPtr<IResultat> ecriture;
       fichier->Ecrire(nullptr, nullptr, ecriture, true);
       AjouterErreurAuResultat(ecriture.get(), resultat, entete);
@@ -1510,8 +1480,9 @@ void TNetBase::EnregistrerUneCopieSous(const String& cible, const std::vector<St
   TNetFichier* principal = GetFichierPrincipal();
   if (FichierPrincipalValide() &&
       !SameText(ChangeFileExt(complet, principal->GetExtension()), FNomFichier)) {
+    const std::vector<TNetFichier*> fichiers = GetFichiers();
     const std::vector<String> associes =
-        ListerFichiersAssocies(FNomFichier, extensions, &FFichiers, avecUtilisateurs, exclusion);
+        ListerFichiersAssocies(FNomFichier, extensions, &fichiers, avecUtilisateurs, exclusion);
     IPtr<IErreur> erreur;
     CopierFichiers(FNomFichier, complet, erreur, 1, &associes, nullptr);
     AjouterErreurAuResultat(erreur.get(), resultat, entete);
@@ -1525,11 +1496,12 @@ void TNetBase::EnregistrerUneCopieSous(const String& cible, bool supprimerAvant,
 
 void TNetBase::CopierFichiersVers(const String& cible, IPtr<IErreur>& erreur) {
   const Integer genre = FModeOuverture == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive ? 0 : 1;
-  CopierFichiers(FNomFichier, cible, erreur, genre, nullptr, &FFichiers);
+  const std::vector<TNetFichier*> fichiers = GetFichiers();
+  CopierFichiers(FNomFichier, cible, erreur, genre, nullptr, &fichiers);
 }
 
 bool TNetBase::SupprimerFichiersDonnees() {
-  for (TNetFichier* fichier : FFichiers)
+  for (const auto& fichier : FFichiers)
     if (!fichier->Supprimer()) return false;
   return true;
 }
@@ -1557,12 +1529,12 @@ void TNetBase::SupprimerFichiersListe(const std::vector<String>& fichiers) {
 }
 
 void TNetBase::FermerFichiers() {
-  for (TNetFichier* fichier : FFichiers) fichier->Fermer();
+  for (const auto& fichier : FFichiers) fichier->Fermer();
 }
 
 bool TNetBase::VerifierFichiersOuverts(bool reouvrir) {
   try {
-    for (TNetFichier* fichier : FFichiers) fichier->ReOuvrir(reouvrir);
+    for (const auto& fichier : FFichiers) fichier->ReOuvrir(reouvrir);
   } catch (std::exception&) {
     return false;
   }
@@ -1577,7 +1549,7 @@ bool TNetBase::FichierPrincipalValide() {
 void TNetBase::EcrireDansFlux(IBinaryFormatter* formatter, bool verifier) {
   if (verifier && !VerifierFichiersOuverts(true))
     LeverAvecMessage<EExceptionEcritureFichier>(u"Fichier ouvert invalide");
-  for (TNetFichier* fichier : FFichiers) fichier->EcrireDans(formatter);
+  for (const auto& fichier : FFichiers) fichier->EcrireDans(formatter);
 }
 
 void TNetBase::Fermer(bool sauverParametres, Integer genreUtilisateur, IProgression* progression,
@@ -1652,16 +1624,16 @@ void TNetBase::EcrireFichierParametresUtilisateur(const String& nomFichier,
       Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
   IPtr<IErreur> erreur;
   EcrireParametresUtilisateur(memoire.get(), erreur);
-  EcrireFichierSur(nomFichier, memoire->GetFlux());
+  OvFile::RemplacerFichier(nomFichier, memoire->GetFlux());
 }
 
 void TNetBase::AjouterNomsFichiers(std::vector<String>& liste) const {
-  for (TNetFichier* fichier : FFichiers) liste.push_back(fichier->GetNomFichier());
+  for (const auto& fichier : FFichiers) liste.push_back(fichier->GetNomFichier());
 }
 
 void TNetBase::RetirerFichiersConserves() {
   if (!FFichiersConserves) return;
-  for (TNetFichier* fichier : FFichiers) {
+  for (const auto& fichier : FFichiers) {
     const String nom = fichier->GetNomFichier();
     FFichiersConserves->erase(std::remove_if(FFichiersConserves->begin(), FFichiersConserves->end(),
                                              [&](const String& c) { return SameText(c, nom); }),

@@ -421,7 +421,8 @@ class TNetBase : public TObjetInterfacable,
   void LimiterNombreFichiers(Integer n);
   void AjouterDonneeAuFichier(const String& extension, TCustomNetDonnee* donnee);
   Integer GetNombreFichiersAbsents();
-  const std::vector<TNetFichier*>& GetFichiers() const { return FFichiers; }
+  // The files as they stand now: the list may change while the copy is walked.
+  std::vector<TNetFichier*> GetFichiers() const;
 
   // ---- Data units ----
   // Takes ownership.
@@ -436,7 +437,7 @@ class TNetBase : public TObjetInterfacable,
 
   // ---- Owner-given parts ----
   virtual TBaseXi* GetBaseXi() const { return FBaseXi; }
-  TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs; }
+  TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
   IPersonnalisationNetBase* GetPersonnalisation() const { return FInstanciateur.get(); }
   // The file manager: an IListeNetFormatterClass, also given to every data file.
   void SetGestionnaireFichier(IInterface* gestionnaire);
@@ -455,7 +456,7 @@ class TNetBase : public TObjetInterfacable,
   TMulticastEvent<TEvenementNetBase>& EvenementNetBase() {
     return FEvenements.Event<TEvenementNetBase>();
   }
-  TNetNotifiantReseau* GetNotifiantReseau() const { return FNotifiantReseau; }
+  TNetNotifiantReseau* GetNotifiantReseau() const { return FNotifiantReseau.get(); }
   TClasseFormatter GetClasseFormatter() const { return FClasseFormatter; }
 
   // A base counts as modified while its work session is open.
@@ -467,7 +468,7 @@ class TNetBase : public TObjetInterfacable,
   void ChoisirProxies();
   // Takes ownership; the previous local list is freed after the new choice.
   void SetProxiesLocaux(TListeProxiesServicesInvocables* proxies);
-  TListeProxiesServicesInvocables* GetProxiesLocaux() const { return FProxiesLocaux; }
+  TListeProxiesServicesInvocables* GetProxiesLocaux() const { return FProxiesLocaux.get(); }
   TListeProxiesServicesInvocables* GetListeProxies() const { return FProxiesEnUsage; }
   Integer GetProfondeurTransaction() const { return FProfondeurTransaction; }
 
@@ -559,19 +560,19 @@ class TNetBase : public TObjetInterfacable,
   bool FTraitementEnCours = false;
   bool FOuvertureReussie = false;
   IPtr<IVerifiable> FVerifiable;
-  TNetSessionDeTravail* FSession = nullptr;  // owned
+  Possede<TNetSessionDeTravail> FSession;
   TClasseSessionDeTravail FClasseSession;
   TClasseNetFichier FClasseFichier;
   bool FSuiviModifications = false;
   bool FCommandesImmediates = false;
-  TNetNotifiantReseau* FNotifiantReseau = nullptr;  // owned
+  Possede<TNetNotifiantReseau> FNotifiantReseau;
   IPtr<IGestionResultatVerrouillageFichier> FGestionVerrouillage;
   IPtr<IGestionConversionBase> FGestionConversion;
   IPtr<IControleurNetBase> FControleur;
   Cardinal FOptions = 0;
   TClasseFormatter FClasseFormatter;
   String FIdentifiantBase;
-  TDictionnaireConvertisseurs* FConvertisseurs = nullptr;  // owned
+  Possede<TDictionnaireConvertisseurs> FConvertisseurs;
   TNetBase* FBaseSource = nullptr;
   TBaseXi* FBaseXi = nullptr;
   IPtr<INetTranslateurNomNetDonnee> FTranslateurNom;
@@ -581,8 +582,8 @@ class TNetBase : public TObjetInterfacable,
   Integer FNumeroBase = 0;
   TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
   std::unique_ptr<std::vector<String>> FFichiersConserves;
-  TListeProxiesServicesInvocables* FProxiesLocaux = nullptr;  // owned
-  TListeProxiesServicesInvocables* FProxiesClient = nullptr;  // owned
+  Possede<TListeProxiesServicesInvocables> FProxiesLocaux;
+  Possede<TListeProxiesServicesInvocables> FProxiesClient;
   TListeProxiesServicesInvocables* FProxiesEnUsage = nullptr;
   TypeVersion FVersionDonnees;
   TypeVersion FVersionFichier;
@@ -591,8 +592,8 @@ class TNetBase : public TObjetInterfacable,
   String FNomFichierDetecte;
   String FNomAffiche;
   std::vector<TNetXi*> FTables;
-  std::vector<TNetFichier*> FFichiers;                 // owned; main file first
-  std::map<String, TCustomNetDonnee*> FDonnees;        // owned
+  std::vector<Possede<TNetFichier>> FFichiers;  // main file first
+  std::map<String, Possede<TCustomNetDonnee>> FDonnees;
 };
 
 // Seams towards the layers above, with neutral defaults; the application installs its own.

@@ -9,6 +9,7 @@
 #include "foundation/core/Type_Version.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -473,7 +474,7 @@ namespace {
 TBaseXiKel* CommeBaseXiKel(TBaseXi* tables) {
   if (!tables) return nullptr;
   auto* kel = dynamic_cast<TBaseXiKel*>(tables);
-  if (!kel) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!kel) throw EInvalidCast(STranstypageIncorrect);
   return kel;
 }
 

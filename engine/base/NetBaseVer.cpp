@@ -2,6 +2,7 @@
 
 #include "engine/tables/BaseXiVer.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -10,7 +11,7 @@ namespace {
 TBaseXiVer* CommeBaseXiVer(TBaseXi* tables) {
   if (!tables) return nullptr;
   auto* ver = dynamic_cast<TBaseXiVer*>(tables);
-  if (!ver) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!ver) throw EInvalidCast(STranstypageIncorrect);
   return ver;
 }
 

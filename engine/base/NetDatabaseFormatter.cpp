@@ -16,6 +16,8 @@
 #include "foundation/values/NetException.h"
 #include "foundation/serialization/FSComplet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
+#include "platform/rtl/OctetsLE.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -31,7 +33,6 @@ constexpr StringView RS_NombreTables = u"Nombre de tables lues inférieur au nom
 constexpr StringView RS_NetDonneeInconnue =
     u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
 constexpr StringView RS_DifferenceTaille = u"Différence de taille écrite et lue de la netdonnee %s";
-constexpr StringView RS_ErreurEcriture = u"Erreur d'écriture dans le flux";
 // The smallest data block: "DATA" (4 + 4 bytes), two empty names (4 each), the size (4).
 constexpr Int64 TailleMinimaleBloc = 20;
 
@@ -54,17 +55,6 @@ IPtr<IErreur> EnErreur(EExceptionNet& e) {
   CustomNetDonnee::AjouterErreurAuResultat(resultat.get(), erreur, e.Message());
   if (!erreur) erreur = IPtr<IErreur>(Construire<TErreur>(e.Message()));
   return erreur;
-}
-
-template <typename U>
-void PoserLE(Byte* o, U v) {
-  for (std::size_t i = 0; i < sizeof(U); ++i) o[i] = static_cast<Byte>(v >> (8 * i));
-}
-template <typename U>
-U PrendreLE(const Byte* o) {
-  U v = 0;
-  for (std::size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v | (U(o[i]) << (8 * i)));
-  return v;
 }
 
 }  // namespace
@@ -177,13 +167,13 @@ void TNetDatabaseFormatter::EcrireChaine(const String& valeur) {
   } catch (std::exception& e) {
     Lever<EExceptionEcritureFichier>(MessageException(e));
   }
-  if (r < 0) Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+  if (r < 0) Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
 }
 
 Int64 TNetDatabaseFormatter::ReserverTaille() {
   const Int64 position = Position();
   const Byte zero[4] = {};
-  if (GetFlux()->Write(zero, 4) != 4) Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+  if (GetFlux()->Write(zero, 4) != 4) Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   return position;
 }
 
@@ -193,14 +183,14 @@ void TNetDatabaseFormatter::CorrigerTaille(Int64 position) {
   const Int64 taille = fin - position - 4;
   // A block the 32-bit size cannot hold cannot be stored.
   if (taille < 0 || taille > std::numeric_limits<Integer>::max())
-    Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+    Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   if (flux->Seek(position, TSeekOrigin::soBeginning) != position)
-    Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+    Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   Byte octets[4];
   PoserLE<Cardinal>(octets, static_cast<Cardinal>(taille));
   const bool ecrit = flux->Write(octets, 4) == 4;
   flux->Seek(fin, TSeekOrigin::soBeginning);
-  if (!ecrit) Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+  if (!ecrit) Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
 }
 
 // A size-prefixed block: the size is reserved, then patched after the content, also when the
@@ -225,13 +215,13 @@ void TNetDatabaseFormatter::CopierVers(TStream* cible, Int64 debut, Int64 taille
   TStream* source = GetFlux();
   if (debut < 0 || taille < 0 || taille > source->GetSize() - debut ||
       source->Seek(debut, TSeekOrigin::soBeginning) != debut)
-    Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+    Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   std::vector<Byte> tampon(static_cast<std::size_t>(std::clamp<Int64>(taille, 1, 64 * 1024)));
   Int64 copies = 0;
   while (copies < taille) {
     const Int64 n = std::min<Int64>(taille - copies, static_cast<Int64>(tampon.size()));
     if (source->Read(tampon.data(), n) != n || cible->Write(tampon.data(), n) != n)
-      Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+      Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
     copies += n;
   }
 }
@@ -397,7 +387,7 @@ void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* constructeur,
     Possede<TObject> objet(LireObjet(GetClasseFormatCommandes()));
     if (objet) {
       auto* ordre = dynamic_cast<TCommandeModification*>(objet.get());
-      if (!ordre) throw EInvalidCast(u"Transtypage de classe incorrect");
+      if (!ordre) throw EInvalidCast(STranstypageIncorrect);
       objet.release();
       lue.reset(ordre);
     }
@@ -443,7 +433,7 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& erreur) {
   Byte octets[TailleEnteteNetFichier] = {};
   EnteteNetFichierEnOctets(FEnteteNetFichier, octets);
   if (flux->Write(octets, TailleEnteteNetFichier) != TailleEnteteNetFichier)
-    Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+    Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
 
   if (GetGestionEnteteNetBase()) {
     FEnteteNetBase = TypeEnteteNetBase{};
@@ -453,7 +443,7 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& erreur) {
                                               base->GetIdentifiantBase(), LongueurMaxIdentifiant);
     EnteteNetBaseEnOctets(FEnteteNetBase, octets);
     if (flux->Write(octets, TailleEnteteNetBase) != TailleEnteteNetBase)
-      Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+      Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   }
 
   if (const IPtr<INetFichierParametres> parametres = Parametres()) {
@@ -540,7 +530,7 @@ void TNetDatabaseFormatter::CopierElementsSquelette(TSqueletteNetFichier* squele
       Byte octets[TailleEnteteNetFichier];
       EnteteNetFichierEnOctets(enteteFichier, octets);
       if (sortie->Write(octets, TailleEnteteNetFichier) != TailleEnteteNetFichier)
-        Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+        Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
     }
     if ((tout || genres.Contains(G::GES_EnteteNetBase)) && squelette->GetGestionEnteteNetBase()) {
       // The count is that of the blocks actually copied, so that the copy reads back.
@@ -554,7 +544,7 @@ void TNetDatabaseFormatter::CopierElementsSquelette(TSqueletteNetFichier* squele
       // A layout 1.0 file keeps its 4-byte base header.
       const Integer taille = EstVersionSansIdentifiant(enteteFichier) ? 4 : TailleEnteteNetBase;
       if (sortie->Write(octets, taille) != taille)
-        Lever<EExceptionEcritureFichier>(String(RS_ErreurEcriture));
+        Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
     }
     for (Integer i = 0; i < squelette->GetNombreElements(); ++i) {
       const TElementSquelette* element = squelette->GetElement(i);

@@ -1,7 +1,5 @@
 #include "engine/base/NetFichier.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -18,9 +16,11 @@
 #include "engine/tables/CustomNetDonnee.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/core/ListeObjet.h"
+#include "foundation/stores/CompresseurZip.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -69,29 +69,6 @@ bool ContientErreur(IResultat* resultat) {
   for (const IPtr<IResultat>& r : resultat->GetTousLesResultats())
     if (r && r->EstErreur()) return true;
   return false;
-}
-
-// Copies the whole stream, from its start, to the end of `vers`; answers the count written.
-Int64 CopierFluxNetFichier(TStream* depuis, TStream* vers) {
-  const Int64 taille = depuis->GetSize();
-  depuis->SetPosition(0);
-  // A memory stream goes in one write: one system call for a whole snapshot.
-  if (const auto* memoire = dynamic_cast<const TMemoryStream*>(depuis)) {
-    const Int64 ecrit = taille > 0 ? vers->Write(memoire->Memory(), taille) : 0;
-    depuis->SetPosition(ecrit);
-    return ecrit;
-  }
-  std::vector<Byte> tampon(static_cast<std::size_t>(std::clamp<Int64>(taille, 1, 1 << 16)));
-  Int64 total = 0;
-  while (total < taille) {
-    const Int64 n = depuis->Read(tampon.data(), std::min<Int64>(taille - total,
-                                                                 Int64(tampon.size())));
-    if (n <= 0) break;
-    const Int64 ecrit = vers->Write(tampon.data(), n);
-    total += ecrit;
-    if (ecrit != n) break;
-  }
-  return total;
 }
 
 TypeVersion Trois(const TypeVersion& version) { return Type_Version::TronquerVersion(version, 3); }
@@ -375,7 +352,9 @@ void TNetFichier::Copier(const String& destination, Integer genre, IPtr<IErreur>
           cible, TypeModeOuvertureFichier::GOF_LectureEcriture, FClasseFormatter, true, true, false));
       TStream* source = FFichierReseau->GetFlux();
       const Int64 position = source->GetPosition();
-      reussi = CopierFluxNetFichier(source, copie->GetFlux()) == source->GetSize();
+      source->SetPosition(0);
+      const Int64 taille = source->GetSize();
+      reussi = OvFile::CopierFlux(source, copie->GetFlux(), taille) == taille;
       source->SetPosition(position);
     }
   } catch (...) {
@@ -645,36 +624,17 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
     TStream* flux = ouvert->GetFlux();
     flux->SetSize(0);
     flux->SetPosition(0);
-    if (CopierFluxNetFichier(contenu, flux) != contenu->GetSize())
-      LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(u"Erreur d'écriture dans le flux");
+    contenu->SetPosition(0);
+    if (OvFile::CopierFlux(contenu, flux, contenu->GetSize()) != contenu->GetSize())
+      LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(SErreurEcritureFlux);
     return;
   }
-  // The live file is never truncated: the snapshot goes to a new file of the same folder, is put
-  // on disk, then takes the file's name in one step.
-  const String dossier = ExtractFilePath(FNomFichier);
-  const String temporaire = TFile::NomFichierTemporaire(dossier, u"~ql");
-  if (temporaire.empty())
-    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(
-        Format(u"Impossible de créer le fichier %s", {dossier}));
+  // The live file is never truncated (OvFile::RemplacerFichier).
   try {
-    // The new file keeps the permissions of the one it replaces.
-    struct stat etat {};
-    if (::stat(CheminSysteme(FNomFichier).c_str(), &etat) == 0)
-      ::chmod(CheminSysteme(temporaire).c_str(), etat.st_mode & 07777);
-    {
-      TFileStream flux(temporaire, fmOpenReadWrite | fmShareExclusive);
-      if (CopierFluxNetFichier(contenu, &flux) != contenu->GetSize())
-        throw EWriteError(u"Erreur d'écriture dans le flux");
-      if (!flux.Synchroniser())
-        throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {temporaire}));
-    }
-    if (!RenameFile(temporaire, FNomFichier))
-      throw EWriteError(Format(u"Impossible de renommer le fichier %s en %s", {temporaire, FNomFichier}));
+    OvFile::RemplacerFichier(FNomFichier, contenu);
   } catch (std::exception& e) {
-    DeleteFile(temporaire);
     LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
   }
-  TFileStream::SynchroniserDossier(dossier);
   // The file is now another one on disk: it is opened again, in its mode, with its locks.
   TObject::Free(ouvert);
   ouvert = nullptr;
@@ -717,8 +677,9 @@ void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>
   TStream* flux = miseDeCote.MisDeCote->GetFlux();
   const Int64 fin = flux->Seek(0, TSeekOrigin::soEnd);
   try {
-    if (CopierFluxNetFichier(contenu, flux) != contenu->GetSize())
-      throw EWriteError(u"Erreur d'écriture dans le flux");
+    contenu->SetPosition(0);
+    if (OvFile::CopierFlux(contenu, flux, contenu->GetSize()) != contenu->GetSize())
+      throw EWriteError(SErreurEcritureFlux);
     auto* disque = dynamic_cast<TFileStream*>(flux);
     if (disque && !disque->Synchroniser())
       throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {FNomFichier}));

@@ -6,6 +6,7 @@
 #include "foundation/values/Erreur.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 
 namespace ql {
@@ -28,7 +29,7 @@ void LeverErreurLecture(const String& message) {
 }
 
 namespace {
-[[noreturn]] void ErreurFlux() { throw EReadError(u"Erreur de lecture du flux"); }
+[[noreturn]] void ErreurFlux() { throw EReadError(SErreurLectureFlux); }
 }  // namespace
 
 Byte LireOctet(IFormatter* lecteur) {
@@ -132,7 +133,7 @@ void TDictionnaireNetParametresBase::AjouterNetParametresBase(
     Possede<TNetParametresBase> parametres) {
   if (!parametres) return;
   const String nom = parametres->GetNom();
-  if (FParametres.count(nom)) throw EListError(u"Doublons non autorisés");
+  if (FParametres.count(nom)) throw EListError(SDoublonsNonAutorises);
   FParametres.emplace(nom, std::move(parametres));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/tables/BaseXi.h"
 #include "foundation/values/NetException.h"
 #include "foundation/serialization/Formatter.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -314,7 +315,7 @@ void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreu
     LeverAvecMessageNetXi<EExceptionEcritureFichier>(MessageException(e));
   }
   if (ecrit != Integer(sizeof(Cardinal)))
-    LeverAvecMessageNetXi<EExceptionEcritureFichier>(u"Erreur d'écriture dans le flux");
+    LeverAvecMessageNetXi<EExceptionEcritureFichier>(SErreurEcritureFlux);
   if (converti) EcrireArticleFichier(formateur, GetTampon());
 }
 

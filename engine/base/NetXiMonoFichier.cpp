@@ -6,24 +6,11 @@
 #include "foundation/values/Erreur.h"
 #include "foundation/values/NetException.h"
 #include "foundation/serialization/Formatter.h"
+#include "platform/rtl/OctetsLE.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
-
-namespace {
-
-Integer LireEntier(const Byte* octets) {
-  return Integer(Cardinal(octets[0]) | Cardinal(octets[1]) << 8 | Cardinal(octets[2]) << 16 |
-                 Cardinal(octets[3]) << 24);
-}
-
-void EcrireEntier(Byte* octets, Integer valeur) {
-  const Cardinal v = Cardinal(valeur);
-  for (Integer i = 0; i < 4; ++i) octets[i] = Byte(v >> (8 * i));
-}
-
-}  // namespace
 
 void TNetXiMonoFichier::LeverErreurLecture(const String& message) const {
   EExceptionLectureStream e;
@@ -55,8 +42,8 @@ void TNetXiMonoFichier::LireEntete(IFormatter* formateur, IPtr<IErreur>& erreur)
     lus = -1;
   }
   if (lus != TailleEntete) LeverErreurLecture(message);
-  const Integer dernierIdent = LireEntier(octets);
-  const Integer nombre = LireEntier(octets + 4);
+  const Integer dernierIdent = PrendreLE<Integer>(octets);
+  const Integer nombre = PrendreLE<Integer>(octets + 4);
   if (!NombreArticlesPlausible(formateur, nombre)) LeverErreurLecture(message);
   if (TXiClientServeur_* table = GetTable()) table->FixerDernierIdent(Cardinal(dernierIdent));
   SetNombreArticlesEntete(nombre);
@@ -66,8 +53,8 @@ void TNetXiMonoFichier::EcrireEntete(IFormatter* formateur, IPtr<IErreur>& erreu
   erreur = nullptr;
   Byte octets[TailleEntete];
   const TXiClientServeur_* table = GetTable();
-  EcrireEntier(octets, Integer(table ? table->DernierIdent() : 0));
-  EcrireEntier(octets + 4, GetNombreArticlesEntete());
+  PoserLE<Integer>(octets, Integer(table ? table->DernierIdent() : 0));
+  PoserLE<Integer>(octets + 4, GetNombreArticlesEntete());
   Integer ecrits = -1;
   try {
     ecrits = formateur->EcrireOctets(octets, TailleEntete);

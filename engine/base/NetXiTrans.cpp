@@ -6,6 +6,7 @@
 #include "engine/base/NetBase.h"
 #include "engine/tables/BaseXi.h"
 #include "foundation/values/Erreur.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -14,7 +15,7 @@ void TNetXiTrans::ExecuterCommande(TCommandeModification* commande, IPtr<IResult
   resultat = nullptr;
   try {
     auto* article = dynamic_cast<TCommandeModificationArticle*>(commande);
-    if (!article) throw EInvalidCast(u"Transtypage de classe incorrect");
+    if (!article) throw EInvalidCast(STranstypageIncorrect);
     IPtr<IErreur> erreur;
     AppliquerModification(article->GetConteneur(), article->GetGenre(), erreur,
                           article->GetIdentifiant());

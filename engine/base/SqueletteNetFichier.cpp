@@ -1,13 +1,14 @@
 #include "engine/base/SqueletteNetFichier.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
 
 namespace {
 
-[[noreturn]] void ErreurLecture() { throw EReadError(u"Erreur de lecture du flux"); }
+[[noreturn]] void ErreurLecture() { throw EReadError(SErreurLectureFlux); }
 
 // Moves the stream `taille` bytes forward, never past its end nor backwards.
 void Avancer(TStream* flux, Int64 taille) {
@@ -38,32 +39,25 @@ TElementSquelette::TElementSquelette(String nom, IDecoupeurDonneesBrutes* decoup
 
 // ---- TSqueletteNetFichier ----
 
-TSqueletteNetFichier::~TSqueletteNetFichier() {
-  for (TElementSquelette* element : FElementsSquelette) TObject::Free(element);
-}
+TSqueletteNetFichier::~TSqueletteNetFichier() = default;
 
 Integer TSqueletteNetFichier::GetNombreElements(TypeEnsembleGenreElementSquelette genres) const {
   if (genres.Empty()) return static_cast<Integer>(FElementsSquelette.size());
   Integer nombre = 0;
-  for (const TElementSquelette* element : FElementsSquelette)
+  for (const auto& element : FElementsSquelette)
     if (genres.Contains(element->GetGenre())) ++nombre;
   return nombre;
 }
 
 void TSqueletteNetFichier::AjouterElement(TElementSquelette* element) {
-  if (!element) return;
-  try {
-    FElementsSquelette.push_back(element);
-  } catch (...) {
-    TObject::Free(element);
-    throw;
-  }
+  Possede<TElementSquelette> possede(element);  // freed here should the list not take it
+  if (possede) FElementsSquelette.push_back(std::move(possede));
 }
 
 TElementSquelette* TSqueletteNetFichier::GetElement(Integer index) const {
   if (index < 0 || index >= GetNombreElements())
     throw EListError(Format(u"Index de liste hors limites (%d)", {index}));
-  return FElementsSquelette[static_cast<std::size_t>(index)];
+  return FElementsSquelette[static_cast<std::size_t>(index)].get();
 }
 
 // ---- TConstructeurSquelette ----

@@ -94,7 +94,7 @@ class TSqueletteNetFichier : public TObject {
   TypeEnteteNetFichier FEnteteNetFichier{};
   bool FGestionEnteteNetBase = false;
   TypeEnteteNetBase FEnteteNetBase{};
-  std::vector<TElementSquelette*> FElementsSquelette;  // owned
+  std::vector<Possede<TElementSquelette>> FElementsSquelette;
   Cardinal FTailleEmpreinte = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/base/VerificateurIdentiteSerialiserDeserialiser.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 
 extern char** environ;
 
@@ -185,9 +184,8 @@ void Enregistrer(const std::vector<String>& lignes, const String& fichier) {
 
 String FichierRapport() {
   if (!FichierDefini().empty()) return FichierDefini();
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const String programme = ec ? String(u"quillary") : Utf8ToString(exe.string());
+  String programme = Systeme::FichierProgramme();
+  if (programme.empty()) programme = u"quillary";
   return ChangeFileExt(programme, ExtensionRapport);
 }
 
@@ -201,20 +199,11 @@ TProcedureOuverture DefinirProcedureOuverture(TProcedureOuverture AProcedure) {
 void OuvrirAvecApplicationParDefaut(const String& AFichier) {
   // An absolute path can never be taken for an option of the program.
   const std::string chemin = CheminSysteme(ExpandFileName(AFichier));
-  std::string programme = "xdg-open";
-  std::string argument = chemin;
-  char* arguments[] = {programme.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int code = posix_spawnp(&pid, programme.c_str(), nullptr, nullptr, arguments, environ);
+  const std::string programme = "xdg-open";
+  const int code = Systeme::LancerProgramme(programme, {chemin});
   if (code != 0)
     throw EOSError(Format(u"Impossible d'ouvrir le fichier %s (%s) : %s",
-                          {AFichier, Utf8ToString(programme), Utf8ToString(std::strerror(code))}));
-  // The opener is not waited for; its end is collected aside so that it leaves no zombie.
-  std::thread([pid] {
-    int statut = 0;
-    while (waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+                          {AFichier, Utf8ToString(programme), Systeme::MessageErreur(code)}));
 }
 
 }  // namespace VerificateurIdentiteSerialiserDeserialiser

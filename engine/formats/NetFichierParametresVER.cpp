@@ -7,6 +7,7 @@
 #include "engine/formats/NetParametresKel_InfosEtablissementVERAvantKelvra.h"
 #include "engine/formats/NetParametresKel_TymAvantKelvra.h"
 #include "foundation/stores/ChaineCourte.h"
+#include "platform/rtl/OctetsLE.h"
 
 namespace ql {
 
@@ -18,24 +19,6 @@ using Jeu = TypeJeuParametres;
 
 constexpr Integer TailleBloc = 64;
 constexpr Integer TailleEnteteNombres = 616;
-
-Word MotA(const Byte* octets, Integer offset) {
-  Word v;
-  std::memcpy(&v, octets + offset, 2);
-  return v;
-}
-
-Cardinal CardinalA(const Byte* octets, Integer offset) {
-  Cardinal v;
-  std::memcpy(&v, octets + offset, 4);
-  return v;
-}
-
-TDateTime DateA(const Byte* octets, Integer offset) {
-  double v;
-  std::memcpy(&v, octets + offset, 8);
-  return TDateTime(v);
-}
 
 TypeVersion Version(std::initializer_list<Byte> numeros) {
   return Type_Version::FabriqueVersion(std::vector<Byte>(numeros), u"");
@@ -49,10 +32,10 @@ class TDonneur {
     if (FRecepteur) FRecepteur->RecevoirValeur(jeu, place, valeur);
   }
   void Mot(Jeu jeu, const Byte* bloc, Integer base, Integer offset) const {
-    (*this)(jeu, base + offset, TValeurAncienne::DeMot(MotA(bloc, offset)));
+    (*this)(jeu, base + offset, TValeurAncienne::DeMot(PrendreLE<Word>(bloc + offset)));
   }
   void Cardinal_(Jeu jeu, const Byte* bloc, Integer base, Integer offset) const {
-    (*this)(jeu, base + offset, TValeurAncienne::DeCardinal(CardinalA(bloc, offset)));
+    (*this)(jeu, base + offset, TValeurAncienne::DeCardinal(PrendreLE<Cardinal>(bloc + offset)));
   }
   void SousBloc(Jeu jeu, Integer numero, IFormatter* lecteur) const {
     if (FRecepteur) FRecepteur->LireSousBlocAncien(jeu, numero, lecteur);
@@ -141,13 +124,13 @@ void TNetFichierParametresVER::AppliquerBlocA(IRecepteurParametresAnciens* recep
   donner.Mot(Jeu::Brevet, a, A, 48);
   donner(Jeu::Notation, A + 50, TValeurAncienne::DeOctet(a[50]));
   donner.Cardinal_(Jeu::Configuration, a, A, 54);
-  const Word reglage = MotA(a, 22);
+  const Word reglage = PrendreLE<Word>(a + 22);
   donner(Jeu::ReglagesBase, A + 22, TValeurAncienne::DeMot(reglage == 0 ? 2 : reglage));
   donner.Mot(Jeu::AbsenceEleve, a, A, 44);
   donner.Mot(Jeu::Monoposte, a, A, 36);
   donner.Mot(Jeu::ExportNotanet, a, A, 24);
   donner(Jeu::ExportNotanet, Places::SecondeValeurExportNotanet, TValeurAncienne::DeMot(0));
-  donner(Jeu::Monoposte, A + 60, TValeurAncienne::DeBooleen(MotA(a, 60) != 0));
+  donner(Jeu::Monoposte, A + 60, TValeurAncienne::DeBooleen(PrendreLE<Word>(a + 60) != 0));
 }
 
 void TNetFichierParametresVER::AppliquerBlocB(IRecepteurParametresAnciens* recepteur,
@@ -194,8 +177,10 @@ void TNetFichierParametresVER::LireOrdreAncien(IFormatter* lecteur) {
            TValeurAncienne::DeTexte(ChaineCourte::TexteChaineCourteAnsi(texte, 40)));
     Byte dates[16];
     LireOctets(lecteur, dates, 16);
-    donner(Jeu::Propriete, Places::Octets16, TValeurAncienne::DeDateHeure(DateA(dates, 0)));
-    donner(Jeu::Propriete, Places::Octets16 + 8, TValeurAncienne::DeDateHeure(DateA(dates, 8)));
+    donner(Jeu::Propriete, Places::Octets16,
+           TValeurAncienne::DeDateHeure(TDateTime(PrendreLE<Double>(dates))));
+    donner(Jeu::Propriete, Places::Octets16 + 8,
+           TValeurAncienne::DeDateHeure(TDateTime(PrendreLE<Double>(dates + 8))));
   }
   // 5: the year's dates.
   for (Integer i = 0; i < 4; ++i)

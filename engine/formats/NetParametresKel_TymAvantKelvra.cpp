@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/stores/ChaineCourte.h"
+#include "platform/rtl/OctetsLE.h"
 
 namespace ql {
 
@@ -15,24 +16,6 @@ constexpr Integer TailleGrilleAncienne = 88;
 constexpr Integer TailleLectureAutoAncienne = 360;
 constexpr Integer NombreSemaines = 52;
 constexpr Integer NombreDatesGeneration = 7;
-
-Cardinal CardinalANetParametresKelTymAvantKelvra(const Byte* octets, Integer offset) {
-  Cardinal v;
-  std::memcpy(&v, octets + offset, 4);
-  return v;
-}
-
-Word MotANetParametresKelTymAvantKelvra(const Byte* octets, Integer offset) {
-  Word v;
-  std::memcpy(&v, octets + offset, 2);
-  return v;
-}
-
-TDateTime DateANetParametresKelTymAvantKelvra(const Byte* octets, Integer offset) {
-  double v;
-  std::memcpy(&v, octets + offset, 8);
-  return TDateTime(v);
-}
 
 }  // namespace
 
@@ -91,11 +74,11 @@ void TNetParametresTymAvantKelvra::LireGrille(IFormatter* lecteur) {
     Byte grille[TailleGrilleAncienne];
     LireOctets(lecteur, grille, TailleGrilleAncienne);
     Donner(TypeJeuParametres::Grille, Places::GrilleTym + 4,
-           TValeurAncienne::DeCardinal(CardinalANetParametresKelTymAvantKelvra(grille, 4)));
+           TValeurAncienne::DeCardinal(PrendreLE<Cardinal>(grille + 4)));
     Donner(TypeJeuParametres::Grille, Places::GrilleTym + 8,
-           TValeurAncienne::DeCardinal(CardinalANetParametresKelTymAvantKelvra(grille, 8)));
+           TValeurAncienne::DeCardinal(PrendreLE<Cardinal>(grille + 8)));
     Donner(TypeJeuParametres::Grille, Places::GrilleTym + 28,
-           TValeurAncienne::DeCardinal(CardinalANetParametresKelTymAvantKelvra(grille, 28)));
+           TValeurAncienne::DeCardinal(PrendreLE<Cardinal>(grille + 28)));
     Donner(TypeJeuParametres::Grille, Places::GrilleTym + 32, TValeurAncienne::DeOctet(grille[32]));
     DonnerSemaines(GetRecepteur(), grille + 33);
   } else if (majeure == 11) {
@@ -131,14 +114,15 @@ void TNetParametresTymAvantKelvra::LireLectureAuto(IFormatter* lecteur) {
     Byte r[TailleLectureAutoAncienne];
     LireOctets(lecteur, r, TailleLectureAutoAncienne);
     donner(base + 0, TValeurAncienne::DeOctet(r[0]));
-    donner(base + 8, TValeurAncienne::DeDateHeure(DateANetParametresKelTymAvantKelvra(r, 8)));
-    donner(base + 16, TValeurAncienne::DeCardinal(CardinalANetParametresKelTymAvantKelvra(r, 16)));
+    donner(base + 8, TValeurAncienne::DeDateHeure(TDateTime(PrendreLE<Double>(r + 8))));
+    donner(base + 16, TValeurAncienne::DeCardinal(PrendreLE<Cardinal>(r + 16)));
     // A length byte and at most 255 characters: the length never reaches past the field.
     donner(base + 20, TValeurAncienne::DeTexte(ChaineCourte::TexteChaineCourteAnsi(r + 20, 255)));
     for (Integer i = 0; i < NombreDatesGeneration; ++i)
-      donner(base + 280 + 8 * i, TValeurAncienne::DeDateHeure(DateANetParametresKelTymAvantKelvra(r, 280 + 8 * i)));
-    donner(base + 336, TValeurAncienne::DeMot(MotANetParametresKelTymAvantKelvra(r, 336)));
-    donner(base + 344, TValeurAncienne::DeDateHeure(DateANetParametresKelTymAvantKelvra(r, 344)));
+      donner(base + 280 + 8 * i,
+             TValeurAncienne::DeDateHeure(TDateTime(PrendreLE<Double>(r + 280 + 8 * i))));
+    donner(base + 336, TValeurAncienne::DeMot(PrendreLE<Word>(r + 336)));
+    donner(base + 344, TValeurAncienne::DeDateHeure(TDateTime(PrendreLE<Double>(r + 344))));
     donner(base + 352, TValeurAncienne::DeOctet(r[352]));
   } else {
     LireMarqueSection(lecteur);

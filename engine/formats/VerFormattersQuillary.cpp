@@ -8,6 +8,7 @@
 #include "foundation/values/NetException.h"
 #include "foundation/serialization/FSComplet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -204,7 +205,7 @@ void TVerFormatterQuillaryAncien::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<
     if (quantite > 0 && taille > 0) {
       // The count comes from the file: never skip beyond its end.
       const Int64 octets = static_cast<Int64>(quantite) * taille;
-      if (octets > OctetsRestants()) throw EReadError(u"Erreur de lecture du flux");
+      if (octets > OctetsRestants()) throw EReadError(SErreurLectureFlux);
       GetFlux()->Seek(octets, TSeekOrigin::soCurrent);
     }
     erreur = IPtr<IErreur>(Construire<TErreur>(Format(RS_NetDonneeInconnueVerFormattersQuillary, {nom})));

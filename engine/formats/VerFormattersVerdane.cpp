@@ -6,6 +6,8 @@
 #include "foundation/values/Erreur.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
+#include "platform/rtl/OctetsLE.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -43,8 +45,6 @@ bool LireOctetsA(IFormatter* formatter, Int64 position, Byte* octets, Integer no
   }
   return lu;
 }
-
-Word MotLE(const Byte* octets) { return static_cast<Word>(octets[0] | (octets[1] << 8)); }
 
 template <typename E>
 [[noreturn]] void LeverVerFormattersVerdane(const String& message) {
@@ -174,8 +174,8 @@ namespace VerFormattersVerdane {
 bool TestVersionAncienne(IFormatter* formatter, Int64 position, bool cinquiemeMotNul) {
   Byte octets[10];
   if (!LireOctetsA(formatter, position, octets, sizeof octets)) return false;
-  const Word w1 = MotLE(octets), w2 = MotLE(octets + 2), w3 = MotLE(octets + 4),
-             w4 = MotLE(octets + 6), w5 = MotLE(octets + 8);
+  const Word w1 = PrendreLE<Word>(octets), w2 = PrendreLE<Word>(octets + 2), w3 = PrendreLE<Word>(octets + 4),
+             w4 = PrendreLE<Word>(octets + 6), w5 = PrendreLE<Word>(octets + 8);
   return w1 <= 10 && w2 == 0 && w3 < 100 && w4 < 100 && (w5 == 0) == cinquiemeMotNul;
 }
 
@@ -261,7 +261,7 @@ void TVerFormatterFichierVer::EcrireEnteteFichier(IPtr<IErreur>& erreur) {
       StringView(identifiant).substr(0, NetDatabaseFormatter::LongueurMaxIdentifiant),
       TypeEnteteNetBase{}.IdentifiantBase.Capacite);
   if (GetFlux()->Write(octets, TailleEnteteFichierVer) != TailleEnteteFichierVer)
-    LeverVerFormattersVerdane<EExceptionEcritureFichier>(u"Erreur d'écriture dans le flux");
+    LeverVerFormattersVerdane<EExceptionEcritureFichier>(SErreurEcritureFlux);
   EcrireParametres(*this, erreur);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/stores/ChaineCourte.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessageBox.h"
+#include "platform/rtl/OctetsLE.h"
 
 namespace ql {
 
@@ -32,10 +33,6 @@ TypeVersion VersionVerOldFichier(std::initializer_list<Byte> numeros) {
 
 bool Inferieure(const TypeVersion& version, std::initializer_list<Byte> numeros) {
   return Type_Version::VersionInferieure(version, VersionVerOldFichier(numeros));
-}
-
-Cardinal CardinalLE(const Byte* o) {
-  return Cardinal(o[0]) | Cardinal(o[1]) << 8 | Cardinal(o[2]) << 16 | Cardinal(o[3]) << 24;
 }
 
 // Block A passes through this to the base's receiver: its two grid values are kept only for a
@@ -204,7 +201,7 @@ void TLectureFichierAncien::LireFin(std::vector<TypeEnteteNombres>& entetes) {
   Byte octets[sizeof(TypeEnteteNombres)];
   LireOctets(FLecteur, octets, sizeof octets);
   TypeEnteteNombres entete{};
-  for (std::size_t i = 0; i < entete.size(); ++i) entete[i] = CardinalLE(octets + 4 * i);
+  for (std::size_t i = 0; i < entete.size(); ++i) entete[i] = PrendreLE<Cardinal>(octets + 4 * i);
   const Integer numero = FBase ? FBase->GetNumeroBase() : 0;
   if (numero >= 0) {
     if (entetes.size() <= static_cast<std::size_t>(numero))

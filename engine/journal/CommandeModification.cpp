@@ -9,6 +9,7 @@
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -137,7 +138,7 @@ void TCommandeModification::LireNomNetDonnee(IFormatter* formateur) {
   if (!Supports<IContexteSerialisation>(formateur->GetContexte(), contexte))
     throw EIntfCastError(u"Interface non supportée");
   auto* donnee = dynamic_cast<TCustomNetDonnee*>(contexte->GetObjet(nom));
-  if (!donnee) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!donnee) throw EInvalidCast(STranstypageIncorrect);
   FNetDonnee = donnee;
 }
 

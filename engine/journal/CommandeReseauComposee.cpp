@@ -3,6 +3,7 @@
 #include "foundation/values/Erreur.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -48,14 +49,14 @@ void TCommandeReseauComposee::LireRequete(IFormatter* formateur,
   const Int64 reste = flux ? flux->GetSize() - flux->GetPosition() : 0;
   if (nombre < 0 || Int64(nombre) * 4 > reste) {
     if (!formateur->GetLeverErreurs()) return;
-    throw EReadError(u"Erreur de lecture du flux");
+    throw EReadError(SErreurLectureFlux);
   }
   std::vector<Possede<TOrdreReseau>> commandes;
   commandes.reserve(static_cast<std::size_t>(nombre));
   for (Integer i = 0; i < nombre; ++i) {
     Possede<TObject> objet(formateur->LireObjet(format));
     if (objet && !dynamic_cast<TOrdreReseau*>(objet.get()))
-      throw EInvalidCast(u"Transtypage de classe incorrect");
+      throw EInvalidCast(STranstypageIncorrect);
     commandes.emplace_back(dynamic_cast<TOrdreReseau*>(objet.release()));
   }
   FCommandes.swap(commandes);

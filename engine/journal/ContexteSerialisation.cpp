@@ -1,11 +1,12 @@
 #include "engine/journal/ContexteSerialisation.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
 namespace {
-[[noreturn]] void ErreurIntrouvable() { throw EListError(u"Elément introuvable"); }
+[[noreturn]] void ErreurIntrouvable() { throw EListError(SElementIntrouvable); }
 }  // namespace
 
 TContexteSerialisation::~TContexteSerialisation() = default;

@@ -3,11 +3,12 @@
 #include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
 namespace {
-[[noreturn]] void ErreurDoublon() { throw EListError(u"Doublons non autorisés"); }
+[[noreturn]] void ErreurDoublon() { throw EListError(SDoublonsNonAutorises); }
 }  // namespace
 
 // ---- TInterlocuteur ----

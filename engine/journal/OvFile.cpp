@@ -1,9 +1,7 @@
 #include "engine/journal/OvFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,9 +13,13 @@
 #include <vector>
 
 #include "engine/journal/OvPath.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Guid.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 
 namespace ql {
 
@@ -71,19 +73,16 @@ bool PremiereEntree(StringView chemin, std::string& trouve) {
     return ::access(trouve.c_str(), F_OK) == 0;
   }
   const String dossier = ExtractFilePath(chemin);
-  const std::string dossierSys = CheminSysteme(dossier.empty() ? String(u".") : dossier);
-  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dossierSys.c_str()), &::closedir);
-  if (!d) return false;
-  std::vector<String> noms;
-  while (const dirent* e = ::readdir(d.get())) {
-    const String n = CheminDepuisSysteme(e->d_name);
-    if (n == u"." || n == u"..") continue;
-    if (OvPath::CorrespondentTextes(AnsiUpperCase(nom), AnsiUpperCase(n))) noms.push_back(n);
+  std::vector<TEntreeDossier> entrees;
+  Systeme::ListerDossier(dossier, entrees);
+  const String cle = AnsiUpperCase(nom);
+  // The listing is in name order: the first match is the one.
+  for (const TEntreeDossier& e : entrees) {
+    if (!OvPath::CorrespondentTextes(cle, AnsiUpperCase(e.Nom))) continue;
+    trouve = CheminSysteme(dossier + e.Nom);
+    return true;
   }
-  if (noms.empty()) return false;
-  std::sort(noms.begin(), noms.end());
-  trouve = CheminSysteme(dossier + noms.front());
-  return true;
+  return false;
 }
 
 bool StatEntree(StringView chemin, struct statx& st, unsigned masque) {
@@ -130,12 +129,12 @@ bool TFile::SameFile(StringView APath1, StringView APath2) {
 TDateTime TFile::CreationTime(StringView APath) {
   std::string sys;
   if (!PremiereEntree(APath, sys)) return TDateTime();
-  char valeur[32] = {};
-  const ssize_t n = ::getxattr(sys.c_str(), OvFile::AttributDateCreation, valeur, sizeof valeur - 1);
-  if (n > 0) {
+  std::string valeur;
+  if (Systeme::LireAttribut(CheminDepuisSysteme(sys), OvFile::AttributDateCreation, valeur) &&
+      !valeur.empty() && valeur.size() < 32) {
     char* fin = nullptr;
-    const long long ns = std::strtoll(valeur, &fin, 10);
-    if (fin == valeur + n) return DateLocale(ns / 1000000000, ns % 1000000000);
+    const long long ns = std::strtoll(valeur.c_str(), &fin, 10);
+    if (fin == valeur.c_str() + valeur.size()) return DateLocale(ns / 1000000000, ns % 1000000000);
   }
   struct statx st {};
   if (::statx(AT_FDCWD, sys.c_str(), 0, STATX_BTIME | STATX_MTIME, &st) != 0) return TDateTime();
@@ -174,17 +173,15 @@ String TFile::ExactFileCase(StringView APath) {
   const String nom = ExtractFileName(APath);
   if (nom.empty()) return {};
   const String dossier = ExtractFilePath(ExpandFileName(APath));
-  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(CheminSysteme(dossier).c_str()), &::closedir);
-  if (!d) return {};
+  std::vector<TEntreeDossier> entrees;
+  Systeme::ListerDossier(dossier, entrees);
   const String cle = AnsiUpperCase(nom);
-  std::vector<String> candidats;
-  while (const dirent* e = ::readdir(d.get())) {
-    const String n = CheminDepuisSysteme(e->d_name);
-    if (n == nom) return dossier + n;
-    if (AnsiUpperCase(n) == cle) candidats.push_back(n);
+  const TEntreeDossier* premier = nullptr;  // in name order: the least of the candidates
+  for (const TEntreeDossier& e : entrees) {
+    if (e.Nom == nom) return dossier + e.Nom;
+    if (!premier && AnsiUpperCase(e.Nom) == cle) premier = &e;
   }
-  if (candidats.empty()) return {};
-  return dossier + *std::min_element(candidats.begin(), candidats.end());
+  return premier ? dossier + premier->Nom : String();
 }
 
 String TFile::ExpandName(StringView APath) {
@@ -193,9 +190,7 @@ String TFile::ExpandName(StringView APath) {
 }
 
 void TFile::ModifierDateDeCreationDuFichier(StringView ANomFichier, TDateTime aDateCreation) {
-  if (ANomFichier.empty()) return;
-  const int fd = ::open(CheminSysteme(ANomFichier).c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (!FileExists(ANomFichier)) return;
   Int64 secondes = 0;
   if (SecondesUtc(aDateCreation, secondes)) {
     Word h, mi, s, ms;
@@ -203,9 +198,8 @@ void TFile::ModifierDateDeCreationDuFichier(StringView ANomFichier, TDateTime aD
     const std::string valeur =
         std::to_string(secondes * 1000000000LL + static_cast<Int64>(ms) * 1000000LL);
     // Folders that refuse extended attributes keep the birth time; nothing else can be set.
-    ::fsetxattr(fd, OvFile::AttributDateCreation, valeur.data(), valeur.size(), 0);
+    Systeme::EcrireAttribut(ANomFichier, OvFile::AttributDateCreation, valeur);
   }
-  ::close(fd);
 }
 
 bool TFile::DroitReelDEcrireDansRepertoire(StringView APathRep) {
@@ -242,9 +236,58 @@ String TFile::NomFichierTemporaire(StringView APathRep, StringView APrefixe,
 }
 
 namespace OvFile {
+
 bool CopierFichier(StringView ASource, StringView ADestination, bool AEcraser) {
   return CopyFile(ASource, ADestination, !AEcraser);
 }
+
+Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille) {
+  // A memory stream goes in one write: one system call for a whole snapshot.
+  if (const auto* memoire = dynamic_cast<const TMemoryStream*>(depuis)) {
+    const Int64 position = depuis->GetPosition();
+    const Int64 n = std::clamp<Int64>(memoire->GetSize() - position, 0, std::max<Int64>(taille, 0));
+    const Int64 ecrit = n > 0 ? vers->Write(memoire->Memory() + position, n) : 0;
+    depuis->SetPosition(position + std::max<Int64>(ecrit, 0));
+    return ecrit;
+  }
+  std::vector<Byte> tampon(static_cast<std::size_t>(std::clamp<Int64>(taille, 1, 1 << 16)));
+  Int64 total = 0;
+  while (total < taille) {
+    const Int64 n =
+        depuis->Read(tampon.data(), std::min<Int64>(taille - total, Int64(tampon.size())));
+    if (n <= 0) break;
+    const Int64 ecrit = vers->Write(tampon.data(), n);
+    total += ecrit;
+    if (ecrit != n) break;
+  }
+  return total;
+}
+
+void RemplacerFichier(const String& nomFichier, TStream* contenu) {
+  const String dossier = ExtractFilePath(nomFichier);
+  const String temporaire = TFile::NomFichierTemporaire(dossier, u"~ql");
+  if (temporaire.empty())
+    throw EFCreateError(Format(u"Impossible de créer le fichier %s", {nomFichier}));
+  try {
+    Systeme::CopierDroits(nomFichier, temporaire);
+    {
+      TFileStream flux(temporaire, fmOpenReadWrite | fmShareExclusive);
+      contenu->SetPosition(0);
+      if (CopierFlux(contenu, &flux, contenu->GetSize()) != contenu->GetSize())
+        throw EWriteError(SErreurEcritureFlux);
+      if (!flux.Synchroniser())
+        throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {temporaire}));
+    }
+    if (!RenameFile(temporaire, nomFichier))
+      throw EWriteError(
+          Format(u"Impossible de renommer le fichier %s en %s", {temporaire, nomFichier}));
+  } catch (...) {
+    DeleteFile(temporaire);
+    throw;
+  }
+  TFileStream::SynchroniserDossier(dossier);
+}
+
 }  // namespace OvFile
 
 }  // namespace ql

@@ -7,6 +7,8 @@
 
 namespace ql {
 
+class TStream;
+
 class TFile : public TClasseNonInstanciable {
   QL_CLASSE_STATIQUE(TFile, TClasseNonInstanciable)
 
@@ -55,6 +57,15 @@ bool CopierFichier(StringView ASource, StringView ADestination, bool AEcraser);
 // Name of the extended attribute that records a creation date set by
 // ModifierDateDeCreationDuFichier.
 inline constexpr const char* AttributDateCreation = "user.quillary.creation";
+// Copies `taille` bytes from the current position of `depuis`; answers the count copied, short
+// when a read or a write falls short.
+Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille);
+// Replaces a file's content without ever truncating the live file: the content, from its start,
+// goes to a new file of the same folder (which takes the old file's permissions), is put on
+// disk, then takes the file's name in one step, and the folder is put on disk. Raises
+// EFCreateError when no file can be created there, EWriteError when a write, the flush or the
+// renaming fails (the new file is then removed and the old one is left as it was).
+void RemplacerFichier(const String& nomFichier, TStream* contenu);
 }  // namespace OvFile
 
 }  // namespace ql

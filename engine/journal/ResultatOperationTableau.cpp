@@ -7,13 +7,14 @@
 #include "engine/tables/XiCS.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/serialization/Formatter.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 
 namespace ql {
 
 namespace {
 
-[[noreturn]] void ErreurLectureResultatOperationTableau() { throw EReadError(u"Erreur de lecture du flux"); }
+[[noreturn]] void ErreurLectureResultatOperationTableau() { throw EReadError(SErreurLectureFlux); }
 
 // What is left to read on the formatter's stream; unbounded when it has none.
 Int64 OctetsRestants(IFormatter* formateur) {
@@ -29,7 +30,7 @@ TXiClientServeur_* TableDeNom(IFormatter* formateur, const String& nom) {
   if (nom.empty()) return nullptr;
   const IPtr<IContexteSerialisation> contexte = QueryAs<IContexteSerialisation>(formateur->GetContexte());
   // Without a base to look in, identifiers cannot become record numbers again.
-  if (!contexte) throw EListError(u"Elément introuvable");
+  if (!contexte) throw EListError(SElementIntrouvable);
   auto* base = dynamic_cast<TBaseXi*>(contexte->GetObjet(u"BaseXi"));
   if (base) {
     for (Integer i = 0; i < base->NombreTables(); ++i) {
@@ -37,7 +38,7 @@ TXiClientServeur_* TableDeNom(IFormatter* formateur, const String& nom) {
       if (table && table->ClassName() == nom) return table;
     }
   }
-  throw EListError(u"Elément introuvable");
+  throw EListError(SElementIntrouvable);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/values/Erreur.h"
 #include "foundation/core/OptionsLibrairies.h"
 #include "foundation/serialization/AttributsRTTI.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -237,7 +238,7 @@ void TVerificateurTable::AjouterVerificationUnitaire(TVerificationUnitaire* AVer
 void TVerificateurTable::DeclarerCorrecteurReference(ICorrecteurArticle* ACorrecteur) {
   const IPtr<ICorrecteurArticle> correcteur(ACorrecteur);
   if (!correcteur || !correcteur->Initialiser(FBaseXi, FXiObj)) return;
-  if (FCorrecteursArticles.count(correcteur->GetChamp())) throw EListError(u"Doublons non autorisés");
+  if (FCorrecteursArticles.count(correcteur->GetChamp())) throw EListError(SDoublonsNonAutorises);
   FCorrecteursArticles.emplace(correcteur->GetChamp(), correcteur);
 }
 

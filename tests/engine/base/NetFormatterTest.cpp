@@ -56,13 +56,30 @@ class TFormatVide : public TNetFormatter {
   }
 };
 
+// Recognises ".err" files and fails while reading their version, as the reader of a damaged
+// file does.
+class TFormatIllisible : public TNetFormatter {
+  QL_NET_FORMATTER(TFormatIllisible, TNetFormatter)
+
+ public:
+  using TNetFormatter::TNetFormatter;
+  static bool ReconnaitFichier(Word, const String& extension, IFormatter*) {
+    return extension == u".err";
+  }
+  static Byte GenreFichier() { return 2; }
+  Integer LireVersionFichier(TypeVersion&, Byte&) override {
+    throw EReadError(u"Erreur de lecture du flux");
+  }
+};
+
 class TListeEssai : public TListeNetFormatterClass {
   QL_CLASS(TListeEssai, TListeNetFormatterClass)
 
  protected:
   void EnregistrerClasses() override {
     FClasseEcriture = TFormatEssai::ClasseNetFormatter();
-    FClassesLecture = {TFormatVide::ClasseNetFormatter(), TFormatEssai::ClasseNetFormatter()};
+    FClassesLecture = {TFormatVide::ClasseNetFormatter(), TFormatEssai::ClasseNetFormatter(),
+                       TFormatIllisible::ClasseNetFormatter()};
   }
 };
 
@@ -177,6 +194,20 @@ TEST_F(NetFormatterTest, FileLockedExclusivelyByAnotherProcessGivesMinus2) {
   // Released: the same file reads.
   EXPECT_EQ(liste->ExaminerFichier(nom, classe, genre, version), 1);
   EXPECT_EQ(version.Numeros, (std::vector<Byte>{5}));
+}
+
+// Only an opening denied by another process means "used by another process": a failure while
+// examining the file raises as itself.
+TEST_F(NetFormatterTest, AFailureWhileExaminingIsNotTakenForAFileInUse) {
+  TClasseNetFormatter classe = nullptr;
+  Byte genre = 0;
+  TypeVersion version;
+  try {
+    liste->ExaminerFichier(Fichier("c.err", "QL"), classe, genre, version);
+    ADD_FAILURE() << "no exception";
+  } catch (EReadError& e) {
+    EXPECT_EQ(e.Message(), u"Erreur de lecture du flux");
+  }
 }
 
 TEST_F(NetFormatterTest, FormatterOverADataFileTakesTheClassEncoding) {
