@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/base/NetBase.h"
-#include "engine/journal/NetFormatter.h"
+#include "engine/base/NetFormatter.h"
 #include "engine/journal/NetResultat.h"
 #include "engine/journal/NetSessionDeTravail.h"
 #include "engine/tables/BaseXi.h"

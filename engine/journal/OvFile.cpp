@@ -243,7 +243,7 @@ bool CopierFichier(StringView ASource, StringView ADestination, bool AEcraser) {
 
 Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille) {
   // A memory stream goes in one write: one system call for a whole snapshot.
-  if (const auto* memoire = dynamic_cast<const TMemoryStream*>(depuis)) {
+  if (auto* memoire = dynamic_cast<TMemoryStream*>(depuis)) {
     const Int64 position = depuis->GetPosition();
     const Int64 n = std::clamp<Int64>(memoire->GetSize() - position, 0, std::max<Int64>(taille, 0));
     const Int64 ecrit = n > 0 ? vers->Write(memoire->Memory() + position, n) : 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/NetBase.h"
-#include "engine/journal/NetFormatter.h"
+#include "engine/base/NetFormatter.h"
 #include "engine/journal/NetResultat.h"
 #include "engine/journal/NetSessionDeTravail.h"
 #include "engine/base/NetXi.h"
