@@ -6,6 +6,8 @@
 
 #include "platform/rtl/Exception.h"
 
+namespace NetBaseConstructionTests {
+
 using namespace ql;
 
 namespace {
@@ -35,3 +37,5 @@ TEST(NetBase, AFailedConstructionFreesTheMainFileItAdded) {
                EInOutError);
   EXPECT_EQ(GFichiersVivants, 0);
 }
+
+}  // namespace NetBaseConstructionTests

@@ -14,6 +14,8 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
 
+namespace OvFileRemplacementTests {
+
 using namespace ql;
 
 namespace {
@@ -117,3 +119,5 @@ TEST_F(OvFileRemplacement, StreamCopyFromThePositionForTheCount) {
   court.SetPosition(0);
   EXPECT_EQ(OvFile::CopierFlux(&court, &cible, 8), 4);
 }
+
+}  // namespace OvFileRemplacementTests

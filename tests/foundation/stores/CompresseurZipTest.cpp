@@ -6,6 +6,8 @@
 
 #include "platform/rtl/Streams.h"
 
+namespace CompresseurZipTests {
+
 using namespace ql;
 
 namespace {
@@ -28,3 +30,5 @@ TEST(CompresseurZip, ZipCompressorBaseTakesItsNameAndAddsNothingFromAStream) {
   EXPECT_FALSE(avecNom->AjouterFichierDepuisStream(u"a.txt", &flux, false));
   EXPECT_TRUE(avecNom->Ajouts.empty());
 }
+
+}  // namespace CompresseurZipTests

@@ -6,6 +6,8 @@
 
 #include "platform/rtl/String.h"
 
+namespace OctetsLETests {
+
 using namespace ql;
 
 namespace {
@@ -56,3 +58,5 @@ TEST(OctetsLE, WritesInPlaceWithoutTouchingNeighbours) {
   EXPECT_EQ(PrendreLE<Word>(tampon.data() + 5), 0x0A0B);
   static_assert(PrendreLE<Word>(ImageLE<Word>(0x4142).data()) == 0x4142);
 }
+
+}  // namespace OctetsLETests

@@ -10,6 +10,8 @@
 
 #include "platform/rtl/FileUtils.h"
 
+namespace SystemeTests {
+
 using namespace ql;
 
 namespace {
@@ -106,3 +108,5 @@ TEST(Systeme, OwnProgramAndProcess) {
   EXPECT_TRUE(FileExists(Systeme::FichierProgramme()));
   EXPECT_EQ(Systeme::NumeroProcessus(), Integer(::getpid()));
 }
+
+}  // namespace SystemeTests
