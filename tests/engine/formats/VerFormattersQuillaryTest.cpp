@@ -17,6 +17,8 @@ using essai_parametres::TBaseEssai;
 
 namespace VerFormattersQuillaryTests {
 using namespace ql::essai_ancien;
+// Another test file of the same unity batch has its own byte strings.
+using ql::essai_ancien::Octets;
 namespace {
 
 // A table of the old file: as many 32-bit records as the formatter counts for its name.

@@ -12,6 +12,8 @@ using J = TypeJeuParametres;
 
 namespace VerOldFichierTests {
 using namespace ql::essai_ancien;
+// Another test file of the same unity batch has its own byte strings.
+using ql::essai_ancien::Octets;
 namespace {
 
 // Boxes are recorded, not shown.
