@@ -1,6 +1,6 @@
 #include "app/display/ContexteMAJArborescence.h"
 
-#include "engine/tables/ListeNetBases.h"
+#include "engine/base/ListeNetBases.h"
 
 namespace ql {
 

@@ -12,7 +12,7 @@
 #include "app/frame/EcranPrincipal.h"
 #include "app/frame/InstanceUnique.h"
 #include "engine/journal/Interlocuteur.h"
-#include "engine/tables/ListeNetBases.h"
+#include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/frame/ApplicationOrvane.h"
-#include "engine/journal/VerificateurIdentiteSerialiserDeserialiser.h"
+#include "engine/base/VerificateurIdentiteSerialiserDeserialiser.h"
 #include "foundation/serialization/FormateurTexte.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"

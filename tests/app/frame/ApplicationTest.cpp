@@ -14,7 +14,7 @@
 #include "app/frame/EcranPrincipal.h"
 #include "app/frame/InstanceUnique.h"
 #include "foundation/core/DictionnaireExtensions.h"
-#include "foundation/core/Erreur.h"
+#include "foundation/values/Erreur.h"
 #include "foundation/core/I_JournauxEvenements.h"
 #include "foundation/core/I_ModeCommit.h"
 #include "platform/rtl/Exception.h"
