@@ -80,6 +80,7 @@ TEST(Systeme, VolumeOfAFolderAndOfAFileInIt) {
 
 TEST(Systeme, ExtendedAttributeRoundTrip) {
   const String d = Dossier("attributs");
+  DeleteFile(d + u"f");  // a new file: attributes stay with a file that is only rewritten
   Ecrire(d + u"f");
   std::string valeur;
   EXPECT_FALSE(Systeme::LireAttribut(d + u"f", "user.quillary.essai", valeur));
