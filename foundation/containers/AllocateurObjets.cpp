@@ -23,11 +23,21 @@ TAllocateurParBloc::TAllocateurParBloc(Integer tailleElement, Integer nbElemsPre
 
 TAllocateurParBloc::~TAllocateurParBloc() { LibererBlocs(); }
 
+// An element's free-list link: its first word, or for elements with an owner word the word after
+// it, outside the object. An instance may hand its element back from its destructor, whose chain
+// still runs over the object's bytes: nothing may be written there.
+namespace AllocateurObjets {
+void*& Lien(void* element, Integer offsetOwner) {
+  char* mot = static_cast<char*>(element) + (offsetOwner > 0 ? offsetOwner + Integer(sizeof(void*)) : 0);
+  return *reinterpret_cast<void**>(mot);
+}
+}  // namespace AllocateurObjets
+
 void* TAllocateurParBloc::AllouerElement() {
   void* element;
   if (FAddrRecyclage) {
     element = FAddrRecyclage;
-    FAddrRecyclage = *static_cast<void**>(element);
+    FAddrRecyclage = AllocateurObjets::Lien(element, FOffsetOwner);
   } else {
     if (FNbElemsAvantNouvelleAlloc == 0) {
       const Integer n = FNbElementsProchaineAlloc;
@@ -52,7 +62,7 @@ void* TAllocateurParBloc::AllouerElement() {
 
 void TAllocateurParBloc::LibererElement(void* element) {
   if (FOffsetOwner > 0) Owner(element) = nullptr;
-  *static_cast<void**>(element) = FAddrRecyclage;
+  AllocateurObjets::Lien(element, FOffsetOwner) = FAddrRecyclage;
   FAddrRecyclage = element;
   --FNbElemsAlloues;
 }
@@ -86,8 +96,9 @@ TAllocateurRawObjects::TAllocateurRawObjects(const TypeInstanceClasse& classe,
       FClass(classe),
       FDestructeurNecessaire(destructeurNecessaire),
       FCleanupNecessaire(classe.ChampsAFinaliser) {
+  // The owner word, then the free-list link of a released element.
   if ((FDestructeurNecessaire || FCleanupNecessaire) && FOffsetOwner == 0)
-    FOffsetOwner = ReserverOctets(Integer(sizeof(void*)));
+    FOffsetOwner = ReserverOctets(Integer(2 * sizeof(void*)));
 }
 
 TAllocateurRawObjects::~TAllocateurRawObjects() { TAllocateurRawObjects::Clear(); }

@@ -57,7 +57,12 @@ class TRendSonElement : public TObject {
   QL_CLASS(TRendSonElement, TObject)
 
  public:
-  ~TRendSonElement() override { gAllocateurRendu->LibererElement(this); }
+  ~TRendSonElement() override {
+    gAllocateurRendu->LibererElement(this);
+    // The object is still whole while its destructors run: its virtual calls still work.
+    ClasseVueEnDestruction = ClassType();
+  }
+  static inline TClass ClasseVueEnDestruction = nullptr;
 };
 
 class AllocateurTest : public ::testing::Test {
@@ -188,9 +193,31 @@ TEST_F(AllocateurTest, UnElementRenduParLInstanceNEstRenduQuUneFois) {
   a.AllouerObjet();
   a.DetruireObjet(o);
   EXPECT_EQ(a.NbElemsAlloues(), 1);
+  EXPECT_EQ(TRendSonElement::ClasseVueEnDestruction, TRendSonElement::ClassInfo());
   a.Clear();
   EXPECT_EQ(a.NbElemsAlloues(), 0);
   gAllocateurRendu = nullptr;
+}
+
+TEST_F(AllocateurTest, LaListeLibreNEcritPasDansLObjet) {
+  TAllocateurRawObjects a(DecrireInstance<TSuivi>(), 4, true);
+  auto* o1 = static_cast<TSuivi*>(a.AllouerObjet());
+  auto* o2 = static_cast<TSuivi*>(a.AllouerObjet());
+  auto* o3 = static_cast<TSuivi*>(a.AllouerObjet());
+  std::vector<Byte> image(sizeof(TSuivi));
+  std::memcpy(image.data(), static_cast<void*>(o1), sizeof(TSuivi));
+  // Released outside any destruction: the object's bytes stay as they were.
+  a.LibererElement(o1);
+  EXPECT_EQ(std::memcmp(image.data(), static_cast<void*>(o1), sizeof(TSuivi)), 0);
+  a.DetruireObjet(o2);
+  // Last released first, then the one before, then a new element.
+  EXPECT_EQ(a.AllouerObjet(), o2);
+  EXPECT_EQ(a.AllouerObjet(), o1);
+  TObject* neuf = a.AllouerObjet();
+  EXPECT_NE(neuf, o1);
+  EXPECT_NE(neuf, o2);
+  EXPECT_NE(neuf, o3);
+  EXPECT_EQ(a.NbElemsAlloues(), 4);
 }
 
 }  // namespace AllocateurObjetsTests
