@@ -560,10 +560,12 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
       break;
   }
   FDernierRangTrouve = 0;
-  if (FGenreOperation == 1)
+  if (FGenreOperation == 1) {
     FListe.InsererA(FRangInsertion - 1, ANumero);
-  else if (FGenreOperation == 2)
+    if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
+  } else if (FGenreOperation == 2) {
     FEnAttente.Add(ANumero);
+  }
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
@@ -710,20 +712,6 @@ std::vector<Cardinal> TIndexComparaison_::TrierNumeros(TOpenArray<Cardinal> ANum
   return r;
 }
 
-void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
-  FusionnerEnAttente();
-  const Integer ancien = ARang;
-  ++ARang;
-  const Integer count = FListe.Count();
-  if (ARang >= 1 && ARang <= count && ancien >= 1 && ancien <= count && FListe[ancien - 1] == ANumero) {
-    ANumero = FListe[ARang - 1];
-    return;
-  }
-  // The index changed under the walk: go on after the number's present place.
-  const Integer rang = ANumero != 0 ? RangDeNumero(ANumero) : 0;
-  ANumero = rang > 0 && rang < count ? FListe[rang] : 0;
-}
-
 Cardinal TIndexComparaison_::NumeroDeRang(Integer ARang) {
   FusionnerEnAttente();
   if (ARang < 1 || ARang > FListe.Count()) return 0;
@@ -763,6 +751,7 @@ void InitialiserParcoursIndex(TypeParcoursIndex& AParcours, TIndexXi* AIndex) {
   AParcours.FTable = AIndex->GetTable();
   AParcours.FRang = 1;
   AParcours.FNumero = AIndex->NumeroDeRang(1);
+  AParcours.FNombre = AIndex->NombreElements();
   AParcours.FEtat = 0;
 }
 
@@ -773,6 +762,7 @@ bool InitialiserParcoursIndexDepuisCle(TypeParcoursIndex& AParcours, TIndexCompa
   bool trouve = false;
   AParcours.FRang = AIndex->ChercherRang(ACle, ANbChamps, trouve);
   AParcours.FNumero = AParcours.FRang == 0 ? 0 : AIndex->NumeroDeRang(AParcours.FRang);
+  AParcours.FNombre = AIndex->NombreElements();
   AParcours.FEtat = 0;
   return trouve;
 }
@@ -785,10 +775,15 @@ bool AvancerParcoursIndex(TypeParcoursIndex& AParcours) {
         return true;
       }
       break;
-    case 1:
+    case 1: {
+      // Entries that left the index since the last step moved the ones after them back.
+      const Integer nombre = AParcours.FIndex->NombreElements();
+      if (nombre < AParcours.FNombre) AParcours.FRang -= AParcours.FNombre - nombre;
       AParcours.FIndex->Suivant(AParcours.FRang, AParcours.FNumero);
+      AParcours.FNombre = AParcours.FIndex->NombreElements();
       if (AParcours.FNumero != 0) return true;
       break;
+    }
     default:
       return false;
   }
@@ -801,6 +796,15 @@ bool AvancerParcoursIndexEtLire(TypeParcoursIndex& AParcours, void* ABuffer) {
   if (!AvancerParcoursIndex(AParcours)) return false;
   AParcours.FTable->Descripteur().Copier(AParcours.FTable->ContenuDe(AParcours.FNumero), ABuffer);
   return true;
+}
+
+std::vector<TIndexComparaison_*> ListeIndexUniques(const TXi* ATable) {
+  std::vector<TIndexComparaison_*> r;
+  for (THookXi* h : ATable->Hooks()) {
+    auto* index = dynamic_cast<TIndexComparaison_*>(h);
+    if (index && index->EstUnique()) r.push_back(index);
+  }
+  return r;
 }
 
 TIndexComparaison_* DeclarerIndexChamps(TXi* ATable, bool AUnique, const std::vector<String>& ANoms,

@@ -100,7 +100,6 @@ class TIndexComparaison_ : public TIndexXi {
   void ValidationTransaction(TObject* ACopie) override;
 
   // Index
-  void Suivant(Integer& ARang, Cardinal& ANumero) override;
   Cardinal NumeroDeRang(Integer ARang) override;
   Integer RangDeNumero(Cardinal ANumero) override;
   std::vector<Cardinal> ListeNumeros() override;
@@ -185,6 +184,8 @@ struct TypeParcoursIndex {
   Cardinal FNumero = 0;
   TIndexXi* FIndex = nullptr;
   TXi* FTable = nullptr;
+  // Entries of the index at the last step: the walk follows the entries that left since.
+  Integer FNombre = 0;
 };
 
 namespace Xi {
@@ -193,6 +194,8 @@ bool InitialiserParcoursIndexDepuisCle(TypeParcoursIndex& AParcours, TIndexCompa
                                        const void* ACle, Integer ANbChamps);
 bool AvancerParcoursIndex(TypeParcoursIndex& AParcours);
 bool AvancerParcoursIndexEtLire(TypeParcoursIndex& AParcours, void* ABuffer);
+// The table's unique indexes, in hook order.
+std::vector<TIndexComparaison_*> ListeIndexUniques(const TXi* ATable);
 // An index made from field names ("!" descending; "a.b" nested), with a Boolean filter field.
 TIndexComparaison_* DeclarerIndexChamps(TXi* ATable, bool AUnique, const std::vector<String>& ANoms,
                                         const String& ANomChampBool, bool AInterne = false);
@@ -500,7 +503,6 @@ class TXiClientServeur : public TXiTypeBase<T, TXiClientServeur_>, public IXiTyp
   Cardinal AjouterArticle(const T& AContenu) { return TXi::Creer(&AContenu); }
   bool RemplacerArticle(Cardinal ANumero, const T& AContenu) { return TXi::Modifier(ANumero, &AContenu); }
 
-  TXiClientServeur_* CreerCopieVide() const override { return Construire<TXiClientServeur<T>>(); }
   TIndexComparaison_* CreerIndexIdent(bool AUnique) override {
     if (this->OffsetIdent() < 0) return nullptr;
     return this->DeclarerIndex(AUnique, {u"ident"});

@@ -53,6 +53,25 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* ATable, Card
 
 TIndexXi::~TIndexXi() = default;
 
+void TIndexXi::Suivant(Integer& ARang, Cardinal& ANumero) {
+  const Integer ancien = ARang++;
+  if (ANumero == 0) return;
+  if (NumeroDeRang(ancien) == ANumero) {
+    ANumero = NumeroDeRang(ARang);
+    return;
+  }
+  // The index changed under the walk.
+  const Integer rang = RangDeNumero(ANumero);
+  if (rang == 0) {
+    ANumero = NumeroDeRang(ARang);  // gone: the entry that took its place comes next
+  } else if (rang >= ancien) {
+    ARang = rang + 1;  // moved forward: on after its new place
+    ANumero = NumeroDeRang(ARang);
+  } else {
+    ANumero = 0;  // moved back: the walk ends
+  }
+}
+
 String TIndexXi::ToString() const {
   String r = ClassName() + u" ";
   if (FObjetPossede) {
@@ -87,11 +106,6 @@ Integer TIndexCreation_::RangDeNumero(Cardinal ANumero) {
   if (!FXi->ArticleExiste(ANumero)) return 0;
   // The free numbers below it.
   return Integer(ANumero) - FXi->PositionLibre(ANumero);
-}
-
-void TIndexCreation_::Suivant(Integer& ARang, Cardinal& ANumero) {
-  ++ARang;
-  ANumero = NumeroDeRang(ARang);
 }
 
 std::vector<Cardinal> TIndexCreation_::ListeNumeros() { return FXi->ListeNumerosArticles(); }

@@ -224,8 +224,12 @@ class TIndexXi : public THookXi {
   void AnnulationTransaction(TObject* ACopie) override {}
   void ValidationTransaction(TObject* ACopie) override {}
 
-  // One step of a walk: ARang becomes ARang + 1 and ANumero the number there (0 at the end).
-  virtual void Suivant(Integer& ARang, Cardinal& ANumero) = 0;
+  // One step of a walk from the entry ANumero, last seen at rank ARang; ANumero becomes the next
+  // entry (0 at the end) and ARang its rank. A record that moved forward goes on after its new
+  // place; one that moved back ends the walk (going on would visit records again, for ever when
+  // each visit moves one back); one that left the index goes on with the entry now at its place,
+  // ARang having been moved back by the entries that left (see Xi::AvancerParcoursIndex).
+  virtual void Suivant(Integer& ARang, Cardinal& ANumero);
   // 1-based; 0 when out of range.
   virtual Cardinal NumeroDeRang(Integer ARang) = 0;
   // 0 when the number is not in the index.
@@ -251,7 +255,6 @@ class TIndexCreation_ : public TIndexXi {
  public:
   explicit TIndexCreation_(TXi* ATable) : TIndexXi(ATable) {}
 
-  void Suivant(Integer& ARang, Cardinal& ANumero) override;
   Cardinal NumeroDeRang(Integer ARang) override;
   Integer RangDeNumero(Cardinal ANumero) override;
   std::vector<Cardinal> ListeNumeros() override;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiTestTypes.h"
+#include "foundation/core/OptionsLibrairies.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace ql;
@@ -369,6 +372,133 @@ TEST(XiChampsCalcules, BooleenCalculeParentsDAbord) {
   std::vector<bool> visibles;
   for (Cardinal n : *t) visibles.push_back(bool(static_cast<const TypeArticleTest*>(t->ContenuDe(n))->Visible));
   EXPECT_EQ(visibles, (std::vector<bool>{true, true, true, false}));
+}
+
+// --- Walks over a changing index -----------------------------------------------------------------
+
+namespace parcours {
+
+// Records 1 to 5 with values 10 to 50; AAction runs at each visit. At most 40 visits, so a walk
+// that would never end shows as a long list instead of hanging the test.
+std::vector<Cardinal> Parcourir(TXiTest& ATable, TIndexXi* AIndex,
+                                const std::function<void(TXiTest&, Cardinal)>& AAction) {
+  TypeParcoursIndex p;
+  Xi::InitialiserParcoursIndex(p, AIndex);
+  std::vector<Cardinal> vus;
+  while (vus.size() < 40 && Xi::AvancerParcoursIndex(p)) {
+    vus.push_back(p.FNumero);
+    AAction(ATable, p.FNumero);
+  }
+  return vus;
+}
+
+void Valeur(TXiTest& t, Cardinal n, Integer v) {
+  TypeArticleTest a;
+  t.Lire(n, a);
+  a.Valeur = v;
+  t.Modifier(n, &a);
+}
+
+struct Cas {
+  const char* Nom;
+  std::function<void(TXiTest&, Cardinal)> Action;
+  std::vector<Cardinal> Attendus;
+};
+
+TEST(XiIndex, ParcoursDontLesArticlesBougent) {
+  const std::vector<Cas> cas = {
+      {"rien ne bouge", [](TXiTest&, Cardinal) {}, {1, 2, 3, 4, 5}},
+      {"en avant: la suite apres sa nouvelle place",
+       [](TXiTest& t, Cardinal n) { if (n == 2) Valeur(t, 2, 45); }, {1, 2, 5}},
+      {"en avant d'un rang", [](TXiTest& t, Cardinal n) { if (n == 2) Valeur(t, 2, 35); }, {1, 2, 4, 5}},
+      {"en arriere: le parcours s'arrete", [](TXiTest& t, Cardinal n) { if (n == 3) Valeur(t, 3, 5); }, {1, 2, 3}},
+      {"chaque article vu passe en tete",
+       [](TXiTest& t, Cardinal n) { Valeur(t, n, -Integer(n)); }, {1, 2}},
+      {"chaque article vu prend la plus petite cle", [](TXiTest& t, Cardinal n) { Valeur(t, n, 0); }, {1, 2, 3, 4, 5}},
+      {"l'article courant supprime", [](TXiTest& t, Cardinal n) { if (n == 2) t.Supprimer(2); }, {1, 2, 3, 4, 5}},
+      {"chaque article vu supprime", [](TXiTest& t, Cardinal n) { t.Supprimer(n); }, {1, 2, 3, 4, 5}},
+      {"un article deja vu supprime", [](TXiTest& t, Cardinal n) { if (n == 3) t.Supprimer(1); }, {1, 2, 3, 4, 5}},
+      {"un article a venir supprime", [](TXiTest& t, Cardinal n) { if (n == 2) t.Supprimer(4); }, {1, 2, 3, 5}},
+      {"l'article courant sort du filtre",
+       [](TXiTest& t, Cardinal n) {
+         TypeArticleTest a;
+         t.Lire(n, a);
+         a.Visible = false;
+         if (n == 2) t.Modifier(n, &a);
+       },
+       {1, 2, 3, 4, 5}},
+  };
+  for (const Cas& c : cas) {
+    auto t = NouvelleTableTest();
+    auto* index = t->DeclarerIndexFiltre(false, {u"Valeur"}, u"Visible");
+    for (Integer v = 10; v <= 50; v += 10) t->Creer(ArticleTest(u"", v));
+    EXPECT_EQ(Parcourir(*t, index, c.Action), c.Attendus) << c.Nom;
+  }
+}
+
+// The walk in number order follows deletions the same way.
+TEST(XiIndex, ParcoursEnOrdreDeNumerosSuitLesSuppressions) {
+  const std::vector<Cas> cas = {
+      {"l'article courant supprime", [](TXiTest& t, Cardinal n) { if (n == 2) t.Supprimer(2); }, {1, 2, 3, 4, 5}},
+      {"chaque article vu supprime", [](TXiTest& t, Cardinal n) { t.Supprimer(n); }, {1, 2, 3, 4, 5}},
+      {"un article deja vu supprime", [](TXiTest& t, Cardinal n) { if (n == 3) t.Supprimer(1); }, {1, 2, 3, 4, 5}},
+      {"un article a venir supprime", [](TXiTest& t, Cardinal n) { if (n == 2) t.Supprimer(4); }, {1, 2, 3, 5}},
+      {"les cles changent sans effet", [](TXiTest& t, Cardinal n) { Valeur(t, n, -Integer(n)); }, {1, 2, 3, 4, 5}},
+  };
+  for (const Cas& c : cas) {
+    auto t = NouvelleTableTest();
+    for (Integer v = 10; v <= 50; v += 10) t->Creer(ArticleTest(u"", v));
+    EXPECT_EQ(Parcourir(*t, t->IndexCreation(), c.Action), c.Attendus) << c.Nom;
+  }
+}
+
+}  // namespace parcours
+
+TEST(XiIndex, ListeDesIndexUniquesDansLOrdreDesHooks) {
+  auto t = NouvelleTableTest();
+  auto* code = t->DeclarerIndex(true, {u"Code"});
+  t->DeclarerIndex(false, {u"Valeur"});
+  t->DeclarerIndexFiltre(true, {u"Libelle"}, u"Visible");  // filtered: not a plain unique index
+  auto* libelle = t->DeclarerIndex(true, {u"Libelle", u"Valeur"});
+  EXPECT_EQ(Xi::ListeIndexUniques(t.get()), (std::vector<TIndexComparaison_*>{code, libelle}));
+  EXPECT_TRUE(Xi::ListeIndexUniques(NouvelleTableTest().get()).empty());
+}
+
+// The self-check runs after every insertion of a unique entry when it is on: an order broken
+// behind the index's back is reported by the next insertion, whichever way the entry comes in.
+TEST(XiIndex, VerificationApresChaqueInsertionUnique) {
+  struct CasVerif {
+    const char* Nom;
+    Cardinal CodeAvant;  // 0 not indexed, 1 unique, 2 non-unique; the record exists beforehand when not 9
+  };
+  const std::vector<CasVerif> cas = {
+      {"creation", 9}, {"non indexe devenu unique", 0}, {"non unique devenu unique", 2}, {"unique deplace", 1}};
+  for (const CasVerif& c : cas) {
+    Possede<TXiMixte> t(Construire<TXiMixte>());
+    auto article = [](Integer valeur, Cardinal code) {
+      TypeArticleTest a = ArticleTest(u"", valeur);
+      a.Code = code;
+      return a;
+    };
+    for (Integer v : {10, 20, 30}) t->Creer(article(v, 1));
+    if (c.CodeAvant != 9) t->Creer(article(40, c.CodeAvant));
+    t->Index->NombreElements();
+    // 10 20 30 becomes 25 20 30: out of order.
+    const_cast<TypeArticleTest*>(static_cast<const TypeArticleTest*>(t->ContenuDe(1)))->Valeur = 25;
+    OptionsLibrairies::Options.xi.verifindexes = true;
+    try {
+      if (c.CodeAvant == 9) {
+        t->Creer(article(50, 1));
+      } else {
+        const TypeArticleTest unique = article(50, 1);
+        t->Modifier(4, &unique);
+      }
+      ADD_FAILURE() << c.Nom << ": no check";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Erreur de tri !") << c.Nom;
+    }
+    OptionsLibrairies::Options.xi.verifindexes = false;
+  }
 }
 
 }  // namespace
