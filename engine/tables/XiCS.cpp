@@ -5,6 +5,7 @@
 
 #include "engine/tables/Xi.h"
 #include "foundation/core/OptionsLibrairies.h"
+#include "platform/rtl/Assert.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -317,6 +318,7 @@ TXiClientServeur_::TXiClientServeur_(const TypeDescripteurArticle& ADescripteur)
 }
 
 TXiClientServeur_::~TXiClientServeur_() {
+  FIndexEcartes.clear();
   for (TReferencement* r : FReferencesDeclarees) TObject::Free(r);
   FReferencesDeclarees.clear();
   FReferencesVersTable.clear();
@@ -417,10 +419,26 @@ std::vector<Cardinal> TXiClientServeur_::ListeNumerosParIdent() {
 }
 
 std::vector<TInfoChamp*> TXiClientServeur_::ChampsDeNom(const String& ANomChamp) const {
-  std::vector<TInfoChamp*> r;
-  for (TInfoChamp* c : GetInfosChamps()->GetChamps(ANomChamp))
-    if (c) r.push_back(c);
+  std::vector<TInfoChamp*> r = GetInfosChamps()->GetChamps(ANomChamp);
+  // A misspelt name would otherwise declare nothing and lose the check silently.
+  if (r.empty() || std::find(r.begin(), r.end(), nullptr) != r.end())
+    throw Exception(u"Reference champ invalide : " + ClassName() + u"." + ANomChamp);
   return r;
+}
+
+TXiClientServeur_* TXiClientServeur_::CreerCopieVide() const {
+  const TClass classe = ClassType();
+  QL_ASSERT(classe->Fabrique != nullptr, u"a table class without default construction gives its own empty copy");
+  Possede<TObject> objet(classe->Fabrique());
+  auto* copie = dynamic_cast<TXiClientServeur_*>(objet.get());
+  QL_ASSERT(copie != nullptr, u"the class of an identified table builds an identified table");
+  for (THookXi* h : std::vector<THookXi*>(copie->Hooks())) {
+    if (h == copie->FIndexIdent || !dynamic_cast<TIndexXi*>(h)) continue;
+    copie->RetirerHook(h);
+    copie->FIndexEcartes.emplace_back(h);
+  }
+  objet.release();
+  return copie;
 }
 
 void TXiClientServeur_::AjouterReference(TReferencement* ARef) {
@@ -441,8 +459,7 @@ void TXiClientServeur_::DeclarerReferenceParIdent(const String& ANomChamp, TXiCl
 
 void TXiClientServeur_::DeclarerReferenceParGenre(PTypeInfo ATypeInfoGenre, bool AParIdent, bool ANullAutorise,
                                                   const String& ANomChampGenre, const String& ANomChamp) {
-  TInfoChamp* champGenre = GetInfosChamps()->GetInfoChamp(ANomChampGenre);
-  if (!champGenre) return;
+  TInfoChamp* champGenre = ChampsDeNom(ANomChampGenre).front();
   static const std::vector<TXiClientServeur_*> aucune;
   const auto& tables = FAssocGenres ? FAssocGenres->TablesDeGenre(ATypeInfoGenre) : aucune;
   for (TInfoChamp* c : ChampsDeNom(ANomChamp))
@@ -552,9 +569,8 @@ std::vector<TInfoChamp*> TXiClientServeur_::ChampsAutoReference() const {
 
 TIndexComparaison_* TXiClientServeur_::IndexUniqueSansAutoReference() const {
   const std::vector<TInfoChamp*> auto_ = ChampsAutoReference();
-  for (THookXi* h : Hooks()) {
-    auto* index = dynamic_cast<TIndexComparaison_*>(h);
-    if (!index || index == FIndexIdent || !index->EstUnique()) continue;
+  for (TIndexComparaison_* index : Xi::ListeIndexUniques(this)) {
+    if (index == FIndexIdent) continue;
     const auto& champs = index->GetChampsCompares();
     if (std::none_of(champs.begin(), champs.end(), [&](TInfoChamp* c) {
           return std::find(auto_.begin(), auto_.end(), c) != auto_.end();

@@ -301,9 +301,11 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur {
   void ConvertirReferences(void* AContenu, bool AVerifier, const TReferencement::TRoutineConversion& ARoutine) const;
   void SuspendreVerifications(bool ASuspendre);
   bool VerificationsSuspendues() const { return FVerificationsSuspendues; }
-  // A new empty table of the same class, made by the class's own factory (the identified-table
-  // constructor only, no table-specific indexes); null for a missing table.
-  virtual TXiClientServeur_* CreerCopieVide() const = 0;
+  // A new empty table of the same class, made by the class's own factory: its own identifier
+  // mode and class; the indexes its constructor declared are set aside (kept alive for the
+  // class's own pointers, told of nothing), so the copy refuses nothing but a duplicate
+  // identifier.
+  virtual TXiClientServeur_* CreerCopieVide() const;
   TClass ClasseXi() const { return ClassType(); }
 
   // The search index of a reference: an unfiltered index whose first compared fields are exactly
@@ -336,6 +338,8 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur {
   TReferencements FReferencesVersTable;
   IPtr<IPersistanceXi> FGestionnaire;
   TInfoChamp* FChampIdent = nullptr;
+  // Indexes of an empty copy, set aside.
+  std::vector<Possede<THookXi>> FIndexEcartes;
 };
 
 }  // namespace ql

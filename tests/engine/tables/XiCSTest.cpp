@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/tables/Xi.h"
 #include "foundation/core/ObjetInterfacable.h"
 #include "foundation/core/OptionsLibrairies.h"
@@ -51,6 +53,16 @@ class TXiEleveCS : public TXiClientServeur<TypeEleveCS> {
 
  private:
   TXiClasseCS* FClasses;
+};
+
+// A table whose records carry no identifier index.
+class TXiSansIdentCS : public TXiClientServeur<TypeClasseCS> {
+  QL_CLASS(TXiSansIdentCS, TXiClientServeur<TypeClasseCS>)
+
+ public:
+  TXiSansIdentCS() { IndexNom = DeclarerIndex(true, {u"Nom"}); }
+  TypeModeIndexation ModeIndexationIdent() override { return TypeModeIndexation::modeNonIndexe; }
+  TIndexComparaison<TypeClasseCS>* IndexNom;
 };
 
 }  // namespace ql
@@ -329,6 +341,59 @@ TEST_F(XiCS, GestionnaireDePersistance) {
   EXPECT_EQ(lu.get(), static_cast<IPersistanceXi*>(&gestionnaire));
   cs->SetGestionnaireCS(nullptr);
   lu = nullptr;
+}
+
+// An empty copy is of the table's own class, with its own identifier mode; the indexes its
+// constructor declared stay out of it, so it refuses nothing but a duplicate identifier.
+TEST_F(XiCS, CopieVideDeLaClasseDeLaTable) {
+  Possede<TXiClientServeur_> copie(classes->CreerCopieVide());
+  EXPECT_EQ(copie->ClasseXi(), TXiClasseCS::ClassInfo());
+  EXPECT_EQ(copie->NombreArticles(), 0);
+  EXPECT_EQ(copie->Hooks(), (std::vector<THookXi*>{copie->IndexIdent()}));
+  auto* typee = static_cast<TXiClasseCS*>(copie.get());
+  TypeClasseCS a{0, u"6A"}, b{0, u"6A"};
+  EXPECT_EQ(typee->Creer(a), 1u);
+  EXPECT_EQ(typee->Creer(b), 2u);  // the same name twice: no unique index on it in the copy
+  EXPECT_EQ(typee->IndexNom->NombreElements(), 0);
+
+  Possede<TXiSansIdentCS> sansIdent(Construire<TXiSansIdentCS>());
+  Possede<TXiClientServeur_> copieSansIdent(sansIdent->CreerCopieVide());
+  EXPECT_EQ(copieSansIdent->ClasseXi(), TXiSansIdentCS::ClassInfo());
+  EXPECT_EQ(copieSansIdent->IndexIdent(), nullptr);
+  EXPECT_TRUE(copieSansIdent->Hooks().empty());
+}
+
+// A reference declared on a field that does not exist fails, naming the table and the field.
+TEST_F(XiCS, ReferenceSurChampInconnu) {
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Declarer;
+    const char16_t* Message;
+  };
+  const std::vector<Cas> cas = {
+      {"simple", [&] { eleves->DeclarerReference(u"NumeroClase", classes.get(), false); },
+       u"Reference champ invalide : TXiEleveCS.NumeroClase"},
+      {"par identifiant", [&] { eleves->DeclarerReferenceParIdent(u"IdentClase", classes.get(), true); },
+       u"Reference champ invalide : TXiEleveCS.IdentClase"},
+      {"par genre, champ", [&] {
+         eleves->DeclarerReferenceParGenre(TypeInfoOf<TypeGenreCS>(), false, true, u"GenreRessource", u"Ressource");
+       },
+       u"Reference champ invalide : TXiEleveCS.Ressource"},
+      {"par genre, genre", [&] {
+         eleves->DeclarerReferenceParGenre(TypeInfoOf<TypeGenreCS>(), false, true, u"Genre", u"NumeroRessource");
+       },
+       u"Reference champ invalide : TXiEleveCS.Genre"},
+  };
+  const std::size_t declarees = eleves->ReferencesDeclarees().size();
+  for (const Cas& c : cas) {
+    try {
+      c.Declarer();
+      ADD_FAILURE() << c.Nom << ": declared";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.Message) << c.Nom;
+    }
+  }
+  EXPECT_EQ(eleves->ReferencesDeclarees().size(), declarees);
 }
 
 }  // namespace
