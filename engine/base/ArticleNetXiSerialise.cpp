@@ -2,6 +2,7 @@
 
 #include "engine/base/NetXi.h"
 #include "foundation/serialization/Formatter.h"
+#include "platform/rtl/Exception.h"
 
 namespace ql {
 
@@ -26,12 +27,17 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise() {
 }
 
 void TArticleNetXiSerialise::Serialiser(IFormatter* formateur, TClasseFormatSerialisation) {
+  EcrireMarqueur(formateur);
   formateur->EcrireCardinal(FIdentifiant);
+  formateur->EcrireInteger(FNetXi ? FNetXi->NumeroFormatArticle() : 0);
   if (FConteneur) FSerialisateur->SerialiserValeur(FConteneur, formateur, true);
 }
 
 void TArticleNetXiSerialise::Deserialiser(IFormatter* formateur, TClasseFormatSerialisation) {
-  formateur->LireCardinal(FIdentifiant);
+  LireMarqueur(formateur);
+  if (formateur->LireCardinal(FIdentifiant) < 0) throw EReadError(u"Erreur de lecture du flux");
+  Integer numeroFormat = 0;
+  if (formateur->LireInteger(numeroFormat) < 0) throw EReadError(u"Erreur de lecture du flux");
   if (FConteneur) FSerialisateur->DeserialiserValeur(FConteneur, formateur, true);
 }
 

@@ -1,5 +1,7 @@
 // The serialisable image of one record of a table: its identifier and its stored form (the
-// table file's record layout), as a record command carries it in a journal or a request.
+// table file's record layout), as a record command carries it in a journal or a request. Form:
+// a false Boolean (read and ignored), the identifier (Cardinal), the layout number of the table
+// file's record format (Integer, read and not used), then the stored record.
 #pragma once
 
 #include "foundation/serialization/ObjetSerialisable.h"
@@ -18,7 +20,7 @@ class TArticleNetXiSerialise : public TObjetSerialisable {
   TArticleNetXiSerialise(TNetXi* netXi, Cardinal numero);
   ~TArticleNetXiSerialise() override;
 
-  // The identifier, then the stored record through the table's record serializer.
+  // The stored record goes through the table's record serializer.
   void Serialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
   void Deserialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
 

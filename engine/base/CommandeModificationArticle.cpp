@@ -70,7 +70,14 @@ void TCommandeModificationArticle::Decoder() {
   FFormatLecture = nullptr;
   FArticle = ImageVide();
   format->DeserialiserObjet(FArticle.get(), lecteur.get());
+  // An image that leaves bytes of its block unread was written in another form: applying it
+  // would replay a wrong record.
+  const bool exacte = !FFlux || FFlux->GetPosition() == FFlux->GetSize();
   FFlux.reset();
+  if (!exacte) {
+    FArticle.reset();
+    throw EReadError(MessageLecture);
+  }
 }
 
 // ---- forms ----

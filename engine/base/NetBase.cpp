@@ -928,8 +928,9 @@ void TNetBase::LibererConvertisseurs() {
 
 void TNetBase::LireUneFois(const String& nom, const TModeOuvertureFichierDynArray& modes,
                            IGestionResultatVerrouillageFichier* gestion, Cardinal idUtilisateur,
-                           Integer genreUtilisateur, IProgression* progression, bool& relire) {
-  relire = false;
+                           Integer genreUtilisateur, IProgression* progression,
+                           IPtr<IResultat>& relire) {
+  relire = nullptr;
   FIdentifiantBase.clear();
   FModeOuverture = TypeModeOuvertureFichier::GOF_Aucun;
   TClasseNetFormatter classe = nullptr;
@@ -957,9 +958,11 @@ void TNetBase::LireUneFois(const String& nom, const TModeOuvertureFichierDynArra
       InitialiserParametresUtilisateur(ignoree);
     }
     if (progression) progression->Masquer();
-  } catch (EExceptionLectureCommandesSurConversion&) {
+  } catch (EExceptionLectureCommandesSurConversion& e) {
     if (progression) progression->Masquer();
-    relire = true;
+    // Why the reading is tried again, kept for the refusal when it is not.
+    relire = e.GetResultat();
+    if (!relire) relire = IPtr<IResultat>(NouvelleErreur(e.Message()).get());
     return;
   }
   const TypeVersion versionLue = FVersionFichier;
@@ -996,7 +999,7 @@ void TNetBase::LireBase(const String& nom, const TModeOuvertureFichierDynArray& 
   // One new reading at most after a conversion: a second refusal of the stored orders ends it.
   for (Integer essai = 0;; ++essai) {
     resultat = nullptr;
-    bool relire = false;
+    IPtr<IResultat> relire;
     try {
       LireUneFois(nom, modes, gestion, idUtilisateur, genreUtilisateur, progression, relire);
     } catch (...) {
@@ -1011,6 +1014,7 @@ void TNetBase::LireBase(const String& nom, const TModeOuvertureFichierDynArray& 
     if (essai == 0 && FGestionConversion &&
         FGestionConversion->RelireBase(nom, FGenreFichier, progression, FVersionFichier))
       continue;
+    resultat = relire;
     throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, resultat.get());
   }
 }

@@ -548,7 +548,7 @@ class TNetBase : public TObjetInterfacable,
   TNetFichier* NouveauFichier(const String& extension);
   void LireUneFois(const String& nom, const TModeOuvertureFichierDynArray& modes,
                    IGestionResultatVerrouillageFichier* gestion, Cardinal idUtilisateur,
-                   Integer genreUtilisateur, IProgression* progression, bool& relire);
+                   Integer genreUtilisateur, IProgression* progression, IPtr<IResultat>& relire);
   void ViderListesProxies();
   String TraduireNom(const String& nom);
   void LibererConvertisseurs();

@@ -140,6 +140,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // --- Slots added here ------------------------------------------------------------------------
   // True when the skip-blank option is on and every byte of the stored record is 0xFF.
   virtual bool EstArticleVide(TConteneurParametre* tampon);
+  // The layout number of the stored record format, written with each record image of an order
+  // (readers do not use it); 0 here, the per-table formats give theirs.
+  virtual Integer NumeroFormatArticle() const { return 0; }
   // A record read but not created; nothing here.
   virtual void AbandonnerArticle(void* article) {}
   // Before a create (no number), modify or delete (no record); answers the table file.

@@ -201,9 +201,9 @@ class TFormatNB : public TNetFormatter {
     erreur = nullptr;
     Byte marque = 0;
     LireByte(marque);
-    auto* lue = Construire<TCommandeNombreBase>(false);
+    Possede<TCommandeNombreBase> lue(Construire<TCommandeNombreBase>(false));
     lue->LireDepuisFichier(this, nullptr);
-    commande = lue;
+    commande = lue.release();
   }
   void EcrireEnteteFichier(IPtr<IErreur>& erreur) override {
     erreur = nullptr;
@@ -551,7 +551,14 @@ TEST_F(NetBaseFichiersTest, OrdersStoredOnAnOldBaseGetOneNewReadingAtMost) {
   auto base = NouvelleBase(tables.get());
   base->SetGestionConversion(&conversion);
   IPtr<IResultat> resultat;
-  EXPECT_THROW(base->LireBase(nom, {}, resultat, nullptr, 0, 0, nullptr), EExceptionAbandonLecture);
+  try {
+    base->LireBase(nom, {}, resultat, nullptr, 0, 0, nullptr);
+    ADD_FAILURE() << "read";
+  } catch (EExceptionAbandonLecture& e) {
+    // The refusal says why.
+    EXPECT_NE(e.Message().find(u"commandes enregistrées sur une base à convertir"), String::npos)
+        << StringToUtf8(e.Message());
+  }
   EXPECT_EQ(conversion.Appels, 1);
   EXPECT_FALSE(base->EstChargee());
 }

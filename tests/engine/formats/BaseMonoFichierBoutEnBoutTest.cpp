@@ -71,6 +71,9 @@ class TNetXiBout : public TNetXiKel {
                             bool) override {
     *static_cast<TypeArticleBout*>(fichier) = *static_cast<const TypeArticleBout*>(article);
   }
+
+ public:
+  Integer NumeroFormatArticle() const override { return 7; }
 };
 
 // A single-file base (number 0: it records its own orders) whose one table lies in its main file.
@@ -153,14 +156,20 @@ Octets FichierAttendu(const std::string& identifiant, Cardinal dernier, const Ar
          Entier(static_cast<std::int64_t>(contenu.size())) + contenu;
 }
 
+// The image of a record in an order: a false Boolean, the identifier, the layout number of the
+// table file's record format, then the stored record.
+Octets Image(const std::pair<Cardinal, Integer>& a) {
+  return Octets(1, '\0') + Entier(a.first) + Entier(7) + Article(a);
+}
+
 // One record order of the journal: "CMD", its size, then the order under its alias "MA", the
-// data block's name, the kind, and the record image (identifier, then the record) as one block.
-Octets Ordre(Byte genre, const std::pair<Cardinal, Integer>& a) {
-  const Octets image = Entier(a.first) + Article(a);
+// data block's name, the kind, and the record image as one block.
+Octets OrdreImage(Byte genre, const Octets& image) {
   const Octets ordre = Chaine("MA") + Chaine("BOUT") + static_cast<char>(genre) +
                        Entier(static_cast<std::int64_t>(image.size())) + image;
   return Chaine("CMD") + Entier(static_cast<std::int64_t>(ordre.size())) + ordre;
 }
+Octets Ordre(Byte genre, const std::pair<Cardinal, Integer>& a) { return OrdreImage(genre, Image(a)); }
 
 class BaseMonoFichierBoutEnBout : public ::testing::Test {
  protected:
@@ -294,6 +303,46 @@ TEST_F(BaseMonoFichierBoutEnBout, WrittenByteExactThenOrdersAppendedAndReplayed)
   Ouverte o;
   Lire(o);
   EXPECT_EQ(o.Valeurs(), attendus);
+}
+
+// Orders whose record image does not fill its block exactly are refused and reported; the
+// orders around them are replayed.
+TEST_F(BaseMonoFichierBoutEnBout, ImagesQuiNeRemplissentPasLeurBlocRefusees) {
+  {
+    Ouverte o;
+    IPtr<IErreur> erreur;
+    o.Base->CreerNouvelleBase(nom, {}, erreur, nullptr, 0, 0, nullptr);
+    ASSERT_FALSE(erreur) << StringToUtf8(erreur->GetMessage());
+    o.Creer(100);
+    o.Creer(200);
+    IPtr<IResultat> resultat;
+    o.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+    ASSERT_FALSE(resultat) << Messages(resultat.get());
+  }
+  struct Cas {
+    const char* Nom;
+    Octets Image;
+  };
+  const std::vector<Cas> cas = {
+      {"un octet de trop", Image({2, 222}) + Octets(1, '\x01')},
+      {"sans booleen ni numero de format", Entier(2) + Article({2, 222})},
+      {"tronquee", Image({2, 222}).substr(0, 12)},
+  };
+  const Octets base = SurDisque();
+  for (const Cas& c : cas) {
+    {
+      std::ofstream f(dossier / "ecole.ver", std::ios::binary | std::ios::trunc);
+      const Octets journal = base + Ordre(1, {1, 111}) + OrdreImage(1, c.Image) + Ordre(1, {1, 112});
+      f.write(journal.data(), std::streamsize(journal.size()));
+    }
+    Ouverte o;
+    IPtr<IResultat> resultat;
+    o.Base->LireBase(nom, {}, resultat, nullptr, 0, 0, nullptr);
+    EXPECT_TRUE(resultat) << c.Nom;
+    EXPECT_NE(Messages(resultat.get()).find("Erreur de lecture du flux"), std::string::npos)
+        << c.Nom << ": " << Messages(resultat.get());
+    EXPECT_EQ(o.Valeurs(), (Articles{{1, 112}, {2, 200}})) << c.Nom;
+  }
 }
 
 }  // namespace
