@@ -139,6 +139,9 @@ void TCustomFormatter::LireInterface(TClasseFormatSerialisation format, IPtr<IIn
     return;
   }
   objet = i;
+  // The interface is the object's only holder: one made without auto-free would outlive it.
+  if (auto* o = dynamic_cast<TObjetInterfacable*>(cree); o && !o->LiberationAutomatique() && !o->Conteneur())
+    o->LibererQuandInutilise();
   if (format) format->Deserialiser(i, this);
 }
 

@@ -118,9 +118,9 @@ class TFormatNF : public TNetFormatter {
     erreur = nullptr;
     Byte marque = 0;
     LireByte(marque);
-    auto* lue = Construire<TCommandeNombre>(false);
+    Possede<TCommandeNombre> lue(Construire<TCommandeNombre>(false));
     lue->LireDepuisFichier(this, nullptr);
-    commande = lue;
+    commande = lue.release();
   }
   void EcrireEnteteFichier(IPtr<IErreur>& erreur) override {
     erreur = nullptr;

@@ -103,10 +103,9 @@ TEST(Formatter, SerialisableObjectIsItsUpperCaseClassNameThenItsContent) {
   EXPECT_EQ(q->X, 42);
   EXPECT_EQ(q->Nom, u"Nord");
   EXPECT_EQ(q->FormatRecu, TFSComplet::Format());
-  // Made by its instantiator: not self-freeing, the reader frees it.
-  EXPECT_FALSE(q->LiberationAutomatique());
+  // The interface is its only holder: it goes with the last release.
+  EXPECT_TRUE(q->LiberationAutomatique());
   lu = nullptr;
-  TObject::Free(q);
 
   Banc lo(PointEcrit);
   TObject* objet = lo->LireObjet(TFSComplet::Format());
