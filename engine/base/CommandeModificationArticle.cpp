@@ -64,20 +64,19 @@ Cardinal TCommandeModificationArticle::GetIdentifiant() {
 
 void TCommandeModificationArticle::Decoder() {
   if (!FLecteur) return;
-  // Taken first: a decoding that fails is not tried again on garbage.
+  // Taken first: a decoding that fails is not tried again on garbage. The stream outlives its
+  // reader.
+  const Possede<TMemoryStream> flux = std::move(FFlux);
   const IPtr<IFormatter> lecteur = std::move(FLecteur);
   const TClasseFormatSerialisation format = FFormatLecture;
   FFormatLecture = nullptr;
-  FArticle = ImageVide();
-  format->DeserialiserObjet(FArticle.get(), lecteur.get());
+  FArticle.reset();
+  Possede<TArticleNetXiSerialise> image = ImageVide();
+  format->DeserialiserObjet(image.get(), lecteur.get());
   // An image that leaves bytes of its block unread was written in another form: applying it
   // would replay a wrong record.
-  const bool exacte = !FFlux || FFlux->GetPosition() == FFlux->GetSize();
-  FFlux.reset();
-  if (!exacte) {
-    FArticle.reset();
-    throw EReadError(MessageLecture);
-  }
+  if (flux && flux->GetPosition() != flux->GetSize()) throw EReadError(MessageLecture);
+  FArticle = std::move(image);
 }
 
 // ---- forms ----

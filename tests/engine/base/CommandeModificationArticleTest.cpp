@@ -49,6 +49,7 @@ class TNetXiEssaiCommande : public TNetXi {
                           article->GetIdentifiant());
     if (erreur) resultat = IPtr<IResultat>(erreur.get());
   }
+  Integer NumeroFormatArticle() const override { return 5; }
 
  protected:
   void LireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
@@ -126,8 +127,9 @@ TEST_F(CommandeModificationArticleTest, OrderFileFormByteLayout) {
       NetXi.get(), numero, TypeModificationArticle::Modification));
   Banc ecrit(NetXi.get());
   commande->EcrireDansFichier(ecrit.Formateur.get(), TFSFichierCommandes::Format());
-  // Name, kind, then one block: its length, the identifier and the stored record.
-  const Octets attendu = Nom + Octets{1} + Mot(12) + Mot(2) + Mot(2) + Mot(42);
+  // Name, kind, then one block: its length, the record image (a false Boolean, the identifier,
+  // the layout number of the record format, the stored record).
+  const Octets attendu = Nom + Octets{1} + Mot(17) + Octets{0} + Mot(2) + Mot(5) + Mot(2) + Mot(42);
   EXPECT_EQ(ecrit.Ecrits(), attendu);
 
   // Read back from bytes written by hand; the kind keeps its low 7 bits.
@@ -171,6 +173,28 @@ TEST_F(CommandeModificationArticleTest, NeverAppliedCommandIsFreedWithoutDecodin
   EXPECT_FALSE(relue->DecodageEnAttente());
 }
 
+// An image must use its block exactly: bytes left over, or missing, are a read error.
+TEST_F(CommandeModificationArticleTest, ImageThatDoesNotFillItsBlockIsRefused) {
+  const Octets image = Octets{0} + Mot(2) + Mot(5) + Mot(2) + Mot(42);
+  const struct {
+    const char* Nom;
+    Octets Image;
+  } cas[] = {
+      {"one byte left over", image + Octets{9}},
+      {"without Boolean and layout number", Mot(2) + Mot(2) + Mot(42)},
+      {"cut", Octets(image.begin(), image.end() - 1)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Banc lecture(NetXiCopie.get(), Nom + Octets{1} + Mot(Cardinal(c.Image.size())) + c.Image);
+    auto relue = Lue();
+    relue->LireDepuisFichier(lecture.Formateur.get(), TFSFichierCommandes::Format());
+    EXPECT_TRUE(lecture.ToutLu());
+    EXPECT_THROW(relue->GetIdentifiant(), EReadError);
+    EXPECT_EQ(relue->GetConteneur(), nullptr);
+  }
+}
+
 TEST_F(CommandeModificationArticleTest, BlockLengthsBeyondTheBytesLeftAreReadErrors) {
   const struct {
     const char* Nom;
@@ -197,7 +221,7 @@ TEST_F(CommandeModificationArticleTest, BlockLengthsBeyondTheBytesLeftAreReadErr
 }
 
 TEST_F(CommandeModificationArticleTest, OlderFormsCarryTheRecordWithoutLength) {
-  const Octets article = Mot(7) + Mot(7) + Mot(70);
+  const Octets article = Octets{0} + Mot(7) + Mot(5) + Mot(7) + Mot(70);
   struct Cas {
     const char* Nom;
     Octets Entete;

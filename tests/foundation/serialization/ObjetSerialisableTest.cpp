@@ -142,6 +142,6 @@ TEST(ObjetSerialisable, BaseContentIsEmpty) {
   f->LireInterface(TFSComplet::Format(), lu);
   auto* relu = dynamic_cast<TEssaiBaseSerialisable*>(lu.get());
   ASSERT_NE(relu, nullptr);
+  EXPECT_TRUE(relu->LiberationAutomatique());  // freed with the last release
   lu = nullptr;
-  TObject::Free(relu);
 }
