@@ -75,7 +75,7 @@ void TCommandeModificationArticle::Decoder() {
   format->DeserialiserObjet(image.get(), lecteur.get());
   // An image that leaves bytes of its block unread was written in another form: applying it
   // would replay a wrong record.
-  if (flux && flux->GetPosition() != flux->GetSize()) throw EReadError(MessageLecture);
+  if (flux && flux->GetPosition() != flux->GetSize()) throw EReadError(SErreurLectureFlux);
   FArticle = std::move(image);
 }
 
