@@ -1,5 +1,7 @@
 #include "platform/rtl/String.h"
 
+#include "platform/rtl/CollationFrancaise.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
@@ -39,24 +41,6 @@ ConverterPtr OpenConverter(CodePage cp, bool substituteQuestionMark) {
     ucnv_setSubstChars(c.get(), "?", 1, &err);
   }
   return c;
-}
-
-struct CollatorCloser {
-  void operator()(UCollator* c) const { ucol_close(c); }
-};
-
-// One French collator per thread and strength; ICU collators are not thread-safe to share.
-UCollator* FrenchCollator(bool ignoreCase) {
-  thread_local std::unique_ptr<UCollator, CollatorCloser> withCase, withoutCase;
-  auto& slot = ignoreCase ? withoutCase : withCase;
-  if (!slot) {
-    UErrorCode err = U_ZERO_ERROR;
-    slot.reset(ucol_open("fr", &err));
-    if (U_FAILURE(err)) throw std::runtime_error("collator unavailable");
-    // Secondary strength: accents count, case does not. Tertiary adds case.
-    ucol_setStrength(slot.get(), ignoreCase ? UCOL_SECONDARY : UCOL_TERTIARY);
-  }
-  return slot.get();
 }
 
 int Sign(int v) { return (v > 0) - (v < 0); }
@@ -174,14 +158,12 @@ int CompareText(StringView a, StringView b) {
 bool SameText(StringView a, StringView b) { return CompareText(a, b) == 0; }
 
 int AnsiCompareStr(StringView a, StringView b) {
-  return static_cast<int>(ucol_strcoll(FrenchCollator(false), U(a), static_cast<int32_t>(a.size()),
+  return static_cast<int>(ucol_strcoll(CollationFrancaise::Collateur(CollationFrancaise::TypeForce::Tertiaire), U(a),
+                                       static_cast<int32_t>(a.size()),
                                        U(b), static_cast<int32_t>(b.size())));
 }
 
-int AnsiCompareText(StringView a, StringView b) {
-  return static_cast<int>(ucol_strcoll(FrenchCollator(true), U(a), static_cast<int32_t>(a.size()),
-                                       U(b), static_cast<int32_t>(b.size())));
-}
+int AnsiCompareText(StringView a, StringView b) { return CollationFrancaise::ComparerTexte(a, b); }
 
 bool AnsiSameText(StringView a, StringView b) { return AnsiCompareText(a, b) == 0; }
 
