@@ -503,6 +503,15 @@ class TXiClientServeur : public TXiTypeBase<T, TXiClientServeur_>, public IXiTyp
   Cardinal AjouterArticle(const T& AContenu) { return TXi::Creer(&AContenu); }
   bool RemplacerArticle(Cardinal ANumero, const T& AContenu) { return TXi::Modifier(ANumero, &AContenu); }
 
+  void InitialiserContenu(void* AContenu) override { InitialiserArticle(*static_cast<T*>(AContenu)); }
+  // Tables with defaults call this first, then set their fields.
+  virtual void InitialiserArticle(T& AContenu) { this->FinaliserT(AContenu); }
+  // A record holding the table's defaults.
+  T NouvelArticle() {
+    T contenu{};
+    InitialiserArticle(contenu);
+    return contenu;
+  }
   TIndexComparaison_* CreerIndexIdent(bool AUnique) override {
     if (this->OffsetIdent() < 0) return nullptr;
     return this->DeclarerIndex(AUnique, {u"ident"});

@@ -263,6 +263,9 @@ class TXiClientServeur_ : public TXiCourant, public IXiClientServeur {
 
   virtual void DeclarerReferences() {}
   virtual void ApresChargement() {}
+  // The content of a new record: the table's defaults (the empty record unless a table gives
+  // its own), read at the time of the call.
+  virtual void InitialiserContenu(void* AContenu) { FinaliserArticle(AContenu); }
   virtual TIndexComparaison_* CreerIndexIdent(bool AUnique) = 0;
   virtual TypeModeIndexation ModeIndexationIdent() { return TypeModeIndexation::modeUnique; }
 

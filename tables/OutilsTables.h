@@ -1,0 +1,190 @@
+// The few templates every school table unit is written with: keys built from (field, value)
+// pairs, one-line finders over an index (ListePar, ChercherPar, CompterPar, SelectionPar),
+// accessors "field F of record N, default D", the accent-tolerant search, and state kept beside
+// the records (copied with the transaction state, emptied by Vider).
+//
+//   Cardinal ChercherParCode(const String& ACode) { return ChercherPar(IndexCode, &TypeContrat::Code, ACode); }
+//   String LibelleVille(Cardinal N) const { return Champ(*this, N, &TypeVille::Libelle); }
+//
+// Finders never raise for a missing key: 0, an empty list or the default.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "engine/tables/Xi.h"
+#include "foundation/core/TypesUtiles.h"
+#include "platform/rtl/String.h"
+
+namespace ql {
+namespace OutilsTables {
+
+// --- Keys --------------------------------------------------------------------------------------
+
+inline void PoserCle(void*) {}
+template <typename T, typename M, typename V, typename... R>
+void PoserCle(T* ACle, M T::*AChamp, const V& AValeur, const R&... AReste) {
+  ACle->*AChamp = static_cast<M>(AValeur);
+  if constexpr (sizeof...(R) > 0) PoserCle(ACle, AReste...);
+}
+
+// A record in which only the named fields are set: (field, value) pairs in the index's order.
+template <typename T, typename... R>
+T Cle(const R&... APaires) {
+  static_assert(sizeof...(R) % 2 == 0, "(field, value) pairs");
+  T cle{};
+  if constexpr (sizeof...(R) > 0) PoserCle(&cle, APaires...);
+  return cle;
+}
+
+template <typename... R>
+constexpr Integer NombreParties() {
+  return Integer(sizeof...(R) / 2);
+}
+
+// --- Finders over the leading parts of an index -------------------------------------------------
+
+// Record numbers in index order; empty when none.
+template <typename T, typename... R>
+std::vector<Cardinal> ListePar(TIndexComparaison<T>* AIndex, const R&... APaires) {
+  return AIndex->ChercherNumeros(Cle<T>(APaires...), NombreParties<R...>());
+}
+
+// The first record number in index order; 0 when none.
+template <typename T, typename... R>
+Cardinal ChercherPar(TIndexComparaison<T>* AIndex, const R&... APaires) {
+  return AIndex->ChercherPremier(Cle<T>(APaires...), NombreParties<R...>());
+}
+
+template <typename T, typename... R>
+Integer CompterPar(TIndexComparaison<T>* AIndex, const R&... APaires) {
+  return AIndex->CompterEgaux(Cle<T>(APaires...), NombreParties<R...>());
+}
+
+// The number of the only record with that key; 0 when none or several.
+template <typename T, typename... R>
+Cardinal ChercherUniquePar(TIndexComparaison<T>* AIndex, const R&... APaires) {
+  const T cle = Cle<T>(APaires...);
+  return AIndex->CompterEgaux(cle, NombreParties<R...>()) == 1 ? AIndex->ChercherPremier(cle, NombreParties<R...>())
+                                                                 : 0;
+}
+
+// Walks the records of the key in index order and keeps those that pass ACondition (number,
+// record); the walk stops at the first record whose key differs.
+template <typename T, typename F, typename... R>
+std::vector<Cardinal> SelectionPar(TIndexComparaison<T>* AIndex, F&& ACondition, const R&... APaires) {
+  std::vector<Cardinal> numeros;
+  const T cle = Cle<T>(APaires...);
+  constexpr Integer k = NombreParties<R...>();
+  TypeParcoursIndexT<T> parcours;
+  AIndex->DebuterParcoursCle(parcours, cle, k);
+  while (AIndex->ParcoursSuivant(parcours)) {
+    const T& contenu = parcours.FArticle->Contenu;
+    if (AIndex->Comparer(&contenu, &cle, k) != 0) break;
+    if (ACondition(parcours.FNumero, contenu)) numeros.push_back(parcours.FNumero);
+  }
+  return numeros;
+}
+
+// --- Accessors ---------------------------------------------------------------------------------
+
+// The record of number N; null when N is no record.
+template <typename T>
+const T* ContenuSiExiste(const TXiClientServeur<T>& ATable, Cardinal ANumero) {
+  return ATable.ArticleExiste(ANumero) ? static_cast<const T*>(ATable.ContenuDe(ANumero)) : nullptr;
+}
+
+// Field F of record N; ADefaut when N is no record.
+template <typename T, typename M>
+M Champ(const TXiClientServeur<T>& ATable, Cardinal ANumero, M T::*AChamp, const M& ADefaut = M{}) {
+  const T* contenu = ContenuSiExiste(ATable, ANumero);
+  return contenu ? contenu->*AChamp : ADefaut;
+}
+
+// --- Labels ------------------------------------------------------------------------------------
+
+inline constexpr StringView RS_ValeurHorsLimites = u"Valeur hors limites";
+
+// The label of an enumeration value read from a file or a user: a value outside the table
+// raises ERangeError instead of reading past it.
+template <std::size_t N>
+StringView LibelleEnum(const StringView (&ALibelles)[N], Integer AValeur) {
+  if (AValeur < 0 || std::size_t(AValeur) >= N) throw ERangeError(String(RS_ValeurHorsLimites));
+  return ALibelles[AValeur];
+}
+
+// --- Accent-tolerant search --------------------------------------------------------------------
+
+// The text folded to 7-bit ASCII, as the key of a tolerant search.
+String CleTolerante(StringView ATexte);
+// Equal ignoring case and non-spacing marks (the acceptance test of a tolerant search).
+bool MemeTexteTolerant(StringView A, StringView B);
+
+// The records met from the ASCII form of ATexte on, in the order of an index whose first part
+// is the text field AChamp, while their text equals ATexte ignoring case and accents; at most
+// AMaximum of them. Callers take the first one, or refuse when a second one makes the text
+// ambiguous.
+template <typename T>
+std::vector<Cardinal> ListeParTexteTolerant(TIndexComparaison<T>* AIndex, String T::*AChamp, StringView ATexte,
+                                           std::size_t AMaximum) {
+  std::vector<Cardinal> numeros;
+  const T cle = Cle<T>(AChamp, CleTolerante(ATexte));
+  TypeParcoursIndexT<T> parcours;
+  AIndex->DebuterParcoursCle(parcours, cle, 1);
+  while (numeros.size() < AMaximum && AIndex->ParcoursSuivant(parcours)) {
+    if (!MemeTexteTolerant(parcours.FArticle->Contenu.*AChamp, ATexte)) break;
+    numeros.push_back(parcours.FNumero);
+  }
+  return numeros;
+}
+
+}  // namespace OutilsTables
+
+// --- State kept beside the records -------------------------------------------------------------
+
+// The transaction state of a table that keeps a record S of its own.
+template <typename S>
+class TEtatXiPropre : public TEtatXiCS {
+  QL_CLASS(TEtatXiPropre, TEtatXiCS)
+
+ public:
+  S FPropre{};
+};
+
+// A table class Base with state S beside its records: saved when a transaction level first
+// changes the table, restored by its rollback, S{} after construction and after Vider. Setters
+// go through ModifierEtat so that a change of the state alone opens the pending level first.
+template <typename Base, typename S>
+class TXiAvecEtat : public Base {
+ public:
+  using Base::Base;
+
+  Possede<TEtatXi> CreerEtat() const override { return CreerPossede<TEtatXiPropre<S>>(); }
+  void SauverEtat(TEtatXi& AEtat) const override {
+    Base::SauverEtat(AEtat);
+    static_cast<TEtatXiPropre<S>&>(AEtat).FPropre = FEtat;
+  }
+  void RestaurerEtat(const TEtatXi& AEtat) override {
+    Base::RestaurerEtat(AEtat);
+    FEtat = static_cast<const TEtatXiPropre<S>&>(AEtat).FPropre;
+  }
+  void Vider() override {
+    Base::Vider();
+    FEtat = S{};
+  }
+
+  const S& EtatPropre() const { return FEtat; }
+
+ protected:
+  template <typename M, typename V>
+  void ModifierEtat(M S::*AChamp, const V& AValeur) {
+    this->OuvrirTransactionEnAttente();
+    FEtat.*AChamp = AValeur;
+  }
+
+ private:
+  S FEtat{};
+};
+
+}  // namespace ql

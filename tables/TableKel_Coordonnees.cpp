@@ -1,0 +1,70 @@
+#include "tables/TableKel_Coordonnees.h"
+
+#include "tables/OutilsTables.h"
+#include "tables/ParametresKel_Contact.h"
+#include "tables/TableKel_Departement.h"
+#include "tables/TableKel_Pays.h"
+#include "tables/TableKel_Ville.h"
+
+namespace ql {
+using namespace OutilsTables;
+using C = TypeCoordonnees;
+
+TXiCoordonnees_Base::TXiCoordonnees_Base(TParametresContact* AParametresContact, TXiDepartement* ADepartements,
+                                         TXiPays* APays, TXiVille* AVilles)
+    : FParametresContact(AParametresContact), FDepartements(ADepartements), FPays(APays), FVilles(AVilles) {
+  IndexCodePostal = DeclarerIndex(false, {u"CodePostal"});
+  IndexDepartement = DeclarerIndex(false, {u"NumeroDepartement"});
+  IndexPays = DeclarerIndex(false, {u"NumeroPays"});
+  IndexVille = DeclarerIndex(false, {u"NumeroVille"});
+}
+
+void TXiCoordonnees_Base::DeclarerReferences() {
+  TXiClientServeur<C>::DeclarerReferences();
+  DeclarerReference(u"NumeroDepartement", FDepartements, true);
+  DeclarerReference(u"NumeroPays", FPays, true);
+  DeclarerReference(u"NumeroVille", FVilles, true);
+}
+
+void TXiCoordonnees::InitialiserArticle(C& AContenu) {
+  TXiCoordonnees_Base::InitialiserArticle(AContenu);
+  AContenu.CourrierPapierAutorise = true;
+  AContenu.SMSAutorise = false;
+  AContenu.EmailAutorise = false;
+  AContenu.AdressePrivee = false;
+  AContenu.TelephonePortable.Indicatif = FParametresContact->GetIndicatifTelephonique();
+  AContenu.NumeroVille = 0;
+  AContenu.NumeroDepartement = 0;
+  AContenu.NumeroPays = 0;
+}
+
+std::vector<Cardinal> TXiCoordonnees::ListeParDepartement(Cardinal ADepartement) {
+  return ListePar(IndexDepartement, &C::NumeroDepartement, ADepartement);
+}
+
+std::vector<Cardinal> TXiCoordonnees::ListeParPays(Cardinal APays) { return ListePar(IndexPays, &C::NumeroPays, APays); }
+
+std::vector<Cardinal> TXiCoordonnees::ListeParVille(Cardinal AVille) {
+  return ListePar(IndexVille, &C::NumeroVille, AVille);
+}
+
+Cardinal TXiCoordonnees::NumeroDepartementEffectif(Cardinal ANumero) const {
+  VerifierArticleExiste(ANumero, false);
+  const C& c = *ContenuSiExiste(*this, ANumero);
+  if (c.NumeroDepartement != 0) return c.NumeroDepartement;
+  return Champ(*FVilles, c.NumeroVille, &TypeVille::NumeroDepartement);
+}
+
+Cardinal TXiCoordonnees::NumeroVilleCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &C::NumeroVille); }
+
+Cardinal TXiCoordonnees::NumeroPaysCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &C::NumeroPays); }
+
+String TXiCoordonnees::EmailCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &C::Email); }
+
+String TXiCoordonnees::LibelleVilleCoordonnees(Cardinal ANumero) const {
+  return FVilles->LibelleVille(NumeroVilleCoordonnees(ANumero));
+}
+
+String TXiCoordonnees::NomPaysCoordonnees(Cardinal ANumero) const { return FPays->NomPays(NumeroPaysCoordonnees(ANumero)); }
+
+}  // namespace ql

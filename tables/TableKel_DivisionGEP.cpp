@@ -1,0 +1,46 @@
+#include "tables/TableKel_DivisionGEP.h"
+
+#include "tables/OutilsTables.h"
+#include "tables/TableKel_Contrat.h"
+#include "tables/TableKel_EtablissementBase.h"
+#include "tables/TableKel_ProfesseurGEP.h"
+
+namespace ql {
+using namespace OutilsTables;
+using D = TypeDivisionGEP;
+
+TXiDivisionGEP_Base::TXiDivisionGEP_Base(TXiContrat* AContrats, TXiEtablissementBase* AEtablissementsBase,
+                                         TXiProfesseurGEP* AProfesseurs)
+    : FContrats(AContrats), FEtablissementsBase(AEtablissementsBase), FProfesseurs(AProfesseurs) {
+  IndexEtablissementPartieNom = DeclarerIndex(true, {u"NumeroEtablissementBase", u"Partie", u"Nom"});
+  IndexPartieNom = DeclarerIndex(false, {u"Partie", u"Nom"});
+  IndexContrat = DeclarerIndex(false, {u"NumeroContrat"});
+  IndexProfPrincipal = DeclarerIndex(false, {u"NumeroProfPrincipal"});
+}
+
+void TXiDivisionGEP_Base::DeclarerReferences() {
+  TXiClientServeur<D>::DeclarerReferences();
+  DeclarerReference(u"NumeroContrat", FContrats, false);
+  DeclarerReference(u"NumeroEtablissementBase", FEtablissementsBase, false);
+  DeclarerReference(u"NumeroProfPrincipal", FProfesseurs, true);
+}
+
+Cardinal TXiDivisionGEP_Base::ChercherParPartieNom(const String& ANom, bool APartie) {
+  return ChercherPar(IndexPartieNom, &D::Partie, ByteBool(APartie), &D::Nom, ANom);
+}
+
+void TXiDivisionGEP::InitialiserArticle(D& AContenu) {
+  TXiDivisionGEP_Base::InitialiserArticle(AContenu);
+  AContenu.NumeroEtablissementBase = FEtablissementsBase->NumeroEtablissementPrincipal();
+  AContenu.NumeroContrat = FContrats->NumeroContratParDefaut();
+}
+
+std::vector<Cardinal> TXiDivisionGEP::ListeParContrat(Cardinal AContrat) {
+  return ListePar(IndexContrat, &D::NumeroContrat, AContrat);
+}
+
+std::vector<Cardinal> TXiDivisionGEP::ListeParProfPrincipal(Cardinal AProfesseur) {
+  return ListePar(IndexProfPrincipal, &D::NumeroProfPrincipal, AProfesseur);
+}
+
+}  // namespace ql

@@ -1,0 +1,41 @@
+#include "tables/TableKel_Zone.h"
+
+#include "tables/OutilsTables.h"
+
+namespace ql {
+using namespace OutilsTables;
+using Z = TypeZone;
+using O = TypeOrigineCreationZone;
+
+StringView TableKel_Zone::LibelleZonePredefinie(O AOrigine) {
+  static constexpr StringView libelles[] = {RS_PRAcademie,     RS_Etranger,      RS_PUAcademie,
+                                            RS_PUHorsAcademie, RS_PUHorsSecteur, RS_PUSecteur};
+  return LibelleEnum(libelles, Integer(AOrigine) - 1);
+}
+
+TXiZone_Base::TXiZone_Base() {
+  IndexLibelle = DeclarerIndex(true, {u"Libelle"});
+  IndexOrdre = DeclarerIndex(false, {u"Ordre", u"Libelle"});
+  IndexOrigine = DeclarerIndexFiltreMethode(
+      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const Z&)>(this, &TXiZone_Base::FiltreOrigineCreation));
+}
+
+bool TXiZone::EstSupprimable(Cardinal ANumero) {
+  const Z* zone = ContenuSiExiste(*this, ANumero);
+  const Byte origine = zone ? Byte(zone->OrigineCreation) : 0;
+  return zone && !(origine >= 1 && origine <= 6);
+}
+
+void TXiZone::InitialiserArticle(Z& AContenu) {
+  TXiZone_Base::InitialiserArticle(AContenu);
+  AContenu.OrigineCreation = O::OCZ_Utilisateur;
+}
+
+TypeModeIndexation TXiZone::FiltreOrigineCreation(const Z& AContenu) {
+  return AContenu.OrigineCreation != O::OCZ_Utilisateur ? TypeModeIndexation::modeUnique
+                                                        : TypeModeIndexation::modeNonIndexe;
+}
+
+Cardinal TXiZone::ChercherParOrigineCreation(O AOrigine) { return ChercherPar(IndexOrigine, &Z::OrigineCreation, AOrigine); }
+
+}  // namespace ql

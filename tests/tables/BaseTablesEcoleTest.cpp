@@ -1,0 +1,127 @@
+// Every school table in one base: each constructor declares its indexes (a misspelt field
+// raises there), DeclarerReferences declares exactly the references listed below (a misspelt
+// field would silently declare nothing), and each table creates a record from its defaults.
+// Each new table issue adds its tables to CreerTables and to the expected references.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/tables/BaseXi.h"
+#include "tables/ParametresKel_Contact.h"
+#include "tables/TableKel_Calendrier.h"
+#include "tables/TableKel_Contrat.h"
+#include "tables/TableKel_Coordonnees.h"
+#include "tables/TableKel_Departement.h"
+#include "tables/TableKel_DisciplineGEP.h"
+#include "tables/TableKel_DivisionGEP.h"
+#include "tables/TableKel_Entete.h"
+#include "tables/TableKel_Etablissement.h"
+#include "tables/TableKel_EtablissementBase.h"
+#include "tables/TableKel_GenreEtablissement.h"
+#include "tables/TableKel_Pays.h"
+#include "tables/TableKel_ProfesseurGEP.h"
+#include "tables/TableKel_Ville.h"
+#include "tables/TableKel_Zone.h"
+
+namespace ql {
+namespace {
+
+class TBaseTablesEcoleEssai : public TBaseXi {
+  QL_CLASS(TBaseTablesEcoleEssai, TBaseXi)
+
+ public:
+  TBaseTablesEcoleEssai() : TBaseXi(1) {}
+
+  void CreerParametres() override {
+    ParametresContact = Construire<TParametresContact>();
+    AjouterParametres(ParametresContact);
+    ParametresContact->InitialiserParDefaut();
+  }
+
+  void CreerTables() override {
+    Ajouter<TXiCalendrier>();
+    auto* contrats = Ajouter<TXiContrat>();
+    auto* entetes = Ajouter<TXiEntete>();
+    auto* departements = Ajouter<TXiDepartement>();
+    auto* pays = Ajouter<TXiPays>();
+    auto* villes = Ajouter<TXiVille>(departements);
+    auto* coordonnees = Ajouter<TXiCoordonnees>(ParametresContact, departements, pays, villes);
+    auto* genres = Ajouter<TXiGenreEtablissement>();
+    auto* zones = Ajouter<TXiZone>();
+    auto* etablissements = Ajouter<TXiEtablissement>(coordonnees, genres, zones);
+    auto* etablissementsBase = Ajouter<TXiEtablissementBase>(entetes, etablissements);
+    auto* disciplines = Ajouter<TXiDisciplineGEP>();
+    auto* professeurs = Ajouter<TXiProfesseurGEP>(disciplines, etablissementsBase);
+    Ajouter<TXiDivisionGEP>(contrats, etablissementsBase, professeurs);
+  }
+
+  TParametresContact* ParametresContact = nullptr;
+
+ private:
+  template <typename X, typename... A>
+  X* Ajouter(A... AArguments) {
+    X* table = Construire<X>(AArguments...);
+    AjouterTable(table);
+    return table;
+  }
+};
+
+// The referencing fields of each table, in declaration order.
+const std::map<String, std::vector<String>>& ReferencesAttendues() {
+  static const std::map<String, std::vector<String>> r{
+      {u"TXiCalendrier", {}},
+      {u"TXiContrat", {}},
+      {u"TXiEntete", {}},
+      {u"TXiDepartement", {}},
+      {u"TXiPays", {}},
+      {u"TXiVille", {u"NumeroDepartement"}},
+      {u"TXiCoordonnees", {u"NumeroDepartement", u"NumeroPays", u"NumeroVille"}},
+      {u"TXiGenreEtablissement", {}},
+      {u"TXiZone", {}},
+      {u"TXiEtablissement", {u"NumeroCoordonnees", u"NumeroGenreEtablissement", u"NumeroZone"}},
+      {u"TXiEtablissementBase", {u"NumeroEnteteParDefaut", u"NumeroEtablissement"}},
+      {u"TXiDisciplineGEP", {}},
+      {u"TXiProfesseurGEP", {u"NumeroDiscipline", u"NumeroEtablissementBase"}},
+      {u"TXiDivisionGEP", {u"NumeroContrat", u"NumeroEtablissementBase", u"NumeroProfPrincipal"}},
+  };
+  return r;
+}
+
+class BaseTablesEcoleTest : public ::testing::Test {
+ protected:
+  Possede<TBaseTablesEcoleEssai> Base{Construire<TBaseTablesEcoleEssai>()};
+};
+
+TEST_F(BaseTablesEcoleTest, ChaqueTableDeclareSesReferences) {
+  ASSERT_EQ(std::size_t(Base->NombreTables()), ReferencesAttendues().size());
+  for (Integer i = 0; i < Base->NombreTables(); ++i) {
+    TXiClientServeur_* table = Base->GetTableParIndice(i);
+    const auto attendu = ReferencesAttendues().find(table->ClassName());
+    ASSERT_NE(attendu, ReferencesAttendues().end()) << StringToUtf8(table->ClassName());
+    std::vector<String> declarees;
+    for (const TReferencement* r : table->ReferencesDeclarees()) declarees.push_back(r->Champ()->FNomChamp);
+    EXPECT_EQ(declarees, attendu->second) << StringToUtf8(table->ClassName());
+  }
+}
+
+TEST_F(BaseTablesEcoleTest, ChaqueTableCreeUnArticleDepuisSesValeursParDefaut) {
+  for (Integer i = 0; i < Base->NombreTables(); ++i) {
+    TXiClientServeur_* table = Base->GetTableParIndice(i);
+    void* contenu = table->AllouerBufferTmp();
+    table->InitialiserContenu(contenu);
+    // References that refuse 0 are not the point here: the defaults alone must make a record
+    // (the checks stay suspended: resuming them would refuse those zeros).
+    table->SuspendreVerifications(true);
+    try {
+      EXPECT_NE(table->Creer(contenu), 0u) << StringToUtf8(table->ClassName());
+    } catch (const Exception& e) {
+      ADD_FAILURE() << StringToUtf8(table->ClassName()) << ": " << StringToUtf8(e.Message());
+    }
+    table->LibererBufferTmp(contenu);
+  }
+}
+
+}  // namespace
+}  // namespace ql

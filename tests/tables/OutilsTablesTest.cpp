@@ -1,0 +1,133 @@
+#include "tables/OutilsTables.h"
+
+#include <gtest/gtest.h>
+
+namespace ql {
+
+struct TypePersonneOutils {
+  Cardinal Ident = 0;
+  String Nom;
+  Cardinal NumeroGroupe = 0;
+  Integer Age = 0;
+};
+QL_RECORD(TypePersonneOutils, Ident, Nom, NumeroGroupe, Age)
+
+struct TypeEtatPersonneOutils {
+  Cardinal NumeroParDefaut = 0;
+};
+
+namespace {
+using namespace OutilsTables;
+using T = TypePersonneOutils;
+
+class TXiPersonneOutils : public TXiAvecEtat<TXiClientServeur<T>, TypeEtatPersonneOutils> {
+  QL_CLASS(TXiPersonneOutils, TXiClientServeur<T>)
+
+ public:
+  TXiPersonneOutils() {
+    IndexNom = DeclarerIndex(true, {u"Nom"});
+    IndexGroupe = DeclarerIndex(false, {u"NumeroGroupe", u"!Age"});
+  }
+  void FixerParDefaut(Cardinal N) { ModifierEtat(&TypeEtatPersonneOutils::NumeroParDefaut, N); }
+  Cardinal Ajouter(const String& ANom, Cardinal AGroupe, Integer AAge) {
+    T a;
+    a.Nom = ANom;
+    a.NumeroGroupe = AGroupe;
+    a.Age = AAge;
+    return Creer(a);
+  }
+
+  TIndexComparaison<T>* IndexNom;
+  TIndexComparaison<T>* IndexGroupe;
+};
+
+class OutilsTablesTest : public ::testing::Test {
+ protected:
+  OutilsTablesTest() : Table(CreerPossede<TXiPersonneOutils>()) {
+    Dupont = Table->Ajouter(u"Dupont", 1, 40);
+    Martin = Table->Ajouter(u"Martin", 1, 12);
+    Evry = Table->Ajouter(u"Évry", 2, 17);
+    Evreux = Table->Ajouter(u"Evreux", 1, 12);
+    EvryCourcouronnes = Table->Ajouter(u"Évry-Courcouronnes", 3, 20);
+  }
+  Possede<TXiPersonneOutils> Table;
+  Cardinal Dupont, Martin, Evry, Evreux, EvryCourcouronnes;
+};
+
+TEST_F(OutilsTablesTest, FindersSurLesPremieresPartiesDUnIndex) {
+  // Group 1 in descending age, then by number for equal keys.
+  EXPECT_EQ(ListePar(Table->IndexGroupe, &T::NumeroGroupe, 1), (std::vector<Cardinal>{Dupont, Martin, Evreux}));
+  EXPECT_EQ(ListePar(Table->IndexGroupe, &T::NumeroGroupe, 1, &T::Age, 12), (std::vector<Cardinal>{Martin, Evreux}));
+  EXPECT_TRUE(ListePar(Table->IndexGroupe, &T::NumeroGroupe, 9).empty());
+  EXPECT_EQ(ChercherPar(Table->IndexNom, &T::Nom, u"MARTIN"), Martin);
+  EXPECT_EQ(ChercherPar(Table->IndexNom, &T::Nom, u"Evry"), 0u);  // accents count in keys
+  EXPECT_EQ(ChercherPar(Table->IndexGroupe, &T::NumeroGroupe, 4), 0u);
+  EXPECT_EQ(CompterPar(Table->IndexGroupe, &T::NumeroGroupe, 1), 3);
+  EXPECT_EQ(ChercherUniquePar(Table->IndexGroupe, &T::NumeroGroupe, 2), Evry);
+  EXPECT_EQ(ChercherUniquePar(Table->IndexGroupe, &T::NumeroGroupe, 1), 0u);
+  EXPECT_EQ(ChercherUniquePar(Table->IndexGroupe, &T::NumeroGroupe, 7), 0u);
+}
+
+TEST_F(OutilsTablesTest, SelectionParSArreteAuChangementDeCle) {
+  const auto adultes = [](Cardinal, const T& p) { return p.Age >= 18; };
+  EXPECT_EQ(SelectionPar(Table->IndexGroupe, adultes, &T::NumeroGroupe, 1), std::vector<Cardinal>{Dupont});
+  // Group 3's adult follows group 2 in the index: the walk of group 2 must not reach it.
+  EXPECT_TRUE(SelectionPar(Table->IndexGroupe, adultes, &T::NumeroGroupe, 2).empty());
+  EXPECT_TRUE(SelectionPar(Table->IndexGroupe, adultes, &T::NumeroGroupe, 8).empty());
+}
+
+TEST_F(OutilsTablesTest, ChampDUnArticleOuValeurParDefaut) {
+  EXPECT_EQ(Champ(*Table, Martin, &T::Nom), u"Martin");
+  EXPECT_EQ(Champ(*Table, 99, &T::Nom), u"");
+  EXPECT_EQ(Champ(*Table, 0, &T::Age, -1), -1);
+  ASSERT_TRUE(Table->Supprimer(Martin));
+  EXPECT_EQ(Champ(*Table, Martin, &T::NumeroGroupe), 0u);
+  EXPECT_EQ(ContenuSiExiste(*Table, Martin), nullptr);
+}
+
+TEST_F(OutilsTablesTest, RechercheTolerantAuxAccentsEtALaCasse) {
+  EXPECT_EQ(ListeParTexteTolerant(Table->IndexNom, &T::Nom, u"EVRY", 2), std::vector<Cardinal>{Evry});
+  EXPECT_EQ(ListeParTexteTolerant(Table->IndexNom, &T::Nom, u"évreux", 2), std::vector<Cardinal>{Evreux});
+  EXPECT_TRUE(ListeParTexteTolerant(Table->IndexNom, &T::Nom, u"Evr", 2).empty());
+  EXPECT_TRUE(ListeParTexteTolerant(Table->IndexNom, &T::Nom, u"Zola", 2).empty());
+  // The unaccented spelling beside the accented one: both are met, the text is ambiguous.
+  const Cardinal evrySansAccent = Table->Ajouter(u"Evry", 5, 1);
+  EXPECT_EQ(ListeParTexteTolerant(Table->IndexNom, &T::Nom, u"évry", 2),
+            (std::vector<Cardinal>{evrySansAccent, Evry}));
+  EXPECT_EQ(ListeParTexteTolerant(Table->IndexNom, &T::Nom, u"évry", 1), std::vector<Cardinal>{evrySansAccent});
+}
+
+TEST_F(OutilsTablesTest, EtatPropreSuitLesTransactionsEtVider) {
+  Table->FixerParDefaut(Dupont);
+  Table->DebuterTransaction();
+  Table->FixerParDefaut(Martin);  // the state alone changes: the level still saves it
+  EXPECT_EQ(Table->EtatPropre().NumeroParDefaut, Martin);
+  Table->AnnulerTransaction();
+  EXPECT_EQ(Table->EtatPropre().NumeroParDefaut, Dupont);
+
+  Table->DebuterTransaction();
+  Table->Ajouter(u"Durand", 4, 30);
+  Table->FixerParDefaut(Evry);
+  Table->ValiderTransaction();
+  EXPECT_EQ(Table->EtatPropre().NumeroParDefaut, Evry);
+
+  Table->Vider();
+  EXPECT_EQ(Table->EtatPropre().NumeroParDefaut, 0u);
+  EXPECT_EQ(Table->NombreArticles(), 0);
+}
+
+TEST(OutilsTables, LibelleDUneValeurHorsLimitesRefuse) {
+  static constexpr StringView libelles[] = {u"Un", u"Deux"};
+  EXPECT_EQ(LibelleEnum(libelles, 1), u"Deux");
+  for (const Integer valeur : {-1, 2, 255}) {
+    try {
+      LibelleEnum(libelles, valeur);
+      ADD_FAILURE() << valeur;
+    } catch (const ERangeError& e) {
+      EXPECT_EQ(e.Message(), u"Valeur hors limites");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ql
