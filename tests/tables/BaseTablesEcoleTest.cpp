@@ -10,6 +10,7 @@
 
 #include "engine/tables/BaseXi.h"
 #include "tables/ParametresKel_Contact.h"
+#include "tables/TableKel_AutorisationProfesseur.h"
 #include "tables/TableKel_Calendrier.h"
 #include "tables/TableKel_Contrat.h"
 #include "tables/TableKel_Coordonnees.h"
@@ -55,6 +56,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* disciplines = Ajouter<TXiDisciplineGEP>();
     auto* professeurs = Ajouter<TXiProfesseurGEP>(disciplines, etablissementsBase);
     Ajouter<TXiDivisionGEP>(contrats, etablissementsBase, professeurs);
+    Ajouter<TXiAutorisationProfesseur>();
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -85,6 +87,7 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiDisciplineGEP", {}},
       {u"TXiProfesseurGEP", {u"NumeroDiscipline", u"NumeroEtablissementBase"}},
       {u"TXiDivisionGEP", {u"NumeroContrat", u"NumeroEtablissementBase", u"NumeroProfPrincipal"}},
+      {u"TXiAutorisationProfesseur", {}},
   };
   return r;
 }
