@@ -1,17 +1,16 @@
 // Times a unique index over 100,000 person names (French collation: case ignored, accents
 // significant) against SQLite in memory with a unique index COLLATE NOCASE doing the same work:
-// build, look every name up, walk the whole index in order. Prints each pair and their ratio.
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
+// build, look every name up (typed in lower case), walk the whole index in order.
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "bench/MesureBench.h"
+#include "bench/BenchCommun.h"
 #include "engine/Demarrage.h"
 #include "engine/tables/Xi.h"
 #include "platform/rtl/Units.h"
@@ -35,18 +34,20 @@ class TXiPersonneBench : public TXiClientServeur<TypePersonneBench> {
 }  // namespace ql
 
 using namespace ql;
+using bench::Mesurer;
+using bench::Sqlite;
 
 namespace {
-using namespace MesureBench;
 
 constexpr std::size_t NbNoms = 100000;
+Int64 somme = 0;  // keeps the reads from being optimised away
 
-// "SURNAME First-name" from syllables, about one in four with an accent, unique ignoring case.
+// "SURNAME First-name" from syllables, most with an accent somewhere, unique ignoring case.
 std::vector<String> Noms() {
   const char16_t* syllabes[] = {u"ba", u"lé", u"mou", u"ri", u"cha", u"ver", u"don", u"gé", u"lan", u"pi",
                                 u"tro", u"sè", u"nal", u"bou", u"fer", u"ça", u"mar", u"tin", u"dé", u"ro"};
-  const char16_t* prenoms[] = {u"Jean",   u"Marie",  u"Léa",   u"Hélène", u"Chloé", u"Noé",   u"Lucas",
-                               u"Inès",   u"Jérôme", u"Zoé",   u"Éric",   u"Anaïs", u"Hugo",  u"Camille",
+  const char16_t* prenoms[] = {u"Jean",   u"Marie",  u"Léa",   u"Hélène", u"Chloé",  u"Noé",   u"Lucas",
+                               u"Inès",   u"Jérôme", u"Zoé",   u"Éric",   u"Anaïs",  u"Hugo",  u"Camille",
                                u"Gaëlle", u"Paul",   u"Sarah", u"Théo",   u"Maëlys", u"Louis"};
   std::mt19937 alea(11);
   std::vector<String> r;
@@ -62,126 +63,87 @@ std::vector<String> Noms() {
   return r;
 }
 
-void Verifier(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-struct Etat {
-  std::vector<String> noms = Noms();
-  std::vector<std::string> nomsUtf8;
-  Possede<TXiPersonneBench> table;
-  sqlite3* db = nullptr;
-  Int64 somme = 0;
-  Etat() {
-    for (const String& n : noms) nomsUtf8.push_back(StringToUtf8(n));
-  }
-  ~Etat() {
-    if (db) sqlite3_close(db);
+struct Donnees {
+  std::vector<String> Noms = ::Noms();
+  std::vector<std::string> NomsUtf8;
+  std::vector<String> Cles;            // lower case, shuffled
+  std::vector<std::string> ClesUtf8;   // ASCII letters lowered only: what NOCASE folds
+  Donnees() {
+    for (const String& n : Noms) NomsUtf8.push_back(StringToUtf8(n));
+    Cles = Noms;
+    std::shuffle(Cles.begin(), Cles.end(), std::mt19937(3));
+    for (String& c : Cles) {
+      ClesUtf8.push_back(StringToUtf8(LowerCase(c)));
+      c = AnsiLowerCase(c);
+    }
   }
 };
-Etat* etat = nullptr;
 
-void ConstruireXi(benchmark::State& state) {
-  for (auto _ : state) {
-    const double s = Mesurer([] {
-      etat->table = CreerPossede<TXiPersonneBench>();
-      TypePersonneBench p;
-      for (const String& n : etat->noms) {
-        p.Nom = n;
-        if (etat->table->AjouterArticle(p) == 0) throw std::runtime_error("doublon");
-      }
-      etat->table->IndexNom->NombreElements();  // pending entries placed
-    });
-    Noter(state, "construire", s);
-  }
+double Construire(const Donnees& d, Possede<TXiPersonneBench>& ATable) {
+  return Mesurer([&] {
+    ATable = CreerPossede<TXiPersonneBench>();
+    TypePersonneBench p;
+    for (const String& n : d.Noms) {
+      p.Nom = n;
+      if (ATable->AjouterArticle(p) == 0) throw std::runtime_error("doublon");
+    }
+    ATable->IndexNom->NombreElements();  // pending entries placed
+  });
 }
 
-void ConstruireSqlite(benchmark::State& state) {
-  for (auto _ : state) {
-    const double s = Mesurer([] {
-      Verifier(sqlite3_open(":memory:", &etat->db), etat->db);
-      Verifier(sqlite3_exec(etat->db,
-                            "CREATE TABLE personne(ident INTEGER PRIMARY KEY, nom TEXT NOT NULL);"
-                            "CREATE UNIQUE INDEX personne_nom ON personne(nom COLLATE NOCASE);"
-                            "BEGIN",
-                            nullptr, nullptr, nullptr),
-               etat->db);
-      sqlite3_stmt* ins = nullptr;
-      Verifier(sqlite3_prepare_v2(etat->db, "INSERT INTO personne(nom) VALUES(?)", -1, &ins, nullptr), etat->db);
-      for (const std::string& n : etat->nomsUtf8) {
-        sqlite3_bind_text(ins, 1, n.data(), int(n.size()), SQLITE_STATIC);
-        Verifier(sqlite3_step(ins), etat->db);
-        sqlite3_reset(ins);
-      }
-      sqlite3_finalize(ins);
-      Verifier(sqlite3_exec(etat->db, "COMMIT", nullptr, nullptr, nullptr), etat->db);
-    });
-    Noter(state, "construire/sqlite", s);
-  }
+double ConstruireSqlite(const Donnees& d, std::unique_ptr<Sqlite>& AQ) {
+  return Mesurer([&] {
+    AQ = std::make_unique<Sqlite>(":memory:");
+    AQ->Exec("CREATE TABLE personne(ident INTEGER PRIMARY KEY, nom TEXT NOT NULL)");
+    AQ->Exec("CREATE UNIQUE INDEX personne_nom ON personne(nom COLLATE NOCASE)");
+    sqlite3_stmt* ins = AQ->Preparer("INSERT INTO personne(nom) VALUES(?)");
+    AQ->Exec("BEGIN");
+    for (const std::string& n : d.NomsUtf8) {
+      sqlite3_bind_text(ins, 1, n.data(), int(n.size()), SQLITE_STATIC);
+      AQ->Executer(ins);
+    }
+    AQ->Exec("COMMIT");
+  });
 }
 
-// Every name looked up once, in a shuffled order, through a key typed in lower case.
-void ChercherXi(benchmark::State& state) {
-  std::vector<String> cles;
-  for (const String& n : etat->noms) cles.push_back(AnsiLowerCase(n));
-  std::shuffle(cles.begin(), cles.end(), std::mt19937(3));
-  for (auto _ : state) {
-    const double s = Mesurer([&] {
-      TypePersonneBench cle;
-      for (const String& c : cles) {
-        cle.Nom = c;
-        const Cardinal n = etat->table->IndexNom->ChercherPremier(cle, 0);
-        if (n == 0) throw std::runtime_error("introuvable");
-        etat->somme += n;
-      }
-    });
-    Noter(state, "chercher", s);
-  }
+double Chercher(const Donnees& d, TXiPersonneBench& ATable) {
+  return Mesurer([&] {
+    TypePersonneBench cle;
+    for (const String& c : d.Cles) {
+      cle.Nom = c;
+      const Cardinal n = ATable.IndexNom->ChercherPremier(cle, 0);
+      if (n == 0) throw std::runtime_error("introuvable");
+      somme += n;
+    }
+  });
 }
 
-void ChercherSqlite(benchmark::State& state) {
-  std::vector<std::string> cles;
-  for (const String& n : etat->noms) cles.push_back(StringToUtf8(LowerCase(n)));
-  std::shuffle(cles.begin(), cles.end(), std::mt19937(3));
-  for (auto _ : state) {
-    sqlite3_stmt* sel = nullptr;
-    Verifier(sqlite3_prepare_v2(etat->db, "SELECT ident FROM personne WHERE nom = ? COLLATE NOCASE", -1, &sel, nullptr),
-             etat->db);
-    const double s = Mesurer([&] {
-      for (const std::string& c : cles) {
-        sqlite3_bind_text(sel, 1, c.data(), int(c.size()), SQLITE_STATIC);
-        if (sqlite3_step(sel) != SQLITE_ROW) throw std::runtime_error("introuvable");
-        etat->somme += sqlite3_column_int(sel, 0);
-        sqlite3_reset(sel);
-      }
-    });
-    sqlite3_finalize(sel);
-    Noter(state, "chercher/sqlite", s);
-  }
+double ChercherSqlite(const Donnees& d, Sqlite& AQ) {
+  sqlite3_stmt* sel = AQ.Preparer("SELECT ident FROM personne WHERE nom = ? COLLATE NOCASE");
+  return Mesurer([&] {
+    for (const std::string& c : d.ClesUtf8) {
+      sqlite3_bind_text(sel, 1, c.data(), int(c.size()), SQLITE_STATIC);
+      if (sqlite3_step(sel) != SQLITE_ROW) throw std::runtime_error("introuvable");
+      somme += sqlite3_column_int(sel, 0);
+      sqlite3_reset(sel);
+    }
+  });
 }
 
-void ParcourirXi(benchmark::State& state) {
-  for (auto _ : state) {
-    const double s = Mesurer([] {
-      TypeParcoursIndexT<TypePersonneBench> parcours;
-      etat->table->IndexNom->DebuterParcours(parcours);
-      while (etat->table->IndexNom->ParcoursSuivant(parcours)) etat->somme += Int64(parcours.FArticle->Contenu.Nom.size());
-    });
-    Noter(state, "parcourir", s);
-  }
+double Parcourir(TXiPersonneBench& ATable) {
+  return Mesurer([&] {
+    TypeParcoursIndexT<TypePersonneBench> parcours;
+    ATable.IndexNom->DebuterParcours(parcours);
+    while (ATable.IndexNom->ParcoursSuivant(parcours)) somme += Int64(parcours.FArticle->Contenu.Nom.size());
+  });
 }
 
-void ParcourirSqlite(benchmark::State& state) {
-  for (auto _ : state) {
-    sqlite3_stmt* sel = nullptr;
-    Verifier(sqlite3_prepare_v2(etat->db, "SELECT nom FROM personne ORDER BY nom COLLATE NOCASE", -1, &sel, nullptr),
-             etat->db);
-    const double s = Mesurer([&] {
-      while (sqlite3_step(sel) == SQLITE_ROW) etat->somme += sqlite3_column_bytes(sel, 0);
-    });
-    sqlite3_finalize(sel);
-    Noter(state, "parcourir/sqlite", s);
-  }
+double ParcourirSqlite(Sqlite& AQ) {
+  sqlite3_stmt* sel = AQ.Preparer("SELECT nom FROM personne ORDER BY nom COLLATE NOCASE");
+  return Mesurer([&] {
+    while (sqlite3_step(sel) == SQLITE_ROW) somme += sqlite3_column_bytes(sel, 0);
+    sqlite3_reset(sel);
+  });
 }
 
 }  // namespace
@@ -189,22 +151,31 @@ void ParcourirSqlite(benchmark::State& state) {
 int main(int argc, char** argv) {
   engine::DeclarerUnites();
   DemarrerUnites();
-  {
-    Etat e;
-    etat = &e;
-    Enregistrer("construire", ConstruireXi);
-    Enregistrer("construire/sqlite", ConstruireSqlite);
-    Enregistrer("chercher", ChercherXi);
-    Enregistrer("chercher/sqlite", ChercherSqlite);
-    Enregistrer("parcourir", ParcourirXi);
-    Enregistrer("parcourir/sqlite", ParcourirSqlite);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    ImprimerRatios({"construire", "chercher", "parcourir"}, static_cast<long long>(e.somme));
-    etat = nullptr;
-  }
+  const int code = bench::Lancer([&] {
+    const int repetitions = bench::Repetitions(argc, argv, 5);
+    const Donnees d;
+    Possede<TXiPersonneBench> nous;
+    std::unique_ptr<Sqlite> eux;
+    Construire(d, nous);
+    ConstruireSqlite(d, eux);
+    const std::string nocase = "index COLLATE NOCASE";
+    std::vector<bench::Ligne> lignes;
+    lignes.push_back({"build 100000 names",
+                      {"", [&] {
+                         Possede<TXiPersonneBench> t;
+                         return Construire(d, t);
+                       }},
+                      {{nocase, [&] {
+                          std::unique_ptr<Sqlite> q;
+                          return ConstruireSqlite(d, q);
+                        }}}});
+    lignes.push_back({"look-up 100000", {"", [&] { return Chercher(d, *nous); }},
+                      {{nocase, [&] { return ChercherSqlite(d, *eux); }}}});
+    lignes.push_back({"walk 100000", {"", [&] { return Parcourir(*nous); }},
+                      {{nocase, [&] { return ParcourirSqlite(*eux); }}}});
+    bench::Comparer(lignes, repetitions);
+    std::printf("[%lld]\n", static_cast<long long>(somme));
+  });
   ArreterUnites();
-  return 0;
+  return code;
 }
