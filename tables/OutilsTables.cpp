@@ -1,11 +1,52 @@
 #include "tables/OutilsTables.h"
 
+#include <cstring>
+#include <map>
+
+#include "foundation/serialization/AttributsRTTI.h"
 #include "platform/rtl/Ascii.h"
 #include "platform/rtl/CollationFrancaise.h"
 
 namespace ql::OutilsTables {
 
 String CleTolerante(StringView ATexte) { return ConvertirEnAscii(ATexte); }
+
+namespace {
+// The field descriptions of a record type, built once per type.
+const TInfosChamps& ChampsDe(PTypeInfo AType) {
+  static std::map<PTypeInfo, Possede<TInfosChamps>> champs;
+  Possede<TInfosChamps>& c = champs[AType];
+  if (!c) c = TInfosChamps::CreerDepuisTypeInfo(AType);
+  return *c;
+}
+
+bool ChampSimple(const TInfoChamp& AChamp) {
+  switch (AChamp.FTypeKind) {
+    case TTypeKind::tkRecord:
+    case TTypeKind::tkMRecord:
+    case TTypeKind::tkUString:
+    case TTypeKind::tkDynArray:
+    case TTypeKind::tkInterface:
+    case TTypeKind::tkClass:
+    case TTypeKind::tkUnknown:
+      return false;
+    default:
+      return AChamp.FSize > 0;
+  }
+}
+}  // namespace
+
+void CopierChampsDeMemeNom(PTypeInfo ATypeSource, const void* ASource, PTypeInfo ATypeDestination,
+                           void* ADestination) {
+  const TInfosChamps& source = ChampsDe(ATypeSource);
+  for (const TInfoChamp* d : ChampsDe(ATypeDestination).GetListeChamps()) {
+    if (!ChampSimple(*d)) continue;
+    const TInfoChamp* s = source.GetInfoChamp(d->FNomChamp);
+    if (!s || s->FTypeInfo != d->FTypeInfo || s->FSize != d->FSize) continue;
+    std::memcpy(static_cast<Byte*>(ADestination) + d->FOffset, static_cast<const Byte*>(ASource) + s->FOffset,
+                std::size_t(d->FSize));
+  }
+}
 
 bool MemeTexteTolerant(StringView A, StringView B) { return CollationFrancaise::MemeTexteSansAccents(A, B); }
 

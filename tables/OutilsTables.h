@@ -139,6 +139,18 @@ std::vector<Cardinal> ListeParTexteTolerant(TIndexComparaison<T>* AIndex, String
   return numeros;
 }
 
+// --- Older stored forms ----------------------------------------------------------------------
+
+// Copies every plain field (numbers, booleans, enumerations, sets, fixed arrays; nested fields by
+// their path) whose name and type the two record types share; leaves the others as they are.
+// Older stored forms convert through it, then set what their conversion changes.
+void CopierChampsDeMemeNom(PTypeInfo ATypeSource, const void* ASource, PTypeInfo ATypeDestination,
+                           void* ADestination);
+template <typename S, typename D>
+void CopierChampsDeMemeNom(const S& ASource, D& ADestination) {
+  CopierChampsDeMemeNom(TypeInfoOf<S>(), &ASource, TypeInfoOf<D>(), &ADestination);
+}
+
 }  // namespace OutilsTables
 
 // --- State kept beside the records -------------------------------------------------------------

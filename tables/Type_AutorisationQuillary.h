@@ -35,4 +35,27 @@ QL_RECORD(TypeAutorisationProfPrincipal, SaisieAppGenerale, ModifAppAutresProfs,
 QL_RECORD(TypeAutorisationQuillary, SaisieNotes, CreationSousService, AccesOrientation, AccesHistorique,
           AccesAssistantSaisie, AccesCorrecteurOrthographique, SaisirNiveauA2, SaisirB2i, AutProfPrincipal)
 
+// Older stored forms: the same fields in the same order.
+using TypeNetAutorisationProfPrincipalTYMAvant20 = TypeAutorisationProfPrincipal;
+using TypeNetAutorisationProfPrincipalVERAvant12 = TypeAutorisationProfPrincipal;
+using TypeNetAutorisationProfPrincipalVERAvant11 = TypeAutorisationProfPrincipal;
+using TypeNetAutorisationQuillaryTYMAvant20 = TypeAutorisationQuillary;
+using TypeNetAutorisationQuillaryVERAvant12 = TypeAutorisationQuillary;
+using TypeNetAutorisationQuillaryVERAvant11 = TypeAutorisationQuillary;
+
+namespace Type_AutorisationQuillary {
+void ConvertirAutorisationProfPrincipalTYMAvant20(const TypeNetAutorisationProfPrincipalTYMAvant20& AAncien,
+                                                  TypeAutorisationProfPrincipal& ANouveau);
+void ConvertirAutorisationProfPrincipalVERAvant12(const TypeNetAutorisationProfPrincipalVERAvant12& AAncien,
+                                                  TypeAutorisationProfPrincipal& ANouveau);
+void ConvertirAutorisationProfPrincipalVERAvant11(const TypeNetAutorisationProfPrincipalVERAvant11& AAncien,
+                                                  TypeAutorisationProfPrincipal& ANouveau);
+void ConvertirAutorisationQuillaryTYMAvant20(const TypeNetAutorisationQuillaryTYMAvant20& AAncien,
+                                             TypeAutorisationQuillary& ANouveau);
+void ConvertirAutorisationQuillaryVERAvant12(const TypeNetAutorisationQuillaryVERAvant12& AAncien,
+                                             TypeAutorisationQuillary& ANouveau);
+void ConvertirAutorisationQuillaryVERAvant11(const TypeNetAutorisationQuillaryVERAvant11& AAncien,
+                                             TypeAutorisationQuillary& ANouveau);
+}  // namespace Type_AutorisationQuillary
+
 }  // namespace ql
