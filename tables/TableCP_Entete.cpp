@@ -2,18 +2,17 @@
 
 namespace ql {
 using namespace OutilsTables;
-using E = TypeEnteteCP;
 
 TXiEnteteCP_Base::TXiEnteteCP_Base() {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode({u"OrigineCreation"},
-                                            Delegate<TypeModeIndexation(const E&)>(
+                                            Delegate<TypeModeIndexation(const TypeEnteteCP&)>(
                                                 this, &TXiEnteteCP_Base::FiltreOrigineCreation));
 }
 
 bool TXiEnteteCP::EstSupprimable(Cardinal ANumero) { return ANumero != NumeroEntetePrincipale(); }
 
-void TXiEnteteCP::InitialiserArticle(E& AContenu) {
+void TXiEnteteCP::InitialiserArticle(TypeEnteteCP& AContenu) {
   TXiEnteteCP_Base::InitialiserArticle(AContenu);
   AContenu.OrigineCreation = TypeOrigineCreationEntete::OCE_Utilisateur;
   AContenu.AfficherLeLogo = true;
@@ -29,17 +28,17 @@ void TXiEnteteCP::InitialiserArticle(E& AContenu) {
   AContenu.TailleB = 84;
 }
 
-TypeModeIndexation TXiEnteteCP::FiltreOrigineCreation(const E& AContenu) {
+TypeModeIndexation TXiEnteteCP::FiltreOrigineCreation(const TypeEnteteCP& AContenu) {
   return AContenu.OrigineCreation == TypeOrigineCreationEntete::OCE_Pre_Principal ? TypeModeIndexation::modeUnique
                                                                                  : TypeModeIndexation::modeNonIndexe;
 }
 
 Cardinal TXiEnteteCP::ChercherParLibelle(const String& ALibelle) {
-  return ChercherPar(IndexLibelle, &E::Libelle, ALibelle);
+  return ChercherPar(IndexLibelle, &TypeEnteteCP::Libelle, ALibelle);
 }
 
 Cardinal TXiEnteteCP::ChercherParOrigineCreation(TypeOrigineCreationEntete AOrigine) {
-  return ChercherPar(IndexOrigine, &E::OrigineCreation, AOrigine);
+  return ChercherPar(IndexOrigine, &TypeEnteteCP::OrigineCreation, AOrigine);
 }
 
 }  // namespace ql

@@ -4,8 +4,6 @@
 
 namespace ql {
 using namespace OutilsTables;
-using A = TypeAutorisationProfesseur;
-using O = TypeOrigineCreationAutorisationProfesseur;
 
 namespace TableKel_AutorisationProfesseur {
 
@@ -31,17 +29,17 @@ TXiAutorisationProfesseur_Base::TXiAutorisationProfesseur_Base() {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode(
       {u"OrigineCreation"},
-      Delegate<TypeModeIndexation(const A&)>(this, &TXiAutorisationProfesseur_Base::FiltreOrigineCreation));
+      Delegate<TypeModeIndexation(const TypeAutorisationProfesseur&)>(this, &TXiAutorisationProfesseur_Base::FiltreOrigineCreation));
 }
 
 bool TXiAutorisationProfesseur::EstModifiable(Cardinal ANumero) {
-  const A* profil = ContenuSiExiste(*this, ANumero);
-  return profil && profil->OrigineCreation == O::OCAPr_Utilisateur;
+  const TypeAutorisationProfesseur* profil = ContenuSiExiste(*this, ANumero);
+  return profil && profil->OrigineCreation == TypeOrigineCreationAutorisationProfesseur::OCAPr_Utilisateur;
 }
 
-void TXiAutorisationProfesseur::InitialiserArticle(A& AContenu) {
+void TXiAutorisationProfesseur::InitialiserArticle(TypeAutorisationProfesseur& AContenu) {
   TXiAutorisationProfesseur_Base::InitialiserArticle(AContenu);
-  AContenu.OrigineCreation = O::OCAPr_Utilisateur;
+  AContenu.OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Utilisateur;
 
   TypeAutorisationQuillary& q = AContenu.AutQuillary;
   q.SaisieNotes = true;
@@ -62,18 +60,18 @@ void TXiAutorisationProfesseur::InitialiserArticle(A& AContenu) {
   AContenu.DelaiDeconnexion = 1800;
 }
 
-TypeModeIndexation TXiAutorisationProfesseur::FiltreOrigineCreation(const A& AContenu) {
-  return AContenu.OrigineCreation == O::OCAPr_Pre_Profil1 || AContenu.OrigineCreation == O::OCAPr_Pre_Profil2
+TypeModeIndexation TXiAutorisationProfesseur::FiltreOrigineCreation(const TypeAutorisationProfesseur& AContenu) {
+  return AContenu.OrigineCreation == TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1 || AContenu.OrigineCreation == TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil2
              ? TypeModeIndexation::modeUnique
              : TypeModeIndexation::modeNonIndexe;
 }
 
 Cardinal TXiAutorisationProfesseur::ChercherParLibelle(const String& ALibelle) {
-  return ChercherPar(IndexLibelle, &A::Libelle, ALibelle);
+  return ChercherPar(IndexLibelle, &TypeAutorisationProfesseur::Libelle, ALibelle);
 }
 
-Cardinal TXiAutorisationProfesseur::ChercherParOrigineCreation(O AOrigine) {
-  const A cle = Cle<A>(&A::OrigineCreation, AOrigine);
+Cardinal TXiAutorisationProfesseur::ChercherParOrigineCreation(TypeOrigineCreationAutorisationProfesseur AOrigine) {
+  const TypeAutorisationProfesseur cle = Cle<TypeAutorisationProfesseur>(&TypeAutorisationProfesseur::OrigineCreation, AOrigine);
   if (FiltreOrigineCreation(cle) == TypeModeIndexation::modeNonIndexe) return 0;
   return IndexOrigine->ChercherPremier(cle, 1);
 }

@@ -8,7 +8,6 @@
 
 namespace ql {
 using namespace OutilsTables;
-using C = TypeCoordonnees;
 
 TXiCoordonnees_Base::TXiCoordonnees_Base(TParametresContact* AParametresContact, TXiDepartement* ADepartements,
                                          TXiPays* APays, TXiVille* AVilles)
@@ -20,13 +19,13 @@ TXiCoordonnees_Base::TXiCoordonnees_Base(TParametresContact* AParametresContact,
 }
 
 void TXiCoordonnees_Base::DeclarerReferences() {
-  TXiClientServeur<C>::DeclarerReferences();
+  TXiClientServeur<TypeCoordonnees>::DeclarerReferences();
   DeclarerReference(u"NumeroDepartement", FDepartements, true);
   DeclarerReference(u"NumeroPays", FPays, true);
   DeclarerReference(u"NumeroVille", FVilles, true);
 }
 
-void TXiCoordonnees::InitialiserArticle(C& AContenu) {
+void TXiCoordonnees::InitialiserArticle(TypeCoordonnees& AContenu) {
   TXiCoordonnees_Base::InitialiserArticle(AContenu);
   AContenu.CourrierPapierAutorise = true;
   AContenu.SMSAutorise = false;
@@ -39,27 +38,27 @@ void TXiCoordonnees::InitialiserArticle(C& AContenu) {
 }
 
 std::vector<Cardinal> TXiCoordonnees::ListeParDepartement(Cardinal ADepartement) {
-  return ListePar(IndexDepartement, &C::NumeroDepartement, ADepartement);
+  return ListePar(IndexDepartement, &TypeCoordonnees::NumeroDepartement, ADepartement);
 }
 
-std::vector<Cardinal> TXiCoordonnees::ListeParPays(Cardinal APays) { return ListePar(IndexPays, &C::NumeroPays, APays); }
+std::vector<Cardinal> TXiCoordonnees::ListeParPays(Cardinal APays) { return ListePar(IndexPays, &TypeCoordonnees::NumeroPays, APays); }
 
 std::vector<Cardinal> TXiCoordonnees::ListeParVille(Cardinal AVille) {
-  return ListePar(IndexVille, &C::NumeroVille, AVille);
+  return ListePar(IndexVille, &TypeCoordonnees::NumeroVille, AVille);
 }
 
 Cardinal TXiCoordonnees::NumeroDepartementEffectif(Cardinal ANumero) const {
   VerifierArticleExiste(ANumero, false);
-  const C& c = *ContenuSiExiste(*this, ANumero);
+  const TypeCoordonnees& c = *ContenuSiExiste(*this, ANumero);
   if (c.NumeroDepartement != 0) return c.NumeroDepartement;
   return Champ(*FVilles, c.NumeroVille, &TypeVille::NumeroDepartement);
 }
 
-Cardinal TXiCoordonnees::NumeroVilleCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &C::NumeroVille); }
+Cardinal TXiCoordonnees::NumeroVilleCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &TypeCoordonnees::NumeroVille); }
 
-Cardinal TXiCoordonnees::NumeroPaysCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &C::NumeroPays); }
+Cardinal TXiCoordonnees::NumeroPaysCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &TypeCoordonnees::NumeroPays); }
 
-String TXiCoordonnees::EmailCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &C::Email); }
+String TXiCoordonnees::EmailCoordonnees(Cardinal ANumero) const { return Champ(*this, ANumero, &TypeCoordonnees::Email); }
 
 String TXiCoordonnees::LibelleVilleCoordonnees(Cardinal ANumero) const {
   return FVilles->LibelleVille(NumeroVilleCoordonnees(ANumero));

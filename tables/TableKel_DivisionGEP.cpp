@@ -7,7 +7,6 @@
 
 namespace ql {
 using namespace OutilsTables;
-using D = TypeDivisionGEP;
 
 TXiDivisionGEP_Base::TXiDivisionGEP_Base(TXiContrat* AContrats, TXiEtablissementBase* AEtablissementsBase,
                                          TXiProfesseurGEP* AProfesseurs)
@@ -19,28 +18,28 @@ TXiDivisionGEP_Base::TXiDivisionGEP_Base(TXiContrat* AContrats, TXiEtablissement
 }
 
 void TXiDivisionGEP_Base::DeclarerReferences() {
-  TXiClientServeur<D>::DeclarerReferences();
+  TXiClientServeur<TypeDivisionGEP>::DeclarerReferences();
   DeclarerReference(u"NumeroContrat", FContrats, false);
   DeclarerReference(u"NumeroEtablissementBase", FEtablissementsBase, false);
   DeclarerReference(u"NumeroProfPrincipal", FProfesseurs, true);
 }
 
 Cardinal TXiDivisionGEP_Base::ChercherParPartieNom(const String& ANom, bool APartie) {
-  return ChercherPar(IndexPartieNom, &D::Partie, ByteBool(APartie), &D::Nom, ANom);
+  return ChercherPar(IndexPartieNom, &TypeDivisionGEP::Partie, ByteBool(APartie), &TypeDivisionGEP::Nom, ANom);
 }
 
-void TXiDivisionGEP::InitialiserArticle(D& AContenu) {
+void TXiDivisionGEP::InitialiserArticle(TypeDivisionGEP& AContenu) {
   TXiDivisionGEP_Base::InitialiserArticle(AContenu);
   AContenu.NumeroEtablissementBase = FEtablissementsBase->NumeroEtablissementPrincipal();
   AContenu.NumeroContrat = FContrats->NumeroContratParDefaut();
 }
 
 std::vector<Cardinal> TXiDivisionGEP::ListeParContrat(Cardinal AContrat) {
-  return ListePar(IndexContrat, &D::NumeroContrat, AContrat);
+  return ListePar(IndexContrat, &TypeDivisionGEP::NumeroContrat, AContrat);
 }
 
 std::vector<Cardinal> TXiDivisionGEP::ListeParProfPrincipal(Cardinal AProfesseur) {
-  return ListePar(IndexProfPrincipal, &D::NumeroProfPrincipal, AProfesseur);
+  return ListePar(IndexProfPrincipal, &TypeDivisionGEP::NumeroProfPrincipal, AProfesseur);
 }
 
 }  // namespace ql

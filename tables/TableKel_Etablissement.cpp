@@ -7,13 +7,12 @@
 
 namespace ql {
 using namespace OutilsTables;
-using E = TypeEtablissement;
 
 TXiEtablissement_Base::TXiEtablissement_Base(TXiCoordonnees* ACoordonnees, TXiGenreEtablissement* AGenres,
                                              TXiZone* AZones)
     : FCoordonnees(ACoordonnees), FGenres(AGenres), FZones(AZones) {
   IndexRNE = DeclarerIndexFiltreMethode(
-      {u"NumeroRNE"}, Delegate<TypeModeIndexation(const E&)>(this, &TXiEtablissement_Base::FiltreNumeroRNE));
+      {u"NumeroRNE"}, Delegate<TypeModeIndexation(const TypeEtablissement&)>(this, &TXiEtablissement_Base::FiltreNumeroRNE));
   IndexNom = DeclarerIndex(false, {u"Nom"});
   IndexCoordonnees = DeclarerIndex(false, {u"NumeroCoordonnees"});
   IndexGenre = DeclarerIndex(false, {u"NumeroGenreEtablissement"});
@@ -21,30 +20,30 @@ TXiEtablissement_Base::TXiEtablissement_Base(TXiCoordonnees* ACoordonnees, TXiGe
 }
 
 void TXiEtablissement_Base::DeclarerReferences() {
-  TXiClientServeur<E>::DeclarerReferences();
+  TXiClientServeur<TypeEtablissement>::DeclarerReferences();
   DeclarerReference(u"NumeroCoordonnees", FCoordonnees, true);
   DeclarerReference(u"NumeroGenreEtablissement", FGenres, true);
   DeclarerReference(u"NumeroZone", FZones, true);
 }
 
-TypeModeIndexation TXiEtablissement::FiltreNumeroRNE(const E& AContenu) {
+TypeModeIndexation TXiEtablissement::FiltreNumeroRNE(const TypeEtablissement& AContenu) {
   return AContenu.NumeroRNE.empty() ? TypeModeIndexation::modeNonUnique : TypeModeIndexation::modeUnique;
 }
 
 Cardinal TXiEtablissement::ChercherParRNE(const String& ARNE) {
-  return ARNE.empty() ? 0 : ChercherPar(IndexRNE, &E::NumeroRNE, ARNE);
+  return ARNE.empty() ? 0 : ChercherPar(IndexRNE, &TypeEtablissement::NumeroRNE, ARNE);
 }
 
-std::vector<Cardinal> TXiEtablissement::ListeParNom(const String& ANom) { return ListePar(IndexNom, &E::Nom, ANom); }
+std::vector<Cardinal> TXiEtablissement::ListeParNom(const String& ANom) { return ListePar(IndexNom, &TypeEtablissement::Nom, ANom); }
 
 std::vector<Cardinal> TXiEtablissement::ListeParCoordonnees(Cardinal ACoordonnees) {
-  return ListePar(IndexCoordonnees, &E::NumeroCoordonnees, ACoordonnees);
+  return ListePar(IndexCoordonnees, &TypeEtablissement::NumeroCoordonnees, ACoordonnees);
 }
 
 std::vector<Cardinal> TXiEtablissement::ListeParGenreEtablissement(Cardinal AGenre) {
-  return ListePar(IndexGenre, &E::NumeroGenreEtablissement, AGenre);
+  return ListePar(IndexGenre, &TypeEtablissement::NumeroGenreEtablissement, AGenre);
 }
 
-std::vector<Cardinal> TXiEtablissement::ListeParZone(Cardinal AZone) { return ListePar(IndexZone, &E::NumeroZone, AZone); }
+std::vector<Cardinal> TXiEtablissement::ListeParZone(Cardinal AZone) { return ListePar(IndexZone, &TypeEtablissement::NumeroZone, AZone); }
 
 }  // namespace ql

@@ -2,37 +2,35 @@
 
 namespace ql {
 using namespace OutilsTables;
-using G = TypeGenreEtablissement;
-using O = TypeOrigineCreationGenreEtablissement;
 
 TXiGenreEtablissement_Base::TXiGenreEtablissement_Base() {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode(
       {u"OrigineCreation"},
-      Delegate<TypeModeIndexation(const G&)>(this, &TXiGenreEtablissement_Base::FiltreOrigineCreation));
+      Delegate<TypeModeIndexation(const TypeGenreEtablissement&)>(this, &TXiGenreEtablissement_Base::FiltreOrigineCreation));
 }
 
-void TXiGenreEtablissement::InitialiserArticle(G& AContenu) {
+void TXiGenreEtablissement::InitialiserArticle(TypeGenreEtablissement& AContenu) {
   TXiGenreEtablissement_Base::InitialiserArticle(AContenu);
-  AContenu.OrigineCreation = O::OCGE_Utilisateur;
+  AContenu.OrigineCreation = TypeOrigineCreationGenreEtablissement::OCGE_Utilisateur;
 }
 
-TypeModeIndexation TXiGenreEtablissement::FiltreOrigineCreation(const G& AContenu) {
-  return AContenu.OrigineCreation != O::OCGE_Utilisateur ? TypeModeIndexation::modeUnique
+TypeModeIndexation TXiGenreEtablissement::FiltreOrigineCreation(const TypeGenreEtablissement& AContenu) {
+  return AContenu.OrigineCreation != TypeOrigineCreationGenreEtablissement::OCGE_Utilisateur ? TypeModeIndexation::modeUnique
                                                          : TypeModeIndexation::modeNonIndexe;
 }
 
 bool TXiGenreEtablissement::EstPredefini(Cardinal ANumero) const {
-  const Byte origine = Byte(Champ(*this, ANumero, &G::OrigineCreation));
+  const Byte origine = Byte(Champ(*this, ANumero, &TypeGenreEtablissement::OrigineCreation));
   return origine >= 1 && origine <= 3;
 }
 
 Cardinal TXiGenreEtablissement::ChercherParLibelle(const String& ALibelle) {
-  return ChercherPar(IndexLibelle, &G::Libelle, ALibelle);
+  return ChercherPar(IndexLibelle, &TypeGenreEtablissement::Libelle, ALibelle);
 }
 
-Cardinal TXiGenreEtablissement::ChercherParOrigineCreation(O AOrigine) {
-  return ChercherPar(IndexOrigine, &G::OrigineCreation, AOrigine);
+Cardinal TXiGenreEtablissement::ChercherParOrigineCreation(TypeOrigineCreationGenreEtablissement AOrigine) {
+  return ChercherPar(IndexOrigine, &TypeGenreEtablissement::OrigineCreation, AOrigine);
 }
 
 }  // namespace ql

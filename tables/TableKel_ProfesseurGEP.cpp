@@ -6,7 +6,6 @@
 
 namespace ql {
 using namespace OutilsTables;
-using P = TypeProfesseurGEP;
 
 TXiProfesseurGEP_Base::TXiProfesseurGEP_Base(TXiDisciplineGEP* ADisciplines, TXiEtablissementBase* AEtablissementsBase)
     : FDisciplines(ADisciplines), FEtablissementsBase(AEtablissementsBase) {
@@ -16,12 +15,12 @@ TXiProfesseurGEP_Base::TXiProfesseurGEP_Base(TXiDisciplineGEP* ADisciplines, TXi
 }
 
 void TXiProfesseurGEP_Base::DeclarerReferences() {
-  TXiClientServeur<P>::DeclarerReferences();
+  TXiClientServeur<TypeProfesseurGEP>::DeclarerReferences();
   DeclarerReference(u"NumeroDiscipline", FDisciplines, true);
   DeclarerReference(u"NumeroEtablissementBase", FEtablissementsBase, false);
 }
 
-void TXiProfesseurGEP::InitialiserArticle(P& AContenu) {
+void TXiProfesseurGEP::InitialiserArticle(TypeProfesseurGEP& AContenu) {
   TXiProfesseurGEP_Base::InitialiserArticle(AContenu);
   AContenu.NumeroDiscipline = 0;
   AContenu.NumeroEtablissementBase = FEtablissementsBase->NumeroEtablissementPrincipal();
@@ -29,7 +28,7 @@ void TXiProfesseurGEP::InitialiserArticle(P& AContenu) {
 }
 
 std::vector<Cardinal> TXiProfesseurGEP::ListeParDiscipline(Cardinal ADiscipline) {
-  return ListePar(IndexDiscipline, &P::NumeroDiscipline, ADiscipline);
+  return ListePar(IndexDiscipline, &TypeProfesseurGEP::NumeroDiscipline, ADiscipline);
 }
 
 }  // namespace ql

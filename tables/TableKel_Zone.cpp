@@ -4,10 +4,8 @@
 
 namespace ql {
 using namespace OutilsTables;
-using Z = TypeZone;
-using O = TypeOrigineCreationZone;
 
-StringView TableKel_Zone::LibelleZonePredefinie(O AOrigine) {
+StringView TableKel_Zone::LibelleZonePredefinie(TypeOrigineCreationZone AOrigine) {
   static constexpr StringView libelles[] = {RS_PRAcademie,     RS_Etranger,      RS_PUAcademie,
                                             RS_PUHorsAcademie, RS_PUHorsSecteur, RS_PUSecteur};
   return LibelleEnum(libelles, Integer(AOrigine) - 1);
@@ -17,25 +15,25 @@ TXiZone_Base::TXiZone_Base() {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexOrdre = DeclarerIndex(false, {u"Ordre", u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode(
-      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const Z&)>(this, &TXiZone_Base::FiltreOrigineCreation));
+      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const TypeZone&)>(this, &TXiZone_Base::FiltreOrigineCreation));
 }
 
 bool TXiZone::EstSupprimable(Cardinal ANumero) {
-  const Z* zone = ContenuSiExiste(*this, ANumero);
+  const TypeZone* zone = ContenuSiExiste(*this, ANumero);
   const Byte origine = zone ? Byte(zone->OrigineCreation) : 0;
   return zone && !(origine >= 1 && origine <= 6);
 }
 
-void TXiZone::InitialiserArticle(Z& AContenu) {
+void TXiZone::InitialiserArticle(TypeZone& AContenu) {
   TXiZone_Base::InitialiserArticle(AContenu);
-  AContenu.OrigineCreation = O::OCZ_Utilisateur;
+  AContenu.OrigineCreation = TypeOrigineCreationZone::OCZ_Utilisateur;
 }
 
-TypeModeIndexation TXiZone::FiltreOrigineCreation(const Z& AContenu) {
-  return AContenu.OrigineCreation != O::OCZ_Utilisateur ? TypeModeIndexation::modeUnique
+TypeModeIndexation TXiZone::FiltreOrigineCreation(const TypeZone& AContenu) {
+  return AContenu.OrigineCreation != TypeOrigineCreationZone::OCZ_Utilisateur ? TypeModeIndexation::modeUnique
                                                         : TypeModeIndexation::modeNonIndexe;
 }
 
-Cardinal TXiZone::ChercherParOrigineCreation(O AOrigine) { return ChercherPar(IndexOrigine, &Z::OrigineCreation, AOrigine); }
+Cardinal TXiZone::ChercherParOrigineCreation(TypeOrigineCreationZone AOrigine) { return ChercherPar(IndexOrigine, &TypeZone::OrigineCreation, AOrigine); }
 
 }  // namespace ql

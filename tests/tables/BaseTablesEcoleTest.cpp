@@ -27,7 +27,7 @@
 #include "tables/TableKel_Zone.h"
 
 namespace ql {
-namespace {
+namespace BaseTablesEcoleTest {
 
 class TBaseTablesEcoleEssai : public TBaseXi {
   QL_CLASS(TBaseTablesEcoleEssai, TBaseXi)
@@ -126,5 +126,5 @@ TEST_F(BaseTablesEcoleTest, ChaqueTableCreeUnArticleDepuisSesValeursParDefaut) {
   }
 }
 
-}  // namespace
+}  // namespace BaseTablesEcoleTest
 }  // namespace ql

@@ -18,7 +18,7 @@
 #include "tables/TableKel_Zone.h"
 
 namespace ql {
-namespace {
+namespace EtablissementsTest {
 
 using OG = TypeOrigineCreationGenreEtablissement;
 using OZ = TypeOrigineCreationZone;
@@ -215,5 +215,5 @@ TEST_F(EtablissementsTest, ContratsEtImportNational) {
   EXPECT_TRUE(Divisions->ListeParProfPrincipal(professeurLettres).empty());
 }
 
-}  // namespace
+}  // namespace EtablissementsTest
 }  // namespace ql

@@ -10,7 +10,7 @@
 #include "tables/TableKel_Ville.h"
 
 namespace ql {
-namespace {
+namespace GeographieTest {
 
 TEST(Departement, NormaliserCode) {
   struct Cas {
@@ -194,5 +194,5 @@ TEST(ParametresContact, IndicatifEtOrdres) {
   p->SetPersistance(nullptr);
 }
 
-}  // namespace
+}  // namespace GeographieTest
 }  // namespace ql

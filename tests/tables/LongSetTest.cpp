@@ -8,7 +8,7 @@
 #include "tables/Type_JoursSemaine.h"
 
 namespace ql {
-namespace {
+namespace LongSetTest {
 
 using M = TMethodesBitSet;
 
@@ -104,5 +104,5 @@ TEST(JoursSemaine, FormeCardinale) {
   static_assert(sizeof(TypeJoursSemaine) == 1 && sizeof(BitSet) == 4 && sizeof(TypeSmallSet) == 1);
 }
 
-}  // namespace
+}  // namespace LongSetTest
 }  // namespace ql

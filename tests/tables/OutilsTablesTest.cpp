@@ -16,7 +16,7 @@ struct TypeEtatPersonneOutils {
   Cardinal NumeroParDefaut = 0;
 };
 
-namespace {
+namespace OutilsTablesTest {
 using namespace OutilsTables;
 using T = TypePersonneOutils;
 
@@ -129,5 +129,5 @@ TEST(OutilsTables, LibelleDUneValeurHorsLimitesRefuse) {
   }
 }
 
-}  // namespace
+}  // namespace OutilsTablesTest
 }  // namespace ql

@@ -6,7 +6,7 @@
 #include <cstring>
 
 namespace ql {
-namespace {
+namespace TableKel_AutorisationProfesseurTest {
 
 using O = TypeOrigineCreationAutorisationProfesseur;
 
@@ -82,5 +82,5 @@ TEST_F(AutorisationProfesseurTest, ProfilsPredefinisProteges) {
   for (const ByteBool s : saisies) EXPECT_FALSE(bool(s));
 }
 
-}  // namespace
+}  // namespace TableKel_AutorisationProfesseurTest
 }  // namespace ql

@@ -5,7 +5,7 @@
 #include "tables/Type_GenreNotation.h"
 
 namespace ql {
-namespace {
+namespace TableKel_CalendrierTest {
 
 class CalendrierTest : public ::testing::Test {
  protected:
@@ -67,5 +67,5 @@ TEST(GenreNotation, Libelles) {
     EXPECT_THROW(Type_GenreNotation::LibelleGenreNotation(TypeGenreNotation(horsLimites)), ERangeError);
 }
 
-}  // namespace
+}  // namespace TableKel_CalendrierTest
 }  // namespace ql

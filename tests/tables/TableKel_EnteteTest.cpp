@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace ql {
-namespace {
+namespace TableKel_EnteteTest {
 
 class EnteteTest : public ::testing::Test {
  protected:
@@ -56,5 +56,5 @@ TEST_F(EnteteTest, PrincipaleProtegeeEtRecherches) {
   EXPECT_EQ(Table->NumeroEntetePrincipale(), 0u);
 }
 
-}  // namespace
+}  // namespace TableKel_EnteteTest
 }  // namespace ql

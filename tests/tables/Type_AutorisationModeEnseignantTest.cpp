@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace ql {
-namespace {
+namespace Type_AutorisationModeEnseignantTest {
 
 using namespace Type_AutorisationModeEnseignant;
 
@@ -120,5 +120,5 @@ TEST(AutorisationModeEnseignant, ModeEnseignantDesFormesAnciennes) {
   EXPECT_EQ(m.AutCahierDeTexte.TailleMaxDocJoint, 2500);
 }
 
-}  // namespace
+}  // namespace Type_AutorisationModeEnseignantTest
 }  // namespace ql

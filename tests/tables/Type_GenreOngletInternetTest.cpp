@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace ql {
-namespace {
+namespace Type_GenreOngletInternetTest {
 
 using O = TypeGenreOngletInternet;
 using T = TTypeGenresOngletInternet;
@@ -27,5 +27,5 @@ TEST(GenreOngletInternet, Classifications) {
   EXPECT_EQ(publies.Octets()[9], 0x08);
 }
 
-}  // namespace
+}  // namespace Type_GenreOngletInternetTest
 }  // namespace ql
