@@ -1,6 +1,6 @@
 #include "tables/ParametresKel_Contact.h"
 
-#include "foundation/core/DictionnaireParametres.h"
+#include "foundation/values/DictionnaireParametres.h"
 #include "tables/Type_ParametresCalculateur.h"
 
 namespace ql {

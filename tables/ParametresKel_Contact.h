@@ -1,7 +1,7 @@
 // The contact parameters: the dialling prefix given to the mobile number of new contact details.
 #pragma once
 
-#include "foundation/core/ParametresBase.h"
+#include "foundation/values/ParametresBase.h"
 
 namespace ql {
 

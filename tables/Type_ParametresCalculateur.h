@@ -2,7 +2,7 @@
 // automatic timetable calculation options.
 #pragma once
 
-#include "foundation/containers/Duree.h"
+#include "foundation/values/Duree.h"
 #include "platform/rtl/SetOf.h"
 #include "platform/rtl/TypeInfo.h"
 #include "tables/Type_JourLibre.h"

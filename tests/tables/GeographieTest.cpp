@@ -1,8 +1,8 @@
 // Departments, countries, towns, contact details and the contact parameters.
 #include <gtest/gtest.h>
 
-#include "foundation/core/DictionnaireParametres.h"
-#include "foundation/core/ParametreString.h"
+#include "foundation/values/DictionnaireParametres.h"
+#include "foundation/values/ParametreString.h"
 #include "tables/ParametresKel_Contact.h"
 #include "tables/TableKel_Coordonnees.h"
 #include "tables/TableKel_Departement.h"
