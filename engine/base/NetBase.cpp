@@ -1628,7 +1628,8 @@ void TNetBase::EcrireFichierParametresUtilisateur(const String& nomFichier,
       Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
   IPtr<IErreur> erreur;
   EcrireParametresUtilisateur(memoire.get(), erreur);
-  OvFile::RemplacerFichier(nomFichier, memoire->GetFlux());
+  if (!OvFile::RemplacerFichier(nomFichier, memoire->GetFlux()))
+    throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {ExtractFilePath(nomFichier)}));
 }
 
 void TNetBase::AjouterNomsFichiers(std::vector<String>& liste) const {

@@ -630,8 +630,9 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
     return;
   }
   // The live file is never truncated (OvFile::RemplacerFichier).
+  bool dossierSurDisque = false;
   try {
-    OvFile::RemplacerFichier(FNomFichier, contenu);
+    dossierSurDisque = OvFile::RemplacerFichier(FNomFichier, contenu);
   } catch (std::exception& e) {
     LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
   }
@@ -644,6 +645,10 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
   } catch (std::exception& e) {
     LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
   }
+  // The new name may not survive a power cut: the write is not reported as done.
+  if (!dossierSurDisque)
+    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(
+        Format(u"Erreur écriture fichier : Flush %s", {ExtractFilePath(FNomFichier)}));
 }
 
 void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>& erreur) {

@@ -263,7 +263,7 @@ Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille) {
   return total;
 }
 
-void RemplacerFichier(const String& nomFichier, TStream* contenu) {
+bool RemplacerFichier(const String& nomFichier, TStream* contenu) {
   const String dossier = ExtractFilePath(nomFichier);
   const String temporaire = TFile::NomFichierTemporaire(dossier, u"~ql");
   if (temporaire.empty())
@@ -285,7 +285,7 @@ void RemplacerFichier(const String& nomFichier, TStream* contenu) {
     DeleteFile(temporaire);
     throw;
   }
-  TFileStream::SynchroniserDossier(dossier);
+  return TFileStream::SynchroniserDossier(dossier);
 }
 
 }  // namespace OvFile

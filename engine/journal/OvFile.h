@@ -64,8 +64,10 @@ Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille);
 // goes to a new file of the same folder (which takes the old file's permissions), is put on
 // disk, then takes the file's name in one step, and the folder is put on disk. Raises
 // EFCreateError when no file can be created there, EWriteError when a write, the flush or the
-// renaming fails (the new file is then removed and the old one is left as it was).
-void RemplacerFichier(const String& nomFichier, TStream* contenu);
+// renaming fails (the new file is then removed and the old one is left as it was). Answers false
+// when the folder could not be put on disk: the new name may then not survive a power cut, and
+// the caller must not report the write as done.
+[[nodiscard]] bool RemplacerFichier(const String& nomFichier, TStream* contenu);
 }  // namespace OvFile
 
 }  // namespace ql

@@ -1,5 +1,6 @@
 #include "platform/rtl/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,9 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "platform/rtl/PannesFichiers.h"
 
 namespace ql {
 
@@ -118,6 +122,7 @@ bool DeleteFile(StringView chemin) {
 }
 
 bool RenameFile(StringView ancien, StringView nouveau) {
+  if (PannesFichiers::Echouer(TypeOperationFichier::ofRenommage)) return false;
   return ::rename(CheminSysteme(ancien).c_str(), CheminSysteme(nouveau).c_str()) == 0;
 }
 
@@ -132,11 +137,98 @@ bool ForceDirectories(StringView chemin) {
   return !ec && DirectoryExists(chemin);
 }
 
+namespace FileUtils {
+// Writes every byte; false on failure (errno kept).
+bool EcrireTout(int fd, const char* p, std::size_t n) {
+  if (n > 0 && PannesFichiers::Echouer(TypeOperationFichier::ofEcriture)) {
+    [[maybe_unused]] const ssize_t moitie = ::write(fd, p, n / 2);
+    errno = EIO;
+    return false;
+  }
+  while (n > 0) {
+    const ssize_t ecrit = ::write(fd, p, n);
+    if (ecrit < 0 && errno == EINTR) continue;
+    if (ecrit <= 0) return false;
+    p += ecrit;
+    n -= static_cast<std::size_t>(ecrit);
+  }
+  return true;
+}
+
+bool CopierContenu(int source, int cible) {
+  std::vector<char> tampon(1 << 16);
+  for (;;) {
+    const ssize_t lu = ::read(source, tampon.data(), tampon.size());
+    if (lu < 0 && errno == EINTR) continue;
+    if (lu < 0) return false;
+    if (lu == 0) return true;
+    if (!EcrireTout(cible, tampon.data(), static_cast<std::size_t>(lu))) return false;
+  }
+}
+}  // namespace FileUtils
+
+// The copy is written beside the destination, put on disk, then takes the destination's name in
+// one step: a copy that fails leaves the destination as it was.
 bool CopyFile(StringView source, StringView destination, bool echecSiExiste) {
-  std::error_code ec;
-  const auto options =
-      echecSiExiste ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-  return fs::copy_file(VersPath(source), VersPath(destination), options, ec) && !ec;
+  const std::string depuis = CheminSysteme(source);
+  const std::string vers = CheminSysteme(destination);
+  struct stat etat {};
+  if (source.empty() || destination.empty() || ::stat(depuis.c_str(), &etat) != 0) return false;
+  if (S_ISDIR(etat.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  struct stat existant {};
+  if (::stat(vers.c_str(), &existant) == 0) {
+    if (echecSiExiste || S_ISDIR(existant.st_mode)) {
+      errno = EEXIST;
+      return false;
+    }
+    if (existant.st_dev == etat.st_dev && existant.st_ino == etat.st_ino) {
+      errno = EEXIST;  // a file is never copied onto itself
+      return false;
+    }
+  }
+  const int fdSource = ::open(depuis.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fdSource < 0) return false;
+  std::string temporaire = vers + ".~XXXXXX";
+  const int fdCible = ::mkostemp(temporaire.data(), O_CLOEXEC);
+  if (fdCible < 0) {
+    const int erreur = errno;
+    ::close(fdSource);
+    errno = erreur;
+    return false;
+  }
+  bool reussi = FileUtils::CopierContenu(fdSource, fdCible) && ::fchmod(fdCible, etat.st_mode & 07777) == 0 &&
+                !PannesFichiers::Echouer(TypeOperationFichier::ofVidage) && ::fdatasync(fdCible) == 0;
+  int erreur = errno;
+  ::close(fdSource);
+  if (::close(fdCible) != 0 && reussi) {
+    reussi = false;
+    erreur = errno;
+  }
+  if (reussi) {
+    if (PannesFichiers::Echouer(TypeOperationFichier::ofRenommage)) {
+      reussi = false;
+    } else if (echecSiExiste) {
+      // link refuses an existing name, where rename would replace a file created meanwhile.
+      reussi = ::link(temporaire.c_str(), vers.c_str()) == 0;
+    } else {
+      reussi = ::rename(temporaire.c_str(), vers.c_str()) == 0;
+    }
+    erreur = errno;
+  }
+  ::unlink(temporaire.c_str());
+  if (reussi) {
+    const std::string dossier = fs::path(vers).parent_path().string();
+    const int fdDossier = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    reussi = fdDossier >= 0 && !PannesFichiers::Echouer(TypeOperationFichier::ofSynchronisation) &&
+             ::fsync(fdDossier) == 0;
+    erreur = errno;
+    if (fdDossier >= 0) ::close(fdDossier);
+  }
+  errno = erreur;
+  return reussi;
 }
 
 Int64 FileSize(StringView chemin) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/PannesFichiers.h"
 
 namespace ql {
 
@@ -197,14 +198,18 @@ Int64 TFileStream::Read(void* buffer, Int64 count) {
 }
 
 Int64 TFileStream::Write(const void* buffer, Int64 count) {
+  // A disk that fills up mid-write: the first half goes down, then the write fails.
+  const bool panne = count > 0 && PannesFichiers::Echouer(TypeOperationFichier::ofEcriture);
+  const Int64 aEcrire = panne ? count / 2 : count;
   Int64 total = 0;
   const auto* p = static_cast<const char*>(buffer);
-  while (total < count) {
-    const ssize_t n = ::write(FDescripteur, p + total, static_cast<std::size_t>(count - total));
+  while (total < aEcrire) {
+    const ssize_t n = ::write(FDescripteur, p + total, static_cast<std::size_t>(aEcrire - total));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     total += n;
   }
+  if (panne) errno = EIO;
   return total;
 }
 
@@ -228,6 +233,7 @@ void TFileStream::SetSize(Int64 size) {
 }
 
 bool TFileStream::Synchroniser() {
+  if (PannesFichiers::Echouer(TypeOperationFichier::ofVidage)) return false;
   int resultat;
   do resultat = ::fdatasync(FDescripteur);
   while (resultat != 0 && errno == EINTR);
@@ -235,6 +241,7 @@ bool TFileStream::Synchroniser() {
 }
 
 bool TFileStream::SynchroniserDossier(const String& dossier) {
+  if (PannesFichiers::Echouer(TypeOperationFichier::ofSynchronisation)) return false;
   const int fd = ::open(StringToUtf8(dossier.empty() ? String(u".") : dossier).c_str(),
                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
