@@ -9,6 +9,11 @@ PACKAGES=(
   qt6-base-dev libcurl4-openssl-dev fonts-liberation2
 )
 
+# The fuzz targets (scripts/fuzz.sh) also need clang and its run-time libraries.
+if [[ "${QL_FUZZ_DEPS:-0}" == 1 ]]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,0 +1,32 @@
+// Fuzz target of the old blocks of the parameter file: the timetable block ("TYM") and the
+// establishment block ("IET") of the layouts before the current one, read for the version the
+// first byte chooses, and the establishment record decoded from its 950 bytes.
+#include "engine/Demarrage.h"
+#include "engine/formats/NetParametresKel_InfosEtablissementVERAvantKelvra.h"
+#include "engine/formats/NetParametresKel_TymAvantKelvra.h"
+#include "fuzz/BaseParametresFuzz.h"
+#include "fuzz/Fuzz.h"
+
+using namespace ql;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Demarrer(&engine::DeclarerUnites);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  if (taille == 0) return 0;
+  auto base = fuzz::BaseParametres(donnees[0]);
+  essai_parametres::Banc banc;
+  banc.Brut(donnees + 1, static_cast<Integer>(taille - 1));
+  banc.Debut();
+  try {
+    if (donnees[0] & 0x80)
+      CreerPossede<TNetParametresInfosEtablissementVERAvantKelvra>(base.get())->Lire(banc.F.get());
+    else
+      CreerPossede<TNetParametresTymAvantKelvra>(base.get())->Lire(banc.F.get());
+  } catch (std::exception&) {
+  }
+  if (taille > 950) TNetParametresInfosEtablissementVERAvantKelvra::DecoderEnregistrement(donnees + 1);
+  return 0;
+}

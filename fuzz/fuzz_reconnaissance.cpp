@@ -1,0 +1,40 @@
+// Fuzz target of the format recognition: a file given to the base object's detection under each
+// of the products' formatter lists (every generation of the school's files, the teachers' current
+// and old files), then its version read by the class that recognised it.
+#include "engine/Demarrage.h"
+#include "engine/formats/VerFormattersQuillary.h"
+#include "fuzz/BaseMonoFichierFuzz.h"
+#include "fuzz/Fuzz.h"
+
+using namespace ql;
+using namespace ql::fuzz;
+
+namespace {
+String gFichier;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Demarrer(&engine::DeclarerUnites);
+  NetBase::DefinirVersionProgramme(VersionFuzz);
+  gFichier = DossierFuzz() + u"/detecte.ver";
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  EcrireFichier(gFichier, donnees, taille);
+  for (int liste = 0; liste < 2; ++liste) {
+    TBaseOuverte o;
+    if (liste == 1)
+      o.Base->SetGestionnaireFichier(
+          static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassQuillary>()));
+    try {
+      TClasseNetFormatter classe = nullptr;
+      Integer genre = 0;
+      TypeVersion version;
+      o.Base->DetecterFichier(gFichier, classe, genre, version);
+      o.Base->EstBaseLisible(gFichier);
+    } catch (std::exception&) {
+    }
+  }
+  return 0;
+}

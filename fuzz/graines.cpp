@@ -1,0 +1,254 @@
+// Writes the seed corpora of the fuzz targets with the program's own writers:
+//   graines <corpus folder>   (one sub-folder per target, as fuzz/corpus/ holds them)
+// A seed of a target whose first byte chooses a version or a format carries that byte first.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/Demarrage.h"
+#include "engine/base/CommandeModificationArticle.h"
+#include "engine/journal/FichierReseau.h"
+#include "engine/journal/FSFichierCommandes.h"
+#include "engine/journal/NetFichier.h"
+#include "foundation/serialization/BinaryFormatter.h"
+#include "foundation/serialization/FluxTexte.h"
+#include "foundation/stores/DBase.h"
+#include "foundation/stores/SauvegardeurXML.h"
+#include "fuzz/BaseMonoFichierFuzz.h"
+#include "fuzz/BaseParametresFuzz.h"
+#include "fuzz/Fuzz.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/zip/Zipper.h"
+#include "tests/engine/formats/VerOldFichierEssai.h"
+
+using namespace ql;
+namespace fs = std::filesystem;
+
+namespace graines {
+
+fs::path gRacine;
+
+void Ecrire(const std::string& cible, const std::string& nom, const std::string& octets) {
+  fs::create_directories(gRacine / cible);
+  std::ofstream(gRacine / cible / nom, std::ios::binary) << octets;
+}
+
+std::string LireTout(const String& nom) {
+  std::ifstream f(CheminSysteme(nom), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string Contenu(TMemoryStream& flux) {
+  return std::string(reinterpret_cast<const char*>(flux.Memory()), static_cast<std::size_t>(flux.GetSize()));
+}
+
+std::string Contenu(essai_parametres::Banc& banc) {
+  const auto octets = banc.Ecrits();
+  return std::string(octets.begin(), octets.end());
+}
+
+// The school's single-file base: a snapshot of three records, then the same with a journal of a
+// creation, two modifications and a deletion. Answers the snapshot's bytes and the journal's.
+std::pair<std::string, std::string> BasesMonoFichier(const String& liste) {
+  const String nom = fuzz::DossierFuzz() + u"/graine" + liste + u".ver";
+  std::string instantane, journalise;
+  {
+    fuzz::TBaseOuverte o;
+    if (liste == u"Quillary")
+      o.Base->SetGestionnaireFichier(
+          static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassQuillary>()));
+    IPtr<IErreur> erreur;
+    o.Base->CreerNouvelleBase(nom, {}, erreur, nullptr, 0, 0, nullptr);
+    for (Integer v : {100, 200, 300}) o.Creer(v);
+    IPtr<IResultat> resultat;
+    o.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+    instantane = LireTout(nom);
+    o.Base->SetSuiviModifications(true);
+    o.Base->SetCommandesImmediates(true);
+    const Cardinal quatrieme = o.Creer(400);
+    o.Modifier(quatrieme, 401);
+    o.Modifier(o.Table()->NumeroDepuisIdent(1), 101);
+    o.Table()->Supprimer(o.Table()->NumeroDepuisIdent(2));
+    journalise = LireTout(nom);
+  }
+  DeleteFile(nom);
+  return {instantane, journalise};
+}
+
+void Bases() {
+  const auto [instantane, journalise] = BasesMonoFichier(u"Verdane");
+  Ecrire("netdatabase", "trois-articles", instantane);
+  Ecrire("netdatabase", "avec-journal", journalise);
+  Ecrire("reconnaissance", "ver-mono-fichier", instantane);
+  Ecrire("commandes", "journal", journalise.substr(instantane.size()));
+  Ecrire("commandes", "vide", "");
+  const auto [professeur, professeurJournal] = BasesMonoFichier(u"Quillary");
+  Ecrire("reconnaissance", "professeur", professeur);
+  Ecrire("professeur", "actuel", std::string(1, '\x80') + professeur);
+  Ecrire("professeur", "actuel-journal", std::string(1, '\x80') + professeurJournal);
+}
+
+// Record orders in each order file format, over the base's table.
+void Commandes() {
+  fuzz::TBaseOuverte o;
+  const String nom = fuzz::DossierFuzz() + u"/graine-commandes.ver";
+  IPtr<IErreur> erreur;
+  o.Base->CreerNouvelleBase(nom, {}, erreur, nullptr, 0, 0, nullptr);
+  const Cardinal numero = o.Creer(500);
+  TNetXi* table = o.Base->ChercherTable(u"ELEVES");
+  TMemoryStream flux;
+  {
+    const IPtr<IBinaryFormatter> ecrivain(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
+    for (TypeModificationArticle genre : {TypeModificationArticle::Creation, TypeModificationArticle::Modification,
+                                          TypeModificationArticle::Suppression}) {
+      Possede<TCommandeModificationArticle> commande(
+          Construire<TCommandeModificationArticle>(table, numero, genre));
+      TFSFichierCommandes::Format()->Serialiser(static_cast<IFSFichierCommandes*>(commande.get()), ecrivain.get());
+    }
+  }
+  Ecrire("commandes", "format-fichier", std::string(1, '\0') + Contenu(flux));
+  o.Base.reset();
+  DeleteFile(nom);
+}
+
+// A table file of an old multi-file base: the header its formatter makes, the identifier counter,
+// the record it skips, then two 8-byte records.
+void MultiFichier() {
+  fuzz::TBaseOuverte o;
+  o.Base->SetIdentifiantBase(u"{0B1E57A2-44C1-4F0B-9C3E-7D2A61F0E5B8}");
+  Possede<TNetFichier> fichier(Construire<TNetFichier>(o.Base.get(), u".ELE", ClasseFormatter<TBinaryFormatter>()));
+  fichier->SetFichierReseau(Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
+  const IPtr<INetFormatter> formatter(TVerFormatterXiCompteur::ClasseNetFormatter()->CreerSurFichier(fichier.get()));
+  const TypeEnteteNetXiMultiFichier entete = dynamic_cast<TVerFormatterXiCompteur*>(formatter.get())->FabriquerEntete();
+  std::string octets(1, '\0');
+  octets.append(reinterpret_cast<const char*>(&entete), sizeof(entete));
+  const auto entier = [&octets](std::uint32_t v) { octets.append(reinterpret_cast<const char*>(&v), 4); };
+  entier(2);
+  entier(0);
+  entier(0);
+  for (std::uint32_t i : {1u, 2u}) {
+    entier(i);
+    entier(10 * i);
+  }
+  Ecrire("multifichier", "table-compteur", octets);
+}
+
+// The parameter area in the current layout and in the old ones, and the old blocks.
+void Parametres() {
+  for (Byte majeure : {10, 11, 12, 19, 20, 21}) {
+    const Byte choix = static_cast<Byte>(majeure - 8);
+    auto base = fuzz::BaseParametres(choix);
+    essai_parametres::Banc banc;
+    IPtr<IErreur> erreur;
+    CreerPossede<TNetFichierParametresKelvra>(base.get(), nullptr)->EcrireParametres(banc.F.get(), erreur);
+    Ecrire("parametres", "kelvra-" + std::to_string(majeure), std::string(1, static_cast<char>(choix | 0x80)) + Contenu(banc));
+    Ecrire("parametres", "ver-" + std::to_string(majeure), std::string(1, static_cast<char>(choix)) + Contenu(banc));
+  }
+  for (int majeure : {10, 11, 12, 15, 19}) {
+    essai_parametres::Banc banc;
+    essai_parametres::EcrireTym(banc, majeure);
+    Ecrire("blocs_anciens", "tym-" + std::to_string(majeure),
+           std::string(1, static_cast<char>(majeure - 8)) + Contenu(banc));
+  }
+  essai_parametres::Banc iet;
+  iet.Chaine("IET");
+  for (int i = 0; i < 13; ++i) iet.Chaine("Collège");
+  Ecrire("blocs_anciens", "iet", std::string(1, static_cast<char>(0x80 | 2)) + Contenu(iet));
+  // The old teacher file: its first word, its parameter area and two records of its first table.
+  TypeEnteteNombres nombres{};
+  nombres[0] = 2;
+  nombres[100] = 1;
+  using namespace essai_ancien;
+  const std::string fichier = Mot(0xFFFF) + ZoneAncienne({10, 2, 0, 0}, nombres).Octets_ + Entier(7) +
+                              Entier(8) + Repete(52, 'c');
+  Ecrire("professeur", "ancien", std::string(1, '\x02') + fichier);
+  Ecrire("multifichier", "ancien-mono-fichier", std::string(1, '\x02') + fichier);
+}
+
+void Fondation() {
+  // dBase: a field of each kind, two records.
+  {
+    const IPtr<IExportTable> table = DBase::CreerExportDBase(u"ELEVES.DBF");
+    const auto nom = table->AjouterChampChaine(u"NOM", 20, u"Nom");
+    const auto moyenne = table->AjouterChampNumerique(u"MOYENNE", 6, 2, u"Moyenne");
+    const auto naissance = table->AjouterChampDate(u"NAISSANCE", 8, u"Naissance");
+    const auto present = table->AjouterChampBooleen(u"PRESENT", 1, u"Présent");
+    table->Commencer();
+    for (int i = 0; i < 2; ++i) {
+      table->NouvelEnregistrement();
+      nom->SetValeur(i ? u"Zoé" : u"Éloïse", true);
+      moyenne->SetValeur(i ? 12.5 : 3.5);
+      naissance->SetDate(EncodeDate(2010, 3, static_cast<Word>(7 + i)));
+      present->SetValeur(i == 0);
+      table->EcrireEnregistrement();
+    }
+    const IPtr<IFluxImportExport> resultat = table->Terminer();
+    TStream* flux = resultat->GetFlux();
+    std::string octets(static_cast<std::size_t>(flux->GetSize()), '\0');
+    flux->SetPosition(0);
+    flux->Read(octets.data(), flux->GetSize());
+    Ecrire("dbase", "eleves", octets);
+  }
+  // Option file: every kind of entry, nested.
+  {
+    using V = TProprietes::TypeValeurProp;
+    TProprietes arbre;
+    arbre.Ajouter(u"i", V::DepuisInteger(-7));
+    arbre.Ajouter(u"c", V::DepuisCardinal(4294967295u));
+    arbre.Ajouter(u"texte.nom", V::DepuisChaine(u"é & <fin"));
+    arbre.Ajouter(u"texte.vide", V::DepuisChaine(u""));
+    TDocumentXml document;
+    TSauvegardeurXML::EcrireXML(arbre, document.CreerRacine(u"Options"));
+    Ecrire("xml", "options", document.EnOctets());
+    Ecrire("xml", "document", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a b=\"&amp;\"><c>t&#233;</c><![CDATA[x]]><!-- n --></a>");
+  }
+  // Zip: two entries, one compressed.
+  {
+    TMemoryStream flux;
+    {
+      TZipper zip;
+      zip.SetStream(&flux);
+      zip.AjouterOctets(std::vector<Byte>(200, 'a'), u"dossier/a.txt", 0);
+      zip.AjouterOctets(std::vector<Byte>{1, 2, 3}, u"b.bin", 0);
+      zip.FermerArchive();
+    }
+    Ecrire("zip", "deux-elements", Contenu(flux));
+  }
+  // Text: each encoding with its mark, entities and every line break.
+  {
+    const String texte = u"Élève &amp; &#233;l&egrave;ve\r\nligne\rseule\nfin &lt;";
+    const std::pair<const char*, const TEncoding*> encodages[] = {
+        {"utf8", TEncoding::UTF8()},
+        {"ansi", TEncoding::ANSI()},
+        {"utf16", FluxTexte::EncodageUnicode()},
+        {"utf16be", FluxTexte::EncodageBigEndianUnicode()}};
+    for (const auto& [nom, encodage] : encodages) {
+      TFluxMemoireTexte flux;
+      flux.EcrireContenu(texte, encodage);
+      Ecrire("texte", nom, Contenu(flux));
+    }
+  }
+}
+
+}  // namespace graines
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: graines <corpus folder>\n";
+    return 2;
+  }
+  graines::gRacine = argv[1];
+  fuzz::Demarrer(&engine::DeclarerUnites);
+  NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
+  graines::Bases();
+  graines::Commandes();
+  graines::MultiFichier();
+  graines::Parametres();
+  graines::Fondation();
+  std::error_code ec;
+  fs::remove_all(CheminSysteme(fuzz::DossierFuzz()), ec);
+  return 0;
+}

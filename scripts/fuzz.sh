@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the file readers (clang, libFuzzer, ASan+UBSan) into build-fuzz/,
+# writes their seeds with the program's writers, then runs every target for the given time.
+#   scripts/fuzz.sh [seconds per target (default 60)] [target...]   (default: every target)
+# The targets run side by side, niced, on at most $QL_FUZZ_CORES cores (default 3). Each keeps
+# its new inputs in build-fuzz/corpus/<target> and its findings (crash-, leak-, timeout-, oom-
+# files) in build-fuzz/trouvailles/<target>/, and ends with one summary line: executions, edges,
+# findings. The exit status is 1 when any target found something.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${QL_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+DUREE="${1:-60}"
+shift || true
+CIBLES=("$@")
+if ((${#CIBLES[@]} == 0)); then
+  CIBLES=(netdatabase commandes reconnaissance multifichier professeur parametres blocs_anciens
+          dbase xml zip texte)
+fi
+COEURS="${QL_FUZZ_CORES:-3}"
+QL_FUZZ_DEPS=1 "$ROOT/scripts/install-deps.sh"
+
+if [[ ! -f "$BUILD/build.ninja" ]]; then
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$BUILD" --parallel "${QL_JOBS:-$COEURS}" --target graines \
+      $(for c in "${CIBLES[@]}"; do echo "--target fuzz_$c"; done)
+
+# The seeds are written again by the program's writers, beside those kept in fuzz/corpus: a
+# change of a format reaches the targets at once.
+"$BUILD/fuzz/graines" "$BUILD/graines"
+
+# The cores the targets may use: the first $COEURS of this machine.
+LISTE="0-$((COEURS - 1))"
+pids=()
+for c in "${CIBLES[@]}"; do
+  mkdir -p "$BUILD/corpus/$c" "$BUILD/trouvailles/$c" "$BUILD/graines/$c" "$ROOT/fuzz/corpus/$c"
+  dict=()
+  [[ -f "$ROOT/fuzz/dict/$c.dict" ]] && dict=(-dict="$ROOT/fuzz/dict/$c.dict")
+  taskset -c "$LISTE" nice -n 19 "$BUILD/fuzz/fuzz_$c" "${dict[@]}" -max_total_time="$DUREE" \
+      -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="$BUILD/trouvailles/$c/" "$BUILD/corpus/$c" "$ROOT/fuzz/corpus/$c" "$BUILD/graines/$c" \
+      > "$BUILD/trouvailles/$c.log" 2>&1 &
+  pids+=($!)
+done
+for p in "${pids[@]}"; do wait "$p" || true; done
+
+statut=0
+printf '%-16s %14s %8s %9s\n' cible executions aretes trouvailles
+for c in "${CIBLES[@]}"; do
+  log="$BUILD/trouvailles/$c.log"
+  executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+  aretes=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+  trouvailles=$(find "$BUILD/trouvailles/$c" -type f | wc -l)
+  ((trouvailles > 0)) && statut=1
+  printf '%-16s %14s %8s %9s\n' "$c" "${executions:-?}" "${aretes:-?}" "$trouvailles"
+done
+exit "$statut"
