@@ -16,7 +16,7 @@
 #include "engine/tables/BaseXiKel.h"
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiCS.h"
-#include "foundation/core/Resultat.h"
+#include "foundation/values/Resultat.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
 

@@ -4,7 +4,7 @@
 #include "engine/Demarrage.h"
 #include "engine/journal/CommandeModification.h"
 #include "engine/journal/FichierReseau.h"
-#include "engine/journal/NetFichier.h"
+#include "engine/base/NetFichier.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "fuzz/BaseMonoFichierFuzz.h"
 #include "fuzz/Fuzz.h"

@@ -12,7 +12,7 @@
 #include "engine/base/CommandeModificationArticle.h"
 #include "engine/journal/FichierReseau.h"
 #include "engine/journal/FSFichierCommandes.h"
-#include "engine/journal/NetFichier.h"
+#include "engine/base/NetFichier.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/FluxTexte.h"
 #include "foundation/stores/DBase.h"

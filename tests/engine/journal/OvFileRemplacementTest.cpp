@@ -83,7 +83,7 @@ TEST_F(OvFileRemplacement, ContentReplacedPermissionsKept) {
   ASSERT_EQ(::chmod(CheminSysteme(nom).c_str(), 0640), 0);
   TMemoryStream contenu;
   contenu.Write("nouveau", 7);
-  OvFile::RemplacerFichier(nom, &contenu);
+  EXPECT_TRUE(OvFile::RemplacerFichier(nom, &contenu));
   EXPECT_EQ(Lire(nom), "nouveau");
   struct stat etat {};
   ASSERT_EQ(::stat(CheminSysteme(nom).c_str(), &etat), 0);
@@ -98,7 +98,7 @@ TEST_F(OvFileRemplacement, AShortContentLeavesTheFileAsItWas) {
   TFluxCourt contenu(3);
   contenu.Write("nouveau", 7);
   try {
-    OvFile::RemplacerFichier(nom, &contenu);
+    (void)OvFile::RemplacerFichier(nom, &contenu);
     ADD_FAILURE() << "no exception";
   } catch (EWriteError& e) {
     EXPECT_EQ(e.Message(), u"Erreur d'écriture dans le flux");
