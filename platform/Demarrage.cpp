@@ -1,9 +1,11 @@
 #include "platform/Demarrage.h"
 
+#include "platform/crypto/CryptographieMS.h"
 #include "platform/rtl/Units.h"
 
 namespace ql::platform {
 void DeclarerUnites() {
-  // The platform layer keeps no start-up state yet; its units join here as they gain some.
+  // The cryptography provider is acquired at start-up and released last.
+  DeclarerUnite({"CryptographieMS", &CryptographieMS::Initialiser, &CryptographieMS::Finaliser});
 }
 }  // namespace ql::platform

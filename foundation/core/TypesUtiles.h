@@ -20,9 +20,6 @@
 
 namespace ql {
 
-// The class library's range error.
-class ERangeError : public Exception { QL_EXCEPTION(ERangeError, Exception) };
-
 // An open-array parameter: any contiguous run of elements, or a braced list at the call site.
 template <typename T>
 class TOpenArray : public std::span<const T> {

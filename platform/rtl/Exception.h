@@ -60,6 +60,8 @@ class Exception : public TObject, public std::exception {
 // Silent exception: aborts an operation without a message being shown.
 class EAbort : public Exception { QL_EXCEPTION(EAbort, Exception) };
 class EConvertError : public Exception { QL_EXCEPTION(EConvertError, Exception) };
+// The class library's range error.
+class ERangeError : public Exception { QL_EXCEPTION(ERangeError, Exception) };
 class EListError : public Exception { QL_EXCEPTION(EListError, Exception) };
 class EArgumentException : public Exception { QL_EXCEPTION(EArgumentException, Exception) };
 class EArgumentOutOfRangeException : public EArgumentException {
