@@ -1,11 +1,15 @@
 #include "tables/Demarrage.h"
 
 #include "engine/Demarrage.h"
+#include "platform/rtl/Units.h"
+#include "tables/Type_LoginCrypte.h"
+#include "tables/Type_MotDePasseCrypte.h"
 
 namespace ql::tables {
 void DeclarerUnites() {
-  // The school tables hold no unit state of their own yet: their record types describe
-  // themselves at first use.
   engine::DeclarerUnites();
+  // Protected logins and passwords order their indexes by their clear texts.
+  DeclarerUnite({"Type_MotDePasseCrypte", &Type_MotDePasseCrypte::Initialiser, nullptr});
+  DeclarerUnite({"Type_LoginCrypte", &Type_LoginCrypte::Initialiser, nullptr});
 }
 }  // namespace ql::tables

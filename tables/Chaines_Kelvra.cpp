@@ -1,0 +1,1 @@
+#include "tables/Chaines_Kelvra.h"

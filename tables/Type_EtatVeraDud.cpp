@@ -1,0 +1,19 @@
+#include "tables/Type_EtatVeraDud.h"
+
+#include "platform/rtl/Exception.h"
+
+namespace ql {
+
+StringView LibelleEtatVeraDud(TypeEtatVeraDud etat) {
+  static constexpr StringView Libelles[] = {
+      Type_EtatVeraDud_RS_VeraDudNonActive,        Type_EtatVeraDud_RS_ErreurActivationVeraDud,
+      Type_EtatVeraDud_RS_VeraDudActif,            Type_EtatVeraDud_RS_ModificationVeraDud,
+      Type_EtatVeraDud_RS_EchecModificationVeraDud, Type_EtatVeraDud_RS_VeraDudFantome,
+      Type_EtatVeraDud_RS_SuppressionVeraDud};
+  static_assert(std::size(Libelles) == TypeInfoTrait<TypeEtatVeraDud>::Nombre);
+  const auto rang = static_cast<std::size_t>(etat);
+  if (rang >= std::size(Libelles)) throw ERangeError(u"Valeur hors limites");
+  return Libelles[rang];
+}
+
+}  // namespace ql

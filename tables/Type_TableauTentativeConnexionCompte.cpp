@@ -1,0 +1,1 @@
+#include "tables/Type_TableauTentativeConnexionCompte.h"
