@@ -224,11 +224,16 @@ void TFichierDBase_::Parcourir(const TypeActionDBase& action) {
   if (!FFlux) return;
   FFlux->Seek(LongueurEntete(), TSeekOrigin::soBeginning);
   auto* fichier = dynamic_cast<TFichierDBase*>(this);
-  const Integer nombre = NombreEnregistrements();
+  // The count is unsigned in the header: a count beyond 2^31 is as wrong as any other.
+  const Cardinal nombre = Lire32(&FEntete[PosNombreEnregistrements]);
   const auto longueur = static_cast<Int64>(FEnregistrement.size());
-  // The loop ends at the first short read, so an inflated count costs nothing.
-  for (Integer i = 0; i < nombre; ++i) {
-    if (FFlux->Read(FEnregistrement.data(), longueur) != longueur) break;
+  // The loop ends at the first short read, so an inflated count costs nothing; the caller must
+  // still learn that the file did not hold what it announced.
+  for (Cardinal i = 0; i < nombre; ++i) {
+    if (FFlux->Read(FEnregistrement.data(), longueur) != longueur)
+      throw EDBFichierIncomplet(
+          Format(u"Le fichier dBase %s est incomplet : %u enregistrement(s) lu(s) sur %u annoncé(s).",
+                 {FNomFichier, i, nombre}));
     if (static_cast<Byte>(FEnregistrement[0]) >= MarqueSupprime) continue;
     if (action(fichier)) break;
   }
@@ -497,6 +502,9 @@ void ParcourirEtSignaler(TFichierDBase& fichier, const String& nomFichier,
                          const TypeActionDBase& action) {
   try {
     fichier.Parcourir(action);
+  } catch (const EDBFichierIncomplet& e) {
+    MessageBox::Afficher(u"", e.Message(), MB_OK | MB_ICONERROR);
+    throw;
   } catch (const EDBError& e) {
     MessageBox::Afficher(u"", e.Message(), MB_OK | MB_ICONINFORMATION);
   } catch (const EConvertError&) {

@@ -24,6 +24,10 @@ namespace ql {
 class EDBError : public Exception {
   QL_EXCEPTION(EDBError, Exception)
 };
+// A file that holds fewer whole records than its header announces.
+class EDBFichierIncomplet : public EDBError {
+  QL_EXCEPTION(EDBFichierIncomplet, EDBError)
+};
 
 // ---- Interfaces of the import/export framework that this unit implements ----
 
@@ -223,8 +227,10 @@ class TFichierDBase_ : public TObjetInterfacable {
 
   // ---- Reading ----
   // Reads the records into the record buffer from the header length on, at most the header's
-  // count, stopping at a record that cannot be read whole; calls the action for each record
-  // not marked deleted until it answers true. Nothing without a stream.
+  // count; calls the action for each record not marked deleted until it answers true. A record
+  // that cannot be read whole (a file cut short, or a count above what it holds) raises
+  // EDBFichierIncomplet after the records before it went to the action. Nothing without a
+  // stream.
   void Parcourir(const TypeActionDBase& action);
 
   // Typed readers of the current record. A missing field gives the empty value; a field of
@@ -348,7 +354,8 @@ namespace DBase {
 bool OuvrirFichierDBase(const String& nomFichier, Possede<TFichierDBase>& fichier);
 // Opens, scans and frees the file. An EDBError of the action is shown and ends the scan
 // quietly; a conversion error is shown ("Des données du fichier %s sont non conformes.") and
-// passed on; anything else is passed on unchanged.
+// passed on, and so is a file holding fewer records than announced (EDBFichierIncomplet);
+// anything else is passed on unchanged.
 void ParcourirFichierDBase(const String& nomFichier, const TypeActionDBase& action);
 // The same over the caller's stream, read from position 0 and left open. A stream whose
 // header cannot be read raises its error to the caller.

@@ -26,6 +26,31 @@ String& DossierOptions() {
   return dossier;
 }
 
+// A file that cannot be applied would be asked about at every start, but it may hold options
+// worth recovering by hand: it is renamed beside itself (never over an earlier one) and the user
+// is told where it went.
+void MettreDeCoteOptionsIllisibles(const String& fichier, const String& raison) {
+  std::error_code ec;
+  String cote;
+  for (int n = 1; n <= 99 && cote.empty(); ++n) {
+    const String candidat = fichier + u".illisible" + (n == 1 ? String() : IntToStr(n));
+    if (!fs::exists(fs::symlink_status(StringToUtf8(candidat), ec))) cote = candidat;
+  }
+  if (!cote.empty()) {
+    fs::rename(StringToUtf8(fichier), StringToUtf8(cote), ec);
+    if (ec) cote.clear();
+  }
+  const String texte =
+      cote.empty()
+          ? Format(u"Le fichier d'options \"%s\" n'a pas pu être lu (%s). Les options par défaut "
+                   u"s'appliquent.",
+                   {fichier, raison})
+          : Format(u"Le fichier d'options \"%s\" n'a pas pu être lu (%s). Il a été mis de côté "
+                   u"sous le nom \"%s\" et les options par défaut s'appliquent.",
+                   {fichier, raison, cote});
+  MessageBox::Afficher(u"", texte, MB_OK | MB_ICONWARNING);
+}
+
 String DossierExecutable() {
   return ExtractFileDir(Systeme::FichierProgramme());
 }
@@ -417,9 +442,10 @@ void TOptionsWrapper::FromFile() {
     if (!racine) throw EDocumentXml(u"Document XML sans élément racine");
     TSauvegardeurXML::LireXML(*FValeurOptions, racine);
     Valider();
+  } catch (const std::exception& e) {
+    MettreDeCoteOptionsIllisibles(fichier, MessageException(e));
   } catch (...) {
-    // A file that cannot be applied would be asked about at every start: it goes.
-    DeleteFile();
+    MettreDeCoteOptionsIllisibles(fichier, u"erreur inconnue");
   }
 }
 

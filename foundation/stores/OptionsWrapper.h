@@ -121,7 +121,8 @@ class TOptionsWrapper : public TObject {
   // Creates a wrapper of that class, reads its file (FromFile) and frees it.
   static void ChargerDepuisFichier(TClass classe);
   // When the file exists and the user does not answer No, its values replace the global
-  // record's; a file that cannot be read is deleted.
+  // record's; a file that cannot be read is renamed with ".illisible" added (a number after it
+  // when that name is taken) and the user is told.
   void FromFile();
   // Saves the current values; failures are ignored.
   void ToFile();

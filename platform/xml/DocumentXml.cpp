@@ -73,6 +73,35 @@ struct LibererContexte {
 
 String MessageSystemeDocumentXml(int erreur) { return Utf8ToString(std::strerror(erreur)); }
 
+// XML 1.0 has no way to write these characters, even escaped: a file holding one is refused by
+// every reader. Pasted text carries them (U+000B is a word processor's manual line break), so
+// each one is written as a space.
+bool CaractereInterditXml(Char c) {
+  return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF;
+}
+
+std::string TexteEcrivible(StringView texte) {
+  String propre(texte);
+  for (Char& c : propre)
+    if (CaractereInterditXml(c)) c = u' ';
+  return StringToUtf8(propre);
+}
+
+// Entities are never fetched, so a document that declares an external one would read with the
+// entity's text silently missing: such a document is refused whole.
+void RefuserEntitesExternes(xmlDocPtr doc) {
+  if (!doc || !doc->intSubset) return;
+  for (xmlNodePtr n = doc->intSubset->children; n; n = n->next) {
+    if (n->type != XML_ENTITY_DECL) continue;
+    const auto* entite = reinterpret_cast<const xmlEntity*>(n);
+    if (entite->etype == XML_EXTERNAL_GENERAL_PARSED_ENTITY ||
+        entite->etype == XML_EXTERNAL_GENERAL_UNPARSED_ENTITY ||
+        entite->etype == XML_EXTERNAL_PARAMETER_ENTITY)
+      throw EDocumentXml(u"Document XML refusé : le DOCTYPE déclare l'entité externe \"" +
+                         DepuisXml(entite->name) + u"\", qui ne sera jamais lue");
+  }
+}
+
 }  // namespace
 
 // ---- TElementXml ----
@@ -100,7 +129,7 @@ void TElementXml::DefinirAttribut(StringView nom, StringView valeur) {
   const xmlNodePtr n = Noeud(FNoeud);
   if (!n) return;
   // xmlSetProp keeps the value as it is; the writer escapes it.
-  if (!xmlSetProp(n, X(NomValide(nom)), X(StringToUtf8(valeur))))
+  if (!xmlSetProp(n, X(NomValide(nom)), X(TexteEcrivible(valeur))))
     throw EOutOfMemory(SMemoireInsuffisante);
 }
 
@@ -114,7 +143,7 @@ void TElementXml::DefinirTexte(StringView texte) {
   if (!n) return;
   xmlNodeSetContent(n, nullptr);  // frees the current children
   if (texte.empty()) return;
-  const std::string octets = StringToUtf8(texte);
+  const std::string octets = TexteEcrivible(texte);
   // A text node holds its content unescaped (xmlNodeSetContent would read "&" as a reference).
   xmlNodePtr t = xmlNewDocTextLen(n->doc, X(octets), static_cast<int>(octets.size()));
   if (!t || !xmlAddChild(n, t)) {
@@ -182,6 +211,12 @@ struct TDocumentXml::Impl {
       if (detail.empty()) detail = u"document illisible";
       throw EDocumentXml(u"Document XML invalide (ligne " + Utf8ToString(std::to_string(e.line)) +
                          u") : " + detail);
+    }
+    try {
+      RefuserEntitesExternes(lu);
+    } catch (...) {
+      xmlFreeDoc(lu);
+      throw;
     }
     xmlFreeDoc(Doc);
     Doc = lu;

@@ -32,6 +32,8 @@ class TElementXml {
   bool AAttribut(StringView nom) const;
   // Empty when the attribute is absent.
   String Attribut(StringView nom) const;
+  // Characters XML 1.0 cannot hold (controls other than tab, line feed and carriage return;
+  // U+FFFE, U+FFFF) are written as spaces, here and in DefinirTexte.
   void DefinirAttribut(StringView nom, StringView valeur);
 
   // The text of the element and of its descendants, as written (character and entity
@@ -67,7 +69,8 @@ class TDocumentXml {
   TDocumentXml& operator=(const TDocumentXml&) = delete;
 
   // Each load replaces the whole document; on failure the document is left empty and
-  // EDocumentXml carries the parser's message and line.
+  // EDocumentXml carries the parser's message and line. A document whose DOCTYPE declares an
+  // external entity is refused (its text would be missing: nothing outside is ever read).
   void ChargerFichier(const String& nomFichier);
   // Bytes whose encoding is that of their XML declaration (UTF-8 without one).
   void ChargerOctets(std::string_view octets);

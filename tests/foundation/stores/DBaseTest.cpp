@@ -279,15 +279,46 @@ TEST(DBase, DeletedRecordsArePassedOverButCounted) {
   EXPECT_EQ(LireEleves(*flux), attendu);
 }
 
-TEST(DBase, ScanStopsAtTheLastWholeRecordOrWhenTheActionSaysSo) {
-  Octets octets = Hexa(FichierEleves);
-  octets[4] = 9;  // nine records announced, two held
-  auto flux = Flux(octets);
+TEST(DBase, FilesHoldingFewerRecordsThanAnnouncedAreReported) {
+  // Records read before the shortfall reach the action; then the shortfall is shown and raised.
+  const LigneEleve eloise = {u"Éloïse", 3.5, EncodeDate(2010, 3, 7), true};
+  struct Cas {
+    const char* Quoi;
+    void (*Abimer)(Octets&);
+    const char16_t* Message;
+  };
+  const Cas cas[] = {
+      {"nine records announced, two held", [](Octets& o) { o[4] = 9; },
+       u"Le fichier dBase ELEVES.DBF est incomplet : 2 enregistrement(s) lu(s) sur 9 annoncé(s)."},
+      {"a count above 2^31", [](Octets& o) { o[4] = 0xFF; o[7] = 0xFF; },
+       u"Le fichier dBase ELEVES.DBF est incomplet : 2 enregistrement(s) lu(s) sur 4278190335 annoncé(s)."},
+      {"cut inside the second record",
+       [](Octets& o) { o.resize(DebutEnregistrements + LongueurEnregistrement + 10); },
+       u"Le fichier dBase ELEVES.DBF est incomplet : 1 enregistrement(s) lu(s) sur 2 annoncé(s)."},
+      {"cut before the end mark", [](Octets& o) { o.pop_back(); o.pop_back(); },
+       u"Le fichier dBase ELEVES.DBF est incomplet : 1 enregistrement(s) lu(s) sur 2 annoncé(s)."},
+  };
+  for (const Cas& c : cas) {
+    Octets octets = Hexa(FichierEleves);
+    c.Abimer(octets);
+    auto flux = Flux(octets);
+    BoitesEnregistrees boites;
+    std::vector<String> noms;
+    EXPECT_THROW(DBase::ParcourirFluxDBase(*flux, u"ELEVES.DBF",
+                                           [&noms](TFichierDBase* f) {
+                                             noms.push_back(f->LireValeurChaine(u"NOM"));
+                                             return false;
+                                           }),
+                 EDBFichierIncomplet)
+        << c.Quoi;
+    EXPECT_EQ(noms.front(), eloise.Nom) << c.Quoi;
+    EXPECT_EQ(boites.Textes, std::vector<String>{c.Message}) << c.Quoi;
+  }
+  // The end mark is not needed after the announced records.
+  Octets sansMarque = Hexa(FichierEleves);
+  sansMarque.pop_back();
+  auto flux = Flux(sansMarque);
   EXPECT_EQ(LireEleves(*flux).size(), 2u);
-  octets[4] = 0xFF;  // a count above 2^31 reads as negative: nothing
-  octets[7] = 0xFF;
-  flux = Flux(octets);
-  EXPECT_TRUE(LireEleves(*flux).empty());
 
   flux = Flux(Hexa(FichierEleves));
   int appels = 0;

@@ -288,7 +288,7 @@ TEST_F(OptionsWrapperTest, SavedFileReadBackAfterConfirmation) {
   EXPECT_FALSE(fs::exists(dossier / "Options Test.xml"));
 }
 
-TEST_F(OptionsWrapperTest, NoFileNoQuestionAndBadFilesAreDeleted) {
+TEST_F(OptionsWrapperTest, NoFileNoQuestionAndBadFilesAreKeptAside) {
   {
     BoitesScriptees boites(IDYES);
     TOptionsWrapper::ChargerDepuisFichier(TWrapperTest::ClassInfo());
@@ -298,16 +298,45 @@ TEST_F(OptionsWrapperTest, NoFileNoQuestionAndBadFilesAreDeleted) {
       "pas du xml",
       R"(<Options><Integer nom="actif" val="1"/></Options>)",  // wrong kind for a Boolean
       R"(<Options><Boolean nom="actif" val="-1"/><Inconnu nom="x"/></Options>)",
+      // What an earlier writer left when a text held a manual line break (U+000B) raw.
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Options>\n  <Proprietes nom=\"groupe\">\n"
+      "    <String nom=\"texte\">ligne\x0Bsuite</String>\n  </Proprietes>\n</Options>\n",
   };
-  for (const std::string& contenu : mauvais) {
+  const String fichier = Utf8ToString((dossier / "Options Test.xml").string());
+  for (std::size_t i = 0; i < std::size(mauvais); ++i) {
     GOptionsTest = TypeOptionsTest{};
-    Ecrire("Options Test.xml", contenu);
+    Ecrire("Options Test.xml", mauvais[i]);
     BoitesScriptees boites(IDYES);
     TOptionsWrapper::ChargerDepuisFichier(TWrapperTest::ClassInfo());
-    EXPECT_EQ(boites.Demandes.size(), 1u);
-    EXPECT_FALSE(fs::exists(dossier / "Options Test.xml")) << contenu;
-    EXPECT_FALSE(GOptionsTest.actif) << contenu;
+    EXPECT_FALSE(fs::exists(dossier / "Options Test.xml")) << mauvais[i];
+    EXPECT_FALSE(GOptionsTest.actif) << mauvais[i];
+    // Each file is kept under its own name, never over an earlier one.
+    const std::string cote = "Options Test.xml.illisible" + (i == 0 ? std::string() : std::to_string(i + 1));
+    std::ifstream garde(dossier / cote, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(garde), {}), mauvais[i]);
+    ASSERT_EQ(boites.Demandes.size(), 2u) << mauvais[i];
+    const TMessageBoxDemande& avis = boites.Demandes[1];
+    EXPECT_EQ(avis.Options, MB_OK | MB_ICONWARNING);
+    const String debut = u"Le fichier d'options \"" + fichier + u"\" n'a pas pu être lu (";
+    EXPECT_EQ(avis.Texte.substr(0, debut.size()), debut);
+    EXPECT_NE(avis.Texte.find(u"Il a été mis de côté sous le nom \"" + Utf8ToString((dossier / cote).string()) +
+                              u"\" et les options par défaut s'appliquent."),
+              String::npos)
+        << StringToUtf8(avis.Texte);
   }
+}
+
+TEST_F(OptionsWrapperTest, TextsWithForbiddenCharactersSaveAndReadBack) {
+  TWrapperTest w;
+  GOptionsTest.groupe.texte = u"ligne\u000Bsuite";
+  w.Initialiser();
+  w.ToFile();
+  GOptionsTest = TypeOptionsTest{};
+  BoitesScriptees boites(IDYES);
+  TOptionsWrapper::ChargerDepuisFichier(TWrapperTest::ClassInfo());
+  EXPECT_EQ(boites.Demandes.size(), 1u);  // only the question: the file was read
+  EXPECT_EQ(GOptionsTest.groupe.texte, u"ligne suite");
+  EXPECT_TRUE(fs::exists(dossier / "Options Test.xml"));
 }
 
 TEST_F(OptionsWrapperTest, DeletingALinkLeavesItsTarget) {

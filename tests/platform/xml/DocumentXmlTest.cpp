@@ -168,3 +168,49 @@ TEST_F(DocumentXmlTest, SaveReplacesWholeFileAndFailsCleanly) {
   EXPECT_THROW(doc.SauverFichier(Chemin("absent/o.xml")), EDocumentXml);
   EXPECT_FALSE(fs::exists(dossier / "absent"));
 }
+
+TEST_F(DocumentXmlTest, ForbiddenCharactersAreWrittenAsSpaces) {
+  // A manual line break pasted from a word processor, other controls, and the two non-characters.
+  const String sale = u"a\u000Bb\u0001c\u001Fd\uFFFEe\uFFFFf\u0008g";
+  const String propre = u"a b c d e f g";
+  TDocumentXml doc;
+  TElementXml racine = doc.CreerRacine(u"Options");
+  racine.AjouterElement(u"String").DefinirTexte(sale + u"\t\nh");
+  racine.DefinirAttribut(u"nom", sale);
+  const std::string octets = doc.EnOctets();
+  for (const char interdit : {'\x0B', '\x01', '\x1F', '\x08'})
+    EXPECT_EQ(octets.find(interdit), std::string::npos);
+  EXPECT_EQ(octets.find("\xEF\xBF\xBE"), std::string::npos);
+  EXPECT_EQ(octets.find("\xEF\xBF\xBF"), std::string::npos);
+  doc.SauverFichier(Chemin("options.xml"));
+
+  TDocumentXml relu;
+  relu.ChargerFichier(Chemin("options.xml"));
+  EXPECT_EQ(relu.Racine().Attribut(u"nom"), propre);
+  // Tab and line breaks are allowed and kept in text.
+  EXPECT_EQ(relu.Racine().Element(u"String").Texte(), propre + u"\t\nh");
+}
+
+TEST_F(DocumentXmlTest, ExternalEntityDeclarationsAreRefused) {
+  const std::string refuses[] = {
+      // The document that read as <r></r>: the entity's text silently missing.
+      R"(<!DOCTYPE r [<!ENTITY x SYSTEM "valeur.txt">]><r>&x;</r>)",
+      R"(<!DOCTYPE r [<!ENTITY x PUBLIC "-//X//Y" "valeur.txt">]><r/>)",
+      R"(<!DOCTYPE r [<!ENTITY % p SYSTEM "p.dtd">]><r/>)",
+      R"(<!DOCTYPE r [<!NOTATION n SYSTEM "n"><!ENTITY i SYSTEM "i.png" NDATA n>]><r/>)",
+  };
+  for (const std::string& texte : refuses) {
+    TDocumentXml doc;
+    try {
+      doc.ChargerOctets(texte);
+      ADD_FAILURE() << "accepted: " << texte;
+    } catch (const EDocumentXml& e) {
+      EXPECT_NE(e.Message().find(u"entité externe"), String::npos) << texte;
+    }
+    EXPECT_TRUE(doc.Racine().EstNul());
+  }
+  // Internal entities are still read.
+  TDocumentXml doc;
+  doc.ChargerOctets(R"(<!DOCTYPE r [<!ENTITY x "interne">]><r>&x;</r>)");
+  EXPECT_EQ(doc.Racine().Texte(), u"interne");
+}
