@@ -92,8 +92,6 @@ Integer Rang(TypeNote note, TypeNote bareme, const TypeTableauDeNotes& t, F comp
 
 }  // namespace Type_Note
 
-using namespace Type_Note;
-
 TypeNote ComposerNote(Word entier, Word centiemes) {
   return TypeNote(Cardinal(entier) * 256 + centiemes);
 }
@@ -235,7 +233,7 @@ Double ValeurNoteEnReel(TypeValeurNote valeur) {
 
 TypeNote ReelEnNote(Double x) {
   const bool negatif = x < 0;
-  const EntierEtCentiemes e = Decouper(negatif ? -x : x);
+  const Type_Note::EntierEtCentiemes e = Type_Note::Decouper(negatif ? -x : x);
   TypeNote note = TypeNote(e.Entier * 256 + e.Centiemes);
   if (negatif) note = NoteNegative(note);
   return note;
@@ -243,19 +241,19 @@ TypeNote ReelEnNote(Double x) {
 
 TypeValeurNote ReelSigneEnValeurNote(Double x) {
   const bool negatif = x < 0;
-  const EntierEtCentiemes e = Decouper(negatif ? -x : x);
+  const Type_Note::EntierEtCentiemes e = Type_Note::Decouper(negatif ? -x : x);
   const TypeValeurNote valeur = TypeValeurNote(std::uint64_t(e.Entier * 256 + e.Centiemes));
   if (!negatif) return valeur;
   return NoteNegative(TypeNote(valeur));
 }
 
 TypeNote ReelPositifEnNote(Double x) {
-  const EntierEtCentiemes e = Decouper(x);
+  const Type_Note::EntierEtCentiemes e = Type_Note::Decouper(x);
   return TypeNote(e.Entier * 256 + e.Centiemes);
 }
 
 TypeValeurNote ReelEnValeurNote(Double x) {
-  const EntierEtCentiemes e = Decouper(x);
+  const Type_Note::EntierEtCentiemes e = Type_Note::Decouper(x);
   return TypeValeurNote(std::uint64_t(e.Entier * 256 + e.Centiemes));
 }
 
@@ -277,33 +275,33 @@ TypeNote ChaineEnNote(StringView texte) {
 }
 
 void ArrondirDemiPointSuperieur(TypeNote& note) {
-  const Int64 demiPoints = Tronquer(NoteSigneeEnReel(note) * 100 + 49.9) / 50;
+  const Int64 demiPoints = Type_Note::Tronquer(NoteSigneeEnReel(note) * 100 + 49.9) / 50;
   note = ReelEnNote(demiPoints / 2.0);
 }
 
 void ArrondirPointSuperieur(TypeNote& note) {
-  note = ReelEnNote(Double(Tronquer(NoteSigneeEnReel(note) * 100 + 99.9) / 100));
+  note = ReelEnNote(Double(Type_Note::Tronquer(NoteSigneeEnReel(note) * 100 + 99.9) / 100));
 }
 
 void ArrondirDixiemePointSuperieur(TypeNote& note) {
-  const Int64 dixiemes = Tronquer(NoteSigneeEnReel(note) * 100 + 9.9) / 10;
+  const Int64 dixiemes = Type_Note::Tronquer(NoteSigneeEnReel(note) * 100 + 9.9) / 10;
   note = ReelEnNote(dixiemes / 10.0);
 }
 
 void ArrondirDemiPointLePlusProche(TypeNote& note) {
-  note = ReelEnNote(AuPlusProche(NoteSigneeEnReel(note) * 2 + 0.0001) / 2);
+  note = ReelEnNote(Type_Note::AuPlusProche(NoteSigneeEnReel(note) * 2 + 0.0001) / 2);
 }
 
 void ArrondirPointLePlusProche(TypeNote& note) {
-  note = ReelEnNote(AuPlusProche(NoteSigneeEnReel(note) + 0.0001));
+  note = ReelEnNote(Type_Note::AuPlusProche(NoteSigneeEnReel(note) + 0.0001));
 }
 
 void ArrondirDixiemePointLePlusProche(TypeNote& note) {
-  note = ReelEnNote(AuPlusProche(NoteSigneeEnReel(note) * 10 + 0.0001) / 10);
+  note = ReelEnNote(Type_Note::AuPlusProche(NoteSigneeEnReel(note) * 10 + 0.0001) / 10);
 }
 
 void ArrondirValeurDemiPointLePlusProche(TypeValeurNote& valeur) {
-  valeur = ReelSigneEnValeurNote(AuPlusProche(ValeurNoteEnReel(valeur) * 2 + 0.0001) / 2);
+  valeur = ReelSigneEnValeurNote(Type_Note::AuPlusProche(ValeurNoteEnReel(valeur) * 2 + 0.0001) / 2);
 }
 
 void InitialiserTableauDeNotes(TypeTableauDeNotes& tableau) {
@@ -341,11 +339,11 @@ void LibererTableauNotes(TypeTableauNotes& notes) { TypeTableauNotes().swap(note
 
 #define QL_ELEMENT_TABLEAU(Lire, Fixer, Champ, T)                                     \
   T Lire(const TypeTableauDeNotes& tableau, Integer position) {                       \
-    VerifierPosition(tableau, position);                                              \
+    Type_Note::VerifierPosition(tableau, position);                                              \
     return tableau.Champ[std::size_t(position - 1)];                                  \
   }                                                                                   \
   void Fixer(TypeTableauDeNotes& tableau, Integer position, T valeur) {               \
-    VerifierPosition(tableau, position);                                              \
+    Type_Note::VerifierPosition(tableau, position);                                              \
     tableau.Champ[std::size_t(position - 1)] = valeur;                                \
   }
 QL_ELEMENT_TABLEAU(NoteDuTableau, FixerNoteDuTableau, FTableNotes, TypeNote)
@@ -363,7 +361,7 @@ QL_ELEMENT_TABLEAU(RamenerSur20DuTableau, FixerRamenerSur20DuTableau, FTableRame
 TypeValeurNote SommeCoefficientsTableau(const TypeTableauDeNotes& tableau) {
   TypeValeurNote somme = 0;
   for (std::size_t i = 0; i < tableau.NombreTotalNotes && i < tableau.FTableNotes.size(); ++i) {
-    if (!EstNoteChiffree(tableau.FTableNotes[i]) || BonusEcarte(tableau, i)) continue;
+    if (!EstNoteChiffree(tableau.FTableNotes[i]) || Type_Note::BonusEcarte(tableau, i)) continue;
     somme = AdditionnerValeursNotes(somme, tableau.FTableCoefficients[i]);
   }
   return somme;
@@ -371,14 +369,14 @@ TypeValeurNote SommeCoefficientsTableau(const TypeTableauDeNotes& tableau) {
 
 Integer IndiceMeilleureNote(const TypeTableauDeNotes& tableau) {
   // Among equal marks with equal coefficients the last one wins.
-  return Indice(tableau, 0, [](Word cle, Word coefficient, Word meilleureCle, Word meilleurCoefficient) {
+  return Type_Note::Indice(tableau, 0, [](Word cle, Word coefficient, Word meilleureCle, Word meilleurCoefficient) {
     return cle > meilleureCle || (cle == meilleureCle && coefficient >= meilleurCoefficient);
   });
 }
 
 Integer IndiceMoinsBonneNote(const TypeTableauDeNotes& tableau) {
   // Among equal marks with equal coefficients the first one wins.
-  return Indice(tableau, 65535, [](Word cle, Word coefficient, Word pireCle, Word pireCoefficient) {
+  return Type_Note::Indice(tableau, 65535, [](Word cle, Word coefficient, Word pireCle, Word pireCoefficient) {
     return cle < pireCle || (cle == pireCle && coefficient > pireCoefficient);
   });
 }
@@ -396,11 +394,11 @@ void PonderationMeilleureEtMoinsBonneNote(TypeTableauDeNotes& tableau, TypeNote 
 }
 
 Integer RangDeLaNote(TypeNote note, TypeNote bareme, const TypeTableauDeNotes& tableau) {
-  return Rang(note, bareme, tableau, [](TypeValeurNote v, TypeValeurNote cle) { return v > cle; });
+  return Type_Note::Rang(note, bareme, tableau, [](TypeValeurNote v, TypeValeurNote cle) { return v > cle; });
 }
 
 Integer RangCroissantDeLaNote(TypeNote note, TypeNote bareme, const TypeTableauDeNotes& tableau) {
-  return Rang(note, bareme, tableau, [](TypeValeurNote v, TypeValeurNote cle) { return v < cle; });
+  return Type_Note::Rang(note, bareme, tableau, [](TypeValeurNote v, TypeValeurNote cle) { return v < cle; });
 }
 
 }  // namespace ql

@@ -86,15 +86,13 @@ int ChiffreHexa(Char c) {
 
 }  // namespace Cryptage
 
-using namespace Cryptage;
-
 void Brouiller(void* tampon, std::size_t longueur, std::size_t entete, bool impaireAutorisee) {
   if (entete > longueur) throw ERangeError(u"Erreur de vérification d'étendue");
   const std::size_t utile = longueur - entete;
   if (!impaireAutorisee && utile % 2 != 0)
     throw ERangeError(u"La mémoire tampon de cryptage doit être de taille paire");
   Byte* octets = static_cast<Byte*>(tampon);
-  TFlotCle flot(octets, entete);
+  Cryptage::TFlotCle flot(octets, entete);
   for (std::size_t k = 0; k + 2 <= utile; k += 2) {
     Word mot;
     std::memcpy(&mot, octets + entete + k, 2);
@@ -105,23 +103,23 @@ void Brouiller(void* tampon, std::size_t longueur, std::size_t entete, bool impa
 
 void BrouillerVersBloc(const void* source, std::size_t longueur, void* bloc, std::size_t taille,
                        bool impaireAutorisee) {
-  VerifierBloc(taille);
+  Cryptage::VerifierBloc(taille);
   Byte* octets = static_cast<Byte*>(bloc);
   std::memset(octets, 0, taille);
   // A header of zero is never drawn, so that only an empty record is all zero bytes.
   Cardinal entete = 0;
   while (entete == 0) Aleatoire::OctetsCryptographiques(&entete, sizeof entete);
-  std::memcpy(octets, &entete, TailleEntete);
-  if (longueur > 0) std::memcpy(octets + TailleEntete, source, std::min(longueur, taille - TailleEntete));
-  Brouiller(octets, taille, TailleEntete, impaireAutorisee);
+  std::memcpy(octets, &entete, Cryptage::TailleEntete);
+  if (longueur > 0) std::memcpy(octets + Cryptage::TailleEntete, source, std::min(longueur, taille - Cryptage::TailleEntete));
+  Brouiller(octets, taille, Cryptage::TailleEntete, impaireAutorisee);
 }
 
 void DebrouillerBloc(const void* bloc, std::size_t taille, void* destination,
                      std::size_t tailleDestination, bool impaireAutorisee) {
-  const std::vector<Byte> copie = CopieDebrouillee(bloc, taille, impaireAutorisee);
-  const std::size_t n = std::min(tailleDestination, taille - TailleEntete);
+  const std::vector<Byte> copie = Cryptage::CopieDebrouillee(bloc, taille, impaireAutorisee);
+  const std::size_t n = std::min(tailleDestination, taille - Cryptage::TailleEntete);
   Byte* dest = static_cast<Byte*>(destination);
-  std::memcpy(dest, copie.data() + TailleEntete, n);
+  std::memcpy(dest, copie.data() + Cryptage::TailleEntete, n);
   std::memset(dest + n, 0, tailleDestination - n);
 }
 
@@ -130,16 +128,16 @@ void BrouillerTexte(StringView texte, void* bloc, std::size_t taille) {
 }
 
 String DebrouillerTexte(const void* bloc, std::size_t taille) {
-  const std::vector<Byte> copie = CopieDebrouillee(bloc, taille, false);
-  String texte((taille - TailleEntete) / 2, u'\0');
-  std::memcpy(texte.data(), copie.data() + TailleEntete, texte.size() * sizeof(Char));
+  const std::vector<Byte> copie = Cryptage::CopieDebrouillee(bloc, taille, false);
+  String texte((taille - Cryptage::TailleEntete) / 2, u'\0');
+  std::memcpy(texte.data(), copie.data() + Cryptage::TailleEntete, texte.size() * sizeof(Char));
   texte.resize(std::min(texte.size(), texte.find(u'\0')));
   return texte;
 }
 
 RawByteString DebrouillerTexteAnsi(const void* bloc, std::size_t taille) {
-  const std::vector<Byte> copie = CopieDebrouillee(bloc, taille, true);
-  RawByteString texte(copie.begin() + TailleEntete, copie.end());
+  const std::vector<Byte> copie = Cryptage::CopieDebrouillee(bloc, taille, true);
+  RawByteString texte(copie.begin() + Cryptage::TailleEntete, copie.end());
   texte.resize(std::min(texte.size(), texte.find('\0')));
   return texte;
 }
@@ -164,10 +162,10 @@ String OctetsEnHexa(const void* octets, std::size_t nombre) {
 bool HexaEnOctets(StringView texte, void* tampon, std::size_t nombre) {
   if (texte.size() != 2 * nombre) return false;
   for (Char c : texte)
-    if (ChiffreHexa(c) < 0) return false;
+    if (Cryptage::ChiffreHexa(c) < 0) return false;
   Byte* p = static_cast<Byte*>(tampon);
   for (std::size_t k = 0; k < nombre; ++k)
-    p[k] = Byte(ChiffreHexa(texte[2 * k]) << 4 | ChiffreHexa(texte[2 * k + 1]));
+    p[k] = Byte(Cryptage::ChiffreHexa(texte[2 * k]) << 4 | Cryptage::ChiffreHexa(texte[2 * k + 1]));
   return true;
 }
 

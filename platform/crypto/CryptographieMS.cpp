@@ -28,24 +28,22 @@ void Finaliser() {
 
 }  // namespace CryptographieMS
 
-using namespace CryptographieMS;
-
 void TSingletonCryptographieMS::Initialiser() {
-  if (ContexteCryptographieMS) return;
+  if (CryptographieMS::ContexteCryptographieMS) return;
   OSSL_LIB_CTX* contexte = OSSL_LIB_CTX_new();
-  OSSL_PROVIDER* fournisseur = contexte ? OSSL_PROVIDER_load(contexte, NomFournisseur) : nullptr;
+  OSSL_PROVIDER* fournisseur = contexte ? OSSL_PROVIDER_load(contexte, CryptographieMS::NomFournisseur) : nullptr;
   if (!fournisseur) {
     if (contexte) OSSL_LIB_CTX_free(contexte);
     throw Exception(Format(u"Le fournisseur cryptographique \"%s\" n'a pas pu être chargé.",
-                           {Utf8ToString(NomFournisseur)}));
+                           {Utf8ToString(CryptographieMS::NomFournisseur)}));
   }
-  ContexteCryptographieMS = contexte;
-  FournisseurCryptographieMS = fournisseur;
+  CryptographieMS::ContexteCryptographieMS = contexte;
+  CryptographieMS::FournisseurCryptographieMS = fournisseur;
 }
 
 void* TSingletonCryptographieMS::GetContexte() {
   Initialiser();
-  return ContexteCryptographieMS;
+  return CryptographieMS::ContexteCryptographieMS;
 }
 
 }  // namespace ql

@@ -58,11 +58,9 @@ class TObjetHachage {
 
 }  // namespace Hachage
 
-using namespace Hachage;
-
 void HacherOctets(const char* algorithme, const void* octets, std::size_t longueur, void* condensat,
                   std::size_t taille) {
-  TObjetHachage objet(algorithme);
+  Hachage::TObjetHachage objet(algorithme);
   objet.Ajouter(octets, longueur);
   objet.Terminer(condensat, taille);
 }
@@ -84,11 +82,11 @@ void HacherFlux(const char* algorithme, TStream& flux, void* condensat, std::siz
   }
   const Int64 position = flux.GetPosition();
   try {
-    TObjetHachage objet(algorithme);
+    Hachage::TObjetHachage objet(algorithme);
     flux.SetPosition(0);
-    std::unique_ptr<Byte[]> morceau(new Byte[TailleMorceauFlux]);
+    std::unique_ptr<Byte[]> morceau(new Byte[Hachage::TailleMorceauFlux]);
     for (;;) {
-      const Int64 lus = flux.Read(morceau.get(), Int64(TailleMorceauFlux));
+      const Int64 lus = flux.Read(morceau.get(), Int64(Hachage::TailleMorceauFlux));
       if (lus <= 0) break;
       objet.Ajouter(morceau.get(), std::size_t(lus));
     }
@@ -102,31 +100,31 @@ void HacherFlux(const char* algorithme, TStream& flux, void* condensat, std::siz
 
 TypeMD5 MD5(const void* octets, std::size_t longueur) {
   TypeMD5 r;
-  HacherOctets(AlgorithmeMD5, octets, longueur, r.Octets.data(), r.Octets.size());
+  HacherOctets(Hachage::AlgorithmeMD5, octets, longueur, r.Octets.data(), r.Octets.size());
   return r;
 }
 
 TypeMD5 MD5Texte(StringView texte) {
   TypeMD5 r;
-  HacherTexte(AlgorithmeMD5, texte, r.Octets.data(), r.Octets.size());
+  HacherTexte(Hachage::AlgorithmeMD5, texte, r.Octets.data(), r.Octets.size());
   return r;
 }
 
 TypeMD5 MD5Flux(TStream& flux) {
   TypeMD5 r;
-  HacherFlux(AlgorithmeMD5, flux, r.Octets.data(), r.Octets.size());
+  HacherFlux(Hachage::AlgorithmeMD5, flux, r.Octets.data(), r.Octets.size());
   return r;
 }
 
 TypeSHA256 SHA256Texte(StringView texte) {
   TypeSHA256 r;
-  HacherTexte(AlgorithmeSHA256, texte, r.Octets.data(), r.Octets.size());
+  HacherTexte(Hachage::AlgorithmeSHA256, texte, r.Octets.data(), r.Octets.size());
   return r;
 }
 
 TypeSHA256 SHA256Flux(TStream& flux) {
   TypeSHA256 r;
-  HacherFlux(AlgorithmeSHA256, flux, r.Octets.data(), r.Octets.size());
+  HacherFlux(Hachage::AlgorithmeSHA256, flux, r.Octets.data(), r.Octets.size());
   return r;
 }
 
