@@ -4,6 +4,7 @@
 
 #include "platform/rtl/Exception.h"
 
+namespace TypeEtatVeraDudTests {
 using namespace ql;
 
 TEST(TypeEtatVeraDud, LabelsOfTheStatesAndABadStoredByte) {
@@ -14,3 +15,5 @@ TEST(TypeEtatVeraDud, LabelsOfTheStatesAndABadStoredByte) {
   EXPECT_EQ(LibelleEtatVeraDud(TypeEtatVeraDud::ELE_DemandeSuppression), u"");
   EXPECT_THROW(LibelleEtatVeraDud(static_cast<TypeEtatVeraDud>(7)), ERangeError);
 }
+
+}  // namespace TypeEtatVeraDudTests

@@ -7,6 +7,7 @@
 #include "platform/crypto/Cryptage.h"
 #include "platform/rtl/Exception.h"
 
+namespace TypeLoginCrypteTests {
 using namespace ql;
 
 TEST(TypeLoginCrypte, TrimsUpperCasesAndKeeps32Characters) {
@@ -50,3 +51,5 @@ TEST(TypeLoginCrypte, OlderFormsConvert) {
   ConvertirAncienLoginTableau(v, tableau);
   EXPECT_EQ(DecrypterLogin(v), u"ÉLÈVE");
 }
+
+}  // namespace TypeLoginCrypteTests

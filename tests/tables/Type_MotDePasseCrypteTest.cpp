@@ -7,6 +7,7 @@
 #include "platform/crypto/Cryptage.h"
 #include "platform/rtl/Exception.h"
 
+namespace TypeMotDePasseCrypteTests {
 using namespace ql;
 
 namespace {
@@ -78,3 +79,5 @@ TEST(TypeMotDePasseCrypte, OlderFormsConvert) {
   ConvertirAncienMotDePasse(v, ancien("#AUCUNMOTDP#"), true);
   EXPECT_EQ(DecrypterMotDePasse(v), u"");
 }
+
+}  // namespace TypeMotDePasseCrypteTests

@@ -9,6 +9,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "tables/Type_Arrondi.h"
 
+namespace TypeNoteTests {
 using namespace ql;
 
 namespace {
@@ -330,3 +331,5 @@ TEST(TypeNote, WeightingOfTheBestAndWorstMarks) {
   PonderationMeilleureEtMoinsBonneNote(bonus, 512, 512);
   EXPECT_EQ(CoefficientDuTableau(bonus, 1), 256);
 }
+
+}  // namespace TypeNoteTests

@@ -7,6 +7,7 @@
 
 #include "platform/rtl/Exception.h"
 
+namespace CryptageTests {
 using namespace ql;
 
 TEST(Cryptage, ScramblesTheBytesAfterTheHeaderWithTheKeystream) {
@@ -82,3 +83,5 @@ TEST(Cryptage, HexadecimalTextIsUpperCaseOnly) {
     }
   }
 }
+
+}  // namespace CryptageTests

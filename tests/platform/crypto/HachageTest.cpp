@@ -10,6 +10,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Streams.h"
 
+namespace HachageTests {
 using namespace ql;
 
 namespace {
@@ -103,3 +104,5 @@ TEST(Hachage, FailuresRaiseThePartsMessages) {
     EXPECT_EQ(e.Message().find(u"(0x00000000)"), String::npos);
   }
 }
+
+}  // namespace HachageTests
