@@ -225,7 +225,7 @@ void TFichierDBase_::Parcourir(const TypeActionDBase& action) {
   FFlux->Seek(LongueurEntete(), TSeekOrigin::soBeginning);
   auto* fichier = dynamic_cast<TFichierDBase*>(this);
   // The count is unsigned in the header: a count beyond 2^31 is as wrong as any other.
-  const Cardinal nombre = Lire32(&FEntete[PosNombreEnregistrements]);
+  const Cardinal nombre = PrendreLE<Cardinal>(&FEntete[PosNombreEnregistrements]);
   const auto longueur = static_cast<Int64>(FEnregistrement.size());
   // The loop ends at the first short read, so an inflated count costs nothing; the caller must
   // still learn that the file did not hold what it announced.
