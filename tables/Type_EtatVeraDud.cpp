@@ -1,6 +1,6 @@
 #include "tables/Type_EtatVeraDud.h"
 
-#include "platform/rtl/Exception.h"
+#include "tables/OutilsTables.h"
 
 namespace ql {
 
@@ -11,9 +11,7 @@ StringView LibelleEtatVeraDud(TypeEtatVeraDud etat) {
       Type_EtatVeraDud_RS_EchecModificationVeraDud, Type_EtatVeraDud_RS_VeraDudFantome,
       Type_EtatVeraDud_RS_SuppressionVeraDud};
   static_assert(std::size(Libelles) == TypeInfoTrait<TypeEtatVeraDud>::Nombre);
-  const auto rang = static_cast<std::size_t>(etat);
-  if (rang >= std::size(Libelles)) throw ERangeError(u"Valeur hors limites");
-  return Libelles[rang];
+  return OutilsTables::LibelleEnum(Libelles, Integer(etat));
 }
 
 }  // namespace ql

@@ -10,6 +10,8 @@
 
 #include "engine/tables/BaseXi.h"
 #include "tables/ParametresKel_Contact.h"
+#include "tables/TableCP_VeraDud.h"
+#include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_AutorisationProfesseur.h"
 #include "tables/TableKel_Calendrier.h"
 #include "tables/TableKel_Contrat.h"
@@ -57,6 +59,8 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* professeurs = Ajouter<TXiProfesseurGEP>(disciplines, etablissementsBase);
     Ajouter<TXiDivisionGEP>(contrats, etablissementsBase, professeurs);
     Ajouter<TXiAutorisationProfesseur>();
+    Ajouter<TXiAuthentifiant>();
+    Ajouter<TXiVeraDud>();
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -88,6 +92,8 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiProfesseurGEP", {u"NumeroDiscipline", u"NumeroEtablissementBase"}},
       {u"TXiDivisionGEP", {u"NumeroContrat", u"NumeroEtablissementBase", u"NumeroProfPrincipal"}},
       {u"TXiAutorisationProfesseur", {}},
+      {u"TXiAuthentifiant", {}},
+      {u"TXiVeraDud", {}},
   };
   return r;
 }
