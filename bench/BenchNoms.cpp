@@ -84,6 +84,7 @@ double Construire(const Donnees& d, Possede<TXiPersonneBench>& ATable) {
     ATable = CreerPossede<TXiPersonneBench>();
     TypePersonneBench p;
     for (const String& n : d.Noms) {
+      ++p.Ident;  // unchecked writes take the identifier as given: each record its own
       p.Nom = n;
       if (ATable->AjouterArticle(p) == 0) throw std::runtime_error("doublon");
     }
