@@ -32,8 +32,9 @@ TEST_F(AutorisationProfesseurTest, DroitsDUnNouveauProfil) {
   EXPECT_TRUE(a.AutQuillary.AccesCorrecteurOrthographique && a.AutModeEnseignant.AccesCorrecteurOrthographique);
   EXPECT_FALSE(bool(a.AutInternet.AccesCorrecteurOrthographique));
   EXPECT_FALSE(bool(a.AutInternet.CreationSousService));
-  EXPECT_EQ(a.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint, 5000);
-  EXPECT_EQ(a.AutInternet.AutCahierDeTexte.TailleMaxDocJoint, 5000);
+  // Packed fields are compared by value (+): a reference to one would be misaligned.
+  EXPECT_EQ(+a.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint, 5000);
+  EXPECT_EQ(+a.AutInternet.AutCahierDeTexte.TailleMaxDocJoint, 5000);
   EXPECT_TRUE(bool(a.AutModeEnseignant.AutProfPrincipal.ModifPhotoEleve));
   EXPECT_FALSE(bool(a.AutQuillary.AutProfPrincipal.ModifPhotoEleve));
   EXPECT_TRUE(a.AutInternet.AutCompetence.SaisirPilierPerso && a.AutInternet.AutCompetence.SaisirEvaluations);

@@ -38,12 +38,13 @@ TEST(AutorisationModeEnseignant, AbsencesEtCompetencesDesFormesAnciennes) {
   a11.SaisieAbsenceOuverte = true;
   TypeAutorisationAbsence a;
   ConvertirAutorisationAbsenceVERAvant11(a11, a);
-  EXPECT_EQ(a.NbSemainesAvant, 3u);
+  // Packed fields are compared by value (+): a reference to one would be misaligned.
+  EXPECT_EQ(+a.NbSemainesAvant, 3u);
   EXPECT_TRUE(a.AutoriserSaisie && a.SaisieAbsenceOuverte);
-  EXPECT_EQ(a.SaisieNbJoursAvant, 1u);
+  EXPECT_EQ(+a.SaisieNbJoursAvant, 1u);
   a11.SaisirAbsenceDuJour = false;
   ConvertirAutorisationAbsenceVERAvant11(a11, a);
-  EXPECT_EQ(a.SaisieNbJoursAvant, 0u);
+  EXPECT_EQ(+a.SaisieNbJoursAvant, 0u);
 
   TypeNetAutorisationCompetenceTYMAvant20 c20{};
   c20.SaisirCompetences = true;
@@ -58,7 +59,7 @@ TEST(AutorisationModeEnseignant, AbsencesEtCompetencesDesFormesAnciennes) {
   t11.JoindreDocument = true;
   TypeAutorisationCahierDeTexte t;
   ConvertirAutorisationCahierDeTexteVERAvant11(t11, t);
-  EXPECT_EQ(t.TailleMaxDocJoint, 4000);
+  EXPECT_EQ(+t.TailleMaxDocJoint, 4000);
   EXPECT_TRUE(bool(t.JoindreDocument));
 }
 
@@ -77,7 +78,7 @@ TEST(AutorisationModeEnseignant, ModeEnseignantDesFormesAnciennes) {
   ConvertirAutorisationModeEnseignantAvant21(avant21, m);
   verifierCommun("Avant21");
   EXPECT_TRUE(bool(m.ModifierFicheProf));
-  EXPECT_EQ(m.AutAbsence.NbSemainesApres, 9u);
+  EXPECT_EQ(+m.AutAbsence.NbSemainesApres, 9u);
 
   TypeNetAutorisationModeEnseignantTYMAvant20 tym{};
   tym.AccesTrombinoProf = true;
@@ -117,7 +118,7 @@ TEST(AutorisationModeEnseignant, ModeEnseignantDesFormesAnciennes) {
   EXPECT_TRUE(bool(m.AutCompetence.SaisirNiveauA2));
   EXPECT_FALSE(m.AutCompetence.SaisirPilier4 || m.AutCompetence.SaisirCompetences);
   EXPECT_TRUE(m.AutStage.LimiterSaisieEleves && !m.AutStage.LimiterSaisieClasse);
-  EXPECT_EQ(m.AutCahierDeTexte.TailleMaxDocJoint, 2500);
+  EXPECT_EQ(+m.AutCahierDeTexte.TailleMaxDocJoint, 2500);
 }
 
 }  // namespace Type_AutorisationModeEnseignantTest
