@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/values/LeverErreur.h"
 #include "engine/base/CompresseurAbZipper.h"
 #include "engine/base/DisqueVolumeInformations.h"
 #include "engine/base/Progression.h"
@@ -46,17 +47,6 @@ IPtr<IErreur> NouvelleErreur(const String& message) {
   return IPtr<IErreur>(Construire<TErreur>(message));
 }
 
-template <typename E>
-[[noreturn]] void LeverAvecResultat(IResultat* resultat) {
-  E e;
-  e.AjouterResultatParent(resultat);
-  throw e;
-}
-
-template <typename E>
-[[noreturn]] void LeverAvecMessage(const String& message) {
-  LeverAvecResultat<E>(NouvelleErreur(message).get());
-}
 
 // Versions compare number by number over the first n numbers, a missing number counting as 0.
 Integer ComparerNumeros(const TypeVersion& a, const TypeVersion& b, std::size_t n) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "foundation/values/LeverErreur.h"
 #include "engine/base/NetBase.h"
 #include "engine/base/SqueletteNetFichier.h"
 #include "engine/journal/CommandeModification.h"
@@ -38,13 +39,6 @@ constexpr Int64 TailleMinimaleBloc = 20;
 
 IPtr<IResultat> NouvelleErreurNetDatabaseFormatter(const String& message) {
   return IPtr<IResultat>(Construire<TErreur>(message));
-}
-
-template <typename E>
-[[noreturn]] void Lever(const String& message) {
-  E e;
-  e.AjouterResultatParent(NouvelleErreurNetDatabaseFormatter(message).get());
-  throw e;
 }
 
 // The result an exception carries, as an error.
@@ -165,15 +159,15 @@ void TNetDatabaseFormatter::EcrireChaine(const String& valeur) {
   try {
     r = EcrireString(valeur);
   } catch (std::exception& e) {
-    Lever<EExceptionEcritureFichier>(MessageException(e));
+    LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));
   }
-  if (r < 0) Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+  if (r < 0) LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
 }
 
 Int64 TNetDatabaseFormatter::ReserverTaille() {
   const Int64 position = Position();
   const Byte zero[4] = {};
-  if (GetFlux()->Write(zero, 4) != 4) Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+  if (GetFlux()->Write(zero, 4) != 4) LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   return position;
 }
 
@@ -183,14 +177,14 @@ void TNetDatabaseFormatter::CorrigerTaille(Int64 position) {
   const Int64 taille = fin - position - 4;
   // A block the 32-bit size cannot hold cannot be stored.
   if (taille < 0 || taille > std::numeric_limits<Integer>::max())
-    Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+    LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   if (flux->Seek(position, TSeekOrigin::soBeginning) != position)
-    Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+    LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   Byte octets[4];
   PoserLE<Cardinal>(octets, static_cast<Cardinal>(taille));
   const bool ecrit = flux->Write(octets, 4) == 4;
   flux->Seek(fin, TSeekOrigin::soBeginning);
-  if (!ecrit) Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+  if (!ecrit) LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
 }
 
 // A size-prefixed block: the size is reserved, then patched after the content, also when the
@@ -215,13 +209,13 @@ void TNetDatabaseFormatter::CopierVers(TStream* cible, Int64 debut, Int64 taille
   TStream* source = GetFlux();
   if (debut < 0 || taille < 0 || taille > source->GetSize() - debut ||
       source->Seek(debut, TSeekOrigin::soBeginning) != debut)
-    Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+    LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   std::vector<Byte> tampon(static_cast<std::size_t>(std::clamp<Int64>(taille, 1, 64 * 1024)));
   Int64 copies = 0;
   while (copies < taille) {
     const Int64 n = std::min<Int64>(taille - copies, static_cast<Int64>(tampon.size()));
     if (source->Read(tampon.data(), n) != n || cible->Write(tampon.data(), n) != n)
-      Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+      LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
     copies += n;
   }
 }
@@ -261,24 +255,24 @@ void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* constructe
 
   Byte octets[TailleEnteteNetFichier];
   if (flux->Read(octets, TailleEnteteNetFichier) != TailleEnteteNetFichier)
-    Lever<EExceptionLectureStream>(message);
+    LeverAvecMessage<EExceptionLectureStream>(message);
   FEnteteNetFichier = OctetsEnEnteteNetFichier(octets);
 
   TNetBase* base = constructeur ? nullptr : NetBase();
   if (GetGestionEnteteNetBase()) {
     if (EstVersionSansIdentifiant(FEnteteNetFichier)) {
       FEnteteNetBase = TypeEnteteNetBase{};
-      if (flux->Read(octets, 4) != 4) Lever<EExceptionLectureStream>(message);
+      if (flux->Read(octets, 4) != 4) LeverAvecMessage<EExceptionLectureStream>(message);
       FEnteteNetBase.NombreNetDonnees = static_cast<Integer>(PrendreLE<Cardinal>(octets));
     } else {
       if (flux->Read(octets, TailleEnteteNetBase) != TailleEnteteNetBase)
-        Lever<EExceptionLectureStream>(message);
+        LeverAvecMessage<EExceptionLectureStream>(message);
       FEnteteNetBase = OctetsEnEnteteNetBase(octets);
     }
     // A count that is negative or that the rest of the file cannot hold is a damaged header.
     if (FEnteteNetBase.NombreNetDonnees < 0 ||
         FEnteteNetBase.NombreNetDonnees > Restants() / TailleMinimaleBloc)
-      Lever<EExceptionLectureStream>(message);
+      LeverAvecMessage<EExceptionLectureStream>(message);
     if (base)
       base->SetIdentifiantBase(
           ChaineCourte::TexteChaineCourteAnsi(&FEnteteNetBase.IdentifiantBase, 39));
@@ -294,10 +288,10 @@ void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* constructe
   const Int64 p0 = Position();
   String motCle;
   if (!LireChaineSansErreur(motCle) || motCle != MotCleParametres)
-    Lever<EExceptionLectureStream>(message);
+    LeverAvecMessage<EExceptionLectureStream>(message);
   Integer taille = 0;
   if (!LireEntierSansErreur(taille) || taille < 0 || taille > Restants())
-    Lever<EExceptionLectureStream>(message);
+    LeverAvecMessage<EExceptionLectureStream>(message);
   const Int64 p1 = Position();
 
   if (constructeur) {
@@ -305,7 +299,7 @@ void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* constructe
   } else if (const IPtr<INetFichierParametres> parametres = Parametres()) {
     parametres->LireParametres(this, erreur);
   }
-  if (Position() != p1 + taille) Lever<EExceptionLectureStream>(message);
+  if (Position() != p1 + taille) LeverAvecMessage<EExceptionLectureStream>(message);
 }
 
 bool TNetDatabaseFormatter::EstMotCleSuivant(StringView motCle) {
@@ -319,7 +313,7 @@ bool TNetDatabaseFormatter::EstMotCleSuivant(StringView motCle) {
 bool TNetDatabaseFormatter::EstNetDonneeSuivante() {
   if (EstMotCleSuivant(MotCleDonnee)) return true;
   if (GetGestionEnteteNetBase() && FEnteteNetBase.NombreNetDonnees != FNombreNetDonneesLues)
-    Lever<EExceptionLectureStream>(String(RS_NombreTables));
+    LeverAvecMessage<EExceptionLectureStream>(String(RS_NombreTables));
   return false;
 }
 
@@ -341,7 +335,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TConstructeurSquelette* constructeur,
   Integer taille = 0;
   LireInteger(taille);
   // Checked before anything is read or skipped: never backwards, never past the end.
-  if (taille < 0 || taille > Restants()) Lever<EExceptionLectureStream>(message);
+  if (taille < 0 || taille > Restants()) LeverAvecMessage<EExceptionLectureStream>(message);
   const Int64 p1 = Position();
 
   if (constructeur) {
@@ -362,7 +356,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TConstructeurSquelette* constructeur,
     }
   }
   ++FNombreNetDonneesLues;
-  if (Position() != p1 + taille) Lever<EExceptionLectureStream>(message);
+  if (Position() != p1 + taille) LeverAvecMessage<EExceptionLectureStream>(message);
 }
 
 void TNetDatabaseFormatter::LireCommande(TCommandeModification*& commande, IPtr<IErreur>& erreur) {
@@ -377,7 +371,7 @@ void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* constructeur,
   const Int64 p0 = Position();
   Integer taille = 0;
   if (!LireEntierSansErreur(taille) || taille < 0 || taille > Restants())
-    Lever<EExceptionLectureStream>(message);
+    LeverAvecMessage<EExceptionLectureStream>(message);
   const Int64 p1 = Position();
 
   Possede<TCommandeModification> lue;
@@ -392,7 +386,7 @@ void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* constructeur,
       lue.reset(ordre);
     }
   }
-  if (Position() != p1 + taille) Lever<EExceptionLectureStream>(message);
+  if (Position() != p1 + taille) LeverAvecMessage<EExceptionLectureStream>(message);
   commande = lue.release();
 }
 
@@ -433,7 +427,7 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& erreur) {
   Byte octets[TailleEnteteNetFichier] = {};
   EnteteNetFichierEnOctets(FEnteteNetFichier, octets);
   if (flux->Write(octets, TailleEnteteNetFichier) != TailleEnteteNetFichier)
-    Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+    LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
 
   if (GetGestionEnteteNetBase()) {
     FEnteteNetBase = TypeEnteteNetBase{};
@@ -443,7 +437,7 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& erreur) {
                                               base->GetIdentifiantBase(), LongueurMaxIdentifiant);
     EnteteNetBaseEnOctets(FEnteteNetBase, octets);
     if (flux->Write(octets, TailleEnteteNetBase) != TailleEnteteNetBase)
-      Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+      LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
   }
 
   if (const IPtr<INetFichierParametres> parametres = Parametres()) {
@@ -477,7 +471,7 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* commande,
     if (!remplacement.GetResultat()) remplacement.AjouterResultatParent(NouvelleErreurNetDatabaseFormatter(e.Message()).get());
     throw remplacement;
   } catch (std::exception& e) {
-    Lever<EExceptionEcritureCommande>(MessageException(e));
+    LeverAvecMessage<EExceptionEcritureCommande>(MessageException(e));
   }
 }
 
@@ -530,7 +524,7 @@ void TNetDatabaseFormatter::CopierElementsSquelette(TSqueletteNetFichier* squele
       Byte octets[TailleEnteteNetFichier];
       EnteteNetFichierEnOctets(enteteFichier, octets);
       if (sortie->Write(octets, TailleEnteteNetFichier) != TailleEnteteNetFichier)
-        Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+        LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
     }
     if ((tout || genres.Contains(G::GES_EnteteNetBase)) && squelette->GetGestionEnteteNetBase()) {
       // The count is that of the blocks actually copied, so that the copy reads back.
@@ -544,7 +538,7 @@ void TNetDatabaseFormatter::CopierElementsSquelette(TSqueletteNetFichier* squele
       // A layout 1.0 file keeps its 4-byte base header.
       const Integer taille = EstVersionSansIdentifiant(enteteFichier) ? 4 : TailleEnteteNetBase;
       if (sortie->Write(octets, taille) != taille)
-        Lever<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
+        LeverAvecMessage<EExceptionEcritureFichier>(String(SErreurEcritureFlux));
     }
     for (Integer i = 0; i < squelette->GetNombreElements(); ++i) {
       const TElementSquelette* element = squelette->GetElement(i);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "foundation/values/LeverErreur.h"
 #include "engine/base/ContexteSerialisationNetBase.h"
 #include "engine/base/NetBase.h"
 #include "engine/base/Progression.h"
@@ -35,18 +36,6 @@ IPtr<IResultat> NouvelleErreurNetFichier(const String& message) {
   return IPtr<IResultat>(Construire<TErreur>(message));
 }
 
-// Raises an exception of the class carrying the result.
-template <typename E>
-[[noreturn]] void LeverAvecResultatNetFichier(IResultat* resultat) {
-  E e;
-  e.AjouterResultatParent(resultat);
-  throw e;
-}
-
-template <typename E>
-[[noreturn]] void LeverAvecMessageNetFichier(const String& message) {
-  LeverAvecResultatNetFichier<E>(NouvelleErreurNetFichier(message).get());
-}
 
 // Called from a catch block: gathers the exception being handled (its own result, or its message)
 // under the heading, then raises E carrying everything gathered.
@@ -59,7 +48,7 @@ template <typename E>
   } catch (std::exception& e) {
     AjouterErreurAuResultat(NouvelleErreurNetFichier(MessageException(e)).get(), resultat, entete);
   }
-  LeverAvecResultatNetFichier<E>(resultat.get());
+  LeverAvecResultat<E>(resultat.get());
 }
 
 // Whether a result holds an error anywhere.
@@ -298,7 +287,7 @@ bool TNetFichier::EstOuvertValide() { return FFichierReseau && FFichierReseau->E
 
 void TNetFichier::ReOuvrir(bool reouvertureAutorisee) {
   if (EstOuvertValide()) return;
-  if (!reouvertureAutorisee) LeverAvecMessageNetFichier<EExceptionEcritureFichier>(u"Fichier ouvert invalide");
+  if (!reouvertureAutorisee) LeverAvecMessage<EExceptionEcritureFichier>(u"Fichier ouvert invalide");
   Fermer();
   TypeModeOuvertureFichier mode = FModeOuverture;
   if (FNetBase) {
@@ -310,7 +299,7 @@ void TNetFichier::ReOuvrir(bool reouvertureAutorisee) {
   if (erreur) {
     IPtr<IResultat> resultat;
     AjouterErreurAuResultat(erreur.get(), resultat, String(u"RéOuverture fichier impossible"));
-    LeverAvecResultatNetFichier<EExceptionEcritureFichier>(resultat.get());
+    LeverAvecResultat<EExceptionEcritureFichier>(resultat.get());
   }
 }
 
@@ -318,7 +307,7 @@ void TNetFichier::ViderTampons() {
   FTamponsNonVides = false;
   auto* flux = FFichierReseau ? dynamic_cast<TFileStream*>(FFichierReseau->GetFlux()) : nullptr;
   if (flux && !flux->Synchroniser())
-    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(
+    LeverAvecMessage<EExceptionEcritureFichierPhysique>(
         Format(u"Erreur écriture fichier : Flush %s", {FNomFichier}));
 }
 
@@ -444,7 +433,7 @@ void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
     const TClasseNetFormatter classe =
         FListeFormatters ? FListeFormatters->TrouverClasseLecture(this) : nullptr;
     if (!classe)
-      LeverAvecMessageNetFichier<EExceptionFormatFichierInconnu>(u"TNetFichier.Lire : Format de fichier inconnu");
+      LeverAvecMessage<EExceptionFormatFichierInconnu>(u"TNetFichier.Lire : Format de fichier inconnu");
     if (lectureFlux && parametres && base) base->SetGenreFichier(classe->GenreFichier());
     // A read covers the whole file, wherever an earlier write left the stream.
     if (FFichierReseau) FFichierReseau->GetFlux()->SetPosition(0);
@@ -474,7 +463,7 @@ void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
     throw;
   } catch (EExceptionFormatFichierInconnu& e) {
     AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
-    LeverAvecResultatNetFichier<EExceptionFormatFichierInconnu>(resultat.get());
+    LeverAvecResultat<EExceptionFormatFichierInconnu>(resultat.get());
   } catch (std::exception&) {
     RelancerAvecResultat<EExceptionLectureFichier>(resultat, entete);
   }
@@ -514,7 +503,7 @@ void TNetFichier::LireCommandes(IPtr<IResultat>& resultat) {
       if (premiere && infos &&
           Type_Version::VersionInferieure(Trois(infos->GetVersionDonnees()),
                                           Trois(infos->GetVersionApplication())))
-        LeverAvecMessageNetFichier<EExceptionLectureCommandesSurConversion>(
+        LeverAvecMessage<EExceptionLectureCommandesSurConversion>(
             Format(u"%s : commandes enregistrées sur une base à convertir", {FNomFichier}));
       premiere = false;
       TCommandeModification* lue = nullptr;
@@ -603,7 +592,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
         } catch (EExceptionEcritureFichierPhysique&) {
           throw;
         } catch (std::exception& e) {
-          LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
+          LeverAvecMessage<EExceptionEcritureFichierPhysique>(MessageException(e));
         }
       }
     } catch (EExceptionEcritureFichierPhysique& e) {
@@ -620,13 +609,13 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
   auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
   if (!disque) {
     // Not a file on disk: the content is simply replaced.
-    if (!ouvert) LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(u"Fichier ouvert invalide");
+    if (!ouvert) LeverAvecMessage<EExceptionEcritureFichierPhysique>(u"Fichier ouvert invalide");
     TStream* flux = ouvert->GetFlux();
     flux->SetSize(0);
     flux->SetPosition(0);
     contenu->SetPosition(0);
     if (OvFile::CopierFlux(contenu, flux, contenu->GetSize()) != contenu->GetSize())
-      LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(SErreurEcritureFlux);
+      LeverAvecMessage<EExceptionEcritureFichierPhysique>(SErreurEcritureFlux);
     return;
   }
   // The live file is never truncated (OvFile::RemplacerFichier).
@@ -634,7 +623,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
   try {
     dossierSurDisque = OvFile::RemplacerFichier(FNomFichier, contenu);
   } catch (std::exception& e) {
-    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
+    LeverAvecMessage<EExceptionEcritureFichierPhysique>(MessageException(e));
   }
   // The file is now another one on disk: it is opened again, in its mode, with its locks.
   TObject::Free(ouvert);
@@ -643,11 +632,11 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
     ouvert = Construire<TFichierReseau>(FNomFichier, FModeOuverture, FClasseFormatter, false, false,
                                         true);
   } catch (std::exception& e) {
-    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(MessageException(e));
+    LeverAvecMessage<EExceptionEcritureFichierPhysique>(MessageException(e));
   }
   // The new name may not survive a power cut: the write is not reported as done.
   if (!dossierSurDisque)
-    LeverAvecMessageNetFichier<EExceptionEcritureFichierPhysique>(
+    LeverAvecMessage<EExceptionEcritureFichierPhysique>(
         Format(u"Erreur écriture fichier : Flush %s", {ExtractFilePath(FNomFichier)}));
 }
 
@@ -655,7 +644,7 @@ void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>
   erreur = nullptr;
   const String entete =
       Format(u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s", {FNomFichier});
-  if (!FFichierReseau) LeverAvecMessageNetFichier<EExceptionEcritureFichier>(entete);
+  if (!FFichierReseau) LeverAvecMessage<EExceptionEcritureFichier>(entete);
   struct TNonVides {
     bool& Drapeau;
     ~TNonVides() { Drapeau = true; }
@@ -694,7 +683,7 @@ void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>
       flux->SetSize(fin);
     } catch (std::exception&) {
     }
-    LeverAvecMessageNetFichier<EExceptionEcritureFichier>(MessageException(e));
+    LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));
   }
 }
 

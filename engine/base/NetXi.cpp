@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include "foundation/values/LeverErreur.h"
 #include "engine/base/NetBase.h"
 #include "engine/base/NetFormatter.h"
 #include "engine/journal/NetResultat.h"
@@ -36,12 +37,6 @@ void Cumuler(IPtr<IErreur>& cumul, IErreur* erreur) {
     cumul->AjouterResultat(erreur);
 }
 
-template <typename E>
-[[noreturn]] void LeverAvecMessageNetXi(const String& message) {
-  E e;
-  e.AjouterResultatParent(NouvelleErreurNetXi(message).get());
-  throw e;
-}
 
 Cardinal LireIdent(const TXiClientServeur_* table, const void* article) {
   if (!table->IndexIdent()) return 0;
@@ -312,10 +307,10 @@ void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreu
   try {
     ecrit = formateur->EcrireCardinal(marqueur);
   } catch (std::exception& e) {
-    LeverAvecMessageNetXi<EExceptionEcritureFichier>(MessageException(e));
+    LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));
   }
   if (ecrit != Integer(sizeof(Cardinal)))
-    LeverAvecMessageNetXi<EExceptionEcritureFichier>(SErreurEcritureFlux);
+    LeverAvecMessage<EExceptionEcritureFichier>(SErreurEcritureFlux);
   if (converti) EcrireArticleFichier(formateur, GetTampon());
 }
 
@@ -339,7 +334,7 @@ void TNetXi::VerifierNombreArticles(IFormatter* formateur, Integer nombre) {
     }
   }
   if (!valide)
-    LeverAvecMessageNetXi<EExceptionLectureFichier>(
+    LeverAvecMessage<EExceptionLectureFichier>(
         Format(u"%s - Erreur de lecture du flux", {GetNom()}));
 }
 
@@ -508,7 +503,7 @@ NetXi::TypeDecodage TNetXi::DecoderUnArticle(IFormatter* formateur, void* articl
     }
     if (lu != Integer(sizeof(Cardinal)) ||
         (marqueur != NetXi::MarqueurArticleEcrit && marqueur != NetXi::MarqueurArticleNonEcrit))
-      LeverAvecMessageNetXi<EExceptionLectureFichier>(
+      LeverAvecMessage<EExceptionLectureFichier>(
           Format(u"%s - Canary article non vérifié (décalage ?)", {GetNom()}));
     if (marqueur == NetXi::MarqueurArticleNonEcrit) {
       erreur = NouvelleErreurNetXi(Format(u"%s - Article non écrit", {GetNom()}));

@@ -1,5 +1,6 @@
 #include "engine/formats/VerFormattersQuillary.h"
 
+#include "foundation/values/LeverErreur.h"
 #include "engine/base/NetBase.h"
 #include "engine/formats/VerOldFichier.h"
 #include "engine/journal/ContexteSerialisation.h"
@@ -86,13 +87,6 @@ constexpr TypeBlocAncien BlocsAnciens[] = {
     {u"RELATIONPERIODENOTATIONELEVE", 152}, {u"INFOSBREVETELEVE", 153},
 };
 
-template <typename E>
-[[noreturn]] void LeverVerFormattersQuillary(const String& message) {
-  E e;
-  e.AjouterResultatParent(IPtr<IResultat>(Construire<TErreur>(message)).get());
-  throw e;
-}
-
 // The exception's result as an error.
 IPtr<IErreur> EnErreurVerFormattersQuillary(EExceptionNet& e) {
   const IPtr<IResultat> resultat = e.GetResultat();
@@ -169,7 +163,7 @@ void TVerFormatterQuillaryAncien::LireEnteteFichier(IPtr<IErreur>& erreur) {
   const IPtr<INetFichier> fichier = GetFichier();
   Byte premierMot[2];
   if (GetFlux()->Read(premierMot, sizeof premierMot) != sizeof premierMot)
-    LeverVerFormattersQuillary<EExceptionLectureStream>(
+    LeverAvecMessage<EExceptionLectureStream>(
         Format(RS_ErreurChargementEnteteVerFormattersQuillary, {fichier ? fichier->GetNomFichier() : String()}));
   // The parameter file: the data file served, else the context.
   const IPtr<INetFichierParametres> parametres =

@@ -1,5 +1,6 @@
 #include "engine/formats/VerFormattersVerdane.h"
 
+#include "foundation/values/LeverErreur.h"
 #include "engine/base/NetBase.h"
 #include "engine/base/Type_ChaineCourte255.h"
 #include "engine/journal/ContexteSerialisation.h"
@@ -44,13 +45,6 @@ bool LireOctetsA(IFormatter* formatter, Int64 position, Byte* octets, Integer no
     }
   }
   return lu;
-}
-
-template <typename E>
-[[noreturn]] void LeverVerFormattersVerdane(const String& message) {
-  E e;
-  e.AjouterResultatParent(IPtr<IResultat>(Construire<TErreur>(message)).get());
-  throw e;
 }
 
 // The base read or written: the context's "NetBase", else the data file's.
@@ -236,7 +230,7 @@ void TVerFormatterFichierVer::LireEnteteFichier(IPtr<IErreur>& erreur) {
   erreur = nullptr;
   Byte octets[TailleEnteteFichierVer];
   if (GetFlux()->Read(octets, TailleEnteteFichierVer) != TailleEnteteFichierVer)
-    LeverVerFormattersVerdane<EExceptionLectureStream>(Format(RS_ErreurChargementEnteteVerFormattersVerdane, {NomFichierDe(*this)}));
+    LeverAvecMessage<EExceptionLectureStream>(Format(RS_ErreurChargementEnteteVerFormattersVerdane, {NomFichierDe(*this)}));
   // A damaged length byte cannot reach beyond the 40-byte field.
   const String identifiant = ChaineCourte::TexteChaineCourteAnsi(
       octets + PositionIdentifiantFichierVer, TypeEnteteNetBase{}.IdentifiantBase.Capacite);
@@ -261,7 +255,7 @@ void TVerFormatterFichierVer::EcrireEnteteFichier(IPtr<IErreur>& erreur) {
       StringView(identifiant).substr(0, NetDatabaseFormatter::LongueurMaxIdentifiant),
       TypeEnteteNetBase{}.IdentifiantBase.Capacite);
   if (GetFlux()->Write(octets, TailleEnteteFichierVer) != TailleEnteteFichierVer)
-    LeverVerFormattersVerdane<EExceptionEcritureFichier>(SErreurEcritureFlux);
+    LeverAvecMessage<EExceptionEcritureFichier>(SErreurEcritureFlux);
   EcrireParametres(*this, erreur);
 }
 
