@@ -63,7 +63,7 @@ class TFichierParametresFuzz : public TNetFichierParametresVER {
  public:
   TFichierParametresFuzz(TNetBase* base, const std::uint8_t* donnees, std::size_t taille)
       : TNetFichierParametresVER(base, u".vqx", ClasseFormatter<TBinaryFormatter>()) {
-    SetFichierReseau(Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
+    SetFichierReseau(CreerPossede<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
     TStream* flux = GetFichierReseau()->GetFlux();
     flux->Write(donnees, static_cast<Int64>(taille));
     flux->SetPosition(0);

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   auto* flux = Construire<TMemoryStream>();
   flux->Write(donnees + 1, static_cast<Int64>(taille - 1));
   flux->SetPosition(0);
-  fichier->SetFichierReseau(Construire<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
+  fichier->SetFichierReseau(CreerPossede<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
   try {
     TNetFormatter* lecteur = classe->CreerSurFichier(fichier.get());
     const IPtr<INetFormatter> formatter(lecteur);

@@ -120,7 +120,7 @@ void MultiFichier() {
   fuzz::TBaseOuverte o;
   o.Base->SetIdentifiantBase(u"{0B1E57A2-44C1-4F0B-9C3E-7D2A61F0E5B8}");
   Possede<TNetFichier> fichier(Construire<TNetFichier>(o.Base.get(), u".ELE", ClasseFormatter<TBinaryFormatter>()));
-  fichier->SetFichierReseau(Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
+  fichier->SetFichierReseau(CreerPossede<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
   const IPtr<INetFormatter> formatter(TVerFormatterXiCompteur::ClasseNetFormatter()->CreerSurFichier(fichier.get()));
   const TypeEnteteNetXiMultiFichier entete = dynamic_cast<TVerFormatterXiCompteur*>(formatter.get())->FabriquerEntete();
   std::string octets(1, '\0');

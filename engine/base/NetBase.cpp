@@ -110,8 +110,6 @@ void DefinirJournalEvenements(TJournalEvenements journal) { Seams().Journal = jo
 TFournisseurFluxLecture::~TFournisseurFluxLecture() { Liberer(); }
 
 void TFournisseurFluxLecture::Liberer() {
-  if (!FInstalles)
-    for (TFichierReseau* lecteur : FLecteursMemoire) TObject::Free(lecteur);
   FLecteursMemoire.clear();
   FLecteursGardes.clear();
   FInstalles = false;
@@ -122,7 +120,7 @@ void TFournisseurFluxLecture::Preparer(const std::vector<TNetFichier*>& fichiers
   try {
     for (TNetFichier* fichier : fichiers) {
       FLecteursMemoire.push_back(
-          Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
+          CreerPossede<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
       TStream* flux = FLecteursMemoire.back()->GetFlux();
       RemplirFlux(fichier, flux);
       flux->SetPosition(0);
@@ -132,14 +130,15 @@ void TFournisseurFluxLecture::Preparer(const std::vector<TNetFichier*>& fichiers
     throw;
   }
   for (std::size_t i = 0; i < fichiers.size(); ++i)
-    FLecteursGardes.push_back(fichiers[i]->EchangerFichierReseau(FLecteursMemoire[i]));
+    FLecteursGardes.push_back(fichiers[i]->EchangerFichierReseau(std::move(FLecteursMemoire[i])));
+  FLecteursMemoire.clear();
   FInstalles = true;
 }
 
 void TFournisseurFluxLecture::Restaurer(const std::vector<TNetFichier*>& fichiers) {
   if (!FInstalles) return;
   for (std::size_t i = 0; i < fichiers.size() && i < FLecteursGardes.size(); ++i)
-    TObject::Free(fichiers[i]->EchangerFichierReseau(FLecteursGardes[i]));
+    fichiers[i]->EchangerFichierReseau(std::move(FLecteursGardes[i]));
   FLecteursMemoire.clear();
   FLecteursGardes.clear();
   FInstalles = false;

@@ -156,8 +156,10 @@ class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFourn
  private:
   void Liberer();
 
-  std::vector<TFichierReseau*> FLecteursMemoire;  // owned until installed
-  std::vector<TFichierReseau*> FLecteursGardes;   // the files' own readers, set aside
+  // Made ready, until installed in the files.
+  std::vector<Possede<TFichierReseau>> FLecteursMemoire;
+  // The files' own readers, set aside while the memory copies are installed.
+  std::vector<Possede<TFichierReseau>> FLecteursGardes;
   bool FInstalles = false;
 };
 

@@ -70,14 +70,12 @@ class TNetFichier::TMiseDeCote {
  public:
   explicit TMiseDeCote(TNetFichier& fichier)
       : FFichier(fichier),
-        MisDeCote(fichier.FFichierReseau),
-        FMemoire(Construire<TFichierReseau>(nullptr, fichier.FClasseFormatter, true)) {
-    FFichier.FFichierReseau = FMemoire;
-  }
+        MisDeCote(fichier.EchangerFichierReseau(
+            CreerPossede<TFichierReseau>(nullptr, fichier.FClasseFormatter, true))),
+        FMemoire(fichier.FFichierReseau.get()) {}
   ~TMiseDeCote() {
     FFichier.FFormatterEcriture = nullptr;
-    FFichier.FFichierReseau = MisDeCote;
-    TObject::Free(FMemoire);
+    FFichier.EchangerFichierReseau(std::move(MisDeCote));
   }
   TMiseDeCote(const TMiseDeCote&) = delete;
   TMiseDeCote& operator=(const TMiseDeCote&) = delete;
@@ -88,10 +86,10 @@ class TNetFichier::TMiseDeCote {
   TNetFichier& FFichier;
 
  public:
-  TFichierReseau* MisDeCote;
+  Possede<TFichierReseau> MisDeCote;
 
  private:
-  TFichierReseau* FMemoire;
+  TFichierReseau* FMemoire;  // the file's own while set up
 };
 
 // A reading takes the file whole into memory first: the records are then read without a system
@@ -99,7 +97,7 @@ class TNetFichier::TMiseDeCote {
 class TNetFichier::TLectureEnMemoire {
  public:
   explicit TLectureEnMemoire(TNetFichier& fichier) : FFichier(fichier) {
-    TFichierReseau* ouvert = fichier.FFichierReseau;
+    TFichierReseau* ouvert = fichier.FFichierReseau.get();
     auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
     if (!disque) return;
     const Int64 taille = disque->GetSize();
@@ -110,29 +108,21 @@ class TNetFichier::TLectureEnMemoire {
     disque->SetPosition(0);
     // A file that cannot be read whole is read from disk, where its error shows.
     if (!lu) return;
-    TFichierReseau* memoire = Construire<TFichierReseau>(nullptr, fichier.FClasseFormatter, true);
+    auto memoire = CreerPossede<TFichierReseau>(nullptr, fichier.FClasseFormatter, true);
     TStream* flux = memoire->GetFlux();
-    if (flux->Write(octets.data(), taille) != taille) {
-      TObject::Free(memoire);
-      return;
-    }
+    if (flux->Write(octets.data(), taille) != taille) return;
     flux->SetPosition(0);
-    FMisDeCote = ouvert;
-    FMemoire = memoire;
-    fichier.FFichierReseau = memoire;
+    FMisDeCote = fichier.EchangerFichierReseau(std::move(memoire));
   }
   ~TLectureEnMemoire() {
-    if (!FMemoire) return;
-    FFichier.FFichierReseau = FMisDeCote;
-    TObject::Free(FMemoire);
+    if (FMisDeCote) FFichier.EchangerFichierReseau(std::move(FMisDeCote));
   }
   TLectureEnMemoire(const TLectureEnMemoire&) = delete;
   TLectureEnMemoire& operator=(const TLectureEnMemoire&) = delete;
 
  private:
   TNetFichier& FFichier;
-  TFichierReseau* FMisDeCote = nullptr;
-  TFichierReseau* FMemoire = nullptr;
+  Possede<TFichierReseau> FMisDeCote;
 };
 
 TNetFichier::TNetFichier(TNetBase* base, String extension, TClasseFormatter classeFormatter)
@@ -204,17 +194,14 @@ bool TNetFichier::Supprimer() {
   return DirectoryExists(FNomFichier) && RemoveDir(FNomFichier);
 }
 
-void TNetFichier::SetFichierReseau(TFichierReseau* fichier) {
-  if (fichier == FFichierReseau) return;
-  TFichierReseau* ancien = FFichierReseau;
-  FFichierReseau = fichier;
-  TObject::Free(ancien);
+void TNetFichier::SetFichierReseau(Possede<TFichierReseau> fichier) {
+  // The previous file is freed once the new one is in place.
+  EchangerFichierReseau(std::move(fichier));
 }
 
-TFichierReseau* TNetFichier::EchangerFichierReseau(TFichierReseau* fichier) {
-  TFichierReseau* ancien = FFichierReseau;
-  FFichierReseau = fichier;
-  return ancien;
+Possede<TFichierReseau> TNetFichier::EchangerFichierReseau(Possede<TFichierReseau> fichier) {
+  FFichierReseau.swap(fichier);
+  return fichier;
 }
 
 TCustomNetDonnee* TNetFichier::GetDonnee(Integer index) {
@@ -252,7 +239,7 @@ void TNetFichier::SetListeFormatters(IListeNetFormatterClass* liste) {
 void TNetFichier::Creer(TypeModeOuvertureFichier mode, IPtr<IErreur>& erreur) {
   erreur = nullptr;
   Fermer();
-  FFichierReseau = Construire<TFichierReseau>(FNomFichier, mode, FClasseFormatter, true, true, false);
+  FFichierReseau = CreerPossede<TFichierReseau>(FNomFichier, mode, FClasseFormatter, true, true, false);
   FModeOuverture = mode;
   if (!FFichierReseau)
     erreur = IPtr<IErreur>(
@@ -269,7 +256,7 @@ void TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessayer, IPtr<IEr
   }
   try {
     FFichierReseau =
-        Construire<TFichierReseau>(FNomFichier, mode, FClasseFormatter, false, false, reessayer);
+        CreerPossede<TFichierReseau>(FNomFichier, mode, FClasseFormatter, false, false, reessayer);
     FModeOuverture = mode;
   } catch (...) {
     erreur = IPtr<IErreur>(
@@ -277,11 +264,7 @@ void TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessayer, IPtr<IEr
   }
 }
 
-void TNetFichier::Fermer() {
-  TFichierReseau* ancien = FFichierReseau;
-  FFichierReseau = nullptr;
-  TObject::Free(ancien);
-}
+void TNetFichier::Fermer() { FFichierReseau.reset(); }
 
 bool TNetFichier::EstOuvertValide() { return FFichierReseau && FFichierReseau->EstValide(); }
 
@@ -371,8 +354,8 @@ void TNetFichier::ViderFichierDestination(const String& destination, bool change
 void TNetFichier::EcrireDans(IBinaryFormatter* formatter) {
   const bool ouvertIci = !FFichierReseau;
   if (ouvertIci)
-    FFichierReseau = Construire<TFichierReseau>(FNomFichier, TypeModeOuvertureFichier::GOF_LectureSeule,
-                                                FClasseFormatter, false, false, true);
+    FFichierReseau = CreerPossede<TFichierReseau>(
+        FNomFichier, TypeModeOuvertureFichier::GOF_LectureSeule, FClasseFormatter, false, false, true);
   try {
     formatter->EcrireFlux(FFichierReseau->GetFlux());
   } catch (...) {
@@ -605,7 +588,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
   if (!cible) ViderTampons();
 }
 
-void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
+void TNetFichier::RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ouvert) {
   auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
   if (!disque) {
     // Not a file on disk: the content is simply replaced.
@@ -626,11 +609,10 @@ void TNetFichier::RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert) {
     LeverAvecMessage<EExceptionEcritureFichierPhysique>(MessageException(e));
   }
   // The file is now another one on disk: it is opened again, in its mode, with its locks.
-  TObject::Free(ouvert);
-  ouvert = nullptr;
+  ouvert.reset();
   try {
-    ouvert = Construire<TFichierReseau>(FNomFichier, FModeOuverture, FClasseFormatter, false, false,
-                                        true);
+    ouvert = CreerPossede<TFichierReseau>(FNomFichier, FModeOuverture, FClasseFormatter, false, false,
+                                          true);
   } catch (std::exception& e) {
     LeverAvecMessage<EExceptionEcritureFichierPhysique>(MessageException(e));
   }

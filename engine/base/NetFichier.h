@@ -41,8 +41,8 @@ struct INetFichier : virtual IInterface {
   virtual bool Supprimer() = 0;
   // The open file; nil while the file is closed.
   virtual TFichierReseau* GetFichierReseau() = 0;
-  // Takes ownership of the open file; the previous one is freed.
-  virtual void SetFichierReseau(TFichierReseau* fichier) = 0;
+  // Installs the open file; the previous one is freed.
+  virtual void SetFichierReseau(Possede<TFichierReseau> fichier) = 0;
   virtual TNetBase* GetNetBase() = 0;
   virtual Integer GetNombreDonnees() = 0;
   // Nil when the index is out of range.
@@ -118,11 +118,11 @@ class TNetFichier : public TObjetInterfacable,
   void SetChemin(const String& chemin, bool prendreExtension, IPtr<IErreur>& erreur) override;
   bool Existe() override;
   bool Supprimer() override;
-  TFichierReseau* GetFichierReseau() override { return FFichierReseau; }
-  void SetFichierReseau(TFichierReseau* fichier) override;
-  // Installs another open file and hands back the previous one (not freed): a reader set aside
-  // for the time of a reading.
-  TFichierReseau* EchangerFichierReseau(TFichierReseau* fichier);
+  TFichierReseau* GetFichierReseau() override { return FFichierReseau.get(); }
+  void SetFichierReseau(Possede<TFichierReseau> fichier) override;
+  // Installs another open file and hands back the previous one: a reader set aside for the time
+  // of a reading.
+  Possede<TFichierReseau> EchangerFichierReseau(Possede<TFichierReseau> fichier);
   TNetBase* GetNetBase() override { return FNetBase; }
   Integer GetNombreDonnees() override { return static_cast<Integer>(FDonnees.size()); }
   TCustomNetDonnee* GetDonnee(Integer index) override;
@@ -185,7 +185,7 @@ class TNetFichier : public TObjetInterfacable,
   void EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant, IPtr<IResultat>& resultat);
   // The snapshot in the memory stream replaces the file on disk (temporary file, flush,
   // rename, reopening in the file's mode).
-  void RemplacerFichier(TStream* contenu, TFichierReseau*& ouvert);
+  void RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ouvert);
   String Destination(const String& destination, bool changerExtension);
 
   bool FEnvoiPartiel = false;
@@ -201,7 +201,7 @@ class TNetFichier : public TObjetInterfacable,
   bool FTamponsNonVides = false;
   TNetBase* FNetBase;
   IPtr<IContexteSerialisation> FContexte;
-  TFichierReseau* FFichierReseau = nullptr;  // owned
+  Possede<TFichierReseau> FFichierReseau;
   TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_LectureEcriture;
 };
 

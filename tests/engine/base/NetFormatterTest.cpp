@@ -90,7 +90,7 @@ class TFichierEssai : public TNetFichier {
  public:
   explicit TFichierEssai(String extension)
       : TNetFichier(nullptr, std::move(extension), ClasseFormatter<TBinaryFormatter>()) {
-    SetFichierReseau(Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
+    SetFichierReseau(CreerPossede<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
   }
 };
 

@@ -120,7 +120,7 @@ class NetXiMultiFichierFormatterTest : public ::testing::Test {
     flux->Write(octets.data(), static_cast<Int64>(octets.size()));
     flux->SetPosition(0);
     fichier->SetFichierReseau(
-        Construire<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
+        CreerPossede<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
     formatter = IPtr<INetFormatter>(TFormat::ClasseNetFormatter()->CreerSurFichier(fichier.get()));
   }
   // Header, then every data unit the formatter offers: answers the header's error and checks the

@@ -52,7 +52,7 @@ class TFichierNotesEssai : public TNetFichierParametresVER {
  public:
   TFichierNotesEssai(TNetBase* base, const Octets& octets)
       : TNetFichierParametresVER(base, u".vqx", ClasseFormatter<TBinaryFormatter>()) {
-    SetFichierReseau(Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
+    SetFichierReseau(CreerPossede<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
     TStream* flux = GetFichierReseau()->GetFlux();
     flux->Write(octets.data(), static_cast<Int64>(octets.size()));
     flux->SetPosition(0);

@@ -81,7 +81,7 @@ class TFichierTable : public TNetFichier {
  public:
   explicit TFichierTable(TNetBase* base)
       : TNetFichier(base, u".ELE", ClasseFormatter<TBinaryFormatter>()) {
-    SetFichierReseau(Construire<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
+    SetFichierReseau(CreerPossede<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
   }
 };
 
