@@ -1,7 +1,5 @@
 #include "engine/base/CompresseurAbZipper.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -123,8 +121,8 @@ bool TCompresseurAbZipper::AjouterFichierDepuisStream(const String& ANomFichier,
   }
   Int64 date = -1;
   if (fluxFichier) {
-    struct stat st {};
-    if (::stat(CheminSysteme(ANomFichier).c_str(), &st) == 0) date = st.st_mtim.tv_sec;
+    TInfosFichier infos;
+    if (Systeme::InfosFichier(ANomFichier, infos) == 0) date = infos.ModificationSecondes;
   }
   FZipper->AjouterOctets(std::move(octets), NomDansArchive(ANomFichier, AAvecBaseDirectory), date);
   return true;

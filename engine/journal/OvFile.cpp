@@ -1,9 +1,5 @@
 #include "engine/journal/OvFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -65,12 +61,12 @@ bool AJoker(StringView nom) { return nom.find_first_of(u"*?") != StringView::npo
 
 // The path of the first entry the name matches: the name itself when its file name has no
 // wildcard, else the first entry of its folder, in name order, matching the pattern.
-bool PremiereEntree(StringView chemin, std::string& trouve) {
+bool PremiereEntree(StringView chemin, String& trouve, TInfosFichier& infos) {
   if (chemin.empty()) return false;
   const String nom = ExtractFileName(chemin);
   if (!AJoker(nom)) {
-    trouve = CheminSysteme(chemin);
-    return ::access(trouve.c_str(), F_OK) == 0;
+    trouve = String(chemin);
+    return Systeme::InfosFichier(trouve, infos) == 0;
   }
   const String dossier = ExtractFilePath(chemin);
   std::vector<TEntreeDossier> entrees;
@@ -79,35 +75,16 @@ bool PremiereEntree(StringView chemin, std::string& trouve) {
   // The listing is in name order: the first match is the one.
   for (const TEntreeDossier& e : entrees) {
     if (!OvPath::CorrespondentTextes(cle, AnsiUpperCase(e.Nom))) continue;
-    trouve = CheminSysteme(dossier + e.Nom);
-    return true;
+    trouve = dossier + e.Nom;
+    return Systeme::InfosFichier(trouve, infos) == 0;
   }
   return false;
 }
 
-bool StatEntree(StringView chemin, struct statx& st, unsigned masque) {
-  std::string sys;
-  if (!PremiereEntree(chemin, sys)) return false;
-  return ::statx(AT_FDCWD, sys.c_str(), 0, masque, &st) == 0;
-}
-
 }  // namespace
 
-bool TFile::Delete(StringView APath) {
-  if (APath.empty()) return false;
-  const std::string sys = CheminSysteme(APath);
-  if (::unlink(sys.c_str()) == 0) return true;
-  const int erreur = errno;
-  struct stat lien {};
-  struct stat cible {};
-  // A link to a folder is the host's directory reparse point; unlink removes it above, so this
-  // only matters when the link itself could not be removed that way.
-  if (::lstat(sys.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode) &&
-      ::stat(sys.c_str(), &cible) == 0 && S_ISDIR(cible.st_mode) && ::rmdir(sys.c_str()) == 0)
-    return true;
-  errno = erreur;
-  return false;
-}
+// A link to a folder is the host's directory reparse point: unlink removes it like any link.
+bool TFile::Delete(StringView APath) { return DeleteFile(APath); }
 
 bool TFile::Exists(StringView APath) { return FileExists(APath); }
 
@@ -127,32 +104,33 @@ bool TFile::SameFile(StringView APath1, StringView APath2) {
 }
 
 TDateTime TFile::CreationTime(StringView APath) {
-  std::string sys;
-  if (!PremiereEntree(APath, sys)) return TDateTime();
+  String trouve;
+  TInfosFichier infos;
+  if (!PremiereEntree(APath, trouve, infos)) return TDateTime();
   std::string valeur;
-  if (Systeme::LireAttribut(CheminDepuisSysteme(sys), OvFile::AttributDateCreation, valeur) &&
-      !valeur.empty() && valeur.size() < 32) {
+  if (Systeme::LireAttribut(trouve, OvFile::AttributDateCreation, valeur) && !valeur.empty() &&
+      valeur.size() < 32) {
     char* fin = nullptr;
     const long long ns = std::strtoll(valeur.c_str(), &fin, 10);
     if (fin == valeur.c_str() + valeur.size()) return DateLocale(ns / 1000000000, ns % 1000000000);
   }
-  struct statx st {};
-  if (::statx(AT_FDCWD, sys.c_str(), 0, STATX_BTIME | STATX_MTIME, &st) != 0) return TDateTime();
-  if (st.stx_mask & STATX_BTIME) return DateLocale(st.stx_btime.tv_sec, st.stx_btime.tv_nsec);
-  return DateLocale(st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec);
+  if (infos.NaissanceConnue) return DateLocale(infos.NaissanceSecondes, infos.NaissanceNanosecondes);
+  return DateLocale(infos.ModificationSecondes, infos.ModificationNanosecondes);
 }
 
 TDateTime TFile::LastWriteTime(StringView APath) {
-  struct statx st {};
-  if (!StatEntree(APath, st, STATX_MTIME)) return TDateTime();
-  return DateLocale(st.stx_mtime.tv_sec, st.stx_mtime.tv_nsec);
+  String trouve;
+  TInfosFichier infos;
+  if (!PremiereEntree(APath, trouve, infos)) return TDateTime();
+  return DateLocale(infos.ModificationSecondes, infos.ModificationNanosecondes);
 }
 
 Int64 TFile::GetSize(StringView APath) {
-  struct statx st {};
-  if (!StatEntree(APath, st, STATX_SIZE | STATX_TYPE)) return 0;
-  if (S_ISDIR(st.stx_mode)) return 0;  // a folder entry carries no size
-  return static_cast<Int64>(st.stx_size);
+  String trouve;
+  TInfosFichier infos;
+  if (!PremiereEntree(APath, trouve, infos)) return 0;
+  if (infos.EstDossier) return 0;  // a folder entry carries no size
+  return infos.Taille;
 }
 
 String TFile::ReplaceIllegalChars(StringView APath, StringView AReplaceTo,
@@ -205,11 +183,8 @@ void TFile::ModifierDateDeCreationDuFichier(StringView ANomFichier, TDateTime aD
 bool TFile::DroitReelDEcrireDansRepertoire(StringView APathRep) {
   try {
     const String nom = IncludeTrailingPathDelimiter(APathRep) + GUIDToString(TGUID::Nouveau());
-    const std::string sys = CheminSysteme(nom);
-    const int fd = ::open(sys.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(sys.c_str());  // a failed deletion does not change the answer
+    if (!CreerFichierNouveau(nom)) return false;
+    DeleteFile(nom);  // a failed deletion does not change the answer
     return true;
   } catch (...) {
     return false;
@@ -223,13 +198,10 @@ bool TFile::EstCheminUNC(StringView APathRep) {
 String TFile::NomFichierTemporaire(StringView APathRep, StringView APrefixe,
                                    StringView AExtension) {
   const String dossier = APathRep.empty() ? GetTempDirectory() : IncludeTrailingPathDelimiter(APathRep);
-  std::string modele = CheminSysteme(dossier + String(APrefixe)) + "XXXXXX.tmp";
-  const int fd = ::mkstemps(modele.data(), 4);
-  if (fd < 0) return {};
-  ::close(fd);
-  String nom = CheminDepuisSysteme(modele);
+  String nom = CreerFichierTemporaire(dossier + String(APrefixe), u".tmp");
+  if (nom.empty()) return {};
   if (!AExtension.empty()) {
-    ::unlink(modele.c_str());
+    DeleteFile(nom);
     nom = ChangeFileExt(nom, AExtension);
   }
   return nom;

@@ -1,11 +1,10 @@
 #include "engine/journal/OvPath.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Systeme.h"
 
 namespace ql {
 
@@ -19,8 +18,8 @@ String TPath::Make(StringView ADirectory, StringView AFileName, bool AExpand) {
 }
 
 bool TPath::Exists(StringView APath) {
-  struct stat st {};
-  return !APath.empty() && ::stat(CheminSysteme(APath).c_str(), &st) == 0;
+  TInfosFichier infos;
+  return Systeme::InfosFichier(APath, infos) == 0;
 }
 
 namespace OvPath {

@@ -36,10 +36,7 @@ void MettreDeCoteOptionsIllisibles(const String& fichier, const String& raison) 
     const String candidat = fichier + u".illisible" + (n == 1 ? String() : IntToStr(n));
     if (!fs::exists(fs::symlink_status(StringToUtf8(candidat), ec))) cote = candidat;
   }
-  if (!cote.empty()) {
-    fs::rename(StringToUtf8(fichier), StringToUtf8(cote), ec);
-    if (ec) cote.clear();
-  }
+  if (!cote.empty() && !RenameFile(fichier, cote)) cote.clear();
   const String texte =
       cote.empty()
           ? Format(u"Le fichier d'options \"%s\" n'a pas pu être lu (%s). Les options par défaut "

@@ -126,6 +126,25 @@ bool RenameFile(StringView ancien, StringView nouveau) {
   return ::rename(CheminSysteme(ancien).c_str(), CheminSysteme(nouveau).c_str()) == 0;
 }
 
+bool CreerFichierNouveau(StringView chemin) {
+  if (chemin.empty()) return false;
+  if (PannesFichiers::Echouer(TypeOperationFichier::ofCreation)) return false;
+  const int fd = ::open(CheminSysteme(chemin).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+String CreerFichierTemporaire(StringView debut, StringView fin) {
+  if (PannesFichiers::Echouer(TypeOperationFichier::ofCreation)) return {};
+  const std::string suffixe = CheminSysteme(fin);
+  std::string modele = CheminSysteme(debut) + "XXXXXX" + suffixe;
+  const int fd = ::mkostemps(modele.data(), static_cast<int>(suffixe.size()), O_CLOEXEC);
+  if (fd < 0) return {};
+  ::close(fd);
+  return CheminDepuisSysteme(modele);
+}
+
 bool CreateDir(StringView chemin) { return ::mkdir(CheminSysteme(chemin).c_str(), 0777) == 0; }
 
 bool RemoveDir(StringView chemin) { return ::rmdir(CheminSysteme(chemin).c_str()) == 0; }

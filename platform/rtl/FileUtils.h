@@ -37,6 +37,12 @@ bool RenameFile(StringView ancien, StringView nouveau);  // replaces an existing
 bool CreateDir(StringView chemin);
 bool RemoveDir(StringView chemin);        // empty folder only
 bool ForceDirectories(StringView chemin);
+// Creates a new empty file, readable and writable by its owner only; false when the name exists
+// or the file cannot be created (errno kept).
+bool CreerFichierNouveau(StringView chemin);
+// Creates a new empty file named `debut`, six characters of its own, then `fin`, readable and
+// writable by its owner only, and answers its name; empty when none could be created.
+String CreerFichierTemporaire(StringView debut, StringView fin);
 // Copies a file; with echecSiExiste an existing destination makes it fail.
 bool CopyFile(StringView source, StringView destination, bool echecSiExiste);
 // -1 when the file does not exist.

@@ -8,7 +8,7 @@ namespace ql::PannesFichiers {
 
 namespace {
 struct TEtatPannes {
-  std::array<Integer, 4> Nombres{};
+  std::array<Integer, 5> Nombres{};
   bool Arme = false;
   TypeOperationFichier Operation = TypeOperationFichier::ofEcriture;
   Integer Rang = 0;

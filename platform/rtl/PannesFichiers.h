@@ -1,7 +1,8 @@
-// Failure injection of the file layer: the n-th write, flush, rename or folder sync from now on
-// fails as a full or failing disk would (errno EIO; a failed write puts down only the first half of
-// its bytes), so that every save path can be driven through each of its failures in turn. Nothing
-// fails until a test arms it; the operations are counted all the same, which sizes the loops.
+// Failure injection of the file layer: the n-th write, flush, rename, folder sync or creation of a
+// new file from now on fails as a full or failing disk would (errno EIO; a failed write puts down
+// only the first half of its bytes), so that every save path can be driven through each of its
+// failures in turn. Nothing fails until a test arms it; the operations are counted all the same,
+// which sizes the loops.
 #pragma once
 
 #include "platform/rtl/Types.h"
@@ -12,7 +13,8 @@ enum class TypeOperationFichier : Byte {
   ofEcriture,        // bytes written to a file
   ofVidage,          // a file's data put on disk
   ofRenommage,       // a file renamed over another
-  ofSynchronisation  // a folder's entries put on disk
+  ofSynchronisation,  // a folder's entries put on disk
+  ofCreation          // a new file created under a name of its own (probes, temporary names)
 };
 
 namespace PannesFichiers {

@@ -1,6 +1,7 @@
 #include "platform/rtl/Systeme.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -101,6 +102,24 @@ int InfosVolume(StringView chemin, TInfosVolume& infos) {
   if (::statfs(sys.c_str(), &fs) != 0) return errno ? errno : EIO;
   infos.TypeSystemeFichiers = static_cast<Int64>(fs.f_type);
   infos.Amovible = PeripheriqueAmovible(static_cast<dev_t>(infos.Peripherique));
+  return 0;
+}
+
+int InfosFichier(StringView chemin, TInfosFichier& infos) {
+  infos = TInfosFichier{};
+  if (chemin.empty()) return ENOENT;
+  struct statx st {};
+  if (::statx(AT_FDCWD, CheminSysteme(chemin).c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+    return errno;
+  infos.EstDossier = S_ISDIR(st.stx_mode);
+  infos.Taille = static_cast<Int64>(st.stx_size);
+  infos.ModificationSecondes = st.stx_mtime.tv_sec;
+  infos.ModificationNanosecondes = st.stx_mtime.tv_nsec;
+  infos.NaissanceConnue = (st.stx_mask & STATX_BTIME) != 0;
+  if (infos.NaissanceConnue) {
+    infos.NaissanceSecondes = st.stx_btime.tv_sec;
+    infos.NaissanceNanosecondes = st.stx_btime.tv_nsec;
+  }
   return 0;
 }
 

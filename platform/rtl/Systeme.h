@@ -32,6 +32,18 @@ struct TInfosVolume {
   bool Amovible = false;  // its block device is marked removable
 };
 
+// What the system says of a file or folder (links followed). Times are seconds and nanoseconds
+// since 1970, UTC.
+struct TInfosFichier {
+  bool EstDossier = false;
+  Int64 Taille = 0;
+  Int64 ModificationSecondes = 0;
+  Int64 ModificationNanosecondes = 0;
+  bool NaissanceConnue = false;  // the file system keeps the creation time
+  Int64 NaissanceSecondes = 0;
+  Int64 NaissanceNanosecondes = 0;
+};
+
 namespace Systeme {
 
 // The entries of `dossier` ("." and ".." left out), in name order; at most `maximum` of them
@@ -44,6 +56,9 @@ int ListerDossier(StringView dossier, std::vector<TEntreeDossier>& entrees,
 // the first call that failed: the device is known once `Peripherique` answered.
 int Peripherique(StringView chemin, TInfosVolume& infos);
 int InfosVolume(StringView chemin, TInfosVolume& infos);
+
+// Kind, size and times of a path. Answers 0 or the error code (the path does not exist...).
+int InfosFichier(StringView chemin, TInfosFichier& infos);
 
 // Whether this process has the right to read the file (whatever other openings deny).
 bool PeutLire(StringView chemin);

@@ -33,6 +33,7 @@ const char* NomOperation(TypeOperationFichier operation) {
     case TypeOperationFichier::ofVidage: return "flush";
     case TypeOperationFichier::ofRenommage: return "rename";
     case TypeOperationFichier::ofSynchronisation: return "folder sync";
+    case TypeOperationFichier::ofCreation: return "file creation";
   }
   return "?";
 }

@@ -13,6 +13,7 @@
 #include "engine/journal/OvFile.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/PannesFichiers.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace ql;
@@ -163,6 +164,10 @@ TEST_F(OvFileEssai, DroitReelDEcrireDansRepertoire) {
   EXPECT_TRUE(TFile::DroitReelDEcrireDansRepertoire(d));
   EXPECT_TRUE(std::filesystem::is_empty(CheminSysteme(d)));  // the probe file is gone
   EXPECT_FALSE(TFile::DroitReelDEcrireDansRepertoire(d + u"absent"));
+  // A folder whose volume refuses new files is not writable, whatever its permissions say.
+  PannesFichiers::Armer(TypeOperationFichier::ofCreation, 1);
+  EXPECT_FALSE(TFile::DroitReelDEcrireDansRepertoire(d));
+  PannesFichiers::Desarmer();
   ForceDirectories(d + u"lecture");
   ::chmod(CheminSysteme(d + u"lecture").c_str(), 0555);
   if (::geteuid() != 0) {

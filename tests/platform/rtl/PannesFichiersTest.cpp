@@ -128,6 +128,40 @@ TEST_F(PannesFichiersTest, ACopyIsWholeOrNotDone) {
   EXPECT_EQ(Lu("neuve"), source);
 }
 
+// New files: a probe name taken or a refused creation answer false; temporary names are new
+// files of their own, and a refused creation gives no name.
+TEST_F(PannesFichiersTest, NewFilesAndTemporaryNamesCanBeRefused) {
+  EXPECT_TRUE(CreerFichierNouveau(Chemin("sonde")));
+  EXPECT_TRUE(FileExists(Chemin("sonde")));
+  EXPECT_EQ(fs::status(dossier / "sonde").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  Ecrire("pris", "x");
+  EXPECT_FALSE(CreerFichierNouveau(Chemin("pris")));
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(Lu("pris"), "x");
+
+  const String debut = Chemin("essai-");
+  const String t1 = CreerFichierTemporaire(debut, u".tmp");
+  const String t2 = CreerFichierTemporaire(debut, u".tmp");
+  ASSERT_FALSE(t1.empty());
+  EXPECT_NE(t1, t2);
+  EXPECT_TRUE(FileExists(t1));
+  EXPECT_EQ(t1.size(), debut.size() + 6 + 4);
+  EXPECT_EQ(t1.substr(0, debut.size()), debut);
+  EXPECT_EQ(ExtractFileExt(t1), u".tmp");
+
+  PannesFichiers::Armer(Op::ofCreation, 1);
+  EXPECT_FALSE(CreerFichierNouveau(Chemin("refuse")));
+  EXPECT_EQ(errno, EIO);
+  EXPECT_FALSE(FileExists(Chemin("refuse")));
+  EXPECT_TRUE(CreerFichierTemporaire(debut, u".tmp").empty() == false);  // only the first fails
+  PannesFichiers::Armer(Op::ofCreation, 1);
+  const std::size_t avant = NombreFichiers();
+  EXPECT_TRUE(CreerFichierTemporaire(debut, u".tmp").empty());
+  EXPECT_EQ(NombreFichiers(), avant);
+  EXPECT_EQ(PannesFichiers::Nombre(Op::ofCreation), 1);
+}
+
 }  // namespace
 
 }  // namespace PannesFichiersTests

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,6 +77,35 @@ TEST(Systeme, VolumeOfAFolderAndOfAFileInIt) {
   EXPECT_FALSE(dossier.LectureSeule);
   EXPECT_EQ(Systeme::InfosVolume(d + u"absent", dossier), ENOENT);
   EXPECT_FALSE(Systeme::MessageErreur(ENOENT).empty());
+}
+
+// Kind, size and modification time of a file, a folder and a link; a missing path says so.
+TEST(Systeme, FileInformationFollowsLinks) {
+  const String d = Dossier("infos");
+  DeleteFile(d + u"f");
+  std::ofstream(CheminSysteme(d + u"f")) << "12345";
+  Lien(d + u"f", d + u"lien");
+  struct stat st {};
+  ASSERT_EQ(::stat(CheminSysteme(d + u"f").c_str(), &st), 0);
+
+  for (const String& chemin : {d + u"f", d + u"lien"}) {
+    TInfosFichier infos;
+    ASSERT_EQ(Systeme::InfosFichier(chemin, infos), 0);
+    EXPECT_FALSE(infos.EstDossier);
+    EXPECT_EQ(infos.Taille, 5);
+    EXPECT_EQ(infos.ModificationSecondes, st.st_mtim.tv_sec);
+    EXPECT_EQ(infos.ModificationNanosecondes, st.st_mtim.tv_nsec);
+    if (infos.NaissanceConnue) {
+      EXPECT_LE(infos.NaissanceSecondes, infos.ModificationSecondes);
+    }
+  }
+  TInfosFichier infos;
+  ASSERT_EQ(Systeme::InfosFichier(d, infos), 0);
+  EXPECT_TRUE(infos.EstDossier);
+  infos.Taille = 7;
+  EXPECT_EQ(Systeme::InfosFichier(d + u"absent", infos), ENOENT);
+  EXPECT_EQ(infos.Taille, 0);
+  EXPECT_EQ(Systeme::InfosFichier(u"", infos), ENOENT);
 }
 
 TEST(Systeme, ExtendedAttributeRoundTrip) {
