@@ -1,12 +1,14 @@
 #include "app/Demarrage.h"
 
 #include "app/frame/ApplicationOrvane.h"
+#include "engine/Demarrage.h"
 #include "platform/rtl/Units.h"
 #include "ui/Demarrage.h"
 
 namespace ql::app {
 
 void DeclarerUnites() {
+  ql::engine::DeclarerUnites();
   ql::ui::DeclarerUnites();
   DeclarerUnite({"ApplicationOrvane", nullptr, &ApplicationOrvane::Finaliser});
 }

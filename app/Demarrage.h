@@ -1,4 +1,4 @@
-// Declares the start-up units of the application frame (after the user interface's).
+// Declares the start-up units of the application frame, after those of the libraries it links.
 #pragma once
 namespace ql::app {
 void DeclarerUnites();

@@ -1,10 +1,10 @@
 #include "ui/Demarrage.h"
 
-#include "engine/Demarrage.h"
+#include "foundation/Demarrage.h"
 
 namespace ql::ui {
 
 // The class layer has no unit state of its own to start.
-void DeclarerUnites() { ql::engine::DeclarerUnites(); }
+void DeclarerUnites() { ql::foundation::DeclarerUnites(); }
 
 }  // namespace ql::ui
