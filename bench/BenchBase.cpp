@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchCommun.h"
+#include "bench/NotesBench.h"
 #include "engine/Demarrage.h"
 #include "engine/base/CommandeModificationArticle.h"
 #include "engine/base/NetBaseMonoFichier.h"
@@ -27,45 +28,20 @@
 #include "engine/base/NetFichier.h"
 #include "engine/journal/NetSessionDeTravail.h"
 #include "engine/tables/BaseXi.h"
-#include "engine/tables/Xi.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/core/ListeObjet.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Units.h"
 
-namespace ql {
-
-// A grade: the assignment, the pupil and the mark (hundredths in the low byte).
-struct TypeNoteBench {
-  Cardinal Ident = 0;
-  Cardinal NumeroDevoir = 0;
-  Cardinal NumeroEleve = 0;
-  SmallInt Note = 0;
-};
-QL_RECORD(TypeNoteBench, Ident, NumeroDevoir, NumeroEleve, Note)
-
-class TXiNoteBench : public TXiClientServeur<TypeNoteBench> {
-  QL_CLASS(TXiNoteBench, TXiClientServeur<TypeNoteBench>)
-
- public:
-  TXiNoteBench() {
-    IndexDevoirEleve = DeclarerIndex(true, {u"NumeroDevoir", u"NumeroEleve"});
-    IndexEleve = DeclarerIndex(false, {u"NumeroEleve"});
-  }
-  TIndexComparaison<TypeNoteBench>* IndexDevoirEleve;
-  TIndexComparaison<TypeNoteBench>* IndexEleve;
-};
-
-}  // namespace ql
-
 using namespace ql;
+using bench::NbDevoirs;
+using bench::NbNotes;
+using bench::NoteInitiale;
+using bench::TypeCle;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr Cardinal NbDevoirs = 400;
-constexpr Cardinal NbEleves = 1000;
-constexpr Integer NbNotes = Integer(NbDevoirs * NbEleves);
 constexpr Integer NbOrdres = 10000;
 
 // ---- The base: tables, table file, file format, base object ---------------------------------
@@ -205,26 +181,6 @@ void CopierAvecFsync(const fs::path& de, const fs::path& vers) {
 }
 
 // ---- Shared state -------------------------------------------------------------------------------
-
-struct TypeCle {
-  Cardinal Devoir, Eleve;
-};
-
-// The grades in entry order: assignment by assignment, the pupils of each in a shuffled order.
-std::vector<TypeCle> Cles() {
-  std::vector<TypeCle> r;
-  r.reserve(std::size_t(NbNotes));
-  std::mt19937 alea(7);
-  std::vector<Cardinal> eleves(NbEleves);
-  for (Cardinal e = 0; e < NbEleves; ++e) eleves[e] = e + 1;
-  for (Cardinal d = 1; d <= NbDevoirs; ++d) {
-    std::shuffle(eleves.begin(), eleves.end(), alea);
-    for (Cardinal e : eleves) r.push_back({d, e});
-  }
-  return r;
-}
-
-SmallInt NoteInitiale(Integer i) { return SmallInt((i % 20) << 8); }
 
 std::vector<Cardinal> PositionsAuHasard(Integer n, unsigned graine) {
   std::mt19937 alea(graine);
@@ -387,7 +343,7 @@ fs::path DossierTemporaire() {
 constexpr Integer NbEntreesUnitaires = 20;
 
 void Executer(Etat& e, int repetitions) {
-  const std::vector<TypeCle> cles = Cles();
+  const std::vector<TypeCle> cles = bench::Cles();
   const auto ordres = PositionsAuHasard(NbOrdres, 13);
   const auto unitaires = PositionsAuHasard(NbEntreesUnitaires, 23);
 

@@ -10,74 +10,30 @@
 #include <vector>
 
 #include "bench/BenchCommun.h"
+#include "bench/NotesBench.h"
 #include "engine/Demarrage.h"
-#include "engine/tables/Xi.h"
 #include "platform/rtl/Units.h"
-
-namespace ql {
-
-// A grade: the assignment, the pupil and the mark (hundredths in the low byte).
-struct TypeNoteBench {
-  Cardinal Ident = 0;
-  Cardinal NumeroDevoir = 0;
-  Cardinal NumeroEleve = 0;
-  SmallInt Note = 0;
-};
-QL_RECORD(TypeNoteBench, Ident, NumeroDevoir, NumeroEleve, Note)
-
-class TXiNoteBench : public TXiClientServeur<TypeNoteBench> {
-  QL_CLASS(TXiNoteBench, TXiClientServeur<TypeNoteBench>)
-
- public:
-  TXiNoteBench() {
-    IndexDevoirEleve = DeclarerIndex(true, {u"NumeroDevoir", u"NumeroEleve"});
-    IndexEleve = DeclarerIndex(false, {u"NumeroEleve"});
-  }
-  TIndexComparaison<TypeNoteBench>* IndexDevoirEleve;
-  TIndexComparaison<TypeNoteBench>* IndexEleve;
-};
-
-}  // namespace ql
 
 using namespace ql;
 using bench::Mesurer;
+using bench::NbDevoirs;
+using bench::NbNotes;
+using bench::NoteInitiale;
 using bench::Sqlite;
+using bench::TypeCle;
 
 namespace {
 
-constexpr Cardinal NbDevoirs = 400;
-constexpr Cardinal NbEleves = 1000;
-constexpr Integer NbNotes = Integer(NbDevoirs * NbEleves);
 constexpr Integer NbRecherches = 100000;
 constexpr Integer NbElevesParcourus = 1000;
 constexpr Integer NbModifications = 100000;
 constexpr Integer NbSuppressions = 50000;
 constexpr Integer NbChangementsAnnules = 10000;
 
-struct TypeCle {
-  Cardinal Devoir, Eleve;
-};
-
-// The grades in entry order: assignment by assignment, the pupils of each in a shuffled order.
-std::vector<TypeCle> Cles() {
-  std::vector<TypeCle> r;
-  r.reserve(std::size_t(NbNotes));
-  std::mt19937 alea(7);
-  std::vector<Cardinal> eleves(NbEleves);
-  for (Cardinal e = 0; e < NbEleves; ++e) eleves[e] = e + 1;
-  for (Cardinal d = 1; d <= NbDevoirs; ++d) {
-    std::shuffle(eleves.begin(), eleves.end(), alea);
-    for (Cardinal e : eleves) r.push_back({d, e});
-  }
-  return r;
-}
-
 const std::vector<TypeCle>& ToutesLesCles() {
-  static const std::vector<TypeCle> cles = Cles();
+  static const std::vector<TypeCle> cles = bench::Cles();
   return cles;
 }
-
-SmallInt NoteInitiale(Integer i) { return SmallInt((i % 20) << 8); }
 
 Int64 somme = 0;  // keeps the reads from being optimised away
 
