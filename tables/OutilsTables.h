@@ -9,6 +9,7 @@
 // Finders never raise for a missing key: 0, an empty list or the default.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -137,6 +138,56 @@ std::vector<Cardinal> ListeParTexteTolerant(TIndexComparaison<T>* AIndex, String
     numeros.push_back(parcours.FNumero);
   }
   return numeros;
+}
+
+template <typename T, std::size_t N>
+Cardinal ChercherParTextesTolerants(TIndexComparaison<T>* AIndex, const std::array<String T::*, N>& AChamps,
+                                    const std::array<StringView, N>& ATextes, bool ARogner) {
+  T cle{};
+  for (std::size_t i = 0; i < N; ++i) cle.*AChamps[i] = CleTolerante(ATextes[i]);
+  TypeParcoursIndexT<T> parcours;
+  AIndex->DebuterParcoursCle(parcours, cle, Integer(N));
+  if (!AIndex->ParcoursSuivant(parcours)) return 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const String& stocke = parcours.FArticle->Contenu.*AChamps[i];
+    const bool egal = ARogner ? MemeTexteTolerant(Trim(stocke), Trim(ATextes[i])) : MemeTexteTolerant(stocke, ATextes[i]);
+    if (!egal) return 0;
+  }
+  return parcours.FNumero;
+}
+
+// The first record of the index at or after the key made of the texts folded to 7-bit ASCII,
+// when each of its texts equals the given one ignoring case and accents (both trimmed of
+// spaces and control characters first when ARogner); 0 otherwise. Only that first record is
+// looked at, so an outside name finds the record stored in the accent-free form.
+template <typename T>
+Cardinal ChercherParTexteTolerant(TIndexComparaison<T>* AIndex, String T::*AChamp, StringView ATexte,
+                                  bool ARogner = true) {
+  return ChercherParTextesTolerants<T, 1>(AIndex, {AChamp}, {ATexte}, ARogner);
+}
+template <typename T>
+Cardinal ChercherParTexteTolerant(TIndexComparaison<T>* AIndex, String T::*AChamp1, StringView ATexte1,
+                                  String T::*AChamp2, StringView ATexte2, bool ARogner = true) {
+  return ChercherParTextesTolerants<T, 2>(AIndex, {AChamp1, AChamp2}, {ATexte1, ATexte2}, ARogner);
+}
+
+// --- Predefined records --------------------------------------------------------------------------
+
+// The entry kind of an origin index: a predefined origin (1 to AMaximum) enters as a unique
+// entry, the user's records stay out.
+template <typename E>
+TypeModeIndexation FiltreOriginePredefinie(E AOrigine, Integer AMaximum) {
+  const Integer o = Integer(AOrigine);
+  return o >= 1 && o <= AMaximum ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonIndexe;
+}
+
+// Whether record N exists with a predefined origin (1 to AMaximum).
+template <typename T, typename E>
+bool EstOriginePredefinie(const TXiClientServeur<T>& ATable, Cardinal ANumero, E T::*AChamp, Integer AMaximum) {
+  const T* contenu = ContenuSiExiste(ATable, ANumero);
+  if (!contenu) return false;
+  const Integer o = Integer(contenu->*AChamp);
+  return o >= 1 && o <= AMaximum;
 }
 
 // --- Older stored forms ----------------------------------------------------------------------

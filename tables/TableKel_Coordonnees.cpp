@@ -66,4 +66,8 @@ String TXiCoordonnees::LibelleVilleCoordonnees(Cardinal ANumero) const {
 
 String TXiCoordonnees::NomPaysCoordonnees(Cardinal ANumero) const { return FPays->NomPays(NumeroPaysCoordonnees(ANumero)); }
 
+void TXiCoordonnees::LireOuNouvelArticle(Cardinal ANumero, TypeCoordonnees& AContenu) {
+  if (ANumero == 0 || !Lire(ANumero, AContenu)) AContenu = NouvelArticle();
+}
+
 }  // namespace ql

@@ -86,6 +86,9 @@ class TXiCoordonnees : public TXiCoordonnees_Base {
   String EmailCoordonnees(Cardinal ANumero) const;
   String LibelleVilleCoordonnees(Cardinal ANumero) const;
   String NomPaysCoordonnees(Cardinal ANumero) const;
+  // Record N, or the defaults of a new record when N is 0 or no record (the contact readers of
+  // the tables of people).
+  void LireOuNouvelArticle(Cardinal ANumero, TypeCoordonnees& AContenu);
 };
 
 }  // namespace ql

@@ -10,21 +10,50 @@
 
 #include "engine/tables/BaseXi.h"
 #include "tables/ParametresKel_Contact.h"
+#include "tables/ParametresKel_Previsionnel.h"
 #include "tables/TableCP_VeraDud.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_AutorisationProfesseur.h"
 #include "tables/TableKel_Calendrier.h"
+#include "tables/TableKel_Civilite.h"
+#include "tables/TableKel_CompagnieAssurance.h"
 #include "tables/TableKel_Contrat.h"
 #include "tables/TableKel_Coordonnees.h"
+#include "tables/TableKel_CoordonneesMemoire.h"
 #include "tables/TableKel_Departement.h"
+#include "tables/TableKel_Discipline.h"
 #include "tables/TableKel_DisciplineGEP.h"
 #include "tables/TableKel_DivisionGEP.h"
+#include "tables/TableKel_DossierMedical.h"
+#include "tables/TableKel_EleveGEP.h"
 #include "tables/TableKel_Entete.h"
 #include "tables/TableKel_Etablissement.h"
 #include "tables/TableKel_EtablissementBase.h"
+#include "tables/TableKel_ExamenScolaire.h"
+#include "tables/TableKel_Filiere.h"
+#include "tables/TableKel_FonctionProf.h"
 #include "tables/TableKel_GenreEtablissement.h"
+#include "tables/TableKel_Grade.h"
+#include "tables/TableKel_InspecteurPedagogique.h"
+#include "tables/TableKel_MaquetteReleve.h"
+#include "tables/TableKel_Matiere.h"
+#include "tables/TableKel_MEF.h"
+#include "tables/TableKel_MEFGEP.h"
+#include "tables/TableKel_MEFStat4GEP.h"
+#include "tables/TableKel_MetaMatiere.h"
+#include "tables/TableKel_ModaliteAffectation.h"
+#include "tables/TableKel_ModaliteService.h"
+#include "tables/TableKel_MotifDeSortie.h"
+#include "tables/TableKel_NatureSupport.h"
+#include "tables/TableKel_Niveau.h"
 #include "tables/TableKel_Pays.h"
+#include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_ProfesseurGEP.h"
+#include "tables/TableKel_Provenance.h"
+#include "tables/TableKel_RegimeEleve.h"
+#include "tables/TableKel_RegimeSortie.h"
+#include "tables/TableKel_Statut.h"
+#include "tables/TableKel_StatutEleve.h"
 #include "tables/TableKel_Ville.h"
 #include "tables/TableKel_Zone.h"
 
@@ -41,6 +70,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     ParametresContact = Construire<TParametresContact>();
     AjouterParametres(ParametresContact);
     ParametresContact->InitialiserParDefaut();
+    ParametresPrevisionnel = Construire<TParametresPrevisionnel>();
+    AjouterParametres(ParametresPrevisionnel);
+    ParametresPrevisionnel->InitialiserParDefaut();
   }
 
   void CreerTables() override {
@@ -57,13 +89,44 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* etablissementsBase = Ajouter<TXiEtablissementBase>(entetes, etablissements);
     auto* disciplines = Ajouter<TXiDisciplineGEP>();
     auto* professeurs = Ajouter<TXiProfesseurGEP>(disciplines, etablissementsBase);
-    Ajouter<TXiDivisionGEP>(contrats, etablissementsBase, professeurs);
+    auto* divisions = Ajouter<TXiDivisionGEP>(contrats, etablissementsBase, professeurs);
     Ajouter<TXiAutorisationProfesseur>();
-    Ajouter<TXiAuthentifiant>();
+    auto* authentifiants = Ajouter<TXiAuthentifiant>();
     Ajouter<TXiVeraDud>();
+    // Reference tables of people, structure and pupils.
+    Ajouter<TXiFiliere>();
+    Ajouter<TXiMaquetteReleve>(entetes);
+    auto* niveaux = Ajouter<TXiNiveau>();
+    auto* civilites = Ajouter<TXiCivilite>();
+    auto* disciplinesEcole = Ajouter<TXiDiscipline>(disciplines);
+    Ajouter<TXiFonctionProf>();
+    Ajouter<TXiGrade>();
+    Ajouter<TXiInspecteurPedagogique>(authentifiants, civilites, coordonnees);
+    auto* piliers = Ajouter<TXiPilierDeCompetence>();
+    Ajouter<TXiModaliteAffectation>();
+    Ajouter<TXiModaliteService>();
+    Ajouter<TXiNatureSupport>();
+    Ajouter<TXiStatut>();
+    auto* metaMatieres = Ajouter<TXiMetaMatiere>(piliers);
+    Ajouter<TXiMatiere>(ParametresPrevisionnel, disciplinesEcole, metaMatieres);
+    Ajouter<TXiExamenScolaire>();
+    Ajouter<TXiCompagnieAssurance>();
+    Ajouter<TXiDossierMedical>();
+    auto* motifs = Ajouter<TXiMotifDeSortie>();
+    auto* provenances = Ajouter<TXiProvenance>();
+    auto* statutsEleve = Ajouter<TXiStatutEleve>();
+    auto* regimesEleve = Ajouter<TXiRegimeEleve>();
+    auto* regimesSortie = Ajouter<TXiRegimeSortie>();
+    auto* coordonneesMemoire = Ajouter<TXiCoordonneesMemoire>(departements, pays, villes);
+    auto* mefStat4 = Ajouter<TXiMEFStat4GEP>();
+    auto* mefGEP = Ajouter<TXiMEFGEP>(mefStat4);
+    Ajouter<TXiMEF>(ParametresPrevisionnel, mefGEP, niveaux);
+    Ajouter<TXiEleveGEP>(coordonneesMemoire, divisions, etablissements, etablissementsBase, mefGEP, motifs, pays,
+                         provenances, regimesEleve, regimesSortie, statutsEleve, villes);
   }
 
   TParametresContact* ParametresContact = nullptr;
+  TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
 
  private:
   template <typename X, typename... A>
@@ -94,6 +157,41 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiAutorisationProfesseur", {}},
       {u"TXiAuthentifiant", {}},
       {u"TXiVeraDud", {}},
+      {u"TXiFiliere", {}},
+      {u"TXiMaquetteReleve", {u"NumeroEntete"}},
+      {u"TXiNiveau", {}},
+      {u"TXiCivilite", {}},
+      {u"TXiDiscipline", {u"NumeroDisciplineGEP"}},
+      {u"TXiFonctionProf", {}},
+      {u"TXiGrade", {}},
+      {u"TXiInspecteurPedagogique",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
+        u"NumeroCoordonnees"}},
+      {u"TXiPilierDeCompetence", {}},
+      {u"TXiModaliteAffectation", {}},
+      {u"TXiModaliteService", {}},
+      {u"TXiNatureSupport", {}},
+      {u"TXiStatut", {}},
+      {u"TXiMetaMatiere", {u"NumeroPilierDeCompetence"}},
+      {u"TXiMatiere", {u"NumeroDiscipline", u"NumeroMetaMatiere"}},
+      {u"TXiExamenScolaire", {}},
+      {u"TXiCompagnieAssurance", {}},
+      {u"TXiDossierMedical", {}},
+      {u"TXiMotifDeSortie", {}},
+      {u"TXiProvenance", {}},
+      {u"TXiStatutEleve", {}},
+      {u"TXiRegimeEleve", {}},
+      {u"TXiRegimeSortie", {}},
+      {u"TXiCoordonneesMemoire", {u"NumeroDepartement", u"NumeroPays", u"NumeroVille"}},
+      {u"TXiMEFStat4GEP", {}},
+      {u"TXiMEFGEP", {u"NumeroMEFStat4"}},
+      {u"TXiMEF", {u"NumeroMEFGEP", u"NumeroNiveau"}},
+      {u"TXiEleveGEP",
+       {u"NumeroCoordonneesMemoire", u"NumeroDivision", u"InfoAnneePrecedente.NumeroEtablissement",
+        u"NumeroEtablissementBase", u"InfoAnneeEnCours.NumeroMEFGEP", u"InfoAnneePrecedente.NumeroMEFGEP",
+        u"NumeroMotifDeSortie", u"InfoNaissance.NumeroPaysNaissance", u"InfoNaissance.NumeroPaysNat",
+        u"NumeroProvenance", u"InfoAnneeEnCours.NumeroRegimeEleve", u"InfoAnneeEnCours.NumeroRegimeSortie",
+        u"InfoAnneeEnCours.NumeroStatutEleve", u"InfoNaissance.NumeroVilleNaissance"}},
   };
   return r;
 }
