@@ -81,7 +81,9 @@ TEST_F(EpreuvesTest, NombresDEpreuves) {
     }
     EXPECT_EQ(n, attendus[b]) << b;
     EXPECT_EQ(Integer(ordres.size()), n) << b;  // 1..n, each once
-    if (n > 0) EXPECT_EQ(*ordres.rbegin(), Cardinal(n)) << b;
+    if (n > 0) {
+      EXPECT_EQ(*ordres.rbegin(), Cardinal(n)) << b;
+    }
     total += n;
   }
   EXPECT_EQ(total, 234);
