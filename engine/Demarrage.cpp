@@ -11,6 +11,7 @@
 #include "engine/journal/NotificationsReseau.h"
 #include "engine/journal/TraceSimple.h"
 #include "engine/base/CommandeModificationArticle.h"
+#include "engine/base/CommandeModificationParametreBase.h"
 #include "engine/base/ContexteSerialisationNetBase.h"
 #include "engine/base/DisqueVolumeInformations.h"
 #include "engine/base/Type_ChaineCourte5.h"
@@ -58,6 +59,8 @@ void DeclarerUnites() {
   // The record command's metadata and its alias "MA", before any journal is read.
   DeclarerUnite({"CommandeModificationArticle", &CommandeModificationArticle::Initialiser,
                  nullptr});
+  DeclarerUnite({"CommandeModificationParametreBase",
+                 &CommandeModificationParametreBase::Initialiser, nullptr});
   DeclarerUnite({"Stockage", &Stockage::Initialiser, &Stockage::Finaliser});
   // Array-operation results are re-created by class name when a reply is read.
   DeclarerUnite({"ResultatOperationTableau", &ResultatOperationTableau::Initialiser, nullptr});

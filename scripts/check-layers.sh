@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 dossiers=()
-for d in platform foundation engine tables formats ui app; do [[ -d $d ]] && dossiers+=("$d"); done
+for d in platform foundation engine tables formats database ui app; do [[ -d $d ]] && dossiers+=("$d"); done
 
 grep -rHE --include='*.h' --include='*.cpp' '^#include "' "${dossiers[@]}" | awk '
 BEGIN {
@@ -29,10 +29,11 @@ BEGIN {
   permis["engine"] = "platform/ foundation/ engine/"
   permis["tables"] = "platform/ foundation/ engine/"
   permis["formats"] = "platform/ foundation/ engine/ tables/"
+  permis["database"] = "platform/ foundation/ engine/ tables/"
   # The class layer over Qt needs only the run-time library and the foundation (the extension
   # registry reaches the application frame); its start-up unit declares the libraries it links.
   permis["ui"] = "platform/ foundation/"
-  permis["app"] = "platform/ foundation/ engine/ tables/ formats/ ui/"
+  permis["app"] = "platform/ foundation/ engine/ tables/ formats/ database/ ui/"
 }
 function dossier(p,   a, k) {
   k = split(p, a, "/")

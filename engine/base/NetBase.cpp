@@ -103,6 +103,14 @@ String FormaterVersion(const TypeVersion& version) {
 void DefinirAjoutBaseRecente(TAjoutBaseRecente ajout) { Seams().AjoutBaseRecente = ajout; }
 void DefinirChoixNomEnregistrement(TChoixNomEnregistrement choix) { Seams().ChoixNom = choix; }
 void DefinirJournalEvenements(TJournalEvenements journal) { Seams().Journal = journal; }
+void Journaliser(const String& source, const String& titre, Integer niveau,
+                 const std::vector<String>& textes) {
+  if (!Seams().Journal) return;
+  try {
+    Seams().Journal(source, titre, niveau, textes);
+  } catch (...) {
+  }
+}
 }  // namespace NetBase
 
 // ---- Read-stream providers ----

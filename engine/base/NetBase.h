@@ -618,6 +618,9 @@ void DefinirChoixNomEnregistrement(TChoixNomEnregistrement choix);
 using TJournalEvenements = void (*)(const String& source, const String& titre, Integer niveau,
                                     const std::vector<String>& textes);
 void DefinirJournalEvenements(TJournalEvenements journal);
+// Writes to the event journals when they are set; never raises.
+void Journaliser(const String& source, const String& titre, Integer niveau,
+                 const std::vector<String>& textes);
 }  // namespace NetBase
 
 }  // namespace ql

@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "engine/base/NetBase.h"
+#include "engine/base/CommandeModificationParametreBase.h"
+#include "engine/base/NetBaseTrans.h"
+#include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
@@ -122,9 +124,85 @@ void TNetParametresBase::Lire(IFormatter* lecteur) {
 
 void TNetParametresBase::Ecrire(IFormatter* ecrivain) { ecrivain->EcrireString(FNom); }
 
+void TNetParametresBase::DebuterModification() {
+  if (!FNetBase) return;
+  const IPtr<IBaseTrans> gestionnaire = QueryAs<IBaseTrans>(FNetBase);
+  if (!gestionnaire) return;
+  // Every open transaction needs its own copy: rolling back only an inner one must restore the
+  // values from before its change, and the outer one still those from before its first change.
+  // The walk follows the parents, each held by its child, so it ends at the outermost.
+  for (IPtr<ITransactionBase> transaction = gestionnaire->GetTransactionCourante(); transaction;
+       transaction = transaction->GetTransactionParente()) {
+    auto* infos = dynamic_cast<TInfosRollbackParametresBase*>(
+        transaction->GetInfosSupplementaire(String(TInfosRollbackParametresBase::Nom)));
+    if (infos) infos->AddBackupSiNecessaire(this);
+  }
+}
+
+void TNetParametresBase::EnregistrerModification(Integer identifiant,
+                                                 const TableauParametres& parametres,
+                                                 bool forcer) {
+  if (!FNetBase) return;
+  if (const IPtr<IGestionNetModifParametreBase> gestion =
+          QueryAs<IGestionNetModifParametreBase>(FNetBase))
+    gestion->ModificationParametre(FNom, identifiant, parametres, forcer);
+}
+
 bool TNetParametresBase::EnregistrementInutile() {
-  if (FNetBase && (FNetBase->GetOptions() & EtatsNetBase::Chargee) != 0) FNetBase->Ouvrir();
+  if (!FNetBase) return true;
+  if (FNetBase->GetCommandesImmediates()) return false;
+  if ((FNetBase->GetOptions() & EtatsNetBase::Chargee) != 0) FNetBase->Ouvrir();
   return true;
+}
+
+Integer TNetParametresBase::GetNumeroBase() { return FNetBase ? FNetBase->GetNumeroBase() : 0; }
+
+String TNetParametresBase::GetCheminBase() { return FNetBase ? FNetBase->GetNomFichier() : String(); }
+
+bool TNetParametresBase::SuiviSessionDeTravail() {
+  return FNetBase && (FNetBase->GetOptions() & EtatsNetBase::Chargee) != 0;
+}
+
+// ---- TInfosRollbackParametresBase ----
+
+TInfosRollbackParametresBase::TInfosRollbackParametresBase(
+    TDictionnaireNetParametresBase* dictionnaire)
+    : TInfosTransactionSupplementaire(String(Nom)), FDictParametres(dictionnaire) {}
+
+TInfosRollbackParametresBase::~TInfosRollbackParametresBase() = default;
+
+bool TInfosRollbackParametresBase::PossedeCopie(const String& nom) const {
+  for (const auto& copie : FCopies)
+    if (copie.first == nom) return true;
+  return false;
+}
+
+void TInfosRollbackParametresBase::AddBackupSiNecessaire(TNetParametresBase* parametres) {
+  if (!parametres || PossedeCopie(parametres->GetNom())) return;
+  auto flux = CreerPossede<TMemoryStream>();
+  try {
+    const IPtr<IFormatter> ecrivain(
+        Construire<TBinaryFormatter>(TEncoding::UTF8(), true, flux.get(), false));
+    parametres->Ecrire(ecrivain.get());
+  } catch (std::exception& e) {
+    // The change goes on without a copy; the journal says which set a rollback will not restore.
+    NetBase::Journaliser(u"Base", u"Anomalie", 1,
+                         {u"Copie d'annulation des paramètres " + parametres->GetNom(),
+                          MessageException(e)});
+    return;
+  }
+  FCopies.emplace_back(parametres->GetNom(), std::move(flux));
+}
+
+void TInfosRollbackParametresBase::Rollback() {
+  for (const auto& [nom, flux] : FCopies) {
+    TNetParametresBase* parametres = FDictParametres ? FDictParametres->GetParametre(nom) : nullptr;
+    if (!parametres) continue;
+    flux->SetPosition(0);
+    const IPtr<IFormatter> lecteur(
+        Construire<TBinaryFormatter>(TEncoding::UTF8(), true, flux.get(), false));
+    parametres->Lire(lecteur.get());
+  }
 }
 
 // ---- TDictionnaireNetParametresBase ----
@@ -149,6 +227,16 @@ TNetDonneeParametresBase::TNetDonneeParametresBase(TObject* base)
 
 void TNetDonneeParametresBase::AjouterNetParametresBase(Possede<TNetParametresBase> parametres) {
   FDictionnaire.AjouterNetParametresBase(std::move(parametres));
+}
+
+void TNetDonneeParametresBase::ExecuterCommande(TCommandeModification* commande,
+                                                IPtr<IResultat>& resultat) {
+  resultat = nullptr;
+  auto* ordre = dynamic_cast<TCommandeModificationParametreBase*>(commande);
+  if (!ordre) throw EInvalidCast(STranstypageIncorrect);
+  TNetParametresBase* bloc = FDictionnaire.GetParametre(ordre->GetNomParametres());
+  if (bloc && bloc->GetParametres())
+    bloc->GetParametres()->AppliquerParametre(ordre->GetIdentifiant(), ordre->GetValeurs());
 }
 
 }  // namespace ql

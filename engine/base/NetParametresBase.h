@@ -8,11 +8,14 @@
 #include <map>
 
 #include "engine/tables/CustomNetDonnee.h"
+#include "foundation/core/I_TransactionBase.h"
 #include "foundation/values/ParametresBase.h"
 
 namespace ql {
 
 class TNetBase;
+class TMemoryStream;
+class TCommandeModification;
 
 namespace NetParametresBase {
 
@@ -69,13 +72,19 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   TNetBase* GetNetBase() const { return FNetBase; }
   TParametresBase* GetParametres() const { return FParametres; }
 
-  // IPersistanceParametresBase. Rollback copies and modification orders belong to the
-  // transactions of the base, which keep none yet: a change is never recorded as an order.
-  void DebuterModification() override {}
-  void EnregistrerModification(Integer identifiant, const TableauParametres& parametres) override {}
-  // Always true; a change to a loaded base (state 15) opens its work session (the base is
-  // modified).
+  // IPersistanceParametresBase.
+  // Before a change: every open transaction of the base, innermost first, keeps a copy of this
+  // block (its first) so that its rollback restores the set.
+  void DebuterModification() override;
+  // After a change: handed to the base's IGestionNetModifParametreBase with the block's name.
+  void EnregistrerModification(Integer identifiant, const TableauParametres& parametres,
+                               bool forcer) override;
+  // True without a base, or while the base does not write its orders at once; then a base that
+  // follows work sessions (state 15) has its session marked modified.
   bool EnregistrementInutile() override;
+  Integer GetNumeroBase() override;
+  String GetCheminBase() override;
+  bool SuiviSessionDeTravail() override;
 
  protected:
   // The name as stored, checked against the block's own.
@@ -105,6 +114,30 @@ class TDictionnaireNetParametresBase : public TObject {
   std::map<String, Possede<TNetParametresBase>> FParametres;
 };
 
+// The rollback data of one transaction for the parameter sets: the first copy of each block
+// changed inside it. Its rollback reads every copy back through the sets' setters.
+class TInfosRollbackParametresBase : public TInfosTransactionSupplementaire {
+  QL_CLASS(TInfosRollbackParametresBase, TInfosTransactionSupplementaire)
+
+ public:
+  static constexpr StringView Nom = u"INFOSTRANSPARAMBASE";
+  // `dictionnaire`: the base's blocks (not owned).
+  explicit TInfosRollbackParametresBase(TDictionnaireNetParametresBase* dictionnaire);
+  ~TInfosRollbackParametresBase() override;
+
+  // Keeps a copy of the block unless one is kept already. A copy that cannot be written is
+  // dropped and reported to the event journals: that set is then not restored by this
+  // transaction.
+  void AddBackupSiNecessaire(TNetParametresBase* parametres);
+  bool PossedeCopie(const String& nom) const;
+  // Each copy, in the order taken, read back into its block when it is still registered.
+  void Rollback() override;
+
+ private:
+  TDictionnaireNetParametresBase* FDictParametres;
+  std::vector<std::pair<String, Possede<TMemoryStream>>> FCopies;
+};
+
 // The data unit "PARAMBASE": its content is written by the parameter file, so that its own
 // steps write and read nothing.
 class TNetDonneeParametresBase : public TCustomNetDonnee {
@@ -116,6 +149,9 @@ class TNetDonneeParametresBase : public TCustomNetDonnee {
   // Takes ownership; nil is ignored. Raises as the dictionary on a duplicate name.
   void AjouterNetParametresBase(Possede<TNetParametresBase> parametres);
   TDictionnaireNetParametresBase& GetDictionnaire() { return FDictionnaire; }
+  // A parameter order (any other class is an invalid cast) goes to the set of its block, which
+  // replays it; a block not registered is ignored. Always "no error".
+  void ExecuterCommande(TCommandeModification* commande, IPtr<IResultat>& resultat) override;
 
  protected:
   void LireEntete(IFormatter*, IPtr<IErreur>& erreur) override { erreur = nullptr; }

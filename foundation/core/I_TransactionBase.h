@@ -11,6 +11,7 @@
 namespace ql {
 
 class TInfosTransactionSupplementaire;
+class TCommandeModification;
 using TableauInfosTransactionSupplementaires = std::vector<Possede<TInfosTransactionSupplementaire>>;
 
 // One open transaction of a base: ended exactly once, by Valider or Annuler.
@@ -32,8 +33,14 @@ struct ITransactionBase : virtual IInterface {
   virtual bool EstLocale() = 0;
 };
 
+// The modification orders (engine classes) that a transaction collects until its outermost
+// commit.
+using TableauCommandesModification = std::vector<Possede<TCommandeModification>>;
+
 struct ITransactionNetBase : virtual IInterface {
   QL_INTERFACE(ITransactionNetBase, "{4EFC033F-B288-4A2A-9452-AB8150493605}")
+  // The transaction takes the orders over; `commandes` is left empty.
+  virtual void AjouterCommandes(TableauCommandesModification& commandes) = 0;
 };
 
 // The transaction manager of a tables object.
@@ -47,8 +54,15 @@ struct IBaseTrans : virtual IInterface {
   virtual bool ExecutionLocale() = 0;
 };
 
-struct INetBaseTrans : virtual IInterface {
+struct INetBaseTrans : virtual IBaseTrans {
   QL_INTERFACE(INetBaseTrans, "{4BED4A90-2294-434F-B03A-3D1026A57E8B}")
+  // One more (one less, never below 0) local mode: the tables then use the base's local proxies.
+  virtual void DebuterModeLocal() = 0;
+  virtual void FinirModeLocal() = 0;
+  // Writes the orders to the order file and hands them on, or frees them; `commandes` is left
+  // empty whatever happens.
+  virtual void CommitCommandes(TableauCommandesModification& commandes, bool reconnecter,
+                               bool forcer) = 0;
 };
 
 class TInfosTransactionSupplementaire : public TObject {

@@ -32,6 +32,7 @@ class TCustomParametre : public TObjetSerialisable,
   ~TCustomParametre() override;
 
   String GetNom() override { return FNom; }
+  void SetNom(const String& nom) { FNom = nom; }
   bool GetPossedeValeur() const { return FPossedeValeur; }
   void SetPossedeValeur(bool possede) { FPossedeValeur = possede; }
   // Its meaning belongs to the parameter sets that set it.

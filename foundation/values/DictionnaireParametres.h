@@ -16,6 +16,12 @@ class TDictionnaireParametres : public TObject {
   // Replaces the parameter registered under the name, if any.
   void AddOrSetValue(const String& nom, ICustomParametre* parametre);
   Integer Count() const { return static_cast<Integer>(FParametres.size()); }
+  // Each (name, parameter) in name order.
+  template <typename F>
+  void PourChaque(F action) const {
+    for (const auto& [nom, parametre] : FParametres) action(nom, parametre.get());
+  }
+  void Echanger(TDictionnaireParametres& autre) { FParametres.swap(autre.FParametres); }
 
   // Nil when absent.
   ICustomParametre* GetParametre(const String& nom) const;

@@ -70,15 +70,15 @@ void TParametresBase::DebuterModification() {
 
 void TParametresBase::EnregistrerModification(Integer identifiant,
                                               const TableauParametres& parametres,
-                                              Integer nombre) {
+                                              Integer nombre, bool forcer) {
   if (!FPersistance) return;
   const std::size_t n =
       nombre < 0 ? 0 : std::min(parametres.size(), static_cast<std::size_t>(nombre));
   if (n == parametres.size()) {
-    FPersistance->EnregistrerModification(identifiant, parametres);
+    FPersistance->EnregistrerModification(identifiant, parametres, forcer);
   } else {
     const TableauParametres debut(parametres.begin(), parametres.begin() + n);
-    FPersistance->EnregistrerModification(identifiant, debut);
+    FPersistance->EnregistrerModification(identifiant, debut, forcer);
   }
 }
 

@@ -14,14 +14,23 @@ namespace ql {
 
 using TableauParametres = std::vector<IPtr<ICustomParametre>>;
 
+class TDictionnaireParametres;
+
 // Supplied by the base that holds the set.
 struct IPersistanceParametresBase : virtual IInterface {
   QL_INTERFACE(IPersistanceParametresBase, "{3687E391-72A0-466A-B749-50A70439AAAD}")
   // A modification of the set begins: the base takes what it needs to undo it.
   virtual void DebuterModification() = 0;
-  virtual void EnregistrerModification(Integer identifiant, const TableauParametres& parametres) = 0;
+  // `forcer`: written to the order file even when the base does not write its orders at once.
+  virtual void EnregistrerModification(Integer identifiant, const TableauParametres& parametres,
+                                       bool forcer) = 0;
   // True when changes need not be recorded (while orders are replayed, say).
   virtual bool EnregistrementInutile() = 0;
+  // The base's number among the open bases, its file, whether it follows work sessions; a
+  // persistence without base answers 0, empty and false.
+  virtual Integer GetNumeroBase() { return 0; }
+  virtual String GetCheminBase() { return {}; }
+  virtual bool SuiviSessionDeTravail() { return false; }
 };
 
 class TParametresBase;
@@ -55,6 +64,11 @@ class TParametresBase : public TObjetInterfacable {
   // Declares the parameter classes' metadata, inside the metadata lock.
   void AfterConstruction() override;
   virtual void DeclarerMetaInfos();
+  // Every value back to its default, without order (the base is emptied).
+  virtual void InitialiserParDefaut() {}
+  // Replays one recorded modification: calls the setter of that identifier with the values of
+  // the dictionary; unknown identifiers are ignored.
+  virtual void AppliquerParametre(Integer identifiant, const TDictionnaireParametres& parametres) {}
 
   void SetPersistance(IPersistanceParametresBase* persistance) { FPersistance = persistance; }
   IPersistanceParametresBase* GetPersistance() const { return FPersistance.get(); }
@@ -66,7 +80,11 @@ class TParametresBase : public TObjetInterfacable {
   void DebuterModification();
   // The first `nombre` parameters of the array.
   void EnregistrerModification(Integer identifiant, const TableauParametres& parametres,
-                               Integer nombre);
+                               Integer nombre, bool forcer = false);
+  // The whole array.
+  void EnregistrerModification(Integer identifiant, const TableauParametres& parametres) {
+    EnregistrerModification(identifiant, parametres, Integer(parametres.size()));
+  }
   bool EnregistrementInutile();
 
   static IPtr<ICustomParametre> CreerParametreBooleen(bool valeur, const String& nom);

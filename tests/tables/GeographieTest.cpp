@@ -151,7 +151,8 @@ class TPersistanceContactEssai : public TObjetInterfacable, public virtual IPers
  public:
   TPersistanceContactEssai() : TObjetInterfacable(false) {}
   void DebuterModification() override { ++Debuts; }
-  void EnregistrerModification(Integer AIdentifiant, const TableauParametres& AParametres) override {
+  void EnregistrerModification(Integer AIdentifiant, const TableauParametres& AParametres,
+                               bool) override {
     ASSERT_EQ(AParametres.size(), 1u);
     auto* p = dynamic_cast<TParametreString*>(AParametres[0].get());
     ASSERT_NE(p, nullptr);

@@ -499,6 +499,9 @@ TEST(NetXiTrans, AppliesRecordCommandsAndRefusesOtherOrders) {
 
 TEST(NetXiTrans, PublishesBeforeAndAfterEachChangeUnlessBlocked) {
   Banc banc;
+  // The bench's base (number 1) is a secondary base, whose tables publish nothing: its
+  // tables run here without a transaction manager.
+  TSetupBaseXi::SetGestionnaireTransactions(*banc.Tables, nullptr);
   Abonne abonne;
   abonne.Table = banc.Table();
   const TypeCallbackNotification rappel(&abonne, &Abonne::Recevoir);

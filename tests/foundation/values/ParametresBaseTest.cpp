@@ -14,7 +14,7 @@ class TEssaiPersistance : public TObjetInterfacable, public virtual IPersistance
  public:
   TEssaiPersistance() : TObjetInterfacable(false) {}
   void DebuterModification() override { ++Debuts; }
-  void EnregistrerModification(Integer identifiant, const TableauParametres& p) override {
+  void EnregistrerModification(Integer identifiant, const TableauParametres& p, bool) override {
     Identifiants.push_back(identifiant);
     Parametres.push_back(p);
   }

@@ -1,0 +1,78 @@
+// The setter protocol of the school base's parameter sets, for the setters that carry their
+// values under names of their own, several at a time, or in another type than they store.
+//
+// A setter compares first; when nothing differs nothing happens. Otherwise: the rollback copy
+// (DebuterModification), the store, then, unless the change is local, the order with the named
+// values. Publication stays with each set (only some changes are published).
+#pragma once
+
+#include <utility>
+
+#include "foundation/values/ParametresBase.h"
+
+namespace ql::OutilsParametres {
+
+// The named values of one order.
+class TValeursOrdre {
+ public:
+  // A value that always opens the order (the key of an entry: "CS", "GR"...); it does not count
+  // as a change.
+  template <typename T>
+  void Cle(const T& valeur, const String& nom) {
+    FParametres.push_back(TParametresBase::CreerParametre(valeur, nom));
+  }
+  // `ordre` (the value as the order carries it) when the stored and the new value differ.
+  template <typename T, typename O>
+  void SiDifferent(const T& ancien, const T& nouveau, const O& ordre, const String& nom) {
+    if (ancien == nouveau) return;
+    FParametres.push_back(TParametresBase::CreerParametre(ordre, nom));
+    ++FChangements;
+  }
+  template <typename T>
+  void SiDifferent(const T& ancien, const T& nouveau, const String& nom) {
+    SiDifferent(ancien, nouveau, nouveau, nom);
+  }
+  // A value that changed in any case.
+  template <typename O>
+  void Toujours(const O& ordre, const String& nom) {
+    FParametres.push_back(TParametresBase::CreerParametre(ordre, nom));
+    ++FChangements;
+  }
+  bool Change() const { return FChangements > 0; }
+  const TableauParametres& Parametres() const { return FParametres; }
+
+ private:
+  TableauParametres FParametres;
+  Integer FChangements = 0;
+};
+
+// The protocol once the comparison is known: false (nothing) when unchanged.
+template <typename F>
+bool Modifier(TParametresBase& jeu, Integer identifiant, const TValeursOrdre& valeurs,
+              F stocker, bool forcer = false) {
+  if (!valeurs.Change()) return false;
+  jeu.DebuterModification();
+  stocker();
+  if (!jeu.EnregistrementInutile())
+    jeu.EnregistrerModification(identifiant, valeurs.Parametres(),
+                                Integer(valeurs.Parametres().size()), forcer);
+  return true;
+}
+
+// One value whose order carries `ordre` (an enumeration as a cardinal, say), unnamed unless a
+// name is given.
+template <typename T, typename O>
+bool ModifierUn(TParametresBase& jeu, T& champ, const T& valeur, Integer identifiant,
+                const O& ordre, const String& nom = {}) {
+  TValeursOrdre valeurs;
+  valeurs.SiDifferent(champ, valeur, ordre, nom);
+  return Modifier(jeu, identifiant, valeurs, [&] { champ = valeur; });
+}
+
+// One plain value (Boolean, Integer, Cardinal, string, real, date-time, Int64, week domain).
+template <typename T>
+bool ModifierUn(TParametresBase& jeu, T& champ, const T& valeur, Integer identifiant) {
+  return ModifierUn(jeu, champ, valeur, identifiant, valeur);
+}
+
+}  // namespace ql::OutilsParametres
