@@ -1,14 +1,64 @@
 #include "database/Demarrage.h"
 
+#include "database/NetParametresKel_AbsenceEleve.h"
+#include "database/NetParametresKel_Brevet.h"
+#include "database/NetParametresKel_DEP.h"
+#include "database/NetParametresKel_ExportNotanet.h"
+#include "database/NetParametresKel_GEP.h"
 #include "database/NetTransaction.h"
+#include "database/OutilsParametres.h"
+#include "database/ParametresKel_AbsenceEleve.h"
+#include "database/ParametresKel_Brevet.h"
+#include "database/ParametresKel_DEP.h"
+#include "database/ParametresKel_ExportNotanet.h"
+#include "database/ParametresKel_GEP.h"
+#include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
 
 namespace ql::database {
+
+namespace {
+
+// The block of a school base over the base's set of that class; none when the tables hold no
+// such set.
+template <typename TNet, typename TJeu>
+TNetParametresBase* CreerBloc(TNetBaseKel* base) {
+  TJeu* jeu = OutilsParametres::ChercherParametres<TJeu>(base ? base->GetBaseXi() : nullptr);
+  return jeu ? Construire<TNet>(static_cast<TNetBase*>(base), jeu) : nullptr;
+}
+
+struct TypeBloc {
+  StringView NomClasse;
+  TCreationNetParametresKel Creation;
+};
+
+const TypeBloc Blocs[] = {
+    {u"TNetParametresAbsenceEleve", &CreerBloc<TNetParametresAbsenceEleve, TParametresAbsenceEleve>},
+    {u"TNetParametresBrevet", &CreerBloc<TNetParametresBrevet, TParametresBrevet>},
+    {u"TNetParametresDEP", &CreerBloc<TNetParametresDEP, TParametresDEP>},
+    {u"TNetParametresExportNotanet",
+     &CreerBloc<TNetParametresExportNotanet, TParametresExportNotanet>},
+    {u"TNetParametresGEP", &CreerBloc<TNetParametresGEP, TParametresGEP>},
+};
+
+void DeclarerBlocs() {
+  for (const TypeBloc& bloc : Blocs) NetBaseKel::DefinirCreationParametres(bloc.NomClasse, bloc.Creation);
+}
+
+void RetirerBlocs() {
+  for (const TypeBloc& bloc : Blocs) NetBaseKel::DefinirCreationParametres(bloc.NomClasse, nullptr);
+}
+
+}  // namespace
+
 void DeclarerUnites() {
   tables::DeclarerUnites();
   // The base files' transactions: from now on they collect their orders until the outermost
   // commit.
   DeclarerUnite({"NetTransaction", &NetTransaction::Initialiser, &NetTransaction::Finaliser});
+  // The school bases make the persistent block of each of their parameter sets.
+  DeclarerUnite({"NetParametresKel", &DeclarerBlocs, &RetirerBlocs});
 }
+
 }  // namespace ql::database

@@ -9,8 +9,50 @@
 #include <utility>
 
 #include "foundation/values/ParametresBase.h"
+#include "platform/rtl/TypeInfo.h"
+
+namespace ql {
+struct IFormatter;
+struct TypeVersion;
+class TBaseXi;
+}  // namespace ql
 
 namespace ql::OutilsParametres {
+
+inline constexpr StringView RS_ValeurHorsLimites = u"Valeur hors limites";
+
+// An enumeration from a stored or replayed number (its low byte): a value past the
+// enumeration's last is refused with ERangeError "Valeur hors limites", so that nothing out of
+// range is ever stored.
+[[noreturn]] void LeverHorsLimites(Cardinal valeur);
+template <typename E>
+E EnumDepuisCardinal(Cardinal valeur) {
+  const Cardinal octet = valeur & 0xFFu;
+  if (Int64(octet) > TypeInfoOf<E>()->MaxValue) LeverHorsLimites(valeur);
+  return static_cast<E>(octet);
+}
+// An index (a mode, a kind, a place) taken from a replayed order, checked against its bounds.
+Cardinal IndiceVerifie(Cardinal valeur, Cardinal minimum, Cardinal maximum);
+
+// Checked reads of a block (a value that cannot be read whole raises EReadError).
+bool LireBooleen(IFormatter* lecteur);
+Integer LireInteger(IFormatter* lecteur);
+Cardinal LireCardinal(IFormatter* lecteur);
+Double LireDouble(IFormatter* lecteur);
+TDateTime LireDateHeure(IFormatter* lecteur);
+String LireChaine(IFormatter* lecteur);
+void EcrireBooleen(IFormatter* ecrivain, bool valeur);
+
+// Whether a block's data version is lower than `majeure`.0.0.0; a base without version (a new
+// base, a block without base) reads the current layout.
+bool VersionAvant(const TypeVersion& version, Byte majeure);
+
+// The base's parameter set of that class, or nil.
+TParametresBase* ChercherParametres(TBaseXi* tables, TClass classe);
+template <typename T>
+T* ChercherParametres(TBaseXi* tables) {
+  return static_cast<T*>(ChercherParametres(tables, T::ClassInfo()));
+}
 
 // The named values of one order.
 class TValeursOrdre {
