@@ -16,7 +16,7 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
  public:
   TPersistanceEssai() : TObjetInterfacable(false) {}
   void DebuterModification() override {}
-  void EnregistrerModification(Integer AIdentifiant, const TableauParametres& AParametres) override {
+  void EnregistrerModification(Integer AIdentifiant, const TableauParametres& AParametres, bool) override {
     std::vector<String> noms;
     for (const auto& p : AParametres) noms.push_back(p->GetNom());
     Ordres.push_back({AIdentifiant, noms});
