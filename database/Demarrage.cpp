@@ -5,6 +5,10 @@
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
 #include "database/NetParametresKel_GEP.h"
+#include "database/NetParametresKel_Impression.h"
+#include "database/NetParametresKel_Monoposte.h"
+#include "database/NetParametresKel_Site.h"
+#include "database/NetParametresKel_Statistiques.h"
 #include "database/NetTransaction.h"
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_AbsenceEleve.h"
@@ -12,6 +16,10 @@
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_ExportNotanet.h"
 #include "database/ParametresKel_GEP.h"
+#include "database/ParametresKel_Impression.h"
+#include "database/ParametresKel_Monoposte.h"
+#include "database/ParametresKel_Site.h"
+#include "database/ParametresKel_Statistiques.h"
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
@@ -40,6 +48,11 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresExportNotanet",
      &CreerBloc<TNetParametresExportNotanet, TParametresExportNotanet>},
     {u"TNetParametresGEP", &CreerBloc<TNetParametresGEP, TParametresGEP>},
+    {u"TNetParametresImpression", &CreerBloc<TNetParametresImpression, TParametresImpression>},
+    {u"TNetParametresMonoposte", &CreerBloc<TNetParametresMonoposte, TParametresMonoposte>},
+    {u"TNetParametresSite", &CreerBloc<TNetParametresSite, TParametresSite>},
+    {u"TNetParametresStatistiques",
+     &CreerBloc<TNetParametresStatistiques, TParametresStatistiques>},
 };
 
 void DeclarerBlocs() {

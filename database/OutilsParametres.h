@@ -31,6 +31,26 @@ E EnumDepuisCardinal(Cardinal valeur) {
   if (Int64(octet) > TypeInfoOf<E>()->MaxValue) LeverHorsLimites(valeur);
   return static_cast<E>(octet);
 }
+// A set's bytes as the low bytes of a cardinal (bit i for value i), and back; bits of values
+// the set cannot hold are dropped.
+template <typename S>
+Cardinal EnsembleEnCardinal(const S& ensemble) {
+  Cardinal valeur = 0;
+  for (std::size_t i = 0; i < S::Taille && i < 4; ++i)
+    valeur |= Cardinal(ensemble.Octets()[i]) << (8 * i);
+  return valeur;
+}
+template <typename S>
+S CardinalEnEnsemble(Cardinal valeur) {
+  S brut;
+  for (std::size_t i = 0; i < S::Taille && i < 4; ++i) brut.Octets()[i] = Byte(valeur >> (8 * i));
+  S ensemble;
+  brut.PourChaque([&](auto e) {
+    if (S::DansBornes(int(e))) ensemble.Include(e);
+  });
+  return ensemble;
+}
+
 // An index (a mode, a kind, a place) taken from a replayed order, checked against its bounds.
 Cardinal IndiceVerifie(Cardinal valeur, Cardinal minimum, Cardinal maximum);
 

@@ -1,12 +1,10 @@
 // Half days and the free half-days of the week (half day h and worked column c at h * 7 + c).
 #pragma once
 
+#include "foundation/containers/Type_DemiJournee.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
-
-enum class TypeDemiJournee : Byte { Matin, ApresMidi };
-QL_ENUM(TypeDemiJournee, Matin, ApresMidi)
 
 struct TypeDemiJoursLibres {
   ByteBool Valeurs[2 * 7]{};

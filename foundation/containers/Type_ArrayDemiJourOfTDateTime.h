@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/containers/TemplateEnsemble.h"
+#include "foundation/containers/Type_DemiJournee.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/ObjetSerialisable.h"
 
@@ -14,9 +15,6 @@ class TypeEnsembleDateTime : public detail::EnsembleTrie<TDateTime> {
  public:
   bool Retirer(TDateTime valeur) { return RetirerValeur(valeur); }
 };
-
-enum class TypeDemiJournee : Byte { Matin, ApresMidi };
-QL_ENUM(TypeDemiJournee, Matin, ApresMidi)
 
 using TypeArrayDJOfEnsembleDateTime = TableauEnum<TypeDemiJournee, TypeEnsembleDateTime>;
 

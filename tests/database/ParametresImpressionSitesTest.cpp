@@ -1,0 +1,169 @@
+// The printing, single-user, site and statistics parameter sets and their blocks.
+#include <gtest/gtest.h>
+
+#include "database/NetParametresKel_Impression.h"
+#include "database/NetParametresKel_Monoposte.h"
+#include "database/NetParametresKel_Site.h"
+#include "database/NetParametresKel_Statistiques.h"
+#include "database/ParametresKel_Impression.h"
+#include "database/ParametresKel_Monoposte.h"
+#include "database/ParametresKel_Site.h"
+#include "database/ParametresKel_Statistiques.h"
+#include "platform/rtl/Exception.h"
+#include "tests/database/JeuParametresEssai.h"
+
+using namespace ql;
+
+namespace ParametresImpressionSitesTests {
+using namespace ql::essai_jeux;
+
+TEST(ParametresStatistiques, SettersOrdersReplayBlockAndRollback) {
+  using J = TParametresStatistiques;
+  BancJeu<J, TNetParametresStatistiques> b;
+  const bool prof = b.Jeu->GetCompterTrousAutourDPProf();
+  const bool classe = b.Jeu->GetCompterTrousAutourDPClasse();
+  VerifierJeu<J, TNetParametresStatistiques>({
+      {"teachers", [prof](J& j) { j.SetCompterTrousAutourDPProf(!prof); }, 0, {u""}},
+      {"classes", [classe](J& j) { j.SetCompterTrousAutourDPClasse(!classe); }, 1, {u""}},
+  });
+}
+
+TEST(ParametresSite, SettersOrdersReplayBlockAndRollback) {
+  using J = TParametresSite;
+  VerifierJeu<J, TNetParametresSite>({
+      {"kind", [](J& j) { j.SetGenreActivation(TypeGenreActivation::SurPauses); }, 0, {u""}},
+      {"pause 2 on", [](J& j) { j.SetActivationPause2(true); }, 1, {u"PAU", u"ACT"}},
+      {"pause 3 place", [](J& j) { j.SetPositionPause3(6); }, 2, {u"PAU", u"POS"}},
+      {"teachers", [](J& j) { j.SetMaxChangementsProfs(5); }, 3, {u"GRES", u"MAX"}},
+      {"pupils", [](J& j) { j.SetMaxChangementsEleves(4); }, 3, {u"GRES", u"MAX"}},
+  });
+}
+
+TEST(ParametresSite, ResetFollowsThePlacesOfTheDayAndReplayRefusesBadIndexes) {
+  struct Cas {
+    Cardinal Places, P2, P3, Max;
+  } cas[] = {{0, 1, 1, 3}, {1, 1, 1, 3}, {3, 1, 2, 2}, {4, 2, 3, 3}, {20, 10, 19, 3}};
+  BancJeu<TParametresSite, TNetParametresSite> b;
+  for (const Cas& c : cas) {
+    b.Jeu->Initialiser(c.Places);
+    EXPECT_EQ(b.Jeu->GetPositionPause(1), 1u);
+    EXPECT_EQ(b.Jeu->GetPositionPause(2), c.P2) << c.Places;
+    EXPECT_EQ(b.Jeu->GetPositionPause(3), c.P3) << c.Places;
+    EXPECT_EQ(b.Jeu->GetMaxChangementsProfs(), c.Max) << c.Places;
+    EXPECT_EQ(b.Jeu->GetMaxChangementsEleves(), c.Max) << c.Places;
+    EXPECT_FALSE(b.Jeu->GetActivationPause(2));
+  }
+  EXPECT_TRUE(b.P->Ordres.empty());
+  TDictionnaireParametres d;
+  d.AddOrSetValue(u"PAU", TParametresBase::CreerParametreCardinal(4, u"PAU").get());
+  d.AddOrSetValue(u"ACT", TParametresBase::CreerParametreBooleen(true, u"ACT").get());
+  EXPECT_THROW(b.Jeu->AppliquerParametre(1, d), ERangeError);
+  TDictionnaireParametres g;
+  g.AddOrSetValue(u"GRES", TParametresBase::CreerParametreCardinal(2, u"GRES").get());
+  g.AddOrSetValue(u"MAX", TParametresBase::CreerParametreCardinal(9, u"MAX").get());
+  EXPECT_THROW(b.Jeu->AppliquerParametre(3, g), ERangeError);
+  EXPECT_TRUE(b.P->Ordres.empty());
+}
+
+TEST(ParametresImpression, SettersOrdersReplayBlockAndRollback) {
+  using J = TParametresImpression;
+  using R = TMethodesOptionsImpressionServiceReleve;
+  using B = TMethodesOptionsImpressionServiceBulletin;
+  VerifierJeu<J, TNetParametresImpression>({
+      {"average", [](J& j) { j.SetImprimerMoyenneGenerale(false); }, 0, {u""}},
+      {"alarm", [](J& j) { j.SetImpressionAlarmeSurNombrePages(true); }, 1, {u""}},
+      {"threshold", [](J& j) { j.SetImpressionSeuilAlarmeSurNombrePages(50); }, 2, {u""}},
+      {"transcript sub-service",
+       [](J& j) { j.SetParamImpServicesReleve(true, R::Plein(), R::CardinalEnEnsemble(3)); }, 3,
+       {u"ROISS"}},
+      {"transcript packed", [](J& j) { j.SetParamImpServicesReleve(0x000301u); }, 3,
+       {u"RIA", u"ROIS"}},
+      {"report card", [](J& j) { j.SetParamImpBulletin(false, B::CardinalEnEnsemble(0x100), B::Plein()); },
+       4, {u"BIA", u"BOIS"}},
+  });
+  BancJeu<J, TNetParametresImpression> b;
+  EXPECT_EQ(B::EnsembleEnCardinal(b.Jeu->GetOptionsServiceBulletin()), 511u);
+  EXPECT_EQ(R::EnsembleEnCardinal(b.Jeu->GetOptionsSousServiceReleve()), 255u);
+  // Two canaries in a row between the two option groups.
+  EXPECT_EQ(b.Bloc(), Chaine("IMP") + Bool(true) + Bool(false) + U32(100) + Canary + Bool(true) +
+                          U32(255) + U32(255) + Canary + Canary + Bool(true) + U32(511) +
+                          U32(511) + Canary);
+}
+
+TypeMotDePasseCrypte MotDePasse(const char16_t* texte) {
+  TypeMotDePasseCrypte m;
+  CrypterMotDePasse(m, texte);
+  return m;
+}
+
+TEST(ParametresMonoposte, PasswordOrdersCarryTheScrambledFormAndRightsNone) {
+  BancJeu<TParametresMonoposte, TNetParametresMonoposte> b;
+  const Octets defaut = b.Bloc();
+  const TypeMotDePasseCrypte secret = MotDePasse(u"Secret");
+  b.Jeu->SetMotDePasseMode(2, secret);
+  ASSERT_EQ(b.P->Ordres.size(), 1u);
+  EXPECT_EQ(b.P->Ordres[0].Identifiant, 1);
+  TDictionnaireParametres d;
+  Remplir(d, b.P->Ordres[0].Valeurs);
+  EXPECT_EQ(d.GetChaine(u""), MotDePasseCrypteEnHexa(secret));
+  EXPECT_EQ(d.GetChaine(u"").find(u"SECRET"), String::npos);
+  // Equal value, unknown mode: nothing.
+  b.Jeu->SetMotDePasseMode(2, secret);
+  b.Jeu->SetMotDePasseMode(3, MotDePasse(u"x"));
+  EXPECT_EQ(b.P->Debuts, 1);
+  EXPECT_EQ(b.P->Ordres.size(), 1u);
+  // Rights: the rollback copy and the store, no order.
+  TypeDroitsModeConsultation droits = b.Jeu->GetDroitsModeConsultation(1);
+  droits.Fonctions[8] = true;
+  droits.SemainesAvant = 2;
+  b.Jeu->SetDroitsModeConsultation(1, droits);
+  TypeDroitsEtendusModeConsultation etendus;
+  etendus.Valeur1 = 7;
+  b.Jeu->SetDroitsEtendusModeConsultation(0, etendus);
+  b.Jeu->SetDroitsModeConsultation(5, droits);
+  EXPECT_EQ(b.P->Debuts, 3);
+  EXPECT_EQ(b.P->Ordres.size(), 1u);
+  // The orders are never applied back.
+  BancJeu<TParametresMonoposte, TNetParametresMonoposte> rejoue;
+  rejoue.Jeu->AppliquerParametre(1, d);
+  EXPECT_EQ(rejoue.Bloc(), defaut);
+
+  // Block round trip; reading equal values changes nothing.
+  const Octets change = b.Bloc();
+  BancJeu<TParametresMonoposte, TNetParametresMonoposte> relu;
+  LireBloc(*relu.Net, change);
+  EXPECT_EQ(relu.Bloc(), change);
+  const Integer debuts = relu.P->Debuts;
+  LireBloc(*relu.Net, change);
+  EXPECT_EQ(relu.P->Debuts, debuts);
+  // Rollback through the block.
+  TDictionnaireNetParametresBase dictionnaire;
+  auto* net = Construire<TNetParametresMonoposte>(nullptr, relu.Jeu.get());
+  dictionnaire.AjouterNetParametresBase(Possede<TNetParametresBase>(net));
+  relu.Jeu->SetPersistance(relu.P.get());
+  Possede<TInfosRollbackParametresBase> infos(Construire<TInfosRollbackParametresBase>(&dictionnaire));
+  infos->AddBackupSiNecessaire(net);
+  relu.Jeu->SetMotDePasseMode(1, MotDePasse(u"autre"));
+  infos->Rollback();
+  EXPECT_EQ(BlocDe(*net), change);
+}
+
+TEST(ParametresMonoposte, DefaultsAndTheAbsenceFlagsOfTheBlock) {
+  BancJeu<TParametresMonoposte, TNetParametresMonoposte> b;
+  const TypeDroitsModeConsultation& m1 = b.Jeu->GetDroitsModeConsultation(0);
+  EXPECT_TRUE(m1.Fonctions[0] && m1.Fonctions[6] && m1.Absences[0]);
+  EXPECT_EQ(m1.SemainesApres, 1u);
+  EXPECT_FALSE(b.Jeu->GetDroitsModeConsultation(1).Fonctions[0]);
+  EXPECT_EQ(b.Jeu->GetDroitsEtendusModeConsultation(1).Valeur2, 1u);
+  // Flags true, false, true are written true, false, false.
+  TypeDroitsModeConsultation d = m1;
+  d.Absences[0] = true;
+  d.Absences[1] = false;
+  d.Absences[2] = true;
+  b.Jeu->SetDroitsModeConsultation(0, d);
+  const Octets bloc = b.Bloc();
+  const std::size_t debut = Chaine("MON").size() + 1 + 56;
+  EXPECT_EQ(bloc.substr(debut + 9 + 8, 3), Bool(true) + Bool(false) + Bool(false));
+}
+
+}  // namespace ParametresImpressionSitesTests
