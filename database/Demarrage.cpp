@@ -2,6 +2,7 @@
 
 #include "database/NetParametresKel_AbsenceEleve.h"
 #include "database/NetParametresKel_Brevet.h"
+#include "database/NetParametresKel_Configuration.h"
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
 #include "database/NetParametresKel_GEP.h"
@@ -13,6 +14,7 @@
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/ParametresKel_Brevet.h"
+#include "database/ParametresKel_Configuration.h"
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_ExportNotanet.h"
 #include "database/ParametresKel_GEP.h"
@@ -44,6 +46,8 @@ struct TypeBloc {
 const TypeBloc Blocs[] = {
     {u"TNetParametresAbsenceEleve", &CreerBloc<TNetParametresAbsenceEleve, TParametresAbsenceEleve>},
     {u"TNetParametresBrevet", &CreerBloc<TNetParametresBrevet, TParametresBrevet>},
+    {u"TNetParametresConfiguration",
+     &CreerBloc<TNetParametresConfiguration, TParametresConfiguration>},
     {u"TNetParametresDEP", &CreerBloc<TNetParametresDEP, TParametresDEP>},
     {u"TNetParametresExportNotanet",
      &CreerBloc<TNetParametresExportNotanet, TParametresExportNotanet>},

@@ -4,6 +4,7 @@
 #include "engine/tables/BaseXi.h"
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/OctetsLE.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql::OutilsParametres {
@@ -22,6 +23,11 @@ Integer LireInteger(IFormatter* lecteur) {
   return static_cast<Integer>(NetParametresBase::LireCardinal(lecteur));
 }
 Cardinal LireCardinal(IFormatter* lecteur) { return NetParametresBase::LireCardinal(lecteur); }
+Int64 LireInt64(IFormatter* lecteur) {
+  Byte octets[8];
+  NetParametresBase::LireOctets(lecteur, octets, 8);
+  return PrendreLE<Int64>(octets);
+}
 Double LireDouble(IFormatter* lecteur) { return NetParametresBase::LireDateHeure(lecteur).Valeur; }
 TDateTime LireDateHeure(IFormatter* lecteur) { return NetParametresBase::LireDateHeure(lecteur); }
 String LireChaine(IFormatter* lecteur) { return NetParametresBase::LireChaine(lecteur); }

@@ -58,6 +58,7 @@ Cardinal IndiceVerifie(Cardinal valeur, Cardinal minimum, Cardinal maximum);
 bool LireBooleen(IFormatter* lecteur);
 Integer LireInteger(IFormatter* lecteur);
 Cardinal LireCardinal(IFormatter* lecteur);
+Int64 LireInt64(IFormatter* lecteur);
 Double LireDouble(IFormatter* lecteur);
 TDateTime LireDateHeure(IFormatter* lecteur);
 String LireChaine(IFormatter* lecteur);

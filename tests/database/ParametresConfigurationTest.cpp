@@ -1,0 +1,108 @@
+// The base's configuration set and its block.
+#include <gtest/gtest.h>
+
+#include "database/NetParametresKel_Configuration.h"
+#include "database/ParametresKel_Configuration.h"
+#include "platform/rtl/Exception.h"
+#include "tests/database/JeuParametresEssai.h"
+
+using namespace ql;
+
+namespace ParametresConfigurationTests {
+using namespace ql::essai_jeux;
+using J = TParametresConfiguration;
+
+TEST(ParametresConfiguration, SettersOrdersReplayBlockAndRollback) {
+  TypeDomaine semaines;
+  semaines.Inclure(3);
+  semaines.Inclure(4);
+  VerifierJeu<J, TNetParametresConfiguration>({
+      {"by pupils", [](J& j) { j.SetGestionParEleves(true); }, 0, {u""}},
+      {"new kind, same rank",
+       [](J& j) { j.SetGenreAffichageEtRangRessourceEleve(TypeGenreAffichageRessourceEleve::greElevesDeNiveau, 0); },
+       1, {u"GA"}},
+      {"kind", [](J& j) { j.SetAffichageRessourceEleve(TypeGenreAffichageRessourceEleve::greElevesDeGroupe); },
+       2, {u""}},
+      {"rank", [](J& j) { j.SetRangRessourceEleve(-3); }, 3, {u""}},
+      {"sequences", [](J& j) { j.SetAfficherSequences(true); }, 4, {u""}},
+      {"discipline", [](J& j) { j.SetDisciplineProfesseurAffichee(true); }, 5, {u""}},
+      {"comment", [](J& j) { j.SetCommentaireBase(u"Année 2026"); }, 6, {u""}},
+      {"HTML root", [](J& j) { j.SetFichierRacineHTML(u"index.html"); }, 7, {u""}},
+      {"locked weeks", [semaines](J& j) { j.SetVerrouillageSemaines(semaines, false); }, 8,
+       {u"DomaineVerrou"}},
+      {"DOS names", [](J& j) { j.SetNomFichierDOS(true); }, 9, {u""}},
+      {"compression", [](J& j) { j.SetCompresserFichierDeNotes(false); }, 10, {u""}},
+      {"streams", [](J& j) { j.SetGestionFilieres(true); }, 11, {u""}},
+      {"suspension window 2",
+       [](J& j) {
+         TypeSuspensionImport s = j.GetSuspensionImport();
+         s.Creneaux[1].Active = true;
+         s.DateFin = TDateTime(46000);
+         j.SetSuspensionImport(s);
+       },
+       12, {u"DFSI", u"SA2"}},
+      {"letter number", [](J& j) { j.SetNumeroCourrier(17); }, 13, {u""}},
+      {"companies", [](J& j) { j.SetGestionEntrepriseActive(false); }, 14, {u""}},
+      {"digital workspace", [](J& j) { j.SetGestionENTActive(true); }, 15, {u""}},
+      {"roll calls", [](J& j) { j.SetGestionAppelsNonFaits(false); }, 16, {u""}},
+      {"evening meal", [](J& j) { j.SetActivationRepas(TypeGenreRepasEleve::RepasSoir, true); }, 17, {u"ADPS"}},
+      {"service layout",
+       [](J& j) {
+         TypeParametresServiceParDefaut s = j.GetParametresServiceParDefaut();
+         s.ProfResponsable = false;
+         s.MatiereProfSurMemeLigne = true;
+         j.SetParametresServiceParDefaut(s);
+       },
+       18, {u"PR", u"MPSML"}},
+      {"disconnection delay", [](J& j) { j.SetDeconnexionAutomatique(false, 600); }, 19, {u"DELAI"}},
+      {"attachment size", [](J& j) { j.SetTailleMaxDocJointEtablissement(2048); }, 20, {u""}},
+      {"lock signed logs", [](J& j) { j.SetVerrouillerCDTVises(true); }, 21, {u""}},
+      {"calendar weeks", [](J& j) { j.SetSemainesCalendaires(true); }, 22, {u""}},
+      {"B2I", [](J& j) { j.SetGestionB2I(true); }, 23, {u""}},
+      {"ECTS", [](J& j) { j.SetGestionECTS(true); }, 24, {u""}},
+      {"diploma update", [](J& j) { j.SetMiseAJourBrevet(true); }, 25, {u""}},
+  });
+}
+
+struct Notifications {
+  std::vector<String> Noms;
+  void Recevoir(TPublisher*, TypeCheminEvenement chemin, void*) {
+    Noms.push_back(chemin.back());
+  }
+};
+
+TEST(ParametresConfiguration, DefaultsNotificationsAndWeeksBeyond52) {
+  BancJeu<J, TNetParametresConfiguration> b;
+  EXPECT_EQ(b.Jeu->GetCommentaireBase(), u"Ici, vous pouvez saisir un commentaire lié  à votre fichier.");
+  EXPECT_EQ(b.Jeu->GetDelaiDeconnexionAutomatique(), 3600u);
+  EXPECT_TRUE(b.Jeu->GetParametresServiceParDefaut().MatiereSousService);
+  EXPECT_EQ(b.Jeu->GetSuspensionImport().Creneaux[1].HeureDebut, EncodeTime(14, 0, 0, 0));
+  // Weeks past 52 do not count in the comparison.
+  TypeDomaine au53;
+  au53.Inclure(53);
+  b.Jeu->SetVerrouillageSemaines(au53, false);
+  EXPECT_EQ(b.P->Debuts, 0);
+  // The notifications go also when the change stays local.
+  Possede<TPublisherParametresBase> publieur(Construire<TPublisherParametresBase>());
+  Notifications n;
+  b.Jeu->SetPublisher(publieur.get());
+  for (const char16_t* nom : {u"FILIERE", u"SEMAINESCALENDAIRES", u"DECONNEXION", u"TAILLEMAXDOCJOINTETABLISSEMENT"})
+    publieur->GestionAbonnementParametreBase(true, J::ClassInfo(), TypeOperation::cNotifApresModification,
+                                             nom, TypeCallbackNotification(&n, &Notifications::Recevoir));
+  b.P->Locale = true;
+  b.Jeu->SetSemainesCalendaires(true);
+  b.Jeu->SetGestionFilieres(!b.Jeu->GetGestionFilieres());
+  b.Jeu->SetDeconnexionAutomatique(true, 3600);
+  b.Jeu->SetTailleMaxDocJointEtablissement(1);
+  b.Jeu->SetTailleMaxDocJointEtablissement(1);
+  EXPECT_TRUE(b.P->Ordres.empty());
+  EXPECT_EQ(n.Noms, (std::vector<String>{u"SEMAINESCALENDAIRES", u"FILIERE", u"DECONNEXION",
+                                          u"TAILLEMAXDOCJOINTETABLISSEMENT"}));
+  b.Jeu->SetPublisher(nullptr);
+  // A kind out of range is refused.
+  TDictionnaireParametres d;
+  d.AddOrSetValue(u"", TParametresBase::CreerParametreCardinal(4, u"").get());
+  EXPECT_THROW(b.Jeu->AppliquerParametre(2, d), ERangeError);
+}
+
+}  // namespace ParametresConfigurationTests
