@@ -6,57 +6,6 @@
 
 namespace ql {
 
-// ---- TStockageInterfacesParThread ----
-
-TStockageInterfacesParThread::~TStockageInterfacesParThread() = default;
-
-TStockageInterfacesParThread::TListeInterfaces& TStockageInterfacesParThread::GetDonnees() {
-  std::lock_guard verrou(FVerrou);
-  auto& liste = FInterfacesParThread[std::this_thread::get_id()];
-  if (!liste) liste = std::make_unique<TListeInterfaces>();
-  return *liste;
-}
-
-Integer TStockageInterfacesParThread::NombreThreads() {
-  std::lock_guard verrou(FVerrou);
-  return static_cast<Integer>(FInterfacesParThread.size());
-}
-
-// ---- TServiceInterfaces ----
-
-TServiceInterfaces::TServiceInterfaces(String ANom, TStockageInterfacesParThread* AStockage)
-    : TServiceOrvane(std::move(ANom), AStockage) {}
-
-TStockageInterfacesParThread::TListeInterfaces& TServiceInterfaces::Liste() {
-  return static_cast<TStockageInterfacesParThread*>(FStockage)->GetDonnees();
-}
-
-Integer TServiceInterfaces::Chercher(IInterface* AInterface) {
-  if (!AInterface) return -1;
-  const auto& liste = Liste();
-  const auto it = std::find_if(liste.begin(), liste.end(),
-                               [&](const IPtr<IInterface>& i) { return MemeObjet(i.get(), AInterface); });
-  return it == liste.end() ? -1 : static_cast<Integer>(it - liste.begin());
-}
-
-Integer TServiceInterfaces::Ajouter(IInterface* AInterface) {
-  if (!AInterface || Chercher(AInterface) >= 0) return 0;
-  Liste().push_back(IPtr<IInterface>(AInterface));
-  return 1;
-}
-
-Integer TServiceInterfaces::Enlever(IInterface* AInterface) {
-  const Integer position = Chercher(AInterface);
-  if (position < 0) return 0;
-  auto& liste = Liste();
-  // Released once out of the list: its destruction may come back here.
-  const IPtr<IInterface> retire = liste[std::size_t(position)];
-  liste.erase(liste.begin() + position);
-  return 1;
-}
-
-TStockageInterfacesParThread::TListeInterfaces TServiceInterfaces::Interfaces() { return Liste(); }
-
 // ---- TStockageVerifiablesParThread ----
 
 namespace {
@@ -90,8 +39,9 @@ TStockageInterfacesParThread::TListeInterfaces& TStockageVerifiablesParThread::G
 
 // ---- TServiceVerifiables ----
 
-TServiceVerifiables::TServiceVerifiables(String ANom) : TServiceInterfaces(std::move(ANom), nullptr) {
-  FStockage = Construire<TStockageVerifiablesParThread>(this);
+TServiceVerifiables::TServiceVerifiables(String ANom)
+    : TServiceInterfaces(std::move(ANom), static_cast<TStockageInterfaces*>(nullptr)) {
+  DefinirStockage(Construire<TStockageVerifiablesParThread>(this));
 }
 
 void TServiceVerifiables::Verifier(IPtr<IErreur>& AErreur) {
@@ -110,13 +60,13 @@ void TServiceVerifiables::Verifier(IPtr<IErreur>& AErreur) {
   SignalerErreur(AErreur.get());
 }
 
-Integer TServiceVerifiables::Ajouter(IInterface* AInterface) {
-  if (!QueryAs<IVerifiable>(AInterface)) return 0;
+bool TServiceVerifiables::Ajouter(IInterface* AInterface) {
+  if (!QueryAs<IVerifiable>(AInterface)) return false;
   return TServiceInterfaces::Ajouter(AInterface);
 }
 
-Integer TServiceVerifiables::Enlever(IInterface* AInterface) {
-  if (!QueryAs<IVerifiable>(AInterface)) return 0;
+bool TServiceVerifiables::Enlever(IInterface* AInterface) {
+  if (!QueryAs<IVerifiable>(AInterface)) return false;
   return TServiceInterfaces::Enlever(AInterface);
 }
 

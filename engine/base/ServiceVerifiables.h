@@ -15,52 +15,6 @@
 
 namespace ql {
 
-// --- Services over interfaces (the application-service framework's interface lists) -------------
-
-// One list of interfaces per thread; the list holds a reference to each.
-class TStockageInterfacesParThread : public TStockageDonnees {
-  QL_CLASS(TStockageInterfacesParThread, TStockageDonnees)
-
- public:
-  using TListeInterfaces = std::vector<IPtr<IInterface>>;
-
-  using TStockageDonnees::TStockageDonnees;
-  ~TStockageInterfacesParThread() override;
-
-  // The calling thread's list, created on its first use.
-  virtual TListeInterfaces& GetDonnees();
-  Integer NombreThreads();
-
- private:
-  std::mutex FVerrou;
-  std::map<std::thread::id, std::unique_ptr<TListeInterfaces>> FInterfacesParThread;
-};
-
-// A named service over the calling thread's list of interfaces.
-class TServiceInterfaces : public TServiceOrvane {
-  QL_CLASS(TServiceInterfaces, TServiceOrvane)
-
- public:
-  TServiceInterfaces(String ANom, TStockageInterfacesParThread* AStockage);
-
-  // 1 when added, 0 for nil or an interface already there (compared by object identity).
-  virtual Integer Ajouter(IInterface* AInterface);
-  // 1 when removed, 0 when absent.
-  virtual Integer Enlever(IInterface* AInterface);
-  // The position in the calling thread's list, -1 when absent.
-  Integer Chercher(IInterface* AInterface);
-  // A copy of the calling thread's list, in registration order.
-  TStockageInterfacesParThread::TListeInterfaces Interfaces();
-
- protected:
-  TStockageInterfacesParThread::TListeInterfaces& Liste();
-};
-
-// The access point of one interface service that exists at most once in the process.
-class TSingletonServiceInterfaces : public TSingletonServiceObjets {
-  QL_CLASSE_STATIQUE(TSingletonServiceInterfaces, TSingletonServiceObjets)
-};
-
 // --- The service of verifiable objects ----------------------------------------------------------
 
 // The handler type of the verification-error event.
@@ -93,9 +47,9 @@ class TServiceVerifiables : public TServiceInterfaces {
   // Every registered object of the calling thread verifies itself with no options; the errors are
   // gathered under "TServiceVerifiables.Verifier" and signalled when there are any.
   virtual void Verifier(IPtr<IErreur>& AErreur);
-  // Only interfaces that support IVerifiable; any other answers 0.
-  Integer Ajouter(IInterface* AInterface) override;
-  Integer Enlever(IInterface* AInterface) override;
+  // Only interfaces that support IVerifiable; any other answers false.
+  bool Ajouter(IInterface* AInterface) override;
+  bool Enlever(IInterface* AInterface) override;
   // Invokes the verification-error event of the program's event manager.
   virtual void SignalerErreur(IErreur* AErreur);
 

@@ -4,22 +4,139 @@
 #include <array>
 
 #include "platform/rtl/BoucleEvenements.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
-// ---- TStockageObjetsParThread ----
+// ---- Thread identity ----
 
-TStockageObjetsParThread::TListeObjets& TStockageObjetsParThread::GetDonnees() {
-  std::lock_guard verrou(FVerrou);
-  auto& liste = FObjetsParThread[std::this_thread::get_id()];
-  if (!liste) liste = std::make_unique<TListeObjets>();
-  return *liste;
+namespace ServiceOrvane {
+namespace {
+// The calling thread's mark, flagged as ended when the thread's storage goes at its exit.
+struct TTenantMarque {
+  std::shared_ptr<TMarqueThread> Marque = std::make_shared<TMarqueThread>();
+  ~TTenantMarque() { Marque->Termine = true; }
+};
+TTenantMarque& TenantCourant() {
+  thread_local TTenantMarque tenant;
+  return tenant;
+}
+}  // namespace
+
+std::shared_ptr<TMarqueThread> MarqueThreadCourant() { return TenantCourant().Marque; }
+}  // namespace ServiceOrvane
+
+bool TObjetDeThread::EstThreadCourant() const {
+  return FHandleThread.get() == ServiceOrvane::TenantCourant().Marque.get();
 }
 
-Integer TStockageObjetsParThread::NombreThreads() {
+// ---- TStockageParThread ----
+
+TConteneurThread& TStockageParThread::GetConteneur() {
+  const ServiceOrvane::TMarqueThread* marque = ServiceOrvane::TenantCourant().Marque.get();
+  std::lock_guard verrou(FVerrou);
+  for (TObjetDeThread& e : FObjetsParThread)
+    if (e.FHandleThread.get() == marque) return *e.FObjet;
+  std::unique_ptr<TConteneurThread> conteneur = CreerDonnees();
+  FObjetsParThread.emplace_back(ServiceOrvane::MarqueThreadCourant(), std::move(conteneur));
+  return *FObjetsParThread.back().FObjet;
+}
+
+Integer TStockageParThread::NombreThreads() {
   std::lock_guard verrou(FVerrou);
   return static_cast<Integer>(FObjetsParThread.size());
 }
+
+void TStockageParThread::Nettoyer() {
+  TConteneurs termines;
+  {
+    std::lock_guard verrou(FVerrou);
+    for (TObjetDeThread& e : FObjetsParThread)
+      if (e.EstThreadTermine()) termines.push_back(std::move(e.FObjet));
+    if (termines.empty()) return;
+    std::erase_if(FObjetsParThread, [](const TObjetDeThread& e) { return !e.FObjet; });
+  }
+  LibererDonneesThreadsTermines(std::move(termines));
+}
+
+void TStockageParThread::LibererDonneesThreadsTermines(TConteneurs AObjets) {
+  for (auto& o : AObjets) LibererDonnees(std::move(o), false, true);
+}
+
+void TStockageParThread::BeforeDestruction() {
+  // Taken out under the lock, released after it: an object freed with its list may come back
+  // to the storage.
+  std::vector<TObjetDeThread> entrees;
+  {
+    std::lock_guard verrou(FVerrou);
+    entrees.swap(FObjetsParThread);
+  }
+  for (TObjetDeThread& e : entrees)
+    LibererDonnees(std::move(e.FObjet), e.EstThreadCourant(), e.EstThreadTermine());
+  TStockageDonnees::BeforeDestruction();
+}
+
+// ---- TStockageObjetsParThread ----
+
+namespace ServiceOrvane {
+namespace {
+struct TConteneurObjets : TConteneurThread {
+  explicit TConteneurObjets(bool APossede) : PossedeObjets(APossede) {}
+  ~TConteneurObjets() override {
+    if (PossedeObjets)
+      for (TObject* o : Liste) TObject::Free(o);
+  }
+  TStockageObjetsParThread::TListeObjets Liste;
+  bool PossedeObjets;
+};
+
+struct TConteneurInterfaces : TConteneurThread {
+  TListeInterfaces Liste;
+};
+}  // namespace
+}  // namespace ServiceOrvane
+
+std::unique_ptr<TConteneurThread> TStockageObjetsParThread::CreerDonnees() {
+  return std::make_unique<ServiceOrvane::TConteneurObjets>(FOwnsObjects);
+}
+
+TStockageObjetsParThread::TListeObjets& TStockageObjetsParThread::GetDonnees() {
+  return static_cast<ServiceOrvane::TConteneurObjets&>(GetConteneur()).Liste;
+}
+
+void TStockageObjetsParThread::LibererDonnees(std::unique_ptr<TConteneurThread> AObjet,
+                                              bool AThreadCourant, bool AThreadTermine) {
+  auto* liste = static_cast<ServiceOrvane::TConteneurObjets*>(AObjet.get());
+  // The objects of a running thread still belong to it.
+  if (liste && !AThreadCourant && !AThreadTermine) liste->PossedeObjets = false;
+  AObjet.reset();
+}
+
+void TStockageObjetsParThread::LibererDonneesThreadsTermines(TConteneurs AObjets) {
+  if (FOwnsObjects) {
+    TListeObjets& mienne = GetDonnees();
+    for (auto& o : AObjets) {
+      auto* liste = static_cast<ServiceOrvane::TConteneurObjets*>(o.get());
+      for (TObject* objet : liste->Liste)
+        if (std::find(mienne.begin(), mienne.end(), objet) == mienne.end()) mienne.push_back(objet);
+      liste->PossedeObjets = false;
+    }
+  }
+  AObjets.clear();
+}
+
+// ---- TStockageInterfacesParThread ----
+
+std::unique_ptr<TConteneurThread> TStockageInterfacesParThread::CreerDonnees() {
+  return std::make_unique<ServiceOrvane::TConteneurInterfaces>();
+}
+
+TListeInterfaces& TStockageInterfacesParThread::GetDonnees() {
+  return static_cast<ServiceOrvane::TConteneurInterfaces&>(GetConteneur()).Liste;
+}
+
+// ---- Events ----
 
 namespace ServicesApplication {
 TMulticastEventsManager& GestionnaireEvenements() {
@@ -37,8 +154,7 @@ TMulticastEvent<TErreurServiceEvent>& EvenementErreur() {
 // ---- TServiceOrvane ----
 
 void TServiceOrvane::SetServiceActif(bool AValeur) {
-  if (AValeur == FActif) return;
-  FActif = AValeur;
+  if (FActif.exchange(AValeur) == AValeur) return;
   ServicesApplication::EvenementActivation().Invoquer(this);
 }
 
@@ -57,6 +173,7 @@ void TServiceOrvane::Invoquer(IPtr<IErreur>& AErreur) {
   const IPtr<IServiceOrvane> tenu(this);
   FInvocationEnCours = true;
   try {
+    if (FStockage) FStockage->Nettoyer();
     Executer(AErreur);
     if (AErreur) ServicesApplication::EvenementErreur().Invoquer(this, AErreur.get());
   } catch (...) {
@@ -96,8 +213,68 @@ Integer TServiceObjets::Chercher(TObject* AObjet) {
   return it == objets.end() ? -1 : static_cast<Integer>(it - objets.begin());
 }
 
+// ---- TServiceInterfaces ----
+
+TServiceInterfaces::TServiceInterfaces(String ANom, TStockageInterfacesParThread* AStockage)
+    : TServiceOrvane(std::move(ANom), nullptr) {
+  if (AStockage) {
+    DefinirStockage(AStockage);
+  } else {
+    FStockageUnique = Construire<TStockageInterfaces>(this);
+    FStockage = FStockageUnique;
+  }
+}
+
+TServiceInterfaces::TServiceInterfaces(String ANom, TStockageInterfaces* AStockage)
+    : TServiceOrvane(std::move(ANom), AStockage), FStockageUnique(AStockage) {
+  if (!AStockage) {
+    FStockageUnique = Construire<TStockageInterfaces>(this);
+    FStockage = FStockageUnique;
+  }
+}
+
+void TServiceInterfaces::DefinirStockage(TStockageInterfacesParThread* AStockage) {
+  if (FStockage && FStockage != AStockage && FStockage->Proprietaire() == this)
+    TObject::Free(FStockage);
+  FStockage = AStockage;
+  FStockageParThread = AStockage;
+  FStockageUnique = nullptr;
+}
+
+TListeInterfaces& TServiceInterfaces::Liste() {
+  return FStockageParThread ? FStockageParThread->GetDonnees() : FStockageUnique->GetDonnees();
+}
+
+Integer TServiceInterfaces::Chercher(IInterface* AInterface) {
+  if (!AInterface) return -1;
+  const auto& liste = Liste();
+  const auto it = std::find_if(liste.begin(), liste.end(), [&](const IPtr<IInterface>& i) {
+    return MemeObjet(i.get(), AInterface);
+  });
+  return it == liste.end() ? -1 : static_cast<Integer>(it - liste.begin());
+}
+
+bool TServiceInterfaces::Ajouter(IInterface* AInterface) {
+  if (!AInterface || Chercher(AInterface) >= 0) return false;
+  Liste().push_back(IPtr<IInterface>(AInterface));
+  return true;
+}
+
+bool TServiceInterfaces::Enlever(IInterface* AInterface) {
+  const Integer position = Chercher(AInterface);
+  if (position < 0) return false;
+  auto& liste = Liste();
+  // Released once out of the list: its destruction may come back here.
+  const IPtr<IInterface> retire = liste[std::size_t(position)];
+  liste.erase(liste.begin() + position);
+  return true;
+}
+
+TListeInterfaces TServiceInterfaces::Interfaces() { return Liste(); }
+
 // ---- TServicesApplication ----
 
+namespace ServiceOrvane {
 namespace {
 
 struct TListesServices {
@@ -106,11 +283,17 @@ struct TListesServices {
   TIdentifiantBoucle TraitementInactif = 0;
 };
 
+std::mutex& VerrouServices() {
+  static std::mutex verrou;
+  return verrou;
+}
+
 std::unique_ptr<TListesServices>& ListesServices() {
   static std::unique_ptr<TListesServices> listes;
   return listes;
 }
 
+// Under the registry's lock.
 TListesServices& CreerListes() {
   auto& l = ListesServices();
   if (!l) {
@@ -124,19 +307,9 @@ TListesServices& CreerListes() {
   return *l;
 }
 
-}  // namespace
-
-bool TServicesApplication::Ajouter(IServiceOrvane* AService, TypeGenreService AGenre,
-                                   bool AActiver, TypePriorite APriorite) {
-  if (!AService) return false;
-  const IPtr<IServiceOrvane> tenu(AService);
-  const bool nouveau = !Enlever(AService);
-  CreerListes().Listes[AGenre * 3 + APriorite].push_back(tenu);
-  if (AActiver) AService->SetServiceActif(true);
-  return nouveau;
-}
-
-bool TServicesApplication::Enlever(IServiceOrvane* AService) {
+// Under the registry's lock; the service taken out goes to ARetire, released by the caller
+// once the lock is free (its destruction may come back here).
+bool RetirerService(IServiceOrvane* AService, IPtr<IServiceOrvane>& ARetire) {
   auto& l = ListesServices();
   if (!l) return false;
   for (auto& liste : l->Listes) {
@@ -144,8 +317,7 @@ bool TServicesApplication::Enlever(IServiceOrvane* AService) {
       return MemeObjet(s.get(), AService);
     });
     if (it != liste.end()) {
-      // Released once out of the list: its destruction may come back here.
-      const IPtr<IServiceOrvane> retire = *it;
+      ARetire = *it;
       liste.erase(it);
       return true;
     }
@@ -153,12 +325,42 @@ bool TServicesApplication::Enlever(IServiceOrvane* AService) {
   return false;
 }
 
+}  // namespace
+}  // namespace ServiceOrvane
+
+bool TServicesApplication::Ajouter(IServiceOrvane* AService, TypeGenreService AGenre,
+                                   bool AActiver, TypePriorite APriorite) {
+  if (!AService) return false;
+  const IPtr<IServiceOrvane> tenu(AService);
+  IPtr<IServiceOrvane> retire;
+  bool nouveau;
+  {
+    std::lock_guard verrou(ServiceOrvane::VerrouServices());
+    nouveau = !ServiceOrvane::RetirerService(AService, retire);
+    ServiceOrvane::CreerListes().Listes[AGenre * 3 + APriorite].push_back(tenu);
+  }
+  if (AActiver) AService->SetServiceActif(true);
+  return nouveau;
+}
+
+bool TServicesApplication::Enlever(IServiceOrvane* AService) {
+  IPtr<IServiceOrvane> retire;
+  std::unique_lock verrou(ServiceOrvane::VerrouServices());
+  const bool trouve = ServiceOrvane::RetirerService(AService, retire);
+  verrou.unlock();
+  return trouve;
+}
+
 void TServicesApplication::Invoquer(TypeGenreService AGenre) {
   for (Integer priorite = PS_1; priorite <= PS_3; ++priorite) {
-    auto& l = ListesServices();
-    if (!l) return;
     // A copy: a service may register or remove services while it runs.
-    const auto services = l->Listes[AGenre * 3 + priorite];
+    std::vector<IPtr<IServiceOrvane>> services;
+    {
+      std::lock_guard verrou(ServiceOrvane::VerrouServices());
+      const auto& l = ServiceOrvane::ListesServices();
+      if (!l) return;
+      services = l->Listes[AGenre * 3 + priorite];
+    }
     for (const auto& s : services) {
       if (!s->GetServiceActif()) continue;
       IPtr<IErreur> erreur;
@@ -168,27 +370,34 @@ void TServicesApplication::Invoquer(TypeGenreService AGenre) {
 }
 
 void TServicesApplication::Arreter() {
-  auto& l = ListesServices();
-  if (!l) return;
-  for (auto& liste : l->Listes)
-    for (auto& s : liste) s->SetServiceActif(false);
+  std::vector<IPtr<IServiceOrvane>> services;
+  {
+    std::lock_guard verrou(ServiceOrvane::VerrouServices());
+    const auto& l = ServiceOrvane::ListesServices();
+    if (!l) return;
+    for (const auto& liste : l->Listes) services.insert(services.end(), liste.begin(), liste.end());
+  }
+  for (const auto& s : services) s->SetServiceActif(false);
 }
 
 void TServicesApplication::Finaliser() {
-  auto l = std::move(ListesServices());
+  std::unique_ptr<ServiceOrvane::TListesServices> l;
+  {
+    std::lock_guard verrou(ServiceOrvane::VerrouServices());
+    l = std::move(ServiceOrvane::ListesServices());
+  }
   if (!l) return;
   BoucleEvenements::RetirerTraitementInactif(l->TraitementInactif);
 }
 
-// ---- TSingletonServiceObjets ----
+// ---- TSingletonService ----
 
-void TSingletonServiceObjets::Enregistrer(IServiceOrvane* AService,
-                                          TServicesApplication::TypePriorite APriorite,
-                                          bool AActiver) {
+void TSingletonService::Enregistrer(IServiceOrvane* AService,
+                                    TServicesApplication::TypePriorite APriorite, bool AActiver) {
   TServicesApplication::Ajouter(AService, TServicesApplication::S_Defaut, AActiver, APriorite);
 }
 
-void TSingletonServiceObjets::Desenregistrer(IServiceOrvane* AService) {
+void TSingletonService::Desenregistrer(IServiceOrvane* AService) {
   TServicesApplication::Enlever(AService);
 }
 

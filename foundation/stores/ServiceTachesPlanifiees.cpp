@@ -69,52 +69,30 @@ TStockageObjetsParThread::TListeObjets& TStockageTachesPlanifieesParThread::GetD
 
 // ---- TSingletonTachesPlanifiees ----
 
+TServiceTachesPlanifiees::TServiceTachesPlanifiees(String ANom)
+    : TServiceObjets(std::move(ANom), nullptr) {
+  FStockage = Construire<TStockageTachesPlanifieesParThread>(this);
+}
+
+namespace ServiceTachesPlanifiees {
 namespace {
-struct TInstanceTaches {
-  Possede<TStockageTachesPlanifieesParThread> Stockage;
-  IPtr<IServiceObjets> Service;
-  TServiceTachesPlanifiees* Objet = nullptr;
-};
-TInstanceTaches& InstanceServiceTachesPlanifiees() {
-  static TInstanceTaches instance;
+TInstanceService<TServiceTachesPlanifiees>& Instance() {
+  static TInstanceService<TServiceTachesPlanifiees> instance;
   return instance;
 }
 }  // namespace
+}  // namespace ServiceTachesPlanifiees
 
 TServiceTachesPlanifiees* TSingletonTachesPlanifiees::GetService(bool ACreer) {
-  auto& i = InstanceServiceTachesPlanifiees();
-  if (!i.Objet && ACreer) {
-    i.Stockage = CreerPossede<TStockageTachesPlanifieesParThread>(nullptr);
-    i.Objet = Construire<TServiceTachesPlanifiees>(u"TSingletonTachesPlanifiees", i.Stockage.get());
-    i.Service = i.Objet;
-    Enregistrer(i.Service.get(), TServicesApplication::PS_2, true);
-    // After the registry of services: finalised before it.
-    InscrireFinalisation<TSingletonTachesPlanifiees>();
-  }
-  return i.Objet;
+  return ServiceTachesPlanifiees::Instance().Obtenir(
+      ACreer,
+      [] {
+        InscrireFinalisation<TSingletonTachesPlanifiees>();
+        return Construire<TServiceTachesPlanifiees>(u"TSingletonTachesPlanifiees");
+      },
+      TServicesApplication::PS_2, true);
 }
 
-bool TSingletonTachesPlanifiees::Ajouter(TObject* AObjet) {
-  return GetService(true)->Ajouter(AObjet);
-}
-
-bool TSingletonTachesPlanifiees::Enlever(TObject* AObjet) {
-  TServiceTachesPlanifiees* s = GetService(false);
-  return s && s->Enlever(AObjet);
-}
-
-Integer TSingletonTachesPlanifiees::Chercher(TObject* AObjet) {
-  TServiceTachesPlanifiees* s = GetService(false);
-  return s ? s->Chercher(AObjet) : -1;
-}
-
-void TSingletonTachesPlanifiees::Finaliser() {
-  auto& i = InstanceServiceTachesPlanifiees();
-  if (!i.Objet) return;
-  Desenregistrer(i.Service.get());
-  i.Objet = nullptr;
-  i.Service = nullptr;
-  i.Stockage.reset();
-}
+void TSingletonTachesPlanifiees::Finaliser() { ServiceTachesPlanifiees::Instance().Liberer(); }
 
 }  // namespace ql

@@ -11,6 +11,8 @@ class TServiceTachesPlanifiees : public TServiceObjets {
 
  public:
   using TServiceObjets::TServiceObjets;
+  // Over a per-thread storage of its own (not owning the tasks), freed with the service.
+  explicit TServiceTachesPlanifiees(String ANom);
 
   // Only scheduled tasks are taken: false for any other object.
   bool Ajouter(TObject* AObjet) override;
@@ -37,18 +39,13 @@ class TStockageTachesPlanifieesParThread : public TStockageObjetsParThread {
   const std::uint64_t FGeneration;
 };
 
-class TSingletonTachesPlanifiees : public TSingletonServiceObjets {
+class TSingletonTachesPlanifiees : public TSingletonServiceObjetsDe<TSingletonTachesPlanifiees> {
   QL_CLASSE_STATIQUE(TSingletonTachesPlanifiees, TSingletonServiceObjets)
 
  public:
   // The service "TSingletonTachesPlanifiees", created on the first call with ACreer (and then
   // registered, active, with the application's services); nil when it does not exist.
   static TServiceTachesPlanifiees* GetService(bool ACreer);
-  // Creates the service.
-  static bool Ajouter(TObject* AObjet);
-  // False, and -1, when the service does not exist.
-  static bool Enlever(TObject* AObjet);
-  static Integer Chercher(TObject* AObjet);
   // Leaves the application's services and frees the service.
   static void Finaliser();
 };

@@ -77,15 +77,15 @@ class ServiceVerifiablesTest : public ::testing::Test {
 
 TEST_F(ServiceVerifiablesTest, SeulsLesVerifiablesSontEnregistres) {
   IPtr<IInterface> autre(Construire<TNonVerifiable>());
-  EXPECT_EQ(verifiables->Ajouter(autre.get()), 0);
+  EXPECT_FALSE(verifiables->Ajouter(autre.get()));
   EXPECT_TRUE(verifiables->Interfaces().empty());
   IPtr<IVerifiable> v(Construire<TVerifiableService>());
-  EXPECT_EQ(verifiables->Ajouter(v.get()), 1);
-  EXPECT_EQ(verifiables->Ajouter(v.get()), 0);  // already there
+  EXPECT_TRUE(verifiables->Ajouter(v.get()));
+  EXPECT_FALSE(verifiables->Ajouter(v.get()));  // already there
   EXPECT_EQ(verifiables->Interfaces().size(), 1u);
-  EXPECT_EQ(verifiables->Enlever(autre.get()), 0);
-  EXPECT_EQ(verifiables->Enlever(v.get()), 1);
-  EXPECT_EQ(verifiables->Enlever(v.get()), 0);
+  EXPECT_FALSE(verifiables->Enlever(autre.get()));
+  EXPECT_TRUE(verifiables->Enlever(v.get()));
+  EXPECT_FALSE(verifiables->Enlever(v.get()));
   EXPECT_TRUE(verifiables->Interfaces().empty());
 }
 
