@@ -1,7 +1,10 @@
 #include "app/display/ImplMoteurAffichageParametre.h"
 
 #include "foundation/core/DictionnaireExtensions.h"
+#include "app/display/OvControleCollectionAffichage.h"
 #include "platform/rtl/Exception.h"
+#include "ui/graphics/I_GestionSkin.h"
+#include "ui/graphics/OvSkinnable.h"
 #include "ui/vcl/Controles.h"
 
 namespace ql {
@@ -18,6 +21,18 @@ IPtr<IMoteurAffichageParametre> GetMoteurAffichageParametre() {
 TMoteurAffichageParametre::TMoteurAffichageParametre(
     TOvGroupesDeTravail* AGroupesDeTravail, std::unique_ptr<TOvCompositionAffichage> AComposition)
     : TMoteurAffichageMenu(AGroupesDeTravail, String(), nullptr, std::move(AComposition)) {}
+
+void TMoteurAffichageParametre::Rafraichir() {
+  TControle* fiche = FControleGroupesDeTravail ? FControleGroupesDeTravail->Controle() : nullptr;
+  while (fiche && fiche->Parent()) fiche = fiche->Parent();
+  // Controls count no references: the form's link is found by its type.
+  if (auto* skinnable = dynamic_cast<ISkinnable*>(fiche))
+    if (const IPtr<IGestionSkin> gestion = GetGestionSkin()) {
+      skinnable->ResetSkinData(true);
+      skinnable->SetOvSkinData(gestion->GetSkinDataPrincipal());
+    }
+  TMoteurAffichageMenu::Rafraichir();
+}
 
 void TMoteurAffichageParametre::OuvrirFicheModale() {
   TComposant* fiche = FClasseFicheModale(nullptr);

@@ -28,6 +28,9 @@ class TMoteurAffichageParametre : public TMoteurAffichageMenu,
                             std::unique_ptr<TOvCompositionAffichage> AComposition);
   bool GetFenetreOuverte() override { return FFenetreOuverte; }
   void SetFenetreOuverte(bool AValeur) override { FFenetreOuverte = AValeur; }
+  // Gives the form that holds the workspace bar the main skin data again, then refreshes the
+  // bar as the main engine does.
+  void Rafraichir() override;
 
  protected:
   void OuvrirFicheModale() override;

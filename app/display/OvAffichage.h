@@ -12,6 +12,9 @@
 namespace ql {
 
 class TComposant;
+class TControle;
+struct IAffichage;
+struct IAffichageListe;
 
 // A component class: its constructor taking the owner.
 using TClasseComposant = TComposant* (*)(TComposant* AOwner);
@@ -65,6 +68,10 @@ class TOvAffichage : public TAffichageCommun {
   virtual bool AvecListeEtFiche() { return false; }
   // The new component of that class with AOwner, or nil for no class.
   virtual TComposant* CreerInstance(TComposant* AOwner, TClasseComposant AClasse);
+  // Makes the primary list, the secondary list and the main form, owned by AParent; each is
+  // answered when it implements its interface, nil otherwise (it stays with its owner).
+  void CreerContenu(TControle* AParent, IPtr<IAffichageListe>& AListePrincipale,
+                    IPtr<IAffichageListe>& AListeSecondaire, IPtr<IAffichage>& AFiche);
 
  protected:
   void InitialiserPossessionImage() override { FPossedeImage = false; }

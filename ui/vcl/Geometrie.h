@@ -12,6 +12,12 @@ struct TPoint {
   bool operator==(const TPoint&) const = default;
 };
 
+struct TSize {
+  Integer cx = 0;
+  Integer cy = 0;
+  bool operator==(const TSize&) const = default;
+};
+
 struct TRect {
   Integer Left = 0;
   Integer Top = 0;

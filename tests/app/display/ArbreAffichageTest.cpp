@@ -8,12 +8,14 @@
 
 #include "app/display/Affichages.h"
 #include "app/display/OvAffichage.h"
+#include "app/display/OvCompositionAffichage.h"
 #include "app/display/OvGroupeDeTravail.h"
 #include "app/display/OvGroupesDeTravail.h"
 #include "app/display/OvOnglet.h"
 #include "app/display/Onglets.h"
 #include "foundation/core/MulticastEvents.h"
 #include "ui/graphics/OvConstantes.h"
+#include "ui/vcl/Controles.h"
 
 namespace ql {
 namespace {
@@ -216,6 +218,56 @@ TEST_F(ArbreAffichage, GenreListeDepuisUnEnumere) {
   EXPECT_EQ(seul->GenreListe.FValeur, 2);
   EXPECT_THROW(seul->SetGenreListe(static_cast<TAlignment>(7)), ERangeError);
   EXPECT_THROW(seul->SetGenreListe(5), EConvertError);
+}
+
+// Components of a display: a list, a main form, and a component that is neither.
+class TListeEssai : public TComposant, public virtual IAffichageListe {
+ public:
+  explicit TListeEssai(TComposant* o) : TComposant(o) { SetName(u"Liste"); }
+  HRESULT QueryInterface(const TGUID&, void**) override { return E_NOINTERFACE; }
+  Integer _AddRef() override { return -1; }
+  Integer _Release() override { return -1; }
+  TControle* Controle() override { return nullptr; }
+  Byte GetGenreListe() override { return 3; }
+  void Inserer(TControle*) override {}
+  void Retirer() override {}
+  void Placer(Word, TRect&) override {}
+  void Actualiser() override {}
+};
+class TFicheEssai : public TComposant, public virtual IAffichage {
+ public:
+  explicit TFicheEssai(TComposant* o) : TComposant(o) { SetName(u"Fiche"); }
+  HRESULT QueryInterface(const TGUID&, void**) override { return E_NOINTERFACE; }
+  Integer _AddRef() override { return -1; }
+  Integer _Release() override { return -1; }
+  TControle* Controle() override { return nullptr; }
+  void Inserer(TControle*) override {}
+  void Retirer() override {}
+  void Dimensionner(Word, TSize&) override {}
+  void Placer(Word, TSize&, TPoint&) override {}
+  void Actualiser() override {}
+};
+
+TEST_F(ArbreAffichage, CreerContenuGardeCeQuiRepondASonInterface) {
+  Possede<TControle> parent(Construire<TControle>(nullptr));
+  IPtr<IAffichageListe> principale, secondaire;
+  IPtr<IAffichage> fiche;
+  // No class: nothing made.
+  seul->CreerContenu(parent.get(), principale, secondaire, fiche);
+  EXPECT_FALSE(principale || secondaire || fiche);
+  EXPECT_EQ(parent->ComponentCount(), 0);
+
+  seul->ClasseListePrincipale = CreerComposant<TListeEssai>;
+  seul->ClasseListeSecondaire = CreerComposant<TFicheEssai>;  // not a list
+  seul->ClasseFichePrincipale = CreerComposant<TFicheEssai>;
+  seul->CreerContenu(parent.get(), principale, secondaire, fiche);
+  ASSERT_TRUE(principale);
+  EXPECT_EQ(principale->GetGenreListe(), 3);
+  EXPECT_FALSE(secondaire);
+  ASSERT_TRUE(fiche);
+  // All three belong to the parent, the refused one included.
+  ASSERT_EQ(parent->ComponentCount(), 3);
+  EXPECT_EQ(dynamic_cast<IAffichage*>(parent->Components(2)), fiche.get());
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include "app/display/OvGroupeDeTravail.h"
 #include "app/display/OvGroupesDeTravail.h"
 #include "app/display/OvOnglet.h"
+#include "app/display/OvControleCollectionAffichage.h"
+#include "foundation/core/DictionnaireExtensions.h"
+#include "ui/graphics/I_GestionSkin.h"
+#include "ui/graphics/OvSkinnable.h"
+#include "ui/graphics/OvGraphicType.h"
 #include "ui/vcl/Controles.h"
 #include "ui/vcl/Menus.h"
 
@@ -70,6 +75,98 @@ TEST(MoteurAffichageParametre, MenuConstruitRafraichiEtChoisi) {
   menu.Click();
   EXPECT_TRUE(menu.Items(1)->Checked);
   EXPECT_FALSE(menu.Items(0)->Checked);
+}
+
+// Skin data are only compared here: two addresses stand for the program's two.
+char SkinDataZero, SkinDataPrincipal;
+TOvbsSkinData* SkinData(char& c) { return reinterpret_cast<TOvbsSkinData*>(&c); }
+
+class TGestionSkinEssai : public TObjetInterfacable, public virtual IGestionSkin {
+ public:
+  TGestionSkinEssai() : TObjetInterfacable(true) {}
+  TOvbsSkinData* CreerSkinData() override { return nullptr; }
+  void RechargerImages() override {}
+  TOvbsSkinData* GetSkinData(Integer n) override { return SkinData(n == 1 ? SkinDataPrincipal : SkinDataZero); }
+  void AppliquerSkin(TControle*, Integer) override {}
+  void GetJeuCouleursSkin(Integer, TJeuxCouleurs&) override {}
+  TOvbsSkinData* GetSkinDataPrincipal() override { return GetSkinData(1); }
+  void GetJeuCouleurs(Integer, TJeuxCouleurs&) override {}
+  void SetJeuCouleurs(Integer, const TJeuxCouleurs&) override {}
+};
+
+// A skinnable form recording what its link receives.
+class TFicheSkinnable : public TFiche, public virtual ISkinnable {
+ public:
+  TFicheSkinnable() : TFiche(nullptr) {}
+  HRESULT QueryInterface(const TGUID&, void**) override { return E_NOINTERFACE; }
+  Integer _AddRef() override { return -1; }
+  Integer _Release() override { return -1; }
+  TOvbsSkinData* GetOvSkinData() override { return FSkinData; }
+  void SetOvSkinData(TOvbsSkinData* d) override { Recus.push_back(d); FSkinData = d; }
+  bool IsInitialized() override { return FSkinData != nullptr; }
+  TEventInitSkinData GetOnInitialiseSkinData() override { return {}; }
+  void SetOnInitialiseSkinData(TEventInitSkinData) override {}
+  bool GetUseSkinFont() override { return true; }
+  void SetUseSkinFont(bool) override {}
+  void ResetSkinData(bool fils) override {
+    FSkinData = nullptr;
+    RemisesAZero += fils ? 1 : 0;
+  }
+  std::vector<TOvbsSkinData*> Recus;
+  int RemisesAZero = 0;
+
+ private:
+  TOvbsSkinData* FSkinData = nullptr;
+};
+
+// The workspace bar, a panel inside a panel of the form.
+class TBarreEssai : public TOvControleCollectionAffichage {
+ public:
+  explicit TBarreEssai(TControle* c) : FControle(c) {}
+  bool Enabled() const override { return true; }
+  void SetEnabled(bool) override {}
+  bool Visible() const override { return true; }
+  void SetVisible(bool) override {}
+  TObjetAffichage* ActiverAdresse(StringView, bool) override { return nullptr; }
+  void Resynchroniser(bool r) override { Resynchronisations.push_back(r); }
+  void Reorganiser() override {}
+  void Repeindre() override { ++Repeintes; }
+  TControle* Controle() override { return FControle; }
+  std::vector<bool> Resynchronisations;
+  int Repeintes = 0;
+
+ private:
+  TControle* FControle;
+};
+
+TEST(MoteurAffichageParametre, RafraichirRedonneLeSkinPrincipalALaFiche) {
+  const IPtr<IMoteurAffichageParametre> moteur(
+      Construire<TMoteurAffichageParametre>(Construire<TRacineParametres>(nullptr), nullptr));
+  Possede<TFicheSkinnable> fiche(Construire<TFicheSkinnable>());
+  auto* panneau = Construire<TControle>(fiche.get());
+  panneau->SetParent(fiche.get());
+  auto* controle = Construire<TControle>(fiche.get());
+  controle->SetParent(panneau);
+  TBarreEssai barre(controle);
+  moteur->SetControles(nullptr, &barre);
+
+  // Without a skin manager only the bar is refreshed.
+  moteur->Rafraichir();
+  EXPECT_TRUE(fiche->Recus.empty());
+  EXPECT_EQ(barre.Repeintes, 1);
+
+  const IPtr<IGestionSkin> gestion(Construire<TGestionSkinEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, gestion.get());
+  fiche->SetOvSkinData(SkinData(SkinDataZero));
+  moteur->Rafraichir();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+  ASSERT_EQ(fiche->Recus.size(), 2u);
+  EXPECT_EQ(fiche->Recus[1], SkinData(SkinDataPrincipal));
+  EXPECT_EQ(fiche->RemisesAZero, 1);
+  // Then as the main engine: repainted and resynchronised without rebuilding.
+  EXPECT_EQ(barre.Repeintes, 2);
+  EXPECT_EQ(barre.Resynchronisations, (std::vector<bool>{false, false}));
+  moteur->SetControles(nullptr, nullptr);
 }
 
 }  // namespace

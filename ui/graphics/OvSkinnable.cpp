@@ -1,0 +1,10 @@
+#include "ui/graphics/OvSkinnable.h"
+
+#include "foundation/core/DictionnaireExtensions.h"
+#include "ui/graphics/I_GestionSkin.h"
+
+namespace ql {
+
+IPtr<IGestionSkin> GetGestionSkin() { return TSingletonDictionnaireExtensions::Extension<IGestionSkin>(); }
+
+}  // namespace ql
