@@ -2,6 +2,7 @@
 
 #include "app/frame/ApplicationOrvane.h"
 #include "engine/Demarrage.h"
+#include "app/infra/HooksTraduction.h"
 #include "platform/rtl/Units.h"
 #include "ui/Demarrage.h"
 
@@ -11,6 +12,7 @@ void DeclarerUnites() {
   ql::engine::DeclarerUnites();
   ql::ui::DeclarerUnites();
   DeclarerUnite({"ApplicationOrvane", nullptr, &ApplicationOrvane::Finaliser});
+  DeclarerUnite({"HooksTraduction", &HooksTraduction::Initialiser, &HooksTraduction::Finaliser});
 }
 
 }  // namespace ql::app

@@ -6,12 +6,14 @@
 #include <fstream>
 
 #include "app/infra/ChangementDeLangue.h"
+#include "app/infra/HooksTraduction.h"
 #include "app/infra/TableTraductions.h"
 #include "app/infra/Traduction.h"
 #include "app/infra/ServeurEssai.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/zip/Zipper.h"
+#include "ui/vcl/Ressources.h"
 
 namespace ql {
 namespace {
@@ -119,6 +121,54 @@ TEST_F(Langue, MiseAJourSelonLeMd5) {
   std::string contenu;
   f >> contenu;
   EXPECT_EQ(contenu, "neuf");
+}
+
+QL_RESOURCESTRING(Essai_RS_Fenetre, u"Fenêtre");
+QL_RESOURCESTRING(Essai_RS_SansTraduction, u"Texte du programme");
+
+TEST_F(Langue, LesRoutinesDuRuntimePassentParLaTraductionUneFoisRedirigees) {
+  // The program's own module: its DRC gives the numbered strings.
+  Ecrire(u"DRC",
+         "#define Essai_RS_Fenetre 64100\r\n#define Essai_RS_Numero 64101\r\n"
+         "STRINGTABLE\r\n{\r\n\tEssai_RS_Fenetre,\t\"Fen\xEAtre\"\r\n"
+         "\tEssai_RS_Numero,\t\"Num\xE9ro %d\"\r\n}\r\n");
+  Ressources::DefinirModuleProgramme(std::make_unique<TModuleRessourcesDossier>(dossier));
+  const String module = Module(u"en.zip", "<chaine cle=\"Essai_RS_Fenetre\">Window</chaine>");
+  Ecrire(u"Config.lng", "Defaut=en.zip\r\n");
+  TChangementDeLangue::DefinirDossier(dossier);
+
+  // Before the redirection: the built-in text, no numbered string, no resource module.
+  HooksTraduction::Finaliser();
+  EXPECT_EQ(LoadResString(Essai_RS_Fenetre), u"Fenêtre");
+  EXPECT_EQ(LoadStr(64101), u"");
+  EXPECT_EQ(LoadResourceModule(u"/programme"), 0u);
+
+  std::vector<String> traces;
+  THooksTraduction hooks(u"/programme", [&](const String& l) { traces.push_back(l); }, false);
+  hooks.Appliquer();
+  EXPECT_EQ(LoadStr(64101), u"Numéro %d");
+  EXPECT_EQ(FmtLoadStr(64101, {7}), u"Numéro 7");
+  EXPECT_EQ(LoadStr(1), u"");
+  // Asking for the program's resource module attaches the language module of "Config.lng".
+  EXPECT_EQ(LoadResourceModule(u"/autre"), 0u);
+  const Cardinal attache = LoadResourceModule(u"/programme");
+  EXPECT_NE(attache, 0u);
+  EXPECT_NE(attache, ModuleProgramme);
+  EXPECT_EQ(LoadResString(Essai_RS_Fenetre), u"Window");
+  EXPECT_EQ(LoadResString(Essai_RS_SansTraduction), u"Texte du programme");
+  // A "Config.lng" selecting nothing usable is traced, not raised.
+  Ecrire(u"Config.lng", "Defaut=absent.zip\r\n");
+  TChangementDeLangue::DefinirDossier(dossier);
+  EXPECT_EQ(LoadResourceModule(u"/programme"), attache);
+  ASSERT_FALSE(traces.empty());
+  EXPECT_EQ(traces.back(), u"Fichier Config.lng incorrect");
+
+  hooks.Retirer();
+  EXPECT_EQ(LoadResString(Essai_RS_Fenetre), u"Fenêtre");
+  EXPECT_EQ(LoadStr(64101), u"");
+  Ressources::DefinirModuleProgramme(nullptr);
+  EXPECT_THROW(THookPointDEntree(u"LoadResString", u"Autre"), EArgumentException);
+  EXPECT_THROW(THookPointDEntree(u"Inconnu", u"InconnuModifiee"), EArgumentException);
 }
 
 }  // namespace
