@@ -9,11 +9,13 @@
 #include "app/frame/ApplicationQuillary.h"
 #include "app/frame/EcranPrincipal.h"
 #include "platform/rtl/BoucleEvenements.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/Units.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/BoiteMessageQt.h"
 #include "ui/vcl/BoucleQt.h"
+#include "ui/vcl/Ressources.h"
 
 namespace {
 
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication qt(argc, argv);
+  // The program's own resources (pictures, "DRC") are the files beside it.
+  ql::Ressources::DefinirModuleProgramme(std::make_unique<ql::TModuleRessourcesDossier>(
+      ql::ExtractFilePath(ql::ApplicationOrvane::CheminExecutable())));
   ql::app::DeclarerUnites();
   ql::DemarrerUnites();
   {

@@ -14,6 +14,7 @@
 #include "engine/journal/Interlocuteur.h"
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
+#include "platform/rtl/Debogueur.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/vcl/Application.h"
@@ -37,8 +38,12 @@ void TApplicationQuillary::Initialiser() {
 void TApplicationQuillary::Demarrer() {
   TApplicationClientGraphique::Demarrer();
   TApplication* a = Bibliotheque();
+  if (a) a->ChargerIcone(u"QUILLARY");
+  // The product label of the edition comes with the application information; until then, the
+  // program name and its blank.
   if (a) a->Title = u"Quillary ";
-  if (VerifierInstance) VerifierInstanceUnique(true, String(), 1, String());
+  // Under a debugger several instances may run.
+  if (VerifierInstance && !Debogueur::Present()) VerifierInstanceUnique(true, String(), 1, String());
 
   const IPtr<IGestionUtilisateurConnecte> utilisateur(Construire<TGestionUtilisateurConnecte>(nullptr));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, utilisateur.get());

@@ -3,10 +3,13 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
+#include <QPixmap>
 #include <QPointer>
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessageBox.h"
+#include "ui/vcl/Ressources.h"
 
 namespace ql {
 
@@ -69,6 +72,12 @@ void TApplicationQt::HandleMessage() {
 void TApplicationQt::Terminate() {
   TApplication::Terminate();
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+}
+
+void TApplicationQt::ChargerIcone(StringView ANomRessource) {
+  if (!Ressources::ImageExiste(ANomRessource)) return;
+  TApplication::ChargerIcone(ANomRessource);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Ressources::Image(ANomRessource))));
 }
 
 void TApplicationQt::SetMainForm(TFiche* AFiche) {

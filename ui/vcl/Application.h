@@ -29,6 +29,10 @@ class TApplication : public TComposant {
   bool Running = false;
   bool ShowMainForm = true;
   String Title;
+  // The application's icon: the picture resource of that name of the program's module; no
+  // change when the module has none.
+  virtual void ChargerIcone(StringView ANomRessource) { Icone = String(ANomRessource); }
+  String Icone;
   // Closing the main form terminates the application.
   TFiche* MainForm() const { return FMainForm; }
   virtual void SetMainForm(TFiche* AFiche) { FMainForm = AFiche; }
@@ -55,6 +59,7 @@ class TApplicationQt : public TApplication {
   void HandleMessage() override;
   void Terminate() override;
   void SetMainForm(TFiche* AFiche) override;
+  void ChargerIcone(StringView ANomRessource) override;
 
  private:
   struct TEtat;

@@ -103,6 +103,7 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_EQ(bibliotheque.MainForm(), application->EcranPrincipal());
   EXPECT_EQ(bibliotheque.ComponentCount(), 1);
   EXPECT_EQ(GetGestionUtilisateurConnecte()->GetModeAcces(), 6);
+  EXPECT_EQ(bibliotheque.Icone, u"QUILLARY");
   application->Terminer();
   EXPECT_EQ(application->ProfondeurInitialisation(), 0);
   EXPECT_EQ(bibliotheque.ComponentCount(), 0);
