@@ -40,7 +40,7 @@ TStockageInterfacesParThread::TListeInterfaces& TStockageVerifiablesParThread::G
 // ---- TServiceVerifiables ----
 
 TServiceVerifiables::TServiceVerifiables(String ANom)
-    : TServiceInterfaces(std::move(ANom), static_cast<TStockageInterfaces*>(nullptr)) {
+    : TServiceInterfaces(std::move(ANom)) {
   DefinirStockage(Construire<TStockageVerifiablesParThread>(this));
 }
 

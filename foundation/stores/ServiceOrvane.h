@@ -236,6 +236,8 @@ class TServiceInterfaces : public TServiceOrvane, public virtual IServiceInterfa
   QL_CLASS(TServiceInterfaces, TServiceOrvane)
 
  public:
+  // Over a TStockageInterfaces of its own.
+  explicit TServiceInterfaces(String ANom) : TServiceInterfaces(std::move(ANom), static_cast<TStockageInterfaces*>(nullptr)) {}
   TServiceInterfaces(String ANom, TStockageInterfacesParThread* AStockage);
   TServiceInterfaces(String ANom, TStockageInterfaces* AStockage);
 

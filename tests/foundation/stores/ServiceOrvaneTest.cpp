@@ -268,7 +268,7 @@ TEST(StockageParThread, DestroyedStorageLeavesARunningThreadsObjectsAlone) {
 
 TEST(ServiceInterfaces, WithoutStorageOneListOwnedByTheService) {
   std::atomic<int> vivants = 0;
-  IPtr<IServiceInterfaces> service(Construire<TServiceInterfacesEssai>(u"Unique", static_cast<TStockageInterfaces*>(nullptr)));
+  IPtr<IServiceInterfaces> service(Construire<TServiceInterfacesEssai>(u"Unique"));
   auto* essai = dynamic_cast<TServiceInterfacesEssai*>(service.get());
   IPtr<IInterface> tenu(Construire<TCompte>(vivants));
   IInterface* objet = tenu.get();
