@@ -10,6 +10,7 @@
 #include "database/NetParametresKel_Monoposte.h"
 #include "database/NetParametresKel_Site.h"
 #include "database/NetParametresKel_Statistiques.h"
+#include "database/NetParametresKel_TachesAuto.h"
 #include "database/NetTransaction.h"
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_AbsenceEleve.h"
@@ -22,6 +23,7 @@
 #include "database/ParametresKel_Monoposte.h"
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
+#include "database/ParametresKel_TachesAuto.h"
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
@@ -57,6 +59,7 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresSite", &CreerBloc<TNetParametresSite, TParametresSite>},
     {u"TNetParametresStatistiques",
      &CreerBloc<TNetParametresStatistiques, TParametresStatistiques>},
+    {u"TNetParametresTachesAuto", &CreerBloc<TNetParametresTachesAuto, TParametresTachesAuto>},
 };
 
 void DeclarerBlocs() {

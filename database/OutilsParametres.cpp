@@ -39,6 +39,11 @@ bool VersionAvant(const TypeVersion& version, Byte majeure) {
                                          Type_Version::FabriqueVersion({majeure, 0, 0, 0}, u""));
 }
 
+bool VersionAvant(const TypeVersion& version, const std::vector<Byte>& numeros) {
+  if (version.Numeros.empty()) return false;
+  return Type_Version::VersionInferieure(version, Type_Version::FabriqueVersion(numeros, u""));
+}
+
 TParametresBase* ChercherParametres(TBaseXi* tables, TClass classe) {
   if (!tables) return nullptr;
   for (Integer i = 0; i < tables->NombreParametres(); ++i) {

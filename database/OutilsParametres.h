@@ -7,6 +7,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "foundation/values/ParametresBase.h"
 #include "platform/rtl/TypeInfo.h"
@@ -67,6 +68,8 @@ void EcrireBooleen(IFormatter* ecrivain, bool valeur);
 // Whether a block's data version is lower than `majeure`.0.0.0; a base without version (a new
 // base, a block without base) reads the current layout.
 bool VersionAvant(const TypeVersion& version, Byte majeure);
+// The same against any version (numbers compared one by one).
+bool VersionAvant(const TypeVersion& version, const std::vector<Byte>& numeros);
 
 // The base's parameter set of that class, or nil.
 TParametresBase* ChercherParametres(TBaseXi* tables, TClass classe);
