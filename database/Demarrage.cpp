@@ -13,6 +13,7 @@
 #include "database/NetParametresKel_TachesAuto.h"
 #include "database/NetTransaction.h"
 #include "database/OutilsParametres.h"
+#include "database/ParametresKel_CompteurIdentBaseDOrigine.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/ParametresKel_Brevet.h"
 #include "database/ParametresKel_Configuration.h"
@@ -77,6 +78,9 @@ void DeclarerUnites() {
   // The base files' transactions: from now on they collect their orders until the outermost
   // commit.
   DeclarerUnite({"NetTransaction", &NetTransaction::Initialiser, &NetTransaction::Finaliser});
+  // Teacher bases' origin counters are read back by class name.
+  DeclarerUnite({"ParametresKel_CompteurIdentBaseDOrigine",
+                 &ParametresKel_CompteurIdentBaseDOrigine::Initialiser, nullptr});
   // The school bases make the persistent block of each of their parameter sets.
   DeclarerUnite({"NetParametresKel", &DeclarerBlocs, &RetirerBlocs});
 }
