@@ -2,6 +2,7 @@
 // save-as, copies, the aggregated stream and the user-parameter files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -461,7 +462,11 @@ TEST_F(NetBaseFichiersTest, KilledWhileSavingTheBaseStaysReadable) {
         ::_exit(3);
       }
     }
-    ::usleep(std::uniform_int_distribution<useconds_t>(2000, 60000)(hasard));
+    // On a loaded machine the child may be killed before it saved anything, round after
+    // round: until it has, each round lets it run longer (up to about a second).
+    const useconds_t plafond =
+        precedente > 0 ? 60000u : std::min<useconds_t>(60000u << std::min(tour, 4), 1000000u);
+    ::usleep(std::uniform_int_distribution<useconds_t>(2000, plafond)(hasard));
     ::kill(enfant, SIGKILL);
     int statut = 0;
     ::waitpid(enfant, &statut, 0);
