@@ -7,6 +7,8 @@
 
 #include "engine/base/CommandeModificationParametreBase.h"
 #include "engine/base/NetBaseTrans.h"
+#include "engine/base/NetFichier.h"
+#include "foundation/core/ListeObjet.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/PannesFichiers.h"
@@ -272,6 +274,72 @@ TEST_F(NetTransactionTest, ClosingTheBaseRollsBackWhatIsStillOpen) {
   B.Base->TerminerTraitement();
   EXPECT_FALSE(B.Base->GetTransactionCourante());
   EXPECT_EQ(B.Valeurs(), std::vector<Integer>{1});
+}
+
+}  // namespace NetTransactionTests
+
+namespace NetTransactionTests {
+
+// An order file whose appending raises what the test chooses; nil raises nothing.
+class TFichierEnPanne : public TNetFichier {
+  QL_CLASS(TFichierEnPanne, TNetFichier)
+
+ public:
+  using TNetFichier::TNetFichier;
+  void EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>& erreur) override {
+    erreur = nullptr;
+    ++Appels;
+    if (Lever) Lever();
+    Ecrites += commandes.Count();
+  }
+  void (*Lever)() = nullptr;
+  Integer Appels = 0;
+  Integer Ecrites = 0;
+};
+
+TEST_F(NetTransactionTest, EachKindOfOrderFileErrorBecomesItsOwnError) {
+  Enregistrer();
+  struct Cas {
+    const char* Nom;
+    void (*Lever)();
+    const char16_t* Message;
+    Integer Appels;
+  } cas[] = {
+      {"order write", +[] { throw EExceptionEcritureCommande(u"x"); }, u"EExceptionEcritureCommande", 1},
+      // This file was never opened: reopening it fails, which is the reconnection's failure (the
+      // real file's second attempt is the seam test above).
+      {"file write, reconnection failed", +[] { throw EExceptionEcritureFichier(u"disque"); },
+       u"TentativeReconnexion en échec", 1},
+      {"anything else", +[] { throw Exception(u"autre"); }, u"Exception inattendue sur CommitCommandes", 1},
+  };
+  Integer valeur = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Possede<TFichierEnPanne> fichier(
+        Construire<TFichierEnPanne>(B.Base.get(), u"PAN", B.Base->GetClasseFormatter()));
+    TNetFichier* principal = B.Base->GetFichierCommandes();
+    B.Base->SetFichierCommandes(fichier.get());
+    fichier->Lever = c.Lever;
+    IPtr<ITransactionBase> a = Ouvrir();
+    B.Parametres()->SetNombre(++valeur);
+    try {
+      a->Valider();
+      ADD_FAILURE() << "no error";
+    } catch (EExceptionArretServeurNecessaire& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+    EXPECT_EQ(fichier->Appels, c.Appels);
+    EXPECT_FALSE(B.Base->GetTransactionCourante());
+    // Without reconnection the file's own error comes back unchanged.
+    if (c.Message == std::u16string_view(u"TentativeReconnexion en échec")) {
+      TableauCommandesModification commandes;
+      commandes.push_back(Possede<TCommandeModification>(Construire<TCommandeModificationParametreBase>(
+          B.Base->Donnee, u"ESS", 0, TableauParametres{TParametresBase::CreerParametreInteger(1, u"")})));
+      EXPECT_THROW(B.Base->CommitCommandes(commandes, false, false), EExceptionEcritureFichier);
+      EXPECT_TRUE(commandes.empty());
+    }
+    B.Base->SetFichierCommandes(principal);
+  }
 }
 
 }  // namespace NetTransactionTests
