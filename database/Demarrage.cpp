@@ -6,6 +6,7 @@
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
 #include "database/NetParametresKel_GEP.h"
+#include "database/NetParametresKel_Identite.h"
 #include "database/NetParametresKel_Impression.h"
 #include "database/NetParametresKel_Monoposte.h"
 #include "database/NetParametresKel_Site.h"
@@ -20,6 +21,7 @@
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_ExportNotanet.h"
 #include "database/ParametresKel_GEP.h"
+#include "database/ParametresKel_Identite.h"
 #include "database/ParametresKel_Impression.h"
 #include "database/ParametresKel_Monoposte.h"
 #include "database/ParametresKel_Site.h"
@@ -55,6 +57,7 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresExportNotanet",
      &CreerBloc<TNetParametresExportNotanet, TParametresExportNotanet>},
     {u"TNetParametresGEP", &CreerBloc<TNetParametresGEP, TParametresGEP>},
+    {u"TNetParametresIdentite", &CreerBloc<TNetParametresIdentite, TParametresIdentite>},
     {u"TNetParametresImpression", &CreerBloc<TNetParametresImpression, TParametresImpression>},
     {u"TNetParametresMonoposte", &CreerBloc<TNetParametresMonoposte, TParametresMonoposte>},
     {u"TNetParametresSite", &CreerBloc<TNetParametresSite, TParametresSite>},
