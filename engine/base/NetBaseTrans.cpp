@@ -65,6 +65,11 @@ void TNetBaseTrans::TerminerTraitement() {
   TNetBase::TerminerTraitement();
 }
 
+void TNetBaseTrans::FermerBase() {
+  AnnulerTransactionsOuvertes();
+  TNetBase::FermerBase();
+}
+
 void TNetBaseTrans::AnnulerTransactionsOuvertes() {
   // Each rollback makes the parent current; a transaction that fails to end itself is dropped,
   // so the loop always ends.

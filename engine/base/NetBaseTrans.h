@@ -70,6 +70,8 @@ class TNetBaseTrans : public TNetBase,
   bool TransactionEnCours() override;
   // Ends every open transaction (rolled back) before the processing ends.
   void TerminerTraitement() override;
+  // Closing the base rolls back what is still open first.
+  void FermerBase() override;
   // Unless the base works on another base's tables, the old tables lose this base as their
   // transaction manager and the new ones receive it.
   void SetBaseXi(TBaseXi* tables) override;

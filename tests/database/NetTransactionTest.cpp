@@ -274,6 +274,12 @@ TEST_F(NetTransactionTest, ClosingTheBaseRollsBackWhatIsStillOpen) {
   B.Base->TerminerTraitement();
   EXPECT_FALSE(B.Base->GetTransactionCourante());
   EXPECT_EQ(B.Valeurs(), std::vector<Integer>{1});
+  // Closing does the same.
+  IPtr<ITransactionBase> c = Ouvrir();
+  B.Modifier(n, 3);
+  B.Base->FermerBase();
+  EXPECT_FALSE(B.Base->GetTransactionCourante());
+  EXPECT_EQ(B.Valeurs(), std::vector<Integer>{1});
 }
 
 }  // namespace NetTransactionTests
