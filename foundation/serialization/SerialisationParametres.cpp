@@ -61,6 +61,33 @@ void LireElementsTableau(TInfoParametreServiceInvocable* element, TConteneurPara
   }
 }
 
+// Calls `f(decalage)` with the offset of each of `nombre` elements of `taille` bytes.
+template <typename F>
+void PourChaqueElementTableau(Integer nombre, Integer taille, F f) {
+  for (Integer i = 0; i < nombre; ++i) f(i * taille);
+}
+
+// The container of an array, bound to its element's container in the same manager.
+template <typename C, typename... A>
+TConteneurParametre* CreerConteneurTableau(TGestionnaireConteneurs* gestionnaire,
+                                          TInfoParametreServiceInvocable* element, A&&... args) {
+  Possede<C> c(Construire<C>(static_cast<A&&>(args)...));
+  c->FConteneurElement = gestionnaire->GetOrCreate(element);
+  return c.release();
+}
+template <typename C>
+TConteneurParametre* ConteneurElementTableau(TConteneurParametre* conteneur) {
+  return static_cast<C*>(conteneur)->FConteneurElement;
+}
+
+// A size or count of a description: never negative.
+Integer LireTailleDescription(IFormatter* formateur) {
+  Integer taille = 0;
+  formateur->LireInteger(taille);
+  if (taille < 0) ErreurLecture();
+  return taille;
+}
+
 // The interface variables declared, by GUID.
 struct RegistreInterfaces {
   std::mutex Verrou;
@@ -173,10 +200,7 @@ void TSerialisateurParametreRaw::Serialiser(IFormatter* formateur,
 void TSerialisateurParametreRaw::Deserialiser(IFormatter* formateur,
                                               TClasseFormatSerialisation format) {
   TSerialisateurParametre::Deserialiser(formateur, format);
-  Integer taille = 0;
-  formateur->LireInteger(taille);
-  if (taille < 0) ErreurLecture();
-  FTaille = taille;
+  FTaille = LireTailleDescription(formateur);
 }
 
 TConteneurParametre* TSerialisateurParametreRaw::CreerConteneur(TGestionnaireConteneurs*,
@@ -590,15 +614,13 @@ Integer TSerialisateurParametreTableauDynamique::GetTaille() {
 
 TConteneurParametre* TSerialisateurParametreTableauDynamique::CreerConteneur(
     TGestionnaireConteneurs* gestionnaire, const String& nom) {
-  Possede<TConteneurParametreTableauDynamique> c(
-      Construire<TConteneurParametreTableauDynamique>(nom, this));
-  c->FConteneurElement = gestionnaire->GetOrCreate(FElement.get());
-  return c.release();
+  return CreerConteneurTableau<TConteneurParametreTableauDynamique>(gestionnaire, FElement.get(),
+                                                                    nom, this);
 }
 
 TConteneurParametre* TSerialisateurParametreTableauDynamique::GetConteneurElement(
     TConteneurParametre* conteneur) {
-  return static_cast<TConteneurParametreTableauDynamique*>(conteneur)->FConteneurElement;
+  return ConteneurElementTableau<TConteneurParametreTableauDynamique>(conteneur);
 }
 
 void TSerialisateurParametreTableauDynamique::Copier(const void* source, void* destination,
@@ -654,14 +676,12 @@ void TSerialisateurParametreTableauDynamique::DeserialiserValeur(TConteneurParam
 
 TConteneurParametre* TSerialisateurParametreTableauOuvert::CreerConteneur(
     TGestionnaireConteneurs* gestionnaire, const String& nom) {
-  Possede<TConteneurParametreTableauOuvert> c(Construire<TConteneurParametreTableauOuvert>(nom));
-  c->FConteneurElement = gestionnaire->GetOrCreate(FElement.get());
-  return c.release();
+  return CreerConteneurTableau<TConteneurParametreTableauOuvert>(gestionnaire, FElement.get(), nom);
 }
 
 TConteneurParametre* TSerialisateurParametreTableauOuvert::GetConteneurElement(
     TConteneurParametre* conteneur) {
-  return static_cast<TConteneurParametreTableauOuvert*>(conteneur)->FConteneurElement;
+  return ConteneurElementTableau<TConteneurParametreTableauOuvert>(conteneur);
 }
 
 void TSerialisateurParametreTableauOuvert::Copier(const void* source, void* destination, bool) {
@@ -671,9 +691,8 @@ void TSerialisateurParametreTableauOuvert::Copier(const void* source, void* dest
 void TSerialisateurParametreTableauOuvert::Vider(void* adresse, bool liberer) {
   if (!liberer) return;
   const auto& t = *static_cast<const TypeTableauOuvert*>(adresse);
-  const Integer taille = FElement->GetTaille();
-  for (Integer i = 0; i <= t.TailleMoinsUn; ++i)
-    FElement->Vider(Decaler(t.PtrValeurs, i * taille), true);
+  PourChaqueElementTableau(t.TailleMoinsUn + 1, FElement->GetTaille(),
+                           [&](Integer d) { FElement->Vider(Decaler(t.PtrValeurs, d), true); });
 }
 
 void TSerialisateurParametreTableauOuvert::InitialiserValeur(void* adresse) {
@@ -726,25 +745,22 @@ void TSerialisateurParametreTableauTailleFixe::Serialiser(IFormatter* formateur,
 void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* formateur,
                                                             TClasseFormatSerialisation format) {
   TSerialisateurParametreTableau::Deserialiser(formateur, format);
-  Integer nombre = 0;
-  formateur->LireInteger(nombre);
+  const Integer nombre = LireTailleDescription(formateur);
   // The whole array's size must stay a size.
   const Int64 taille = FElement->GetSerialisateur() ? FElement->GetTaille() : 0;
-  if (nombre < 0 || Int64(nombre) * taille > INT32_MAX) ErreurLecture();
+  if (Int64(nombre) * taille > INT32_MAX) ErreurLecture();
   FNombreElements = nombre;
 }
 
 TConteneurParametre* TSerialisateurParametreTableauTailleFixe::CreerConteneur(
     TGestionnaireConteneurs* gestionnaire, const String& nom) {
-  Possede<TConteneurParametreTableauTailleFixe> c(
-      Construire<TConteneurParametreTableauTailleFixe>(nom, this));
-  c->FConteneurElement = gestionnaire->GetOrCreate(FElement.get());
-  return c.release();
+  return CreerConteneurTableau<TConteneurParametreTableauTailleFixe>(gestionnaire, FElement.get(),
+                                                                     nom, this);
 }
 
 TConteneurParametre* TSerialisateurParametreTableauTailleFixe::GetConteneurElement(
     TConteneurParametre* conteneur) {
-  return static_cast<TConteneurParametreTableauTailleFixe*>(conteneur)->FConteneurElement;
+  return ConteneurElementTableau<TConteneurParametreTableauTailleFixe>(conteneur);
 }
 
 Integer TSerialisateurParametreTableauTailleFixe::GetTaille() {
@@ -754,27 +770,26 @@ Integer TSerialisateurParametreTableauTailleFixe::GetTaille() {
 void TSerialisateurParametreTableauTailleFixe::Copier(const void* source, void* destination,
                                                       bool liberer) {
   if (source == destination) return;
-  const Integer taille = FElement->GetTaille();
-  for (Integer i = 0; i < FNombreElements; ++i)
-    FElement->Copier(Decaler(source, i * taille), Decaler(destination, i * taille), liberer);
+  PourChaqueElementTableau(FNombreElements, FElement->GetTaille(), [&](Integer d) {
+    FElement->Copier(Decaler(source, d), Decaler(destination, d), liberer);
+  });
 }
 
 void TSerialisateurParametreTableauTailleFixe::Vider(void* adresse, bool liberer) {
-  const Integer taille = FElement->GetTaille();
-  for (Integer i = 0; i < FNombreElements; ++i)
-    FElement->Vider(Decaler(adresse, i * taille), liberer);
+  PourChaqueElementTableau(FNombreElements, FElement->GetTaille(),
+                           [&](Integer d) { FElement->Vider(Decaler(adresse, d), liberer); });
 }
 
 void TSerialisateurParametreTableauTailleFixe::InitialiserValeur(void* adresse) {
-  const Integer taille = FElement->GetTaille();
-  for (Integer i = 0; i < FNombreElements; ++i)
-    FElement->GetSerialisateur()->InitialiserValeur(Decaler(adresse, i * taille));
+  ISerialisateurParametre* s = FElement->GetSerialisateur();
+  PourChaqueElementTableau(FNombreElements, FElement->GetTaille(),
+                           [&](Integer d) { s->InitialiserValeur(Decaler(adresse, d)); });
 }
 
 void TSerialisateurParametreTableauTailleFixe::FinaliserValeur(void* adresse) {
-  const Integer taille = FElement->GetTaille();
-  for (Integer i = 0; i < FNombreElements; ++i)
-    FElement->GetSerialisateur()->FinaliserValeur(Decaler(adresse, i * taille));
+  ISerialisateurParametre* s = FElement->GetSerialisateur();
+  PourChaqueElementTableau(FNombreElements, FElement->GetTaille(),
+                           [&](Integer d) { s->FinaliserValeur(Decaler(adresse, d)); });
 }
 
 Integer TSerialisateurParametreTableauTailleFixe::TailleMinimaleMessage(bool contenuSeul) {
@@ -992,7 +1007,7 @@ void TListeInfoParametresServiceInvocable::SetNombre(Integer nombre) {
 TInfoParametreServiceInvocable* TListeInfoParametresServiceInvocable::GetParametre(
     Integer indice) const {
   if (indice < 0 || indice >= GetNombre())
-    throw EListError(Format(u"Indice de liste hors limites (%d)", {indice}));
+    throw EListError(Format(SIndiceListeHorsLimites, {indice}));
   return FParametres[std::size_t(indice)].get();
 }
 
