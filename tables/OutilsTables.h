@@ -16,6 +16,7 @@
 
 #include "engine/tables/Xi.h"
 #include "foundation/core/TypesUtiles.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/String.h"
 
 namespace ql {
@@ -105,13 +106,11 @@ M Champ(const TXiClientServeur<T>& ATable, Cardinal ANumero, M T::*AChamp, const
 
 // --- Labels ------------------------------------------------------------------------------------
 
-inline constexpr StringView RS_ValeurHorsLimites = u"Valeur hors limites";
-
 // The label of an enumeration value read from a file or a user: a value outside the table
 // raises ERangeError instead of reading past it.
 template <std::size_t N>
 StringView LibelleEnum(const StringView (&ALibelles)[N], Integer AValeur) {
-  if (AValeur < 0 || std::size_t(AValeur) >= N) throw ERangeError(String(RS_ValeurHorsLimites));
+  if (AValeur < 0 || std::size_t(AValeur) >= N) throw ERangeError(SValeurHorsLimites);
   return ALibelles[AValeur];
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/core/TypesUtiles.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -42,7 +43,7 @@ Double AuPlusProche(Double x) { return std::nearbyint(x); }
 void VerifierPosition(const TypeTableauDeNotes& tableau, Integer position) {
   if (position < 1 || position > Integer(tableau.NombreMaxNotes) ||
       std::size_t(position) > tableau.FTableNotes.size())
-    throw ERangeError(u"Erreur de vérification d'étendue");
+    throw ERangeError(SErreurVerificationEtendue);
 }
 
 // True when the entry is left out of the best/worst/sum walks: optional-bonus entries count

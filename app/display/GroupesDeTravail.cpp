@@ -4,6 +4,7 @@
 #include "app/display/GroupeDeTravail.h"
 #include "app/display/Onglet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -50,7 +51,7 @@ TAffichage* TGroupesDeTravail::AffichageFromAdresse(StringView AAdresse) const {
     noeud = noeud->Enfants() ? noeud->Enfants()->Chercher(parties[i]) : nullptr;
   if (!noeud) return nullptr;
   auto* affichage = dynamic_cast<TAffichage*>(noeud);
-  if (!affichage) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!affichage) throw EInvalidCast(STranstypageIncorrect);
   return affichage;
 }
 

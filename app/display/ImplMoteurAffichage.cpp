@@ -7,6 +7,7 @@
 #include "app/display/SelectionAffichage.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -14,7 +15,7 @@ IPtr<IMoteurAffichage> GetMoteurAffichage() {
   const IPtr<IInterface> i = TSingletonDictionnaireExtensions::GetExtension(IMoteurAffichage::IID);
   if (!i) return nullptr;
   IPtr<IMoteurAffichage> m = QueryAs<IMoteurAffichage>(i);
-  if (!m) throw EIntfCastError(u"Interface non supportée");
+  if (!m) throw EIntfCastError(SInterfaceNonSupportee);
   return m;
 }
 

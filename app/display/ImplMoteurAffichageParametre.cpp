@@ -3,6 +3,7 @@
 #include "foundation/core/DictionnaireExtensions.h"
 #include "app/display/OvControleCollectionAffichage.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "ui/graphics/I_GestionSkin.h"
 #include "ui/graphics/OvSkinnable.h"
 #include "ui/vcl/Controles.h"
@@ -14,7 +15,7 @@ IPtr<IMoteurAffichageParametre> GetMoteurAffichageParametre() {
       TSingletonDictionnaireExtensions::GetExtension(IMoteurAffichageParametre::IID);
   if (!i) return nullptr;
   IPtr<IMoteurAffichageParametre> m = QueryAs<IMoteurAffichageParametre>(i);
-  if (!m) throw EIntfCastError(u"Interface non supportée");
+  if (!m) throw EIntfCastError(SInterfaceNonSupportee);
   return m;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/journal/OrdreReseau.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -11,7 +12,7 @@ TInterlocuteurLocal::TInterlocuteurLocal(Integer ANumero, TListeProxiesServicesI
 void TInterlocuteurLocal::TraiterSynchrone(TObject* AOrdre, IInterface* AArgument,
                                            IPtr<IResultat>& AResultat) {
   auto* ordre = dynamic_cast<TOrdreReseau*>(AOrdre);
-  if (!ordre) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!ordre) throw EInvalidCast(STranstypageIncorrect);
   ordre->TraiterLocalement(AResultat);
 }
 

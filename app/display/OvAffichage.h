@@ -7,6 +7,7 @@
 #include "app/display/AffichageCommun.h"
 #include "foundation/core/TypesUtiles.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
@@ -58,7 +59,7 @@ class TOvAffichage : public TAffichageCommun {
       if (!info || info->Kind != TTypeKind::tkEnumeration)
         throw EConvertError(u"AValeur doit être un énuméré");
       const Int64 v = static_cast<Int64>(AValeur);
-      if (v < info->MinValue || v > info->MaxValue) throw ERangeError(u"Valeur hors limites");
+      if (v < info->MinValue || v > info->MaxValue) throw ERangeError(SValeurHorsLimites);
       GenreListe.FValeur = sizeof(E) == 1 ? static_cast<Byte>(v) : 0;
     }
   }

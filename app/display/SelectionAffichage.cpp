@@ -1,6 +1,7 @@
 #include "app/display/SelectionAffichage.h"
 
 #include "foundation/stores/SauvegardeurProprietes.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -8,7 +9,7 @@ TSelectionAffichage* TSelectionAffichage::Instancier(TClass AClasse) {
   if (!AClasse || AClasse == TSelectionAffichage::ClassInfo() ||
       AClasse == TSelectionAffichagePersistant::ClassInfo() || !AClasse->Fabrique ||
       !AClasse->InheritsFrom(TSelectionAffichage::ClassInfo()))
-    throw EAbstractError(u"Erreur abstraite");
+    throw EAbstractError(SErreurAbstraite);
   TObject* objet = AClasse->Fabrique();
   return static_cast<TSelectionAffichage*>(objet);
 }

@@ -1,11 +1,14 @@
 #include "app/frame/ApplicationCommuneOrvane.h"
 
 #include "app/frame/InstanceUnique.h"
+#include "engine/base/MenuOrvane.h"
+#include "engine/formats/NetBaseClientServeurVER.h"
 #include "engine/journal/Interlocuteur.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/core/I_Erreur.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessageBox.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/vcl/Application.h"
 
@@ -13,7 +16,7 @@ namespace ql {
 
 TApplicationCommuneOrvane* GetApplicationCommune() {
   auto* a = dynamic_cast<TApplicationCommuneOrvane*>(GetInstanceApplication());
-  if (!a) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!a) throw EInvalidCast(STranstypageIncorrect);
   return a;
 }
 
@@ -56,14 +59,8 @@ void TApplicationCommuneOrvane::Terminer() {
 
 void TApplicationCommuneOrvane::SurErreurVerification(IErreur* AErreur) {
   if (!AErreur) return;
-  String texte = AErreur->GetMessage();
-  const auto sous = AErreur->GetResultats();
-  if (sous.Length() > 0) {
-    texte += u"\r\n\r\nDétail :";
-    for (const IPtr<IResultat>& r : sous)
-      if (r) texte += u"\r\n" + r->GetMessage();
-  }
-  AfficherMessage(u"Erreur Base de données", texte);
+  AfficherMessage(String(NetBaseClientServeurVER::RS_TitreErreurBase),
+                  MenuOrvane::TexteDuResultat(AErreur));
 }
 
 void TApplicationCommuneOrvane::VerifierInstanceUnique(bool AAvecMessage, const String& ANom,

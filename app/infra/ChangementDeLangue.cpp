@@ -13,6 +13,7 @@
 #include "app/infra/Type_UrlDecomposee.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/vcl/Ressources.h"
 
@@ -188,7 +189,7 @@ bool TChangementDeLangue::MettreAJour(const String& ADossierWeb, const String& A
           std::ofstream f(CheminSysteme(temporaire), std::ios::binary | std::ios::trunc);
           f.write(corps.data(), static_cast<std::streamsize>(corps.size()));
           f.flush();
-          if (!f) throw EWriteError(u"Erreur d'écriture dans le flux");
+          if (!f) throw EWriteError(SErreurEcritureFlux);
         }
         aJour = RenameFile(temporaire, AFichier);
         if (!aJour) DeleteFile(temporaire);

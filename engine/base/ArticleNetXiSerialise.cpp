@@ -3,6 +3,7 @@
 #include "engine/base/NetXi.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -35,9 +36,9 @@ void TArticleNetXiSerialise::Serialiser(IFormatter* formateur, TClasseFormatSeri
 
 void TArticleNetXiSerialise::Deserialiser(IFormatter* formateur, TClasseFormatSerialisation) {
   LireMarqueur(formateur);
-  if (formateur->LireCardinal(FIdentifiant) < 0) throw EReadError(u"Erreur de lecture du flux");
+  if (formateur->LireCardinal(FIdentifiant) < 0) throw EReadError(SErreurLectureFlux);
   Integer numeroFormat = 0;
-  if (formateur->LireInteger(numeroFormat) < 0) throw EReadError(u"Erreur de lecture du flux");
+  if (formateur->LireInteger(numeroFormat) < 0) throw EReadError(SErreurLectureFlux);
   if (FConteneur) FSerialisateur->DeserialiserValeur(FConteneur, formateur, true);
 }
 

@@ -22,7 +22,7 @@ TCustomInstanciateurBase::TCustomInstanciateurBase(bool avecServices)
     : TObjetInterfacable(true), FAvecServices(avecServices) {}
 
 TNetBase* TCustomInstanciateurBase::GetNetBasePubliee() {
-  if (!FNetBasePubliee) throw Exception(u"Aucune base n'est publiée");
+  if (!FNetBasePubliee) throw Exception(String(RS_AucuneBasePubliee));
   return FNetBasePubliee;
 }
 

@@ -6,6 +6,8 @@
 
 namespace ql {
 
+inline constexpr StringView RS_AucuneBasePubliee = u"Aucune base n'est publiée";
+
 class TBaseXi;
 class TNetBase;
 struct IInterlocuteur;

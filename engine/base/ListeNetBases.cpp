@@ -136,7 +136,7 @@ void TListeNetBases::Vider() {
 }
 
 TNetBase* TListeNetBases::GetNetBasePubliee() const {
-  if (!FInstanciateurBase) throw Exception(u"Aucune base n'est publiée");
+  if (!FInstanciateurBase) throw Exception(String(RS_AucuneBasePubliee));
   return FInstanciateurBase->GetNetBasePubliee();
 }
 

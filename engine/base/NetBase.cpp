@@ -1398,7 +1398,7 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& modes, IProg
     if (!copie->GetOuvertureReussie()) {
       if (choixUtilisateur) continue;
       LeverAvecMessage<EExceptionVerrouillageFichier>(
-          Format(u"Impossible d'ouvrir le fichier %s", {nouveau}));
+          Format(SImpossibleOuvrirFichier, {nouveau}));
     }
     TNetFichier* principal = GetFichierPrincipal();
     memeFichierAutreExtension =
@@ -1549,7 +1549,7 @@ bool TNetBase::FichierPrincipalValide() {
 
 void TNetBase::EcrireDansFlux(IBinaryFormatter* formatter, bool verifier) {
   if (verifier && !VerifierFichiersOuverts(true))
-    LeverAvecMessage<EExceptionEcritureFichier>(u"Fichier ouvert invalide");
+    LeverAvecMessage<EExceptionEcritureFichier>(String(RS_FichierOuvertInvalide));
   for (const auto& fichier : FFichiers) fichier->EcrireDans(formatter);
 }
 
@@ -1626,7 +1626,7 @@ void TNetBase::EcrireFichierParametresUtilisateur(const String& nomFichier,
   IPtr<IErreur> erreur;
   EcrireParametresUtilisateur(memoire.get(), erreur);
   if (!OvFile::RemplacerFichier(nomFichier, memoire->GetFlux()))
-    throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {ExtractFilePath(nomFichier)}));
+    throw EWriteError(Format(SErreurEcritureFlush, {ExtractFilePath(nomFichier)}));
 }
 
 void TNetBase::AjouterNomsFichiers(std::vector<String>& liste) const {

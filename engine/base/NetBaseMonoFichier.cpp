@@ -1,5 +1,6 @@
 #include "engine/base/NetBaseMonoFichier.h"
 
+#include "engine/base/NetXi.h"
 #include "engine/tables/CustomNetDonnee.h"
 #include "engine/tables/XiCS.h"
 #include "foundation/values/Erreur.h"
@@ -96,7 +97,7 @@ Cardinal TNetBaseMonoFichier::NumeroVersIdent(TXiClientServeur_* table, Cardinal
     return 0;
   }
   if (absentDonneDefaut) return defaut;
-  AjouterErreurConversion(u"Erreur conversion sérialisation %s", u"%s - Numero = %d", table, numero,
+  AjouterErreurConversion(RS_ErreurConversionSerialisation, u"%s - Numero = %d", table, numero,
                           erreurs, tableEcrite);
   return 0;
 }

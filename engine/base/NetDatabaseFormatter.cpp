@@ -28,11 +28,8 @@ namespace {
 constexpr StringView MotCleParametres = u"PARAM";
 constexpr StringView MotCleDonnee = u"DATA";
 constexpr StringView MotCleCommande = u"CMD";
-constexpr StringView RS_ErreurChargementEntete = u"LireEnteteFichier %s : Erreur chargement";
 constexpr StringView RS_ErreurChargementCommande = u"LireCommande %s : Erreur chargement";
 constexpr StringView RS_NombreTables = u"Nombre de tables lues inférieur au nombre de tables écrites";
-constexpr StringView RS_NetDonneeInconnue =
-    u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
 constexpr StringView RS_DifferenceTaille = u"Différence de taille écrite et lue de la netdonnee %s";
 // The smallest data block: "DATA" (4 + 4 bytes), two empty names (4 each), the size (4).
 constexpr Int64 TailleMinimaleBloc = 20;

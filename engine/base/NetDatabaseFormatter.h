@@ -12,6 +12,10 @@
 
 namespace ql {
 
+// A data unit written in the file that the base no longer declares (its name as argument).
+inline constexpr StringView RS_NetDonneeInconnue =
+    u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
+
 class TConstructeurSquelette;
 class TSqueletteNetFichier;
 class TypeListeString;

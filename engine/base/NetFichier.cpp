@@ -243,7 +243,7 @@ void TNetFichier::Creer(TypeModeOuvertureFichier mode, IPtr<IErreur>& erreur) {
   FModeOuverture = mode;
   if (!FFichierReseau)
     erreur = IPtr<IErreur>(
-        Construire<TErreur>(Format(u"Impossible de créer le fichier %s", {FNomFichier})));
+        Construire<TErreur>(Format(SImpossibleCreerFichier, {FNomFichier})));
 }
 
 void TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessayer, IPtr<IErreur>& erreur) {
@@ -260,7 +260,7 @@ void TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessayer, IPtr<IEr
     FModeOuverture = mode;
   } catch (...) {
     erreur = IPtr<IErreur>(
-        Construire<TErreur>(Format(u"Impossible d'ouvrir le fichier %s", {FNomFichier})));
+        Construire<TErreur>(Format(SImpossibleOuvrirFichier, {FNomFichier})));
   }
 }
 
@@ -270,7 +270,7 @@ bool TNetFichier::EstOuvertValide() { return FFichierReseau && FFichierReseau->E
 
 void TNetFichier::ReOuvrir(bool reouvertureAutorisee) {
   if (EstOuvertValide()) return;
-  if (!reouvertureAutorisee) LeverAvecMessage<EExceptionEcritureFichier>(u"Fichier ouvert invalide");
+  if (!reouvertureAutorisee) LeverAvecMessage<EExceptionEcritureFichier>(String(RS_FichierOuvertInvalide));
   Fermer();
   TypeModeOuvertureFichier mode = FModeOuverture;
   if (FNetBase) {
@@ -291,7 +291,7 @@ void TNetFichier::ViderTampons() {
   auto* flux = FFichierReseau ? dynamic_cast<TFileStream*>(FFichierReseau->GetFlux()) : nullptr;
   if (flux && !flux->Synchroniser())
     LeverAvecMessage<EExceptionEcritureFichierPhysique>(
-        Format(u"Erreur écriture fichier : Flush %s", {FNomFichier}));
+        Format(SErreurEcritureFlush, {FNomFichier}));
 }
 
 Int64 TNetFichier::Taille() {
@@ -592,7 +592,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ou
   auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
   if (!disque) {
     // Not a file on disk: the content is simply replaced.
-    if (!ouvert) LeverAvecMessage<EExceptionEcritureFichierPhysique>(u"Fichier ouvert invalide");
+    if (!ouvert) LeverAvecMessage<EExceptionEcritureFichierPhysique>(String(RS_FichierOuvertInvalide));
     TStream* flux = ouvert->GetFlux();
     flux->SetSize(0);
     flux->SetPosition(0);
@@ -619,7 +619,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ou
   // The new name may not survive a power cut: the write is not reported as done.
   if (!dossierSurDisque)
     LeverAvecMessage<EExceptionEcritureFichierPhysique>(
-        Format(u"Erreur écriture fichier : Flush %s", {ExtractFilePath(FNomFichier)}));
+        Format(SErreurEcritureFlush, {ExtractFilePath(FNomFichier)}));
 }
 
 void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>& erreur) {
@@ -658,7 +658,7 @@ void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>
       throw EWriteError(SErreurEcritureFlux);
     auto* disque = dynamic_cast<TFileStream*>(flux);
     if (disque && !disque->Synchroniser())
-      throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {FNomFichier}));
+      throw EWriteError(Format(SErreurEcritureFlush, {FNomFichier}));
   } catch (std::exception& e) {
     // The journal keeps only whole orders.
     try {

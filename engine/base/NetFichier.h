@@ -14,6 +14,9 @@
 
 namespace ql {
 
+// The data file's open file is missing or no longer valid.
+inline constexpr StringView RS_FichierOuvertInvalide = u"Fichier ouvert invalide";
+
 class TFichierReseau;
 class TNetBase;
 class TCustomNetDonnee;

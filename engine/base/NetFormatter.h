@@ -16,6 +16,9 @@
 
 namespace ql {
 
+// A file whose header cannot be read (the file's name as argument).
+inline constexpr StringView RS_ErreurChargementEntete = u"LireEnteteFichier %s : Erreur chargement";
+
 class TCustomNetDonnee;
 class TCommandeModification;
 class TNetBase;

@@ -150,7 +150,7 @@ void TNetXi::AjouterErreurConversionDeserialisation(const String& message, IPtr<
 
 void TNetXi::AjouterErreurConversionSerialisation(const String& message, IPtr<IErreur>& erreur) {
   AjouterErreurAuResultat(NouvelleErreurNetXi(message).get(), erreur,
-                          u"Erreur conversion sérialisation %s", {GetNom()});
+                          RS_ErreurConversionSerialisation, {GetNom()});
 }
 
 // --- Stored records ------------------------------------------------------------------------------

@@ -16,6 +16,9 @@
 
 namespace ql {
 
+// A record that cannot be converted to or from its stored form (the table file's name as argument).
+inline constexpr StringView RS_ErreurConversionSerialisation = u"Erreur conversion sérialisation %s";
+
 class TNetBase;
 class TBaseXi;
 class TDictionnaireConvertisseurs;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <limits>
 
+#include "engine/base/NetXiMonoFichier.h"
 #include "engine/base/NetXiMultiFichierFormatter.h"
 #include "engine/base/NetDatabaseFormatter.h"
 #include "engine/base/I_FormatterQuillaryAncien.h"
@@ -46,7 +47,7 @@ void TNetXiKel::LireEntete(IFormatter* formateur, IPtr<IErreur>& erreur) {
     const Cardinal nombre = ancien->GetNombre(GetNom());
     if (nombre > Cardinal(std::numeric_limits<Integer>::max()) ||
         !NombreArticlesPlausible(formateur, Int64(nombre)))
-      LeverErreurLecture(Format(u"%s : Erreur lecture entête", {GetNom()}));
+      LeverErreurLecture(Format(RS_ErreurLectureEnteteNetXi, {GetNom()}));
     SetNombreArticlesEntete(Integer(nombre));
     return;
   }

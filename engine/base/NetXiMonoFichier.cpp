@@ -33,7 +33,7 @@ bool TNetXiMonoFichier::NombreArticlesPlausible(IFormatter* formateur, Int64 nom
 
 void TNetXiMonoFichier::LireEntete(IFormatter* formateur, IPtr<IErreur>& erreur) {
   erreur = nullptr;
-  const String message = Format(u"%s : Erreur lecture entête", {GetNom()});
+  const String message = Format(RS_ErreurLectureEnteteNetXi, {GetNom()});
   Byte octets[TailleEntete] = {};
   Integer lus = -1;
   try {

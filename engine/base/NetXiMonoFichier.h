@@ -7,6 +7,9 @@
 
 namespace ql {
 
+// A table file whose header cannot be read (the table file's name as argument).
+inline constexpr StringView RS_ErreurLectureEnteteNetXi = u"%s : Erreur lecture entête";
+
 class TNetXiMonoFichier : public TNetXiTrans {
   QL_OBJET_SERIALISABLE(TNetXiMonoFichier, TNetXiTrans)
 

@@ -82,7 +82,7 @@ void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(IPtr<IErreur>& err
   if (GetFlux()->Read(&entete, TailleEntete) != TailleEntete) {
     EExceptionLectureStream e;
     e.AjouterResultatParent(
-        NouvelleErreurNetXiMultiFichierFormatter(Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()})).get());
+        NouvelleErreurNetXiMultiFichierFormatter(Format(RS_ErreurChargementEntete, {NomFichier()})).get());
     throw e;
   }
   // A damaged length byte cannot reach beyond the field: at most 39 characters are read.

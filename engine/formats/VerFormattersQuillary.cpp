@@ -1,5 +1,6 @@
 #include "engine/formats/VerFormattersQuillary.h"
 
+#include "engine/base/NetDatabaseFormatter.h"
 #include "foundation/values/LeverErreur.h"
 #include "engine/base/NetBase.h"
 #include "engine/formats/VerOldFichier.h"
@@ -17,10 +18,6 @@ namespace ql {
 namespace {
 
 using namespace VerFormattersQuillary;
-
-constexpr StringView RS_ErreurChargementEnteteVerFormattersQuillary = u"LireEnteteFichier %s : Erreur chargement";
-constexpr StringView RS_NetDonneeInconnueVerFormattersQuillary =
-    u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
 
 // Place in the count header of a block that has none: its count is 0.
 constexpr Integer SansPlace = -1;
@@ -164,7 +161,7 @@ void TVerFormatterQuillaryAncien::LireEnteteFichier(IPtr<IErreur>& erreur) {
   Byte premierMot[2];
   if (GetFlux()->Read(premierMot, sizeof premierMot) != sizeof premierMot)
     LeverAvecMessage<EExceptionLectureStream>(
-        Format(RS_ErreurChargementEnteteVerFormattersQuillary, {fichier ? fichier->GetNomFichier() : String()}));
+        Format(RS_ErreurChargementEntete, {fichier ? fichier->GetNomFichier() : String()}));
   // The parameter file: the data file served, else the context.
   const IPtr<INetFichierParametres> parametres =
       fichier ? QueryAs<INetFichierParametres>(fichier.get())
@@ -202,7 +199,7 @@ void TVerFormatterQuillaryAncien::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<
       if (octets > OctetsRestants()) throw EReadError(SErreurLectureFlux);
       GetFlux()->Seek(octets, TSeekOrigin::soCurrent);
     }
-    erreur = IPtr<IErreur>(Construire<TErreur>(Format(RS_NetDonneeInconnueVerFormattersQuillary, {nom})));
+    erreur = IPtr<IErreur>(Construire<TErreur>(Format(RS_NetDonneeInconnue, {nom})));
   } catch (EExceptionDeserializationNetDonnee& e) {
     erreur = EnErreurVerFormattersQuillary(e);
   }

@@ -20,8 +20,6 @@ using NetDatabaseFormatter::EnteteNetFichierEnOctets;
 using NetDatabaseFormatter::OctetsEnEnteteNetFichier;
 using NetDatabaseFormatter::TailleEnteteNetFichier;
 
-constexpr StringView RS_ErreurChargementEnteteVerFormattersVerdane = u"LireEnteteFichier %s : Erreur chargement";
-
 // Exactly `nombre` bytes at `position`, the stream position restored; false when fewer remain or
 // the stream fails.
 bool LireOctetsA(IFormatter* formatter, Int64 position, Byte* octets, Integer nombre) {
@@ -230,7 +228,7 @@ void TVerFormatterFichierVer::LireEnteteFichier(IPtr<IErreur>& erreur) {
   erreur = nullptr;
   Byte octets[TailleEnteteFichierVer];
   if (GetFlux()->Read(octets, TailleEnteteFichierVer) != TailleEnteteFichierVer)
-    LeverAvecMessage<EExceptionLectureStream>(Format(RS_ErreurChargementEnteteVerFormattersVerdane, {NomFichierDe(*this)}));
+    LeverAvecMessage<EExceptionLectureStream>(Format(RS_ErreurChargementEntete, {NomFichierDe(*this)}));
   // A damaged length byte cannot reach beyond the 40-byte field.
   const String identifiant = ChaineCourte::TexteChaineCourteAnsi(
       octets + PositionIdentifiantFichierVer, TypeEnteteNetBase{}.IdentifiantBase.Capacite);

@@ -41,7 +41,7 @@ IPtr<IMetaInfo> MetaInfoAlias(TClass classe) {
       if (it != Operations().end()) operation = it->second;
     }
   }
-  if (!operation) throw Exception(u"Erreur abstraite");
+  if (!operation) throw Exception(SErreurAbstraite);
   return operation();
 }
 
@@ -136,7 +136,7 @@ void TCommandeModification::LireNomNetDonnee(IFormatter* formateur) {
   formateur->LireString(nom);
   IPtr<IContexteSerialisation> contexte;
   if (!Supports<IContexteSerialisation>(formateur->GetContexte(), contexte))
-    throw EIntfCastError(u"Interface non supportée");
+    throw EIntfCastError(SInterfaceNonSupportee);
   auto* donnee = dynamic_cast<TCustomNetDonnee*>(contexte->GetObjet(nom));
   if (!donnee) throw EInvalidCast(STranstypageIncorrect);
   FNetDonnee = donnee;

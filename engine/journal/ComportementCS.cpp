@@ -6,6 +6,7 @@
 #include "engine/journal/OrdreReseau.h"
 #include "foundation/values/Erreur.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -39,7 +40,7 @@ void Traiter(TClass comportement, TObject* ordre, IInterlocuteur* interlocuteur,
       if (it != Operations().end()) operation = it->second;
     }
   }
-  if (!operation) throw Exception(u"Erreur abstraite");
+  if (!operation) throw Exception(SErreurAbstraite);
   operation(comportement, ordre, interlocuteur, resultat, argument);
 }
 

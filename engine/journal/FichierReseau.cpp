@@ -9,6 +9,7 @@
 #include "engine/journal/OvFactoryGUID.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -33,7 +34,7 @@ Word ModeFluxFichier(TypeModeOuvertureFichier mode) {
 namespace {
 
 [[noreturn]] void ErreurCreation(const String& nomFichier) {
-  throw EFCreateError(Format(u"Impossible de créer le fichier %s", {ExpandFileName(nomFichier)}));
+  throw EFCreateError(Format(SImpossibleCreerFichier, {ExpandFileName(nomFichier)}));
 }
 
 // A file, or a folder link standing under that name.

@@ -239,7 +239,7 @@ bool RemplacerFichier(const String& nomFichier, TStream* contenu) {
   const String dossier = ExtractFilePath(nomFichier);
   const String temporaire = TFile::NomFichierTemporaire(dossier, u"~ql");
   if (temporaire.empty())
-    throw EFCreateError(Format(u"Impossible de créer le fichier %s", {nomFichier}));
+    throw EFCreateError(Format(SImpossibleCreerFichier, {nomFichier}));
   try {
     Systeme::CopierDroits(nomFichier, temporaire);
     {
@@ -248,7 +248,7 @@ bool RemplacerFichier(const String& nomFichier, TStream* contenu) {
       if (CopierFlux(contenu, &flux, contenu->GetSize()) != contenu->GetSize())
         throw EWriteError(SErreurEcritureFlux);
       if (!flux.Synchroniser())
-        throw EWriteError(Format(u"Erreur écriture fichier : Flush %s", {temporaire}));
+        throw EWriteError(Format(SErreurEcritureFlush, {temporaire}));
     }
     if (!RenameFile(temporaire, nomFichier))
       throw EWriteError(

@@ -3,6 +3,7 @@
 #include "foundation/values/Erreur.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -13,7 +14,7 @@ constexpr StringView RS_ErreurDeserialisation = u"Erreur de désérialisation Ne
 
 IResultat* CommeResultat(IInterface* erreur, IPtr<IResultat>& tenu) {
   if (!erreur) return nullptr;
-  if (!Supports<IResultat>(erreur, tenu)) throw EIntfCastError(u"Interface non supportée");
+  if (!Supports<IResultat>(erreur, tenu)) throw EIntfCastError(SInterfaceNonSupportee);
   return tenu.get();
 }
 

@@ -80,8 +80,7 @@ TypeFiltreIndex CreerFiltreChampBool(const TXi* ATable, const String& ANomChamp,
   const String nom = inverse ? ANomChamp.substr(1) : ANomChamp;
   TInfoChamp* champ = ATable->GetInfosChamps()->GetInfoChamp(nom);
   if (!champ)
-    throw EExceptionErreurCreationIndex(u"Erreur lors de la création de l'index : Champ \"" + nom +
-                                        u"\" inexistant ou infos RTTI non renseignées ! : " + nom);
+    throw EExceptionErreurCreationIndex(Format(RS_ChampIndexInexistant, {nom}) + nom);
   r.FObjet = CreerPossede<TFiltreChampBool>(champ->FOffset, inverse ? genre : Byte(0), inverse ? Byte(0) : genre);
   r.FFiltre = TFiltreIndex(r.FObjet.get(), &TFiltreChampBool::Filtrer);
   return r;

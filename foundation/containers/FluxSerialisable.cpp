@@ -11,7 +11,7 @@ namespace {
 IPtr<IBinaryFormatter> FormateurBinaire(IFormatter* AFormateur) {
   IPtr<IBinaryFormatter> binaire;
   if (!Supports<IBinaryFormatter>(AFormateur, binaire))
-    throw EIntfCastError(u"Interface non supportée");
+    throw EIntfCastError(SInterfaceNonSupportee);
   return binaire;
 }
 }  // namespace

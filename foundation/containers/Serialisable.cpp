@@ -177,7 +177,7 @@ String TSerializable::DescriptionTrace() {
 template <typename P>
 P* TSerializable::Parametre(Integer index) {
   if (index < 0 || index >= static_cast<Integer>(FParametres.size()))
-    throw EListError(Format(u"Indice de liste hors limites (%d)", {index}));
+    throw EListError(Format(SIndiceListeHorsLimites, {index}));
   auto* p = dynamic_cast<P*>(FParametres[static_cast<std::size_t>(index)].get());
   if (!p) throw EInvalidCast(STranstypageIncorrect);
   return p;

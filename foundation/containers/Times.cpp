@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -150,7 +151,7 @@ String TCustomTime::HeureEnChaine(Integer HeureCentieme, bool EnCentiemes, bool 
 }
 
 String TCustomTime::DureePlaceEnChaine(bool EnHeure, Integer PlacesHeure, Integer NbPlaces) {
-  if (PlacesHeure == 0) throw EDivByZero(u"Division par zéro");
+  if (PlacesHeure == 0) throw EDivByZero(SDivisionParZero);
   if (EnHeure) {
     // Exact seconds: a grid whose place is not a whole number of hundredths of an hour (8 places
     // per hour) must not lose the fraction on every place.

@@ -6,6 +6,7 @@
 #include "foundation/core/OptionsLibrairies.h"
 #include "platform/rtl/Assert.h"
 #include "platform/rtl/Debogueur.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql::Debug_IntercepteurAssert {
@@ -69,7 +70,7 @@ void IntercepteurAssert(const String& message, const String& fichier, Integer li
   String titre;
   if (vide)
     titre = u"Assertion non valide : " + lieu;
-  else if (message == u"Echec de l'assertion")
+  else if (message == SEchecAssertion)
     titre = message;
   else
     titre = u"Assertion non valide : " + message;

@@ -1,9 +1,10 @@
 #include "foundation/core/TypesUtiles.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
 namespace detail {
-void ErreurEtendue() { throw ERangeError(u"Erreur de vérification d'étendue"); }
+void ErreurEtendue() { throw ERangeError(SErreurVerificationEtendue); }
 }  // namespace detail
 
 namespace TypesUtiles {

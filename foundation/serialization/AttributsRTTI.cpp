@@ -222,9 +222,7 @@ Possede<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
     TInfoChamp* champ = AInfosChamps ? AInfosChamps->GetInfoChamp(nom) : nullptr;
     if (!champ) {
       r->FNbChamps = 0;
-      throw EExceptionErreurCreationIndex(u"Erreur lors de la création de l'index : Champ \"" +
-                                          String(nom) +
-                                          u"\" inexistant ou infos RTTI non renseignées ! : ");
+      throw EExceptionErreurCreationIndex(Format(RS_ChampIndexInexistant, {String(nom)}));
     }
     entree.FField = champ;
     entree.FOffset = champ->FOffset;

@@ -13,6 +13,10 @@
 
 namespace ql {
 
+// An index part naming a field the record does not describe (the field's name as argument).
+inline constexpr StringView RS_ChampIndexInexistant =
+    u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ";
+
 struct IFormatterTypesSimples;
 
 // Compares two values given by address: -1, 0 or 1.

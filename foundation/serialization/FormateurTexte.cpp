@@ -21,7 +21,7 @@ T EntierLu(const String& texte) {
   const Int64 v = StrToInt64(texte);
   if (v < static_cast<Int64>(std::numeric_limits<T>::min()) ||
       v > static_cast<Int64>(std::numeric_limits<T>::max()))
-    throw EConvertError(u"Débordement d'entier");
+    throw EConvertError(SDebordementEntier);
   return static_cast<T>(v);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -79,9 +80,9 @@ Cardinal PasCrc(const std::array<Cardinal, 256>& table, Cardinal registre, Byte 
 }
 
 void VerifierDiviseur(Integer ANum, Integer ADenom) {
-  if (ADenom == 0) throw EDivByZero(u"Division par zéro");
+  if (ADenom == 0) throw EDivByZero(SDivisionParZero);
   if (ANum == std::numeric_limits<Integer>::min() && ADenom == -1)
-    throw EIntOverflow(u"Débordement d'entier");
+    throw EIntOverflow(SDebordementEntier);
 }
 
 }  // namespace
@@ -111,11 +112,11 @@ Integer TMethodesMathematique::ProduitSansDebordement(Integer AVal1, Integer AVa
 
 Integer TMethodesMathematique::PourcentageValeur(Integer AValeur, Integer AMultiplicateur,
                                                  Integer AValeur100) {
-  if (AValeur100 == 0) throw EDivByZero(u"Division par zéro");
+  if (AValeur100 == 0) throw EDivByZero(SDivisionParZero);
   const Extended r = std::trunc(Extended(AValeur) * Extended(AMultiplicateur) / Extended(AValeur100));
   if (r > Extended(std::numeric_limits<Integer>::max()) ||
       r < Extended(std::numeric_limits<Integer>::min()))
-    throw EIntOverflow(u"Débordement d'entier");
+    throw EIntOverflow(SDebordementEntier);
   return static_cast<Integer>(r);
 }
 

@@ -107,7 +107,7 @@ TProprietes::TypeCoupleEnumere OptionNumero(TProprietes& arbre, Integer n) {
   Integer i = 0;
   for (auto e = arbre.GetEnumerator(); e->MoveNext(); ++i)
     if (i == n) return e->GetCurrent();
-  throw EExceptionProprieteInexistante(Format(u"Index propriété hors limites (%d)", {n}));
+  throw EExceptionProprieteInexistante(Format(RS_IndexProprieteHorsLimites, {n}));
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ TProprietes::TypeCoupleEnumere TProprietes::TEnumerateurProprietes::GetCurrent()
   if (Fils) return Fils->GetCurrent();
   if (!Props || Indice < 0 || Indice >= Props->NbProprietes())
     throw EExceptionProprieteInexistante(
-        Format(u"Index propriété hors limites (%d)", {Indice}));
+        Format(RS_IndexProprieteHorsLimites, {Indice}));
   const TEntree& e = Props->FProps[static_cast<std::size_t>(Indice)];
   return TypeCoupleEnumere{Prefixe + e.Nom, e.Noeud->Valeur()};
 }
@@ -706,7 +706,7 @@ Possede<TProprietes> TProprietes::DetacherSousPropriete(StringView path) {
 
 void TProprietes::GetPropNumero(Integer n, String& nom, TypeValeurProp& valeur) const {
   if (n < 0 || n >= NbProprietes())
-    throw EExceptionProprieteInexistante(Format(u"Index propriété hors limites (%d)", {n}));
+    throw EExceptionProprieteInexistante(Format(RS_IndexProprieteHorsLimites, {n}));
   const TEntree& e = FProps[static_cast<std::size_t>(n)];
   nom = e.Nom;
   valeur = e.Noeud->Valeur();

@@ -16,6 +16,9 @@
 
 namespace ql {
 
+// EExceptionProprieteInexistante for a property index out of range (the index as argument).
+inline constexpr StringView RS_IndexProprieteHorsLimites = u"Index propriété hors limites (%d)";
+
 class TStream;
 
 class EExceptionPropriete : public Exception { QL_EXCEPTION(EExceptionPropriete, Exception) };

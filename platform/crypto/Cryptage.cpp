@@ -8,6 +8,7 @@
 
 #include "platform/rtl/Aleatoire.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
@@ -65,7 +66,7 @@ class TFlotCle {
 constexpr std::size_t TailleEntete = 4;
 
 void VerifierBloc(std::size_t taille) {
-  if (taille < TailleEntete) throw ERangeError(u"Erreur de vérification d'étendue");
+  if (taille < TailleEntete) throw ERangeError(SErreurVerificationEtendue);
 }
 
 std::vector<Byte> CopieDebrouillee(const void* bloc, std::size_t taille, bool impaireAutorisee) {
@@ -87,7 +88,7 @@ int ChiffreHexa(Char c) {
 }  // namespace Cryptage
 
 void Brouiller(void* tampon, std::size_t longueur, std::size_t entete, bool impaireAutorisee) {
-  if (entete > longueur) throw ERangeError(u"Erreur de vérification d'étendue");
+  if (entete > longueur) throw ERangeError(SErreurVerificationEtendue);
   const std::size_t utile = longueur - entete;
   if (!impaireAutorisee && utile % 2 != 0)
     throw ERangeError(u"La mémoire tampon de cryptage doit être de taille paire");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql::Assert {
 namespace {
@@ -14,7 +15,7 @@ TAssertErrorProc& Courante() {
 
 void ProcedureParDefaut(const String& message, const String& fichier, Integer ligne,
                         const void* adresse) {
-  const String texte = Trim(message).empty() ? String(u"Echec de l'assertion") : message;
+  const String texte = Trim(message).empty() ? String(SEchecAssertion) : message;
   throw EAssertionFailed(texte + u" (" + fichier + u", ligne " +
                          Utf8ToString(std::to_string(ligne)) + u")");
 }

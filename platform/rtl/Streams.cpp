@@ -1,4 +1,3 @@
-#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
 
 #include <fcntl.h>
@@ -10,7 +9,9 @@
 #include <algorithm>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/PannesFichiers.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace ql {
 
@@ -157,9 +158,9 @@ TFileStream::TFileStream(const String& nomFichier, Word mode) : FNomFichier(nomF
     if (FDescripteur >= 0) ::close(FDescripteur);
     FDescripteur = -1;
     FDescripteurPartage = -1;
-    const String debut =
-        creation ? u"Impossible de créer le fichier \"" : u"Impossible d'ouvrir le fichier \"";
-    const String message = debut + nomFichier + u"\". " + MessageSysteme(erreur);
+    const String message =
+        Format(creation ? SImpossibleCreerFichierCite : SImpossibleOuvrirFichierCite, {nomFichier}) +
+        u". " + MessageSysteme(erreur);
     if (creation) throw EFCreateError(message);
     throw EFOpenError(message);
   };

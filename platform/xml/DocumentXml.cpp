@@ -1,4 +1,3 @@
-#include "platform/rtl/MessagesExceptions.h"
 #include "platform/xml/DocumentXml.h"
 
 #include <fcntl.h>
@@ -15,6 +14,9 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+
+#include "platform/rtl/MessagesExceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace ql {
 namespace {
@@ -231,7 +233,7 @@ TDocumentXml& TDocumentXml::operator=(TDocumentXml&&) noexcept = default;
 void TDocumentXml::ChargerFichier(const String& nomFichier) {
   FImpl->Nouveau();
   std::ifstream f(fs::path(StringToUtf8(nomFichier)), std::ios::binary);
-  if (!f) throw EDocumentXml(u"Impossible d'ouvrir le fichier \"" + nomFichier + u"\"");
+  if (!f) throw EDocumentXml(Format(SImpossibleOuvrirFichierCite, {nomFichier}));
   const std::string octets{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
   if (f.bad()) throw EDocumentXml(u"Impossible de lire le fichier \"" + nomFichier + u"\"");
   FImpl->Analyser(octets, nullptr);
