@@ -4,13 +4,14 @@
 #include "engine/tables/BaseXi.h"
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/OctetsLE.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql::OutilsParametres {
 
 void LeverHorsLimites(Cardinal valeur) {
-  throw ERangeError(String(RS_ValeurHorsLimites) + u" : " + IntToStr(Int64(valeur)));
+  throw ERangeError(String(SValeurHorsLimites) + u" : " + IntToStr(Int64(valeur)));
 }
 
 Cardinal IndiceVerifie(Cardinal valeur, Cardinal minimum, Cardinal maximum) {

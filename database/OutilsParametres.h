@@ -20,8 +20,6 @@ class TBaseXi;
 
 namespace ql::OutilsParametres {
 
-inline constexpr StringView RS_ValeurHorsLimites = u"Valeur hors limites";
-
 // An enumeration from a stored or replayed number (its low byte): a value past the
 // enumeration's last is refused with ERangeError "Valeur hors limites", so that nothing out of
 // range is ever stored.
