@@ -18,16 +18,6 @@
 namespace ql {
 namespace {
 
-using SysUtilsOutils::AjouterSeparateur;
-using SysUtilsOutils::Ascii;
-using SysUtilsOutils::Decimal;
-using SysUtilsOutils::FloatToText;
-using SysUtilsOutils::Hexa;
-using SysUtilsOutils::MaxPadding;
-using SysUtilsOutils::MaxPrecision;
-using SysUtilsOutils::Remplacer;
-using SysUtilsOutils::ZerosAGauche;
-
 const Char* const SInvalidInteger = u"'%s' n'est pas une valeur entière correcte";
 
 // ---------------------------------------------------------------------------------------------

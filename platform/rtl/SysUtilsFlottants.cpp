@@ -17,16 +17,6 @@
 namespace ql {
 namespace {
 
-using SysUtilsOutils::AjouterSeparateur;
-using SysUtilsOutils::Ascii;
-using SysUtilsOutils::Decimal;
-using SysUtilsOutils::FloatToText;
-using SysUtilsOutils::Hexa;
-using SysUtilsOutils::MaxPadding;
-using SysUtilsOutils::MaxPrecision;
-using SysUtilsOutils::Remplacer;
-using SysUtilsOutils::ZerosAGauche;
-
 const Char* const SInvalidFloat = u"'%s' n'est pas une valeur à virgule flottante correcte";
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // What the text forms of numbers and dates share (SysUtils.cpp, SysUtilsFlottants.cpp,
-// SysUtilsDates.cpp): ASCII digits, separators, the general float form. Not for other units.
+// SysUtilsDates.cpp): ASCII digits, separators, the general float form. Not for other units: the
+// namespace is inline, so that those three call the helpers by their plain names.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 
 #include "platform/rtl/SysUtils.h"
 
-namespace ql::SysUtilsOutils {
+namespace ql {
+inline namespace SysUtilsOutils {
 
 // Largest width, precision or zero padding a format may ask for: a larger one is a bad
 // format, not a reason to allocate without bound.
@@ -58,4 +60,5 @@ inline std::string ZerosAGauche(std::string s, Integer minimum) {
 String FloatToText(long double v, TFloatFormat format, Integer precision, Integer digits,
                    const TFormatSettings& fs);
 
-}  // namespace ql::SysUtilsOutils
+}  // namespace SysUtilsOutils
+}  // namespace ql
