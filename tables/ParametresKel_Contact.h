@@ -5,16 +5,14 @@
 
 namespace ql {
 
-class TDictionnaireParametres;
-
 class TParametresContact : public TParametresBase {
   QL_CLASS(TParametresContact, TParametresBase)
 
  public:
   // The distribution country's prefix.
-  virtual void InitialiserParDefaut();
+  void InitialiserParDefaut() override;
   // Order 0 sets the prefix from its unnamed value; other orders are ignored.
-  virtual void AppliquerParametre(Integer AIdentifiant, const TDictionnaireParametres& AParametres);
+  void AppliquerParametre(Integer AIdentifiant, const TDictionnaireParametres& AParametres) override;
 
   const String& GetIndicatifTelephonique() const { return FIndicatifTelephonique; }
   // Records order 0 with the text as its unnamed value.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/values/Duree.h"
+#include "foundation/values/MethodesSetOf.h"
 #include "platform/rtl/SetOf.h"
 #include "platform/rtl/TypeInfo.h"
 #include "tables/Type_JourLibre.h"
@@ -39,6 +40,14 @@ using TypeOptionsCalculQuinzaines = SetOf<TypeOptionCalculQuinzaines, 0, 3>;
 enum class TypeElementRegroupementRencontre : Byte { rrProfs, rrResponsables };
 QL_ENUM(TypeElementRegroupementRencontre, rrProfs, rrResponsables)
 using TypeRegroupementRencontre = SetOf<TypeElementRegroupementRencontre, 0, 1>;
+
+// Valid masks $0F and $03.
+class TMethodesOptionsCalculQuinzaines : public TMethodesSetOf<TypeOptionsCalculQuinzaines> {
+  QL_CLASSE_STATIQUE(TMethodesOptionsCalculQuinzaines, TMethodesSetOf<TypeOptionsCalculQuinzaines>)
+};
+class TMethodesRegroupementRencontre : public TMethodesSetOf<TypeRegroupementRencontre> {
+  QL_CLASSE_STATIQUE(TMethodesRegroupementRencontre, TMethodesSetOf<TypeRegroupementRencontre>)
+};
 
 enum class TypeGenreAssouplissement : Byte {
   aspMaxHoraireProf,

@@ -126,6 +126,8 @@ class TParametresEssai : public TParametresBase {
  public:
   ~TParametresEssai() override { Noter(u"~TParametresEssai"); }
   void SetValeur(Integer v) { ModifierValeur(FValeur, v, 1, u"VALEUR"); }
+  void InitialiserParDefaut() override { FValeur = 0; }
+  void AppliquerParametre(Integer, const TDictionnaireParametres&) override {}
   Integer FValeur = 0;
 };
 
