@@ -11,7 +11,7 @@
 namespace ql {
 namespace ParametresKel_Grille {
 
-enum Ordre : Integer {
+enum OrdreGrille : Integer {
   OrdrePlacesParSequence = 0,
   OrdreSequencesParJour = 1,
   OrdreDureeSequence = 2,
@@ -49,7 +49,6 @@ void VerifierPremierJour(Cardinal AJour) { VerifierIndiceGrille(AJour, 1, 7, u"p
 
 String NomJourOuvre(Integer AJour) { return Format(u"JO%d", {AJour}); }
 
-const StringView SansNom = u"";
 
 }  // namespace ParametresKel_Grille
 
@@ -131,12 +130,6 @@ void TParametresGrille::ReinitialiserDemiPension() {
   }
 }
 
-void TParametresGrille::EmettreOrdre(Integer AIdentifiant, TableauParametres AParametres) {
-  if (!EnregistrementInutile())
-    EnregistrerModification(AIdentifiant, AParametres, Integer(AParametres.size()));
-  Publier(nullptr, String(SansNom));
-}
-
 // --- Getters of the groups ---
 
 TypeServiceDemiPension TParametresGrille::GetServiceDemiPension(Integer AService) const {
@@ -157,11 +150,11 @@ Byte TParametresGrille::GetInterClassePlace(TypeInterClasseDemiJournee AInterCla
 // --- Setters ---
 
 void TParametresGrille::SetPlacesParSequence(Cardinal AValeur) {
-  if (ModifierValeur(FPlacesParSequence, AValeur, OrdrePlacesParSequence, String(SansNom))) Recalculer();
+  if (ModifierValeur(FPlacesParSequence, AValeur, OrdrePlacesParSequence, String())) Recalculer();
 }
 
 void TParametresGrille::SetSequencesParJour(Cardinal AValeur) {
-  if (ModifierValeur(FSequencesParJour, AValeur, OrdreSequencesParJour, String(SansNom))) Recalculer();
+  if (ModifierValeur(FSequencesParJour, AValeur, OrdreSequencesParJour, String())) Recalculer();
 }
 
 void TParametresGrille::SetDureeSequence(const TypeDuree& AValeur) {
@@ -169,12 +162,12 @@ void TParametresGrille::SetDureeSequence(const TypeDuree& AValeur) {
   DebuterModification();
   FDureeSequence = AValeur;
   Recalculer();
-  EmettreOrdre(OrdreDureeSequence, {CreerParametreReal(AValeur.Valeur(), String(SansNom))});
+  EmettreOrdre(OrdreDureeSequence, {CreerParametreReal(AValeur.Valeur(), String())});
 }
 
 void TParametresGrille::SetPremierJourSemaine(Cardinal AValeur) {
   VerifierPremierJour(AValeur);
-  if (ModifierValeur(FPremierJourSemaine, AValeur, OrdrePremierJourSemaine, String(SansNom))) Recalculer();
+  if (ModifierValeur(FPremierJourSemaine, AValeur, OrdrePremierJourSemaine, String())) Recalculer();
 }
 
 void TParametresGrille::SetDemiPensionServiceRemplissageJour(Cardinal AService, Cardinal ASemaine, Cardinal AJour,
@@ -209,7 +202,7 @@ void TParametresGrille::SetDemiPensionServiceRemplissage(Cardinal AService, cons
                                 4);
       }
   }
-  Publier(nullptr, String(SansNom));
+  Publier(nullptr, String());
 }
 
 void TParametresGrille::SetDemiPensionServiceActif(Cardinal AService, bool AValeur) {
@@ -273,7 +266,7 @@ void TParametresGrille::SetJourneeContinue(bool AValeur) {
   DebuterModification();
   FJourneeContinue = AValeur;
   if (AValeur) ReinitialiserDemiPension();
-  EmettreOrdre(OrdreJourneeContinue, {CreerParametreBooleen(AValeur, String(SansNom))});
+  EmettreOrdre(OrdreJourneeContinue, {CreerParametreBooleen(AValeur, String())});
 }
 
 void TParametresGrille::SetJourConcerneDemiPension(Cardinal AJour, bool AValeur) {
@@ -318,11 +311,11 @@ void TParametresGrille::SetJourLibre(Cardinal ADemiJour, Cardinal AJour, bool AV
 }
 
 void TParametresGrille::SetAvecHeuresPleinesApresMidi(bool AValeur) {
-  ModifierValeur(FAvecHeuresPleinesApresMidi, AValeur, OrdreAvecHeuresPleinesApresMidi, String(SansNom));
+  ModifierValeur(FAvecHeuresPleinesApresMidi, AValeur, OrdreAvecHeuresPleinesApresMidi, String());
 }
 
 void TParametresGrille::SetGrilleImposeeParTym(bool AValeur) {
-  ModifierValeur(FGrilleImposeeParTym, AValeur, OrdreGrilleImposeeParTym, String(SansNom));
+  ModifierValeur(FGrilleImposeeParTym, AValeur, OrdreGrilleImposeeParTym, String());
 }
 
 void TParametresGrille::SetJoursOuvres(const TypeJoursGrille& AJours) {
@@ -332,20 +325,19 @@ void TParametresGrille::SetJoursOuvres(const TypeJoursGrille& AJours) {
   if (!changes.empty()) {
     DebuterModification();
     FJoursOuvres = AJours;
-    if (!EnregistrementInutile()) EnregistrerModification(OrdreJoursOuvres, changes, Integer(changes.size()));
-    Publier(&FJoursOuvres, u"JOURSOUVRES");
+    EmettreOrdre(OrdreJoursOuvres, changes, &FJoursOuvres, u"JOURSOUVRES");
   }
   Recalculer();
 }
 
 void TParametresGrille::SetPlaceDemiJourneeAbsence(Cardinal AValeur) {
-  ModifierValeur(FPlaceDemiJourneeAbsence, AValeur, OrdrePlaceDemiJourneeAbsence, String(SansNom));
+  ModifierValeur(FPlaceDemiJourneeAbsence, AValeur, OrdrePlaceDemiJourneeAbsence, String());
 }
 
 // --- Replayed orders ---
 
 void TParametresGrille::AppliquerParametre(Integer AIdentifiant, const TDictionnaireParametres& P) {
-  const String s(SansNom);
+  const String s;
   switch (AIdentifiant) {
     case OrdrePlacesParSequence: SetPlacesParSequence(P.GetCardinal(s)); break;
     case OrdreSequencesParJour: SetSequencesParJour(P.GetCardinal(s)); break;

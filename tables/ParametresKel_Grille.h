@@ -179,9 +179,6 @@ class TParametresGrille : public TParametresBase {
   TypeJoursSemaine JoursConcernesDemiPensionEnEnsemble() const;
 
  private:
-  // Records the order unless orders are suppressed, then publishes the change.
-  void EmettreOrdre(Integer AIdentifiant, TableauParametres AParametres);
-
   Cardinal FPlacesParSequence = 0;
   Cardinal FSequencesParJour = 0;
   TypeDuree FDureeSequence;

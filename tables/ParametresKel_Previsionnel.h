@@ -15,9 +15,9 @@ class TParametresPrevisionnel : public TParametresBase {
 
  public:
   // The defaults, recording nothing.
-  virtual void InitialiserParDefaut();
+  void InitialiserParDefaut() override;
   // Replays an order through its setter; unknown orders are ignored.
-  virtual void AppliquerParametre(Integer AIdentifiant, const TDictionnaireParametres& AParametres);
+  void AppliquerParametre(Integer AIdentifiant, const TDictionnaireParametres& AParametres) override;
 
   const TypePreferencesPrev& Preferences() const { return FPreferences; }
   bool AffecterServicesSansDiscipline() const { return FAffecterServicesSansDiscipline; }

@@ -16,9 +16,9 @@ class TParametresRessources : public TParametresBase {
 
  public:
   // The defaults, recording nothing; the quota is the distribution country's.
-  virtual void InitialiserParDefaut();
+  void InitialiserParDefaut() override;
   // Replays an order through its setter; unknown orders are ignored.
-  virtual void AppliquerParametre(Integer AIdentifiant, const TDictionnaireParametres& AParametres);
+  void AppliquerParametre(Integer AIdentifiant, const TDictionnaireParametres& AParametres) override;
 
   const TypeNommagePartie& NommageParties() const { return FNommageParties; }
   const TypeNommageGroupe& NommageGroupes() const { return FNommageGroupes; }

@@ -86,6 +86,13 @@ bool TParametresBase::EnregistrementInutile() {
   return FPersistance ? FPersistance->EnregistrementInutile() : true;
 }
 
+void TParametresBase::EmettreOrdre(Integer identifiant, const TableauParametres& parametres, void* argument,
+                                   const String& nomParametre) {
+  if (!EnregistrementInutile())
+    EnregistrerModification(identifiant, parametres, static_cast<Integer>(parametres.size()));
+  Publier(argument, nomParametre);
+}
+
 void TParametresBase::Publier(void* argument, const String& nomParametre) {
   if (FPublisher)
     FPublisher->NotifierParametreBase(this, TypeOperation::cNotifApresModification, argument,

@@ -146,6 +146,10 @@ class TParametresBase : public TObjetInterfacable {
 
  protected:
   void Publier(void* argument, const String& nomParametre);
+  // The end of a setter that stored several named values: records them under `identifiant`
+  // unless recording is useless, then publishes ApresModification.
+  void EmettreOrdre(Integer identifiant, const TableauParametres& parametres, void* argument = nullptr,
+                    const String& nomParametre = String());
 
   IPtr<IPersistanceParametresBase> FPersistance;
   TPublisherParametresBase* FPublisher = nullptr;

@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
+#include <libxml/xpath.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -318,6 +319,23 @@ TElementXml TDocumentXml::CreerRacine(StringView nom) {
     xmlFreeNode(ancienne);
   }
   return TElementXml(racine);
+}
+
+std::vector<TElementXml> TDocumentXml::SelectionnerElements(StringView expression) const {
+  std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)> contexte(xmlXPathNewContext(FImpl->Doc),
+                                                                         &xmlXPathFreeContext);
+  if (!contexte) throw EOutOfMemory(SMemoireInsuffisante);
+  const std::string texte = StringToUtf8(expression);
+  std::unique_ptr<xmlXPathObject, void (*)(xmlXPathObjectPtr)> resultat(
+      xmlXPathEvalExpression(X(texte), contexte.get()), &xmlXPathFreeObject);
+  if (!resultat) throw EDocumentXml(u"Expression XPath invalide : " + String(expression));
+  std::vector<TElementXml> elements;
+  const xmlNodeSetPtr noeuds = resultat->type == XPATH_NODESET ? resultat->nodesetval : nullptr;
+  if (noeuds)
+    for (int i = 0; i < noeuds->nodeNr; ++i)
+      if (noeuds->nodeTab[i] && noeuds->nodeTab[i]->type == XML_ELEMENT_NODE)
+        elements.push_back(TElementXml(noeuds->nodeTab[i]));
+  return elements;
 }
 
 }  // namespace ql

@@ -88,6 +88,11 @@ class TDocumentXml {
   // Creates the root element, replacing any previous one with its content.
   TElementXml CreerRacine(StringView nom);
 
+  // The elements an XPath 1.0 expression selects, in document order (other nodes are left out).
+  // Raises EDocumentXml when the expression is not valid XPath. Expressions are the program's
+  // own: never build one from outside text.
+  std::vector<TElementXml> SelectionnerElements(StringView expression) const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> FImpl;

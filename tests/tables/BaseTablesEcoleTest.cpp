@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/tables/BaseXi.h"
+#include "tables/ParametresKel_Annee.h"
 #include "tables/ParametresKel_Contact.h"
+#include "tables/ParametresKel_Grille.h"
+#include "tables/ParametresKel_Notation.h"
 #include "tables/ParametresKel_Previsionnel.h"
 #include "tables/TableCP_VeraDud.h"
 #include "tables/TableKel_Authentifiant.h"
@@ -17,6 +20,7 @@
 #include "tables/TableKel_Calendrier.h"
 #include "tables/TableKel_Civilite.h"
 #include "tables/TableKel_CompagnieAssurance.h"
+#include "tables/TableKel_ContraintesClasse.h"
 #include "tables/TableKel_Contrat.h"
 #include "tables/TableKel_Coordonnees.h"
 #include "tables/TableKel_CoordonneesMemoire.h"
@@ -73,10 +77,18 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     ParametresPrevisionnel = Construire<TParametresPrevisionnel>();
     AjouterParametres(ParametresPrevisionnel);
     ParametresPrevisionnel->InitialiserParDefaut();
+    ParametresGrille = Construire<TParametresGrille>();
+    AjouterParametres(ParametresGrille);
+    ParametresGrille->InitialiserParDefaut();
+    // Built on the grid; their defaults read the clock and the holidays file, so they keep the
+    // values they are built with here.
+    AjouterParametres(Construire<TParametresAnnee>(ParametresGrille));
+    AjouterParametres(Construire<TParametresNotation>());
   }
 
   void CreerTables() override {
     Ajouter<TXiCalendrier>();
+    Ajouter<TXiContraintesClasse>(ParametresGrille);
     auto* contrats = Ajouter<TXiContrat>();
     auto* entetes = Ajouter<TXiEntete>();
     auto* departements = Ajouter<TXiDepartement>();
@@ -127,6 +139,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
 
   TParametresContact* ParametresContact = nullptr;
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
+  TParametresGrille* ParametresGrille = nullptr;
 
  private:
   template <typename X, typename... A>
@@ -141,6 +154,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
 const std::map<String, std::vector<String>>& ReferencesAttendues() {
   static const std::map<String, std::vector<String>> r{
       {u"TXiCalendrier", {}},
+      {u"TXiContraintesClasse", {}},
       {u"TXiContrat", {}},
       {u"TXiEntete", {}},
       {u"TXiDepartement", {}},

@@ -20,7 +20,7 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
 
   TPersistanceEssai() : TObjetInterfacable(false) {}
   void DebuterModification() override { ++Debuts; }
-  void EnregistrerModification(Integer AIdentifiant, const TableauParametres& AParametres) override {
+  void EnregistrerModification(Integer AIdentifiant, const TableauParametres& AParametres, bool) override {
     Ordre o{AIdentifiant, {}, CreerPossede<TDictionnaireParametres>()};
     for (const IPtr<ICustomParametre>& p : AParametres) {
       o.Noms.push_back(p->GetNom());

@@ -45,17 +45,8 @@ TEST(NetParametresBase, BlockFramingAndSectionMark) {
   EXPECT_THROW(NetParametresBase::LireCardinal(lu.F.get()), EReadError);
 }
 
-// A set with nothing in it.
-class TParametresVides : public TParametresBase {
-  QL_CLASS(TParametresVides, TParametresBase)
-
- public:
-  void InitialiserParDefaut() override {}
-  void AppliquerParametre(Integer, const TDictionnaireParametres&) override {}
-};
-
 TEST(NetParametresBase, TheMemorySetIsBoundUnlessTheBaseWorksOnAnotherBasesTables) {
-  Possede<TParametresBase> jeu(Construire<TParametresVides>());
+  Possede<TParametresBase> jeu(Construire<TParametresBase>());
   {
     Possede<TNetParametresBase> bloc(Construire<TNetParametresBase>(nullptr, jeu.get(), u"NOT"));
     EXPECT_EQ(jeu->GetPersistance(), static_cast<IPersistanceParametresBase*>(bloc.get()));

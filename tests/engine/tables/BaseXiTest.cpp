@@ -126,8 +126,6 @@ class TParametresEssai : public TParametresBase {
  public:
   ~TParametresEssai() override { Noter(u"~TParametresEssai"); }
   void SetValeur(Integer v) { ModifierValeur(FValeur, v, 1, u"VALEUR"); }
-  void InitialiserParDefaut() override { FValeur = 0; }
-  void AppliquerParametre(Integer, const TDictionnaireParametres&) override {}
   Integer FValeur = 0;
 };
 

@@ -31,8 +31,6 @@ class TEssaiParametres : public TParametresBase {
  public:
   void SetNombre(Integer v) { ModifierValeur(FNombre, v, 12, u"NB"); }
   void SetNomLocal(const String& v) { ModifierValeur(FNom, v, 13, u"NOM", true); }
-  void InitialiserParDefaut() override {}
-  void AppliquerParametre(Integer, const TDictionnaireParametres&) override {}
   Integer FNombre = 0;
   String FNom;
 };

@@ -214,3 +214,24 @@ TEST_F(DocumentXmlTest, ExternalEntityDeclarationsAreRefused) {
   doc.ChargerOctets(R"(<!DOCTYPE r [<!ENTITY x "interne">]><r>&x;</r>)");
   EXPECT_EQ(doc.Racine().Texte(), u"interne");
 }
+
+TEST(DocumentXmlSelection, XPathSelectsElementsInDocumentOrder) {
+  TDocumentXml doc;
+  doc.ChargerTexte(
+      u"<racine><calendrier><zone libelle=\"A\"><vacances n=\"1\"/>texte<vacances n=\"2\"/></zone>"
+      u"<zone libelle=\"Réunion\"><vacances n=\"3\"/></zone></calendrier>"
+      u"<calendrier><zone libelle=\"A\"><vacances n=\"4\"/></zone></calendrier></racine>");
+  const auto numeros = [&](StringView expression) {
+    String r;
+    for (const TElementXml& e : doc.SelectionnerElements(expression)) r += e.Attribut(u"n");
+    return r;
+  };
+  EXPECT_EQ(numeros(u"//calendrier/zone[@libelle=\"A\"]/vacances"), u"124");
+  EXPECT_EQ(numeros(u"//calendrier/zone[@libelle=\"Réunion\"]/vacances"), u"3");
+  EXPECT_EQ(numeros(u"//calendrier/zone[@libelle=\"B\"]/vacances"), u"");
+  // Attributes and texts are not elements.
+  EXPECT_EQ(numeros(u"//vacances/@n"), u"");
+  EXPECT_THROW(doc.SelectionnerElements(u"//zone[@libelle="), EDocumentXml);
+  // An empty document selects nothing.
+  EXPECT_TRUE(TDocumentXml().SelectionnerElements(u"//zone").empty());
+}
