@@ -44,12 +44,26 @@ class TEssaiParametre : public TCustomParametre {
   Integer Valeur = 0;
 };
 
-// A second parameter class of the same value type.
-class TEssaiParametreBis : public TEssaiParametre {
-  QL_PARAMETRE(TEssaiParametreBis, TEssaiParametre)
+// Two classes of a value type of their own, asked for by one test only: which class the value
+// type links back to must not depend on the order the tests run in.
+IPtr<IMetaInfo> MetaInfoEssaiLien() {
+  return TSingletonMetaInfo::GetMetaInfo(QL_GUID("{0B7E4C21-96D3-4A58-B1F0-7E2D5A9C8364}"),
+                                         u"ESSAILIEN");
+}
+
+class TEssaiLienParametre : public TEssaiParametre {
+  QL_PARAMETRE(TEssaiLienParametre, TEssaiParametre)
 
  public:
   using TEssaiParametre::TEssaiParametre;
+  static IPtr<IMetaInfo> GetMetaInfoTypeDonnee() { return MetaInfoEssaiLien(); }
+};
+
+class TEssaiLienParametreBis : public TEssaiLienParametre {
+  QL_PARAMETRE(TEssaiLienParametreBis, TEssaiLienParametre)
+
+ public:
+  using TEssaiLienParametre::TEssaiLienParametre;
 };
 
 struct Banc {
@@ -118,25 +132,25 @@ TEST(CustomParametre, AssignerCopiesNameAndFlagButNotTheAttribute) {
 }
 
 TEST(CustomParametre, ClassMetadataLinksToTheValueTypeAndTheFirstClassStays) {
-  const IPtr<IMetaInfoClasse> metaBis = TEssaiParametreBis::MetaInfoClasse();
-  const IPtr<IMetaInfoClasse> meta = TEssaiParametre::MetaInfoClasse();
+  const IPtr<IMetaInfoClasse> metaBis = TEssaiLienParametreBis::MetaInfoClasse();
+  const IPtr<IMetaInfoClasse> meta = TEssaiLienParametre::MetaInfoClasse();
   ASSERT_TRUE(meta);
   ASSERT_TRUE(metaBis);
-  const IPtr<IMetaInfo> metaType = MetaInfoEssaiEntier();
+  const IPtr<IMetaInfo> metaType = MetaInfoEssaiLien();
 
   for (const auto& m : {meta, metaBis}) {
     const IPtr<IAvecMetaInfoTypeDonnee> lien = QueryAs<IAvecMetaInfoTypeDonnee>(m);
     ASSERT_TRUE(lien);
     EXPECT_TRUE(lien->GetMetaInfoTypeDonnee() == metaType);
   }
-  // TEssaiParametreBis was asked for first.
+  // TEssaiLienParametreBis was asked for first.
   const IPtr<IAvecClasseParametre> retour = QueryAs<IAvecClasseParametre>(metaType);
   ASSERT_TRUE(retour);
   EXPECT_EQ(retour->GetMetaInfoClasseParametre(), metaBis.get());
 
   // An instance answers the same metadata.
-  const IPtr<ICustomParametre> tenu(Construire<TEssaiParametre>(u"x", 0));
-  EXPECT_TRUE(dynamic_cast<TEssaiParametre*>(tenu.get())->GetMetaInfoClasse() == meta);
+  const IPtr<ICustomParametre> tenu(Construire<TEssaiLienParametre>(u"x", 0));
+  EXPECT_TRUE(dynamic_cast<TEssaiLienParametre*>(tenu.get())->GetMetaInfoClasse() == meta);
 }
 
 TEST(CustomParametre, InstantiatorsCreateSelfFreeingParametersOfTheClass) {
