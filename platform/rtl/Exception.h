@@ -52,7 +52,7 @@ class Exception : public TObject, public std::exception {
   ::ql::TClass ClassType() const override { return Self::ClassInfo(); }                      \
   [[noreturn]] void Lever() const override { throw *this; }                                  \
   std::unique_ptr<::ql::Exception> Cloner() const override {                                 \
-    return std::make_unique<Self>(*this);                                                    \
+    return std::unique_ptr<::ql::Exception>(new Self(*this));                                \
   }                                                                                          \
                                                                                              \
  private:

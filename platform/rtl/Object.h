@@ -102,8 +102,75 @@ T* Construire(A&&... args) {
 struct LibererObjet {
   void operator()(TObject* o) const { TObject::Free(o); }
 };
+
+// The owner of one object, with std::unique_ptr's interface. A class of its own rather than
+// std::unique_ptr<T, LibererObjet>: every owned class would instantiate unique_ptr's tuple-based
+// storage and its constraints, a large share of each unit's compile time.
 template <typename T>
-using Possede = std::unique_ptr<T, LibererObjet>;
+class Possede {
+ public:
+  using element_type = T;
+  using pointer = T*;
+  using deleter_type = LibererObjet;
+
+  constexpr Possede() noexcept = default;
+  constexpr Possede(std::nullptr_t) noexcept {}
+  explicit Possede(T* p) noexcept : FObjet(p) {}
+  Possede(Possede&& o) noexcept : FObjet(o.release()) {}
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Possede(Possede<U>&& o) noexcept : FObjet(o.release()) {}
+  Possede(const Possede&) = delete;
+  Possede& operator=(const Possede&) = delete;
+  ~Possede() {
+    if (FObjet) LibererObjet{}(FObjet);
+  }
+
+  Possede& operator=(Possede&& o) noexcept {
+    reset(o.release());
+    return *this;
+  }
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Possede& operator=(Possede<U>&& o) noexcept {
+    reset(o.release());
+    return *this;
+  }
+  Possede& operator=(std::nullptr_t) noexcept {
+    reset();
+    return *this;
+  }
+
+  T* get() const noexcept { return FObjet; }
+  T* operator->() const noexcept { return FObjet; }
+  T& operator*() const noexcept { return *FObjet; }
+  explicit operator bool() const noexcept { return FObjet != nullptr; }
+  LibererObjet get_deleter() const noexcept { return {}; }
+
+  T* release() noexcept {
+    T* p = FObjet;
+    FObjet = nullptr;
+    return p;
+  }
+  // The new object is in place before the old one is freed, as with std::unique_ptr.
+  void reset(T* p = nullptr) noexcept {
+    T* ancien = FObjet;
+    FObjet = p;
+    if (ancien) LibererObjet{}(ancien);
+  }
+  void swap(Possede& o) noexcept {
+    T* p = FObjet;
+    FObjet = o.FObjet;
+    o.FObjet = p;
+  }
+
+  friend bool operator==(const Possede& a, std::nullptr_t) noexcept { return !a.FObjet; }
+  template <typename U>
+  friend bool operator==(const Possede& a, const Possede<U>& b) noexcept {
+    return a.get() == b.get();
+  }
+
+ private:
+  T* FObjet = nullptr;
+};
 
 template <typename T, typename... A>
 Possede<T> CreerPossede(A&&... args) {
