@@ -1,6 +1,7 @@
 # Precompiled headers: the standard library and the platform's string and format headers, which
-# nearly every unit includes, are compiled once per library and per test executable. A library
-# adds its own heavy headers with PCH (ICU, Qt, ...); the test executables add GoogleTest's.
+# nearly every unit includes, are compiled once and reused by every library and test executable
+# compiled with the same options (see ql_pch_partage). A library adds its own heavy headers with
+# PCH (ICU, Qt, ...) and then compiles its own; the test executables add GoogleTest's.
 # Headers are named as includes (<...>) so that paths stay relative to the source folder.
 option(QL_PCH "Precompile the widely included headers" ON)
 set(QL_PCH_COMMUN
@@ -8,24 +9,76 @@ set(QL_PCH_COMMUN
     <memory> <set> <string> <string_view> <type_traits> <unordered_map> <utility> <vector>
     <platform/rtl/String.h> <platform/rtl/Object.h> <platform/rtl/Exception.h>
     <platform/rtl/SysUtils.h>)
+set(QL_PCH_TESTS <gtest/gtest.h> <filesystem> <fstream>)
 
 # Unity builds: the units of a target are compiled a few dozen at a time. Every unit must stay
 # unity-safe: no two unit-local helpers of one library with the same name (see ARCHITECTURE.md).
 set(QL_UNITY_BATCH 24 CACHE STRING "Units per unity batch")
 
+# True in <out> when a target, or one it links, links Qt: its units are compiled with -fPIC, and a
+# precompiled header serves only units compiled with the same code-generation options.
+function(ql_lie_qt out)
+  set(resultat FALSE)
+  set(a_voir ${ARGN})
+  set(vus "")
+  while(a_voir)
+    list(POP_FRONT a_voir cible)
+    if(cible IN_LIST vus)
+      continue()
+    endif()
+    list(APPEND vus ${cible})
+    if(cible MATCHES "^Qt[0-9]*::")
+      set(resultat TRUE)
+      break()
+    endif()
+    if(TARGET ${cible})
+      get_target_property(liens ${cible} INTERFACE_LINK_LIBRARIES)
+      if(liens)
+        list(APPEND a_voir ${liens})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${resultat} PARENT_SCOPE)
+endfunction()
+
+# The target that compiles one shared precompiled header (<nom>) and which the targets of the same
+# kind reuse: the common headers plus <headers...>, with the usage requirements of <LINK...>.
+function(ql_pch_partage nom)
+  cmake_parse_arguments(ARG "" "" "LINK;PCH" ${ARGN})
+  if(TARGET ${nom})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/pch/${nom}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header ${nom}.\n")
+  add_library(${nom} OBJECT ${source})
+  target_include_directories(${nom} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${nom} PRIVATE ${ARG_LINK})
+  target_precompile_headers(${nom} PRIVATE ${QL_PCH_COMMUN} ${ARG_PCH})
+endfunction()
+
+# Unity batches and precompiled headers for one target. PCH lists headers of its own: the target
+# then compiles its own precompiled header. Otherwise it reuses the shared one named PARTAGE
+# (created with LINK's usage requirements and PARTAGE_PCH's headers on first use).
 function(ql_accelerer target)
-  cmake_parse_arguments(ARG "" "" "PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "PARTAGE" "PCH;LINK;PARTAGE_PCH" ${ARGN})
   if(QL_PCH)
-    target_precompile_headers(${target} PRIVATE ${QL_PCH_COMMUN} ${ARG_PCH})
+    if(ARG_PCH OR NOT ARG_PARTAGE)
+      target_precompile_headers(${target} PRIVATE ${QL_PCH_COMMUN} ${ARG_PARTAGE_PCH} ${ARG_PCH})
+    else()
+      ql_pch_partage(${ARG_PARTAGE} LINK ${ARG_LINK} PCH ${ARG_PARTAGE_PCH})
+      target_precompile_headers(${target} REUSE_FROM ${ARG_PARTAGE})
+    endif()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${QL_UNITY}
                         UNITY_BUILD_BATCH_SIZE ${QL_UNITY_BATCH})
-  if(QL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # Meant for headers: a unity batch includes each .cpp, so a test class deriving from a
-    # fixture of its own file's anonymous namespace would be reported in every batch.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
 endfunction()
+
+if(QL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Meant for headers: a unity batch includes each .cpp, so a test class deriving from a fixture of
+  # its own file's anonymous namespace would be reported in every batch. Set for every target: a
+  # shared precompiled header and the targets reusing it see the same options.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # One static library per top-level folder: every .cpp below the folder belongs to it.
 # PCH lists the library's own heavy headers to precompile besides the common ones.
@@ -38,10 +91,17 @@ function(ql_library name)
   if(ARG_LINK)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   endif()
-  ql_accelerer(${name} PCH ${ARG_PCH})
+  ql_lie_qt(qt ${ARG_LINK})
+  if(qt)
+    ql_accelerer(${name} PCH ${ARG_PCH} PARTAGE ql_pch_qt LINK ${ARG_LINK})
+  else()
+    ql_accelerer(${name} PCH ${ARG_PCH} PARTAGE ql_pch LINK ${ARG_LINK})
+  endif()
 endfunction()
 
-# One test executable per library, registered once with CTest.
+# One test executable per library, registered once with CTest. The library's name reaches
+# tests/main.cpp through a generated unit, not the command line, so that every test executable
+# can reuse one precompiled header.
 function(ql_tests name)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -49,11 +109,20 @@ function(ql_tests name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name}_tests ${sources} ${CMAKE_SOURCE_DIR}/tests/main.cpp)
+  set(principal ${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp)
+  file(CONFIGURE OUTPUT ${principal}
+       CONTENT "#define QL_BIBLIOTHEQUE ${name}\n#include \"tests/main.cpp\"\n")
+  add_executable(${name}_tests ${sources} ${principal})
   target_link_libraries(${name}_tests PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock)
   target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name}_tests PRIVATE QL_BIBLIOTHEQUE=${name})
-  ql_accelerer(${name}_tests PCH <gtest/gtest.h> <filesystem> <fstream>)
+  ql_lie_qt(qt ${ARG_LINK})
+  if(qt)
+    ql_accelerer(${name}_tests PARTAGE ql_pch_tests_qt PARTAGE_PCH ${QL_PCH_TESTS}
+                 LINK ${ARG_LINK} GTest::gtest)
+  else()
+    ql_accelerer(${name}_tests PARTAGE ql_pch_tests PARTAGE_PCH ${QL_PCH_TESTS}
+                 LINK ${ARG_LINK} GTest::gtest)
+  endif()
   add_test(NAME ${name} COMMAND ${name}_tests)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QL_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
