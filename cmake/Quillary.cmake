@@ -1,7 +1,7 @@
 # Precompiled headers: the standard library and the platform's string and format headers, which
 # nearly every unit includes, are compiled once and reused by every library and test executable
-# compiled with the same options (see ql_pch_partage). A library adds its own heavy headers with
-# PCH (ICU, Qt, ...) and then compiles its own; the test executables add GoogleTest's.
+# compiled with the same options (see ql_accelerer). A library adds its own heavy headers with
+# PCH (ICU, Qt, ...); the test executables add GoogleTest's.
 # Headers are named as includes (<...>) so that paths stay relative to the source folder.
 option(QL_PCH "Precompile the widely included headers" ON)
 set(QL_PCH_COMMUN
@@ -15,8 +15,9 @@ set(QL_PCH_TESTS <gtest/gtest.h> <filesystem> <fstream>)
 # unity-safe: no two unit-local helpers of one library with the same name (see ARCHITECTURE.md).
 set(QL_UNITY_BATCH 24 CACHE STRING "Units per unity batch")
 
-# True in <out> when a target, or one it links, links Qt: its units are compiled with -fPIC, and a
-# precompiled header serves only units compiled with the same code-generation options.
+# True in <out> when one of the given targets, or one they link, links Qt: its units are compiled
+# with -fPIC, and a precompiled header serves only units compiled with the same code-generation
+# options.
 function(ql_lie_qt out)
   set(resultat FALSE)
   set(a_voir ${ARGN})
@@ -41,33 +42,37 @@ function(ql_lie_qt out)
   set(${out} ${resultat} PARENT_SCOPE)
 endfunction()
 
-# The target that compiles one shared precompiled header (<nom>) and which the targets of the same
-# kind reuse: the common headers plus <headers...>, with the usage requirements of <LINK...>.
-function(ql_pch_partage nom)
-  cmake_parse_arguments(ARG "" "" "LINK;PCH" ${ARGN})
-  if(TARGET ${nom})
-    return()
-  endif()
-  set(source ${CMAKE_BINARY_DIR}/pch/${nom}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header ${nom}.\n")
-  add_library(${nom} OBJECT ${source})
-  target_include_directories(${nom} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${nom} PRIVATE ${ARG_LINK})
-  target_precompile_headers(${nom} PRIVATE ${QL_PCH_COMMUN} ${ARG_PCH})
-endfunction()
-
-# Unity batches and precompiled headers for one target. PCH lists headers of its own: the target
-# then compiles its own precompiled header. Otherwise it reuses the shared one named PARTAGE
-# (created with LINK's usage requirements and PARTAGE_PCH's headers on first use).
+# Unity batches and precompiled headers for one target (call it once the target's links are set).
+# The common headers plus PCH's are precompiled once for every target of the same kind (Qt-using
+# or not) and the same list: the first such target creates the target that compiles them
+# (ql_pch, ql_pch_qt, or with a list, ql_pch[_qt]_<digest of the list>), with its own usage
+# requirements; the others reuse it.
 function(ql_accelerer target)
-  cmake_parse_arguments(ARG "" "PARTAGE" "PCH;LINK;PARTAGE_PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PCH" ${ARGN})
   if(QL_PCH)
-    if(ARG_PCH OR NOT ARG_PARTAGE)
-      target_precompile_headers(${target} PRIVATE ${QL_PCH_COMMUN} ${ARG_PARTAGE_PCH} ${ARG_PCH})
-    else()
-      ql_pch_partage(${ARG_PARTAGE} LINK ${ARG_LINK} PCH ${ARG_PARTAGE_PCH})
-      target_precompile_headers(${target} REUSE_FROM ${ARG_PARTAGE})
+    get_target_property(liens ${target} LINK_LIBRARIES)
+    if(NOT liens)
+      set(liens "")
     endif()
+    ql_lie_qt(qt ${liens})
+    set(donneur ql_pch)
+    if(qt)
+      string(APPEND donneur _qt)
+    endif()
+    if(ARG_PCH)
+      string(MD5 empreinte "${ARG_PCH}")
+      string(SUBSTRING ${empreinte} 0 8 empreinte)
+      string(APPEND donneur _${empreinte})
+    endif()
+    if(NOT TARGET ${donneur})
+      set(source ${CMAKE_BINARY_DIR}/pch/${donneur}.cpp)
+      file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the precompiled header ${donneur}.\n")
+      add_library(${donneur} OBJECT ${source})
+      target_include_directories(${donneur} PRIVATE ${CMAKE_SOURCE_DIR})
+      target_link_libraries(${donneur} PRIVATE ${liens})
+      target_precompile_headers(${donneur} PRIVATE ${QL_PCH_COMMUN} ${ARG_PCH})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${donneur})
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${QL_UNITY}
                         UNITY_BUILD_BATCH_SIZE ${QL_UNITY_BATCH})
@@ -91,12 +96,7 @@ function(ql_library name)
   if(ARG_LINK)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   endif()
-  ql_lie_qt(qt ${ARG_LINK})
-  if(qt)
-    ql_accelerer(${name} PCH ${ARG_PCH} PARTAGE ql_pch_qt LINK ${ARG_LINK})
-  else()
-    ql_accelerer(${name} PCH ${ARG_PCH} PARTAGE ql_pch LINK ${ARG_LINK})
-  endif()
+  ql_accelerer(${name} PCH ${ARG_PCH})
 endfunction()
 
 # One test executable per library, registered once with CTest. The library's name reaches
@@ -115,14 +115,7 @@ function(ql_tests name)
   add_executable(${name}_tests ${sources} ${principal})
   target_link_libraries(${name}_tests PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock)
   target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  ql_lie_qt(qt ${ARG_LINK})
-  if(qt)
-    ql_accelerer(${name}_tests PARTAGE ql_pch_tests_qt PARTAGE_PCH ${QL_PCH_TESTS}
-                 LINK ${ARG_LINK} GTest::gtest)
-  else()
-    ql_accelerer(${name}_tests PARTAGE ql_pch_tests PARTAGE_PCH ${QL_PCH_TESTS}
-                 LINK ${ARG_LINK} GTest::gtest)
-  endif()
+  ql_accelerer(${name}_tests PCH ${QL_PCH_TESTS})
   add_test(NAME ${name} COMMAND ${name}_tests)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QL_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endfunction()
