@@ -5,6 +5,7 @@
 // to a durable file, and against the bare system calls (copy + fsync of our own file, write +
 // fdatasync of the bytes of one order). Prints each pair of figures with their ratio.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -342,6 +343,20 @@ fs::path DossierTemporaire() {
 
 constexpr Integer NbEntreesUnitaires = 20;
 
+// What the machine charges for the first touch of a page the process gets from the system: on
+// some virtual machines it outweighs the work of a whole save or opening, for SQLite as for us.
+double MicrosecondesParPageNeuve() {
+  constexpr std::size_t Taille = std::size_t(16) << 20;
+  const long page = ::sysconf(_SC_PAGESIZE);
+  void* p = ::mmap(nullptr, Taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return 0;
+  const double s = Mesurer([&] {
+    for (std::size_t i = 0; i < Taille; i += std::size_t(page)) static_cast<volatile char*>(p)[i] = 1;
+  });
+  ::munmap(p, Taille);
+  return s * 1e6 / double(Taille / std::size_t(page));
+}
+
 void Executer(Etat& e, int repetitions) {
   const std::vector<TypeCle> cles = bench::Cles();
   const auto ordres = PositionsAuHasard(NbOrdres, 13);
@@ -382,6 +397,7 @@ void Executer(Etat& e, int repetitions) {
   fs::copy_file(fichier, e.instantane, fs::copy_options::overwrite_existing);
   e.instantaneSql = e.Chemin("notes-instantane.sqlite");
   SauverSqlite(memoire, e.instantaneSql);
+  std::printf("first touch of a fresh memory page: %.2f us\n", MicrosecondesParPageNeuve());
   std::printf("file sizes: ours %lld bytes, SQLite %lld bytes\n", static_cast<long long>(fs::file_size(fichier)),
               static_cast<long long>(fs::file_size(e.instantaneSql)));
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev
   libicu-dev libxml2-dev libsqlite3-dev libzip-dev libssl-dev
   qt6-base-dev libcurl4-openssl-dev fonts-liberation2
 )

@@ -42,7 +42,8 @@ TCommandeModificationArticle::~TCommandeModificationArticle() {
 }
 
 TNetXi* TCommandeModificationArticle::NetXi() const {
-  return dynamic_cast<TNetXi*>(GetNetDonnee());
+  TCustomNetDonnee* donnee = GetNetDonnee();
+  return EstDeClasse<TNetXi>(donnee) ? static_cast<TNetXi*>(donnee) : nullptr;
 }
 
 Possede<TArticleNetXiSerialise> TCommandeModificationArticle::ImageVide() const {

@@ -377,8 +377,9 @@ void TNetDatabaseFormatter::LireCommande(TConstructeurSquelette* constructeur,
   } else {
     Possede<TObject> objet(LireObjet(GetClasseFormatCommandes()));
     if (objet) {
-      auto* ordre = dynamic_cast<TCommandeModification*>(objet.get());
-      if (!ordre) throw EInvalidCast(STranstypageIncorrect);
+      // The class chain answers without a dynamic cast per order.
+      if (!EstDeClasse<TCommandeModification>(objet.get())) throw EInvalidCast(STranstypageIncorrect);
+      auto* ordre = static_cast<TCommandeModification*>(objet.get());
       objet.release();
       lue.reset(ordre);
     }

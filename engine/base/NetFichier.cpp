@@ -65,22 +65,32 @@ TypeVersion Trois(const TypeVersion& version) { return Type_Version::TronquerVer
 }  // namespace
 
 // While a write runs, the open file is set aside and a memory file takes its place; the
-// set-aside file comes back whatever happens.
+// set-aside file comes back whatever happens. The image is built in the storage of the file's
+// last image, whose pages are already there: first touches of fresh memory cost more than the
+// encoding itself.
 class TNetFichier::TMiseDeCote {
  public:
-  explicit TMiseDeCote(TNetFichier& fichier)
-      : FFichier(fichier),
-        MisDeCote(fichier.EchangerFichierReseau(
-            CreerPossede<TFichierReseau>(nullptr, fichier.FClasseFormatter, true))),
-        FMemoire(fichier.FFichierReseau.get()) {}
+  // A snapshot is about the size of the file it replaces: room is made for it at once.
+  TMiseDeCote(TNetFichier& fichier, bool instantane) : FFichier(fichier) {
+    Possede<TMemoryStream> flux(Construire<TMemoryStream>());
+    std::vector<Byte> stockage = std::move(fichier.FImage);
+    stockage.clear();
+    flux->Adopter(std::move(stockage));
+    TFichierReseau* ouvert = fichier.FFichierReseau.get();
+    if (instantane && ouvert && ouvert->GetFlux()) flux->Reserver(ouvert->GetFlux()->GetSize());
+    auto memoire = CreerPossede<TFichierReseau>(flux.get(), fichier.FClasseFormatter, true);
+    FFlux = flux.release();
+    MisDeCote = fichier.EchangerFichierReseau(std::move(memoire));
+  }
   ~TMiseDeCote() {
     FFichier.FFormatterEcriture = nullptr;
+    FFichier.FImage = FFlux->Restituer();
     FFichier.EchangerFichierReseau(std::move(MisDeCote));
   }
   TMiseDeCote(const TMiseDeCote&) = delete;
   TMiseDeCote& operator=(const TMiseDeCote&) = delete;
 
-  TStream* Contenu() const { return FMemoire->GetFlux(); }
+  TStream* Contenu() const { return FFlux; }
 
  private:
   TNetFichier& FFichier;
@@ -89,11 +99,12 @@ class TNetFichier::TMiseDeCote {
   Possede<TFichierReseau> MisDeCote;
 
  private:
-  TFichierReseau* FMemoire;  // the file's own while set up
+  TMemoryStream* FFlux = nullptr;  // owned by the memory file set up in its place
 };
 
 // A reading takes the file whole into memory first: the records are then read without a system
-// call each. The file comes back whatever happens; it stays open and locked meanwhile.
+// call each. The file comes back whatever happens; it stays open and locked meanwhile. The bytes
+// are read straight into the storage of the file's last image, kept for the next write.
 class TNetFichier::TLectureEnMemoire {
  public:
   explicit TLectureEnMemoire(TNetFichier& fichier) : FFichier(fichier) {
@@ -102,20 +113,26 @@ class TNetFichier::TLectureEnMemoire {
     if (!disque) return;
     const Int64 taille = disque->GetSize();
     if (taille <= 0 || taille > std::numeric_limits<Integer>::max()) return;
-    std::vector<Byte> octets(static_cast<std::size_t>(taille));
+    std::vector<Byte> octets = std::move(fichier.FImage);
+    octets.resize(static_cast<std::size_t>(taille));
     disque->SetPosition(0);
     const bool lu = disque->Read(octets.data(), taille) == taille;
     disque->SetPosition(0);
     // A file that cannot be read whole is read from disk, where its error shows.
-    if (!lu) return;
-    auto memoire = CreerPossede<TFichierReseau>(nullptr, fichier.FClasseFormatter, true);
-    TStream* flux = memoire->GetFlux();
-    if (flux->Write(octets.data(), taille) != taille) return;
-    flux->SetPosition(0);
+    if (!lu) {
+      fichier.FImage = std::move(octets);
+      return;
+    }
+    Possede<TMemoryStream> flux(Construire<TMemoryStream>());
+    flux->Adopter(std::move(octets));
+    auto memoire = CreerPossede<TFichierReseau>(flux.get(), fichier.FClasseFormatter, true);
+    FFlux = flux.release();
     FMisDeCote = fichier.EchangerFichierReseau(std::move(memoire));
   }
   ~TLectureEnMemoire() {
-    if (FMisDeCote) FFichier.EchangerFichierReseau(std::move(FMisDeCote));
+    if (!FMisDeCote) return;
+    FFichier.FImage = FFlux->Restituer();
+    FFichier.EchangerFichierReseau(std::move(FMisDeCote));
   }
   TLectureEnMemoire(const TLectureEnMemoire&) = delete;
   TLectureEnMemoire& operator=(const TLectureEnMemoire&) = delete;
@@ -123,6 +140,7 @@ class TNetFichier::TLectureEnMemoire {
  private:
   TNetFichier& FFichier;
   Possede<TFichierReseau> FMisDeCote;
+  TMemoryStream* FFlux = nullptr;  // owned by the memory file while it reads
 };
 
 TNetFichier::TNetFichier(TNetBase* base, String extension, TClasseFormatter classeFormatter)
@@ -549,7 +567,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
   if (!cible && !FFichierReseau) ReOuvrir(true);
   const String entete = Format(u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
   {
-    TMiseDeCote miseDeCote(*this);
+    TMiseDeCote miseDeCote(*this, true);
     try {
       const TClasseNetFormatter classe =
           FListeFormatters ? FListeFormatters->GetClasseEcriture() : nullptr;
@@ -631,7 +649,7 @@ void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>
     bool& Drapeau;
     ~TNonVides() { Drapeau = true; }
   } nonVides{FTamponsNonVides};
-  TMiseDeCote miseDeCote(*this);
+  TMiseDeCote miseDeCote(*this, false);
   const TClasseNetFormatter classe = FListeFormatters ? FListeFormatters->GetClasseEcriture() : nullptr;
   if (!classe) {
     erreur = IPtr<IErreur>(Construire<TErreur>(String(RS_AucuneClasseEcriture)));

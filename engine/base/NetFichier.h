@@ -205,6 +205,8 @@ class TNetFichier : public TObjetInterfacable,
   TNetBase* FNetBase;
   IPtr<IContexteSerialisation> FContexte;
   Possede<TFichierReseau> FFichierReseau;
+  // The storage of the last image read or written, kept so that the next one reuses its pages.
+  std::vector<Byte> FImage;
   TypeModeOuvertureFichier FModeOuverture = TypeModeOuvertureFichier::GOF_LectureEcriture;
 };
 

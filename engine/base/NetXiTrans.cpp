@@ -14,8 +14,9 @@ namespace ql {
 void TNetXiTrans::ExecuterCommande(TCommandeModification* commande, IPtr<IResultat>& resultat) {
   resultat = nullptr;
   try {
-    auto* article = dynamic_cast<TCommandeModificationArticle*>(commande);
-    if (!article) throw EInvalidCast(STranstypageIncorrect);
+    // Replayed orders come one after another: the class chain answers, not a dynamic cast.
+    if (!EstDeClasse<TCommandeModificationArticle>(commande)) throw EInvalidCast(STranstypageIncorrect);
+    auto* article = static_cast<TCommandeModificationArticle*>(commande);
     IPtr<IErreur> erreur;
     AppliquerModification(article->GetConteneur(), article->GetGenre(), erreur,
                           article->GetIdentifiant());

@@ -137,9 +137,9 @@ void TCommandeModification::LireNomNetDonnee(IFormatter* formateur) {
   IPtr<IContexteSerialisation> contexte;
   if (!Supports<IContexteSerialisation>(formateur->GetContexte(), contexte))
     throw EIntfCastError(SInterfaceNonSupportee);
-  auto* donnee = dynamic_cast<TCustomNetDonnee*>(contexte->GetObjet(nom));
-  if (!donnee) throw EInvalidCast(STranstypageIncorrect);
-  FNetDonnee = donnee;
+  TObject* objet = contexte->GetObjet(nom);
+  if (!EstDeClasse<TCustomNetDonnee>(objet)) throw EInvalidCast(STranstypageIncorrect);
+  FNetDonnee = static_cast<TCustomNetDonnee*>(objet);
 }
 
 void TCommandeModification::DeclarerMetaInfoClasse(TClasseObjetSerialisable classe,

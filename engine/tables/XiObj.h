@@ -79,7 +79,18 @@ class TListeNumerosTriee {
     // Loads in key order (identifiers, for one) append: one comparison.
     if (!APred(FBlocs.back().back())) return FCount;
     std::size_t k = ADebut <= 0 ? 0 : std::size_t(Bloc(ADebut));
-    std::size_t fin = FBlocs.size();
+    // The last block holds a true number: the first one lies in blocks k..fin.
+    std::size_t fin = FBlocs.size() - 1;
+    // Loads in nearly the list's order land among the last blocks: two probes there spare a
+    // search over the whole list (whose probes miss the cache).
+    for (std::size_t pas = 1; pas <= 2 && fin > k; pas *= 2) {
+      const std::size_t j = fin - k >= pas ? fin - pas : k;
+      if (!APred(FBlocs[j].back())) {
+        k = j + 1;
+        break;
+      }
+      fin = j;
+    }
     while (k < fin) {
       const std::size_t milieu = (k + fin) / 2;
       if (APred(FBlocs[milieu].back()))

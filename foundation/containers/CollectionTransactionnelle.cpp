@@ -96,6 +96,12 @@ Integer TEnsemble_Transactionnel::Find(Cardinal AVal) const {
 }
 
 bool TEnsemble_Transactionnel::Add(Cardinal AVal) {
+  // Values often come in increasing order (records read or created one after another): appended
+  // without a search.
+  if (FCount == 0 || FItems[FCount - 1] < AVal) {
+    InsererA(FCount, AVal);
+    return true;
+  }
   const Integer p = Find(AVal);
   if (p >= 0) return false;
   InsererA(~p, AVal);

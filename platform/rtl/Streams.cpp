@@ -76,6 +76,23 @@ void TMemoryStream::Clear() {
   FPosition = 0;
 }
 
+void TMemoryStream::Adopter(std::vector<Byte>&& octets) {
+  FDonnees = std::move(octets);
+  FPosition = 0;
+}
+
+std::vector<Byte> TMemoryStream::Restituer() {
+  std::vector<Byte> r = std::move(FDonnees);
+  FDonnees = {};
+  FPosition = 0;
+  return r;
+}
+
+void TMemoryStream::Reserver(Int64 capacite) {
+  if (capacite > 0 && static_cast<std::size_t>(capacite) > FDonnees.capacity())
+    FDonnees.reserve(static_cast<std::size_t>(capacite));
+}
+
 void TMemoryStream::SaveToStream(TStream& destination) const {
   destination.WriteBuffer(FDonnees.data(), static_cast<Int64>(FDonnees.size()));
 }

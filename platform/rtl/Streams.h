@@ -44,6 +44,13 @@ class TMemoryStream : public TStream {
   // Empties the stream and rewinds it.
   void Clear();
   const Byte* Memory() const { return FDonnees.data(); }
+  // The bytes become the stream's content, rewound; their storage is kept as it is (a buffer
+  // reused from one write to the next keeps its pages and its capacity).
+  void Adopter(std::vector<Byte>&& octets);
+  // Gives the storage back with its content; the stream is left empty.
+  std::vector<Byte> Restituer();
+  // Room for this many bytes without moving the content (never shrinks).
+  void Reserver(Int64 capacite);
   // Writes the whole content to another stream, whatever the current position.
   void SaveToStream(TStream& destination) const;
   // Raises EFCreateError when the file cannot be created, EWriteError when it cannot be written.

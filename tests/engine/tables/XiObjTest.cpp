@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/tables/Xi.h"
@@ -39,6 +40,35 @@ class THookEspion : public THookXi {
   std::vector<Cardinal> Supprimes;
   Integer Debuts = 0, Annulations = 0, Validations = 0;
 };
+
+// The first position whose number reaches a threshold, from a start position, found wherever it
+// lies: in the last blocks (probed first), deeper in the list, before the start, or nowhere.
+TEST(ListeNumerosTriee, PremierVraiPartoutDansLesBlocs) {
+  TListeNumerosTriee l;
+  std::vector<Cardinal> valeurs;
+  for (Cardinal v = 0; v < 6000; v += 2) valeurs.push_back(v);
+  l.Assign(TOpenArray<Cardinal>(valeurs.data(), valeurs.size()));
+  // Insertions near the end and in the middle split blocks: blocks of uneven sizes.
+  std::mt19937 alea(5);
+  for (int i = 0; i < 1500; ++i) {
+    const Cardinal v = 2 * Cardinal(alea() % 3000) + 1;
+    const auto it = std::lower_bound(valeurs.begin(), valeurs.end(), v);
+    l.InsererA(Integer(it - valeurs.begin()), v);
+    valeurs.insert(it, v);
+  }
+  ASSERT_EQ(l.Items(), valeurs);
+  const Integer n = Integer(valeurs.size());
+  const auto attendu = [&](Cardinal seuil, Integer debut) {
+    for (Integer i = std::max(debut, 0); i < n; ++i)
+      if (valeurs[std::size_t(i)] >= seuil) return i;
+    return n;
+  };
+  for (const Cardinal seuil : {0u, 1u, 2u, 777u, 3001u, 5000u, 5700u, 5901u, 5990u, 5997u, 5998u, 5999u, 6000u})
+    for (const Integer debut : {0, 1, 500, n / 2, n - 1000, n - 3, n - 1, n}) {
+      const Integer r = l.PremierVrai([seuil](Cardinal v) { return v >= seuil; }, debut);
+      EXPECT_EQ(r, attendu(seuil, debut)) << "seuil " << seuil << ", depuis " << debut;
+    }
+}
 
 TEST(XiNumerotation, NombresLibresReutilisesDuPlusPetit) {
   struct Cas {

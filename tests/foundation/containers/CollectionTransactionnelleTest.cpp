@@ -251,6 +251,24 @@ TEST(EnsembleTransactionnel, AjoutRechercheEtRetrait) {
   EXPECT_EQ(V(e), (VC{0xFFFFFFFFu}));
 }
 
+// Values coming in increasing order go to the end without a search; anything else is placed,
+// a repeat of the last refused, and a level undoes the appended values like the others.
+TEST(EnsembleTransactionnel, AjoutsCroissantsPuisDesordonnesEtAnnules) {
+  TEnsemble_Transactionnel e;
+  for (Cardinal v : {2u, 4u, 6u}) EXPECT_TRUE(e.Add(v));
+  EXPECT_FALSE(e.Add(6));
+  e.InitTrans();
+  EXPECT_TRUE(e.Add(9));
+  EXPECT_TRUE(e.Add(5));
+  EXPECT_TRUE(e.Add(10));
+  EXPECT_FALSE(e.Add(10));
+  EXPECT_TRUE(e.Add(0));
+  EXPECT_EQ(V(e), (VC{0, 2, 4, 5, 6, 9, 10}));
+  EXPECT_EQ(e.Find(10), 6);
+  e.Rollback();
+  EXPECT_EQ(V(e), (VC{2, 4, 6}));
+}
+
 TEST(EnsembleTransactionnel, AssignSorted) {
   TEnsemble_Transactionnel e;
   e.AssignSorted({1, 2, 2, 5});

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/rtl/Exception.h"
 
@@ -55,6 +56,49 @@ TEST_F(StreamsTest, MemoryStreamReadsWritesSeeksAndResizes) {
   m->Clear();
   EXPECT_EQ(m->GetSize(), 0);
   EXPECT_EQ(m->GetPosition(), 0);
+}
+
+// A buffer handed from one stream to the next keeps its storage: no copy, no new allocation.
+TEST_F(StreamsTest, MemoryStreamAdoptsAndGivesBackItsStorage) {
+  auto m = CreerPossede<TMemoryStream>();
+  std::vector<Byte> octets{'a', 'b', 'c'};
+  octets.reserve(64);
+  const Byte* stockage = octets.data();
+  m->Adopter(std::move(octets));
+  EXPECT_EQ(m->GetSize(), 3);
+  EXPECT_EQ(m->GetPosition(), 0);
+  EXPECT_EQ(m->Memory(), stockage);
+  char b[3] = {};
+  m->ReadBuffer(b, 3);
+  EXPECT_EQ(std::string(b, 3), "abc");
+  m->WriteBuffer("de", 2);
+
+  std::vector<Byte> rendu = m->Restituer();
+  EXPECT_EQ(rendu.data(), stockage);
+  EXPECT_EQ(std::string(rendu.begin(), rendu.end()), "abcde");
+  EXPECT_GE(rendu.capacity(), 64u);
+  EXPECT_EQ(m->GetSize(), 0);
+  EXPECT_EQ(m->GetPosition(), 0);
+
+  // Emptied and adopted again: the writes land in the same storage.
+  rendu.clear();
+  m->Adopter(std::move(rendu));
+  m->WriteBuffer("xyz", 3);
+  EXPECT_EQ(m->Memory(), stockage);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m->Memory()), 3), "xyz");
+
+  // Room made ahead never moves or cuts the content.
+  auto n = CreerPossede<TMemoryStream>();
+  n->WriteBuffer("12", 2);
+  n->Reserver(1 << 20);
+  const Byte* avant = n->Memory();
+  std::vector<Byte> grand(1000, 7);
+  n->WriteBuffer(grand.data(), Int64(grand.size()));
+  EXPECT_EQ(n->Memory(), avant);
+  n->Reserver(1);
+  n->Reserver(-5);
+  EXPECT_EQ(n->GetSize(), 1002);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(n->Memory()), 2), "12");
 }
 
 TEST_F(StreamsTest, FileStreamCreatesOpensAndTruncates) {
