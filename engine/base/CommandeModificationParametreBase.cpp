@@ -1,6 +1,8 @@
 #include "engine/base/CommandeModificationParametreBase.h"
 
+#include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/CustomParametre.h"
+#include "foundation/serialization/Formatter.h"
 #include "foundation/serialization/FSElements.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
