@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test, then runs them again under the sanitizers.
 # Arguments go to ctest. $QL_BUILD_DIR replaces the build folder (default build/test).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -14,3 +14,13 @@ build_and_test() {
 
 CTEST_ARGS=("$@")
 build_and_test "${QL_BUILD_DIR:-$ROOT/build/test}" Test
+
+# The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, with
+# the same cheap flags in a folder of its own: any report fails the run. $QL_SANITIZE=0 skips it;
+# $QL_SANITIZE_TESTS limits it to some tests (for example "foundation engine").
+if [[ "${QL_SANITIZE:-1}" != 0 ]]; then
+  if [[ -n "${QL_SANITIZE_TESTS:-}" ]]; then
+    CTEST_ARGS+=(-R "^($(echo "$QL_SANITIZE_TESTS" | tr ' ' '|'))\$")
+  fi
+  build_and_test "${QL_SANITIZE_BUILD_DIR:-$ROOT/build/sanitize}" Test -DQL_SANITIZE=ON
+fi

@@ -99,6 +99,10 @@ function(ql_library name)
   ql_accelerer(${name} PCH ${ARG_PCH})
 endfunction()
 
+# Under the sanitizers a leak, an error or undefined behaviour fails the test that shows it.
+set(QL_ENVIRONNEMENT_SANITIZERS
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
 # One test executable per library, registered once with CTest. The library's name reaches
 # tests/main.cpp through a generated unit, not the command line, so that every test executable
 # can reuse one precompiled header.
@@ -117,5 +121,6 @@ function(ql_tests name)
   target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   ql_accelerer(${name}_tests PCH ${QL_PCH_TESTS})
   add_test(NAME ${name} COMMAND ${name}_tests)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QL_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QL_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;${QL_ENVIRONNEMENT_SANITIZERS}")
 endfunction()
