@@ -66,7 +66,9 @@ void TNetFichierParametresKelvra::LireParametres(IFormatter* lecteur, IPtr<IErre
         const Cardinal nombre = AvecCrochetQuillary() ? 2 : 3;
         if (Type_Version::ComparerVersions(Type_Version::TronquerVersion(versionBase, nombre),
                                            Type_Version::TronquerVersion(versionProgramme, nombre)) > 0)
-          throw EExceptionAbandonLecture(TypeCauseAbandonLecture::VersionUlterieure);
+          throw EExceptionAbandonLecture(
+              TypeCauseAbandonLecture::VersionUlterieure,
+              TNetBase::GetMessageCauseAbandon(TypeCauseAbandonLecture::VersionUlterieure));
       }
       if (parametres) parametres->DonnerVersionBase(versionBase);
     }

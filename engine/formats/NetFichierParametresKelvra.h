@@ -34,8 +34,8 @@ class TNetFichierParametresKelvra : public TNetFichierParametres {
 
   String GetExtension() override { return String(ExtensionBase); }
 
-  // Refuses a base written by a later version (EExceptionAbandonLecture, VersionUlterieure:
-  // two numbers compared for a base with the teachers'-edition hook, three otherwise; no check
+  // Refuses a base written by a later version (EExceptionAbandonLecture, VersionUlterieure,
+  // with the base's text of that cause as its message: two numbers compared for a base with the teachers'-edition hook, three otherwise; no check
   // without the program's version), gives the base's version to the property parameters, reads
   // every block, fires TNotifFinLireParametres, runs the base's after-parameters step. Base-file
   // exceptions go through; any other becomes EExceptionLectureFichier carrying

@@ -105,7 +105,7 @@ class TLectureFichierAncien {
 void TLectureFichierAncien::RefuserVersion(TypeCauseAbandonLecture cause, const String& message) {
   GFichierAncienRefuse = true;
   MessageBox::Afficher(u"", message, MB_OK | MB_ICONWARNING);
-  throw EExceptionAbandonLecture(cause);
+  throw EExceptionAbandonLecture(cause, message);
 }
 
 void TLectureFichierAncien::LireBlocA() {

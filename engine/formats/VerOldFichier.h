@@ -54,7 +54,7 @@ void EffacerRefus();
 // into the base's parameter sets (through its receiver of old values); the count header goes
 // into `entetes` at the base's number.
 // - A version above 21.0 or of 7.0 or below: message, refusal, EExceptionAbandonLecture with
-//   VersionUlterieure or VersionTropAncienne.
+//   VersionUlterieure or VersionTropAncienne whose message is the text shown.
 // - A file cut or damaged anywhere (EReadError): refusal, message "Chargement impossible : le
 //   fichier est altéré !", then EExceptionAbandonLecture with ResterSilencieux, so that nothing
 //   half-read is opened. A file that ends inside the identity set's second sub-block is whole.

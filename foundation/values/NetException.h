@@ -64,6 +64,11 @@ class EExceptionAbandonLecture : public EExceptionNet {
   EExceptionAbandonLecture() = default;
   explicit EExceptionAbandonLecture(TypeCauseAbandonLecture cause, IResultat* resultat = nullptr)
       : EExceptionNet(resultat), FCause(cause) {}
+  // A refusal whose message says why, without a carried result (the refusing reader shows or
+  // reports it itself; a carried result would be shown a second time).
+  EExceptionAbandonLecture(TypeCauseAbandonLecture cause, const String& message) : FCause(cause) {
+    SetMessage(message);
+  }
 
   TypeCauseAbandonLecture Cause() const { return FCause; }
   const String& Titre() const { return FTitre; }

@@ -119,6 +119,9 @@ TEST(NetFichierParametresKelvra, LaterVersionsAreRefusedBeforeAnythingIsRead) {
     } catch (EExceptionAbandonLecture& e) {
       EXPECT_TRUE(c.refuse);
       EXPECT_EQ(e.Cause(), TypeCauseAbandonLecture::VersionUlterieure);
+      // The refusal says why; nothing is carried that would be shown a second time.
+      EXPECT_EQ(e.Message(), u"Cette base est illisible car enregistrée avec une version ultérieure !");
+      EXPECT_FALSE(e.GetResultat());
       EXPECT_TRUE(base->J.Evenements.empty());
     }
   }

@@ -97,18 +97,21 @@ TEST_F(VerOldFichierTest, VersionsOutsideEightToTwentyOneAreRefusedWithTheirMess
     VerOldFichier::EffacerRefus();
     const Possede<TBaseEssai> base = Base(c.version);
     std::vector<TypeEnteteNombres> entetes;
+    const String attendu = c.cause == TypeCauseAbandonLecture::VersionTropAncienne ? tropAncien
+                           : c.cause == TypeCauseAbandonLecture::VersionUlterieure
+                               ? ulterieur
+                               : String(VerOldFichier::RS_FichierAltere);
     try {
       Lire(base.get(), Repete(2, '\0') + BlocA(c.version) + Repete(10, '\0'), entetes);
       ADD_FAILURE() << int(c.version[0]) << "." << int(c.version[1]);
     } catch (EExceptionAbandonLecture& e) {
       EXPECT_EQ(e.Cause(), c.cause) << int(c.version[0]) << "." << int(c.version[1]);
+      // A version refusal says why in its message too; the damaged file's stays silent.
+      EXPECT_EQ(e.Message(), c.cause == TypeCauseAbandonLecture::ResterSilencieux ? String() : attendu);
+      EXPECT_FALSE(e.GetResultat());
     }
     EXPECT_TRUE(VerOldFichier::FichierAncienRefuse());
     ASSERT_EQ(Messages.size(), 1u);
-    const String attendu = c.cause == TypeCauseAbandonLecture::VersionTropAncienne ? tropAncien
-                           : c.cause == TypeCauseAbandonLecture::VersionUlterieure
-                               ? ulterieur
-                               : String(VerOldFichier::RS_FichierAltere);
     EXPECT_EQ(Messages[0], attendu);
     EXPECT_TRUE(entetes.empty());
   }
