@@ -2,7 +2,6 @@
 // save-as, copies, the aggregated stream and the user-parameter files.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -42,8 +41,8 @@ TEST_F(NetBaseFichiersTest, CreatedBaseReadsBackWithItsJournalReplayed) {
   // Orders appended to the main file are replayed at the next reading.
   {
     TypeListeObjet liste;
-    Possede<TCommandeNombreBase> a(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 5));
-    Possede<TCommandeNombreBase> b(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 2));
+    Possede<TCommandeNombreEssai> a(Construire<TCommandeNombreEssai>(base->GetDonnee(u"Notes"), 5));
+    Possede<TCommandeNombreEssai> b(Construire<TCommandeNombreEssai>(base->GetDonnee(u"Notes"), 2));
     liste.Ajouter(a.get());
     liste.Ajouter(b.get());
     IPtr<IErreur> erreur;
@@ -420,7 +419,10 @@ TEST_F(NetBaseFichiersTest, CopyKeepsNumberIdentifierAndTakesOption9) {
 
 // A process killed while it saves a single-file base leaves the state before or after the
 // interrupted operation: each operation is a snapshot or an append of two orders of +1, so the
-// value read is even and never goes back. QL_CRASH_LONG=1 runs many more kills.
+// value read is even and never goes back. The child reports the value after each operation
+// through a pipe; the parent kills it once it has seen a chosen number of them, so each round
+// makes progress whatever the machine's speed, the kill lands somewhere inside the operations
+// that follow, and what the child reported done is never lost. QL_CRASH_LONG=1 runs many more.
 TEST_F(NetBaseFichiersTest, KilledWhileSavingTheBaseStaysReadable) {
   {
     auto tables = NouvellesTables();
@@ -435,10 +437,13 @@ TEST_F(NetBaseFichiersTest, KilledWhileSavingTheBaseStaysReadable) {
   std::mt19937 hasard(20261217);
   Integer precedente = 0;
   for (int tour = 0; tour < tours; ++tour) {
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
     const pid_t enfant = ::fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
       // The child saves without end; it never returns into the test framework.
+      ::close(tube[0]);
       try {
         auto tables = NouvellesTables();
         auto base = NouvelleBase(tables.get(), true);
@@ -448,8 +453,8 @@ TEST_F(NetBaseFichiersTest, KilledWhileSavingTheBaseStaysReadable) {
           if (operation % 4 == 0) {
             base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
           } else {
-            Possede<TCommandeNombreBase> a(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 1));
-            Possede<TCommandeNombreBase> b(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 1));
+            Possede<TCommandeNombreEssai> a(Construire<TCommandeNombreEssai>(base->GetDonnee(u"Notes"), 1));
+            Possede<TCommandeNombreEssai> b(Construire<TCommandeNombreEssai>(base->GetDonnee(u"Notes"), 1));
             TypeListeObjet liste;
             liste.Ajouter(a.get());
             liste.Ajouter(b.get());
@@ -457,17 +462,21 @@ TEST_F(NetBaseFichiersTest, KilledWhileSavingTheBaseStaysReadable) {
             base->GetFichierPrincipal()->EcrireCommandes(liste, erreur);
             base->Notes() += 2;
           }
+          const Integer faite = base->Notes();
+          if (::write(tube[1], &faite, sizeof faite) != sizeof faite) ::_exit(4);
         }
       } catch (...) {
         ::_exit(3);
       }
     }
-    // On a loaded machine the child may be killed before it saved anything, round after
-    // round: until it has, each round lets it run longer (up to about a second).
-    const useconds_t plafond =
-        precedente > 0 ? 60000u : std::min<useconds_t>(60000u << std::min(tour, 4), 1000000u);
-    ::usleep(std::uniform_int_distribution<useconds_t>(2000, plafond)(hasard));
+    ::close(tube[1]);
+    // Operations done before the kill: none some rounds (killed while reading or in the first).
+    const int attendues = std::uniform_int_distribution<int>(0, 9)(hasard);
+    Integer faite = precedente;
+    for (int i = 0; i < attendues; ++i)
+      if (::read(tube[0], &faite, sizeof faite) != static_cast<ssize_t>(sizeof faite)) break;
     ::kill(enfant, SIGKILL);
+    ::close(tube[0]);
     int statut = 0;
     ::waitpid(enfant, &statut, 0);
     ASSERT_TRUE(WIFSIGNALED(statut)) << "the child stopped by itself at round " << tour;
@@ -480,6 +489,7 @@ TEST_F(NetBaseFichiersTest, KilledWhileSavingTheBaseStaysReadable) {
     const Integer valeur = base->Notes();
     EXPECT_EQ(valeur % 2, 0) << "round " << tour;
     EXPECT_GE(valeur, precedente) << "round " << tour;
+    EXPECT_GE(valeur, faite) << "round " << tour << ": an operation reported done was lost";
     precedente = valeur;
   }
   EXPECT_GT(precedente, 0);
