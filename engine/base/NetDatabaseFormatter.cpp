@@ -38,16 +38,6 @@ IPtr<IResultat> NouvelleErreurNetDatabaseFormatter(const String& message) {
   return IPtr<IResultat>(Construire<TErreur>(message));
 }
 
-// The result an exception carries, as an error.
-IPtr<IErreur> EnErreur(EExceptionNet& e) {
-  const IPtr<IResultat> resultat = e.GetResultat();
-  if (IPtr<IErreur> erreur = QueryAs<IErreur>(resultat.get())) return erreur;
-  IPtr<IErreur> erreur;
-  CustomNetDonnee::AjouterErreurAuResultat(resultat.get(), erreur, e.Message());
-  if (!erreur) erreur = IPtr<IErreur>(Construire<TErreur>(e.Message()));
-  return erreur;
-}
-
 }  // namespace
 
 // ---- Header images ----
@@ -345,7 +335,7 @@ void TNetDatabaseFormatter::LireNetDonnee(TConstructeurSquelette* constructeur,
       try {
         TFSComplet::Format()->DeserialiserObjet(trouvee, this);
       } catch (EExceptionDeserializationNetDonnee& e) {
-        erreur = EnErreur(e);
+        erreur = CustomNetDonnee::ErreurDeLException(e);
       }
     } else {
       GetFlux()->Seek(taille, TSeekOrigin::soCurrent);
@@ -452,7 +442,7 @@ void TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* donnee, IPtr<IErre
   try {
     EcrireBloc([&] { TFSComplet::Format()->SerialiserObjet(donnee, this); });
   } catch (EExceptionSerializationNetDonnee& e) {
-    erreur = EnErreur(e);
+    erreur = CustomNetDonnee::ErreurDeLException(e);
   }
 }
 

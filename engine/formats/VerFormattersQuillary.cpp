@@ -84,16 +84,6 @@ constexpr TypeBlocAncien BlocsAnciens[] = {
     {u"RELATIONPERIODENOTATIONELEVE", 152}, {u"INFOSBREVETELEVE", 153},
 };
 
-// The exception's result as an error.
-IPtr<IErreur> EnErreurVerFormattersQuillary(EExceptionNet& e) {
-  const IPtr<IResultat> resultat = e.GetResultat();
-  if (IPtr<IErreur> erreur = QueryAs<IErreur>(resultat.get())) return erreur;
-  IPtr<IErreur> erreur;
-  CustomNetDonnee::AjouterErreurAuResultat(resultat.get(), erreur, e.Message());
-  if (!erreur) erreur = IPtr<IErreur>(Construire<TErreur>(e.Message()));
-  return erreur;
-}
-
 }  // namespace
 
 // ---- TAssociationNomDonneeQuantiteDonnees ----
@@ -201,7 +191,7 @@ void TVerFormatterQuillaryAncien::LireNetDonnee(TCustomNetDonnee*& donnee, IPtr<
     }
     erreur = IPtr<IErreur>(Construire<TErreur>(Format(RS_NetDonneeInconnue, {nom})));
   } catch (EExceptionDeserializationNetDonnee& e) {
-    erreur = EnErreurVerFormattersQuillary(e);
+    erreur = CustomNetDonnee::ErreurDeLException(e);
   }
 }
 

@@ -145,6 +145,15 @@ void AjouterErreurAuResultat(IInterface* erreur, IPtr<IResultat>& resultat, Stri
   Ajouter(CommeResultat(erreur, tenu), resultat, [&] { return Format(format, arguments); });
 }
 
+IPtr<IErreur> ErreurDeLException(EResultat& e) {
+  const IPtr<IResultat> resultat = e.GetResultat();
+  if (IPtr<IErreur> erreur = QueryAs<IErreur>(resultat.get())) return erreur;
+  IPtr<IErreur> erreur;
+  AjouterErreurAuResultat(resultat.get(), erreur, e.Message());
+  if (!erreur) erreur = IPtr<IErreur>(Construire<TErreur>(e.Message()));
+  return erreur;
+}
+
 }  // namespace CustomNetDonnee
 
 }  // namespace ql

@@ -17,6 +17,7 @@ namespace ql {
 
 class TCustomNetDonnee;
 class TCommandeModification;
+class EResultat;
 
 using TOnDeleteCustomNetDonnee = Delegate<void(TCustomNetDonnee*)>;
 
@@ -98,6 +99,10 @@ void AjouterErreurAuResultat(IInterface* erreur, IPtr<IErreur>& resultat, String
                              std::initializer_list<FormatArg> arguments);
 void AjouterErreurAuResultat(IInterface* erreur, IPtr<IResultat>& resultat, StringView format,
                              std::initializer_list<FormatArg> arguments);
+
+// The result an exception carries, as an error: itself when it is one; otherwise an error of the
+// exception's message holding it (or alone when nothing is carried).
+IPtr<IErreur> ErreurDeLException(EResultat& e);
 
 }  // namespace CustomNetDonnee
 

@@ -298,6 +298,29 @@ TEST(CustomNetDonneeTest, AjouterErreurAuResultatCreatesTheHeadingOnTheFirstErro
   EXPECT_THROW(AjouterErreurAuResultat(objet.get(), resultat, u"x"), EIntfCastError);
 }
 
+TEST(CustomNetDonneeTest, AnExceptionsResultAsAnError) {
+  // A carried error is the error itself.
+  const IPtr<IErreur> portee = NouvelleErreur(u"portée");
+  EExceptionDeserializationNetDonnee avecErreur;
+  avecErreur.AjouterResultatParent(portee.get());
+  EXPECT_EQ(CustomNetDonnee::ErreurDeLException(avecErreur).get(), portee.get());
+  // A result that is not an error is held by an error of the exception's message.
+  const IPtr<IResultat> simple(Construire<TResultat>());
+  EExceptionDeserializationNetDonnee avecResultat(simple.get());
+  avecResultat.SetMessage(u"lecture");
+  const IPtr<IErreur> tenante = CustomNetDonnee::ErreurDeLException(avecResultat);
+  ASSERT_TRUE(tenante);
+  EXPECT_EQ(tenante->GetMessage(), u"lecture");
+  ASSERT_EQ(tenante->NombreResultats(), 1);
+  // Nothing carried: an error of the message alone.
+  EExceptionSerializationNetDonnee seule;
+  seule.SetMessage(u"écriture");
+  const IPtr<IErreur> erreur = CustomNetDonnee::ErreurDeLException(seule);
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->GetMessage(), u"écriture");
+  EXPECT_EQ(erreur->NombreResultats(), 0);
+}
+
 TEST(CustomNetTableTest, DefaultOptionsAndTheRecordBuffer) {
   auto table = CreerPossede<TTableEssai>(nullptr);
   const TypeOptionsFormat& o = table->OptionsRecues;
