@@ -12,6 +12,7 @@
 #include "engine/tables/CustomNetDonnee.h"
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/core/ListeString.h"
+#include "tests/engine/DonneeNombreEssai.h"
 
 namespace ql::fuzz {
 
@@ -39,16 +40,12 @@ class TDonneeFuzz : public TCustomNetDonnee {
   }
 };
 
-class TCommandeFuzz : public TCommandeModification {
-  QL_COMMANDE_MODIFICATION(TCommandeFuzz, TCommandeModification)
+// The number order of the tests under its own alias "FZ", the one the corpus holds.
+class TCommandeFuzz : public essai::TCommandeNombreEssai {
+  QL_COMMANDE_MODIFICATION(TCommandeFuzz, essai::TCommandeNombreEssai)
 
  public:
-  using TCommandeModification::TCommandeModification;
-  void LireDepuisFichier(IFormatter* f, TClasseFormatSerialisation format) override {
-    TCommandeModification::LireDepuisFichier(f, format);
-    f->LireInteger(Valeur);
-  }
-  Integer Valeur = 0;
+  using essai::TCommandeNombreEssai::TCommandeNombreEssai;
 };
 
 inline IPtr<IMetaInfo> TCommandeFuzz::GetMetaInfoAlias() {

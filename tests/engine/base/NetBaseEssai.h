@@ -24,6 +24,7 @@
 #include "engine/base/NetXi.h"
 #include "engine/tables/BaseXi.h"
 #include "engine/tables/CustomNetDonnee.h"
+#include "engine/DonneeNombreEssai.h"
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiCS.h"
 #include "engine/journal/ContexteSerialisation.h"
@@ -53,53 +54,17 @@ namespace fs = std::filesystem;
 
 // ---- Test doubles: a number unit with its order, a table, a file format, a base ----
 
-// The value lives in the tables object, as a parameter set does: a copy of the base writes it too.
-class TDonneeNombreBase : public TCustomNetDonnee {
-  QL_OBJET_SERIALISABLE(TDonneeNombreBase, TCustomNetDonnee)
+using ql::essai::TCommandeNombreEssai;
+
+// The number unit whose value lives in the tables object, as a parameter set does: a copy of the
+// base writes it too.
+class TDonneeNombreBase : public essai::TDonneeNombreEssai {
+  QL_OBJET_SERIALISABLE(TDonneeNombreBase, essai::TDonneeNombreEssai)
 
  public:
-  using TCustomNetDonnee::TCustomNetDonnee;
-  void ExecuterCommande(TCommandeModification* commande, IPtr<IResultat>& resultat) override;
-  Integer& Valeur();
-
- protected:
-  void LireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
-  void LireContenu(IFormatter* f, IPtr<IErreur>& e) override {
-    e = nullptr;
-    f->LireInteger(Valeur());
-  }
-  void EcrireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
-  void EcrireContenu(IFormatter* f, IPtr<IErreur>& e) override {
-    e = nullptr;
-    f->EcrireInteger(Valeur());
-  }
+  using essai::TDonneeNombreEssai::TDonneeNombreEssai;
+  Integer& Valeur() override;
 };
-
-class TCommandeNombreBase : public TCommandeModification {
-  QL_COMMANDE_MODIFICATION(TCommandeNombreBase, TCommandeModification)
-
- public:
-  using TCommandeModification::TCommandeModification;
-  TCommandeNombreBase(TCustomNetDonnee* donnee, Integer valeur)
-      : TCommandeModification(donnee), Valeur(valeur) {}
-  void EcrireDansFichier(IFormatter* f, TClasseFormatSerialisation format) override {
-    TCommandeModification::EcrireDansFichier(f, format);
-    f->EcrireInteger(Valeur);
-  }
-  void LireDepuisFichier(IFormatter* f, TClasseFormatSerialisation format) override {
-    TCommandeModification::LireDepuisFichier(f, format);
-    f->LireInteger(Valeur);
-  }
-  Integer Valeur = 0;
-};
-
-inline IPtr<IMetaInfo> TCommandeNombreBase::GetMetaInfoAlias() {
-  return TSingletonMetaInfo::GetMetaInfo(QL_GUID("{6E21B0D4-93A7-4C5F-8B16-2D4F7A9E0C31}"), u"NBB");
-}
-
-inline void TDonneeNombreBase::ExecuterCommande(TCommandeModification* commande, IPtr<IResultat>&) {
-  Valeur() += static_cast<TCommandeNombreBase*>(commande)->Valeur;
-}
 
 class TXiNetBaseEssai : public TXiClientServeur<TypeArticleNetBase> {
   QL_CLASS(TXiNetBaseEssai, TXiClientServeur<TypeArticleNetBase>)
@@ -200,7 +165,7 @@ class TFormatNB : public TNetFormatter {
     erreur = nullptr;
     Byte marque = 0;
     LireByte(marque);
-    Possede<TCommandeNombreBase> lue(Construire<TCommandeNombreBase>(false));
+    Possede<TCommandeNombreEssai> lue(Construire<TCommandeNombreEssai>(false));
     lue->LireDepuisFichier(this, nullptr);
     commande = lue.release();
   }

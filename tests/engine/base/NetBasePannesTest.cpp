@@ -209,8 +209,8 @@ TEST_F(NetBasePannesTest, JournalAppendKeepsWholeOrdersAndReportsItsFailures) {
   ParcourirPannes(
       [](TBaseEssaiFichiers& base) {
         TypeListeObjet liste;
-        Possede<TCommandeNombreBase> a(Construire<TCommandeNombreBase>(base.GetDonnee(u"Notes"), 5));
-        Possede<TCommandeNombreBase> b(Construire<TCommandeNombreBase>(base.GetDonnee(u"Notes"), 20));
+        Possede<TCommandeNombreEssai> a(Construire<TCommandeNombreEssai>(base.GetDonnee(u"Notes"), 5));
+        Possede<TCommandeNombreEssai> b(Construire<TCommandeNombreEssai>(base.GetDonnee(u"Notes"), 20));
         liste.Ajouter(a.get());
         liste.Ajouter(b.get());
         IPtr<IErreur> erreur;
@@ -373,7 +373,7 @@ TEST_F(NetBasePannesTest, FailedFlushAtTheEndOfAProcessingClosesTheBase) {
   Lire(tables, base);
   ASSERT_TRUE(base->DebuterTraitement());
   TypeListeObjet liste;
-  Possede<TCommandeNombreBase> ordre(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 5));
+  Possede<TCommandeNombreEssai> ordre(Construire<TCommandeNombreEssai>(base->GetDonnee(u"Notes"), 5));
   liste.Ajouter(ordre.get());
   IPtr<IErreur> erreur;
   base->GetFichierPrincipal()->EcrireCommandes(liste, erreur);
@@ -400,7 +400,7 @@ TEST_F(NetBasePannesTest, FailedFlushAtTheEndOfAProcessingClosesTheBase) {
   Lire(tables, base);
   ASSERT_TRUE(base->DebuterTraitement());
   TypeListeObjet autre;
-  Possede<TCommandeNombreBase> second(Construire<TCommandeNombreBase>(base->GetDonnee(u"Notes"), 5));
+  Possede<TCommandeNombreEssai> second(Construire<TCommandeNombreEssai>(base->GetDonnee(u"Notes"), 5));
   autre.Ajouter(second.get());
   base->GetFichierPrincipal()->EcrireCommandes(autre, erreur);
   base->TerminerTraitement();

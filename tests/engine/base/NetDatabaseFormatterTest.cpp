@@ -19,12 +19,12 @@ class NetDatabaseFormatterTest : public ::testing::Test {
     {
       // Declares the order class and links its alias, as a first write would.
       TVerrouMetaInfo verrou;
-      TSingletonMetaInfo::GetMetaInfoClasse(TCommandeEntierMono::ClassInfo());
+      TSingletonMetaInfo::GetMetaInfoClasse(TCommandeNombreEssai::ClassInfo());
     }
     base.reset(Construire<TNetBase>(0));
     // A new data version empties the base's units: set before the unit is registered.
     base->SetVersionDonnees(TypeVersion{{11, 0, 2, 5}, u"Quillary"}, false);
-    notes = Construire<TDonneeEntierMono>(base.get(), u"Notes");
+    notes = Construire<TDonneeNombreEssai>(base.get(), u"Notes");
     base->EnregistrerDonnee(notes);
     base->SetIdentifiantBase(u"BASE-42");
     contexte = IPtr<TContexteMonoEssai>(Construire<TContexteMonoEssai>());
@@ -46,8 +46,8 @@ class NetDatabaseFormatterTest : public ::testing::Test {
   }
   Octets Golden(Integer valeur, Integer parametre, Integer ordre) const {
     return EnteteFichier(0x0B50, 1, 1, "Quillary", 11, 0, 2, 5) + EnteteBase(1, "BASE-42") +
-           Parametres(Entier(parametre)) + Bloc("Notes", "TDonneeEntierMono", Entier(valeur)) +
-           Ordre(Chaine("ENT") + Chaine("Notes") + Entier(ordre));
+           Parametres(Entier(parametre)) + Bloc("Notes", "TDonneeNombreEssai", Entier(valeur)) +
+           Ordre(Chaine("NB") + Chaine("Notes") + Entier(ordre));
   }
   // Reads the headers and every block; the unknown units' warnings are gathered.
   std::vector<String> ToutLire() {
@@ -64,7 +64,7 @@ class NetDatabaseFormatterTest : public ::testing::Test {
   }
 
   Possede<TNetBase> base;
-  TDonneeEntierMono* notes = nullptr;  // owned by the base
+  TDonneeNombreEssai* notes = nullptr;  // owned by the base
   IPtr<TContexteMonoEssai> contexte;
   TMemoryStream flux;
   IPtr<IBinaryFormatter> binaire;
@@ -87,13 +87,13 @@ String MessageLecture(F&& f) {
 
 TEST_F(NetDatabaseFormatterTest, WritesTheLayoutByteForByteAndReadsItBack) {
   contexte->Parametre = 0x11223344;
-  notes->Valeur = 7;
+  notes->Valeur() = 7;
   IPtr<IErreur> erreur;
   formatter->EcrireEnteteFichier(erreur);
   EXPECT_FALSE(erreur);
   formatter->EcrireNetDonnee(notes, erreur);
   EXPECT_FALSE(erreur);
-  Possede<TCommandeEntierMono> ordre(Construire<TCommandeEntierMono>(notes, 5));
+  Possede<TCommandeNombreEssai> ordre(Construire<TCommandeNombreEssai>(notes, 5));
   formatter->GetFlux()->SetPosition(0);  // orders go to the end whatever the position
   formatter->EcrireCommande(ordre.get(), erreur);
   EXPECT_FALSE(erreur);
@@ -103,12 +103,12 @@ TEST_F(NetDatabaseFormatterTest, WritesTheLayoutByteForByteAndReadsItBack) {
   EXPECT_EQ(attendu.substr(320, 9), Chaine("PARAM"));  // after the 276 + 44 bytes of headers
 
   // Read back into a changed base.
-  notes->Valeur = 0;
+  notes->Valeur() = 0;
   contexte->Parametre = 0;
   base->SetIdentifiantBase(u"");
   Charger(attendu);
   EXPECT_TRUE(ToutLire().empty());
-  EXPECT_EQ(notes->Valeur, 7);
+  EXPECT_EQ(notes->Valeur(), 7);
   EXPECT_EQ(contexte->Parametre, 0x11223344);
   EXPECT_EQ(base->GetIdentifiantBase(), u"BASE-42");
   EXPECT_EQ(base->GetVersionFichier().Numeros, (std::vector<Byte>{11, 0, 2, 5}));
@@ -117,28 +117,28 @@ TEST_F(NetDatabaseFormatterTest, WritesTheLayoutByteForByteAndReadsItBack) {
   TCommandeModification* lue = nullptr;
   formatter->LireCommande(lue, erreur);
   Possede<TCommandeModification> commande(lue);
-  auto* entier = dynamic_cast<TCommandeEntierMono*>(commande.get());
-  ASSERT_NE(entier, nullptr);  // the alias "ENT" stands for the order's class
+  auto* entier = dynamic_cast<TCommandeNombreEssai*>(commande.get());
+  ASSERT_NE(entier, nullptr);  // the alias "NB" stands for the order's class
   EXPECT_EQ(entier->Valeur, 5);
   EXPECT_FALSE(formatter->EstCommandeSuivante());
 }
 
 TEST_F(NetDatabaseFormatterTest, Layout10HasAFourByteBaseHeaderAndParametersAt280) {
-  notes->Valeur = 0;
+  notes->Valeur() = 0;
   const Octets fichier = EnteteFichier(0x0B50, 1, 0, "Quillary", 10, 0, 0, 0) + Entier(1) +
-                         Parametres(Entier(99)) + Bloc("Notes", "TDonneeEntierMono", Entier(3));
+                         Parametres(Entier(99)) + Bloc("Notes", "TDonneeNombreEssai", Entier(3));
   ASSERT_EQ(fichier.substr(280, 9), Chaine("PARAM"));
   Charger(fichier);
   EXPECT_TRUE(ToutLire().empty());
   EXPECT_EQ(contexte->Parametre, 99);
-  EXPECT_EQ(notes->Valeur, 3);
+  EXPECT_EQ(notes->Valeur(), 3);
   EXPECT_EQ(formatter->GetEnteteNetBase().NombreNetDonnees, 1);
   EXPECT_EQ(base->GetIdentifiantBase(), u"");
 }
 
 TEST_F(NetDatabaseFormatterTest, BlockCountMustMatchTheBaseHeader) {
   const Octets debut = EnteteFichier(0x0B50, 1, 1, "Q", 11, 0, 0, 0);
-  const Octets bloc = Bloc("Notes", "TDonneeEntierMono", Entier(3));
+  const Octets bloc = Bloc("Notes", "TDonneeNombreEssai", Entier(3));
   for (const auto& [annonce, blocs] : {std::pair{2, 1}, std::pair{0, 1}, std::pair{1, 2}}) {
     Octets fichier = debut + EnteteBase(annonce, "") + Parametres(Entier(0));
     for (int i = 0; i < blocs; ++i) fichier += bloc;
@@ -151,19 +151,19 @@ TEST_F(NetDatabaseFormatterTest, BlockCountMustMatchTheBaseHeader) {
 
 TEST_F(NetDatabaseFormatterTest, UnknownBlockIsSkippedCountedAndReported) {
   Charger(EnteteFichier(0x0B50, 1, 1, "Q", 11, 0, 0, 0) + EnteteBase(2, "") + Parametres(Entier(0)) +
-          Bloc("Absente", "TDisparue", "abcdef") + Bloc("Notes", "TDonneeEntierMono", Entier(8)));
+          Bloc("Absente", "TDisparue", "abcdef") + Bloc("Notes", "TDonneeNombreEssai", Entier(8)));
   const std::vector<String> avertissements = ToutLire();
   ASSERT_EQ(avertissements.size(), 1u);
   EXPECT_EQ(avertissements[0],
             u"La netdonnee Absente est écrite dans le fichier mais n'est plus connue (peut-être normal)");
-  EXPECT_EQ(notes->Valeur, 8);
+  EXPECT_EQ(notes->Valeur(), 8);
   EXPECT_EQ(formatter->GetNombreNetDonneesLues(), 2);
 }
 
 TEST_F(NetDatabaseFormatterTest, ContentReadingOtherThanItsSizeFails) {
   // The unit reads 4 bytes: a size of 6 or of 2 disagrees with it.
   for (const Octets& contenu : {Entier(3) + "xy", Entier(3).substr(0, 2)}) {
-    Octets bloc = Chaine("DATA") + Chaine("Notes") + Chaine("TDonneeEntierMono") +
+    Octets bloc = Chaine("DATA") + Chaine("Notes") + Chaine("TDonneeNombreEssai") +
                   Entier(static_cast<std::int64_t>(contenu.size())) + contenu;
     if (contenu.size() == 2) bloc += Entier(0);  // bytes the unit reads beyond its block
     Charger(EnteteFichier(0x0B50, 1, 1, "Q", 11, 0, 0, 0) + EnteteBase(1, "") + Parametres(Entier(0)) +
@@ -182,11 +182,11 @@ TEST_F(NetDatabaseFormatterTest, IdentifierIsCutTo38Characters) {
 }
 
 TEST_F(NetDatabaseFormatterTest, SizeIsPatchedWhenTheContentWriterRaises) {
-  notes->Valeur = 9;
+  notes->Valeur() = 9;
   notes->LeverEcriture = true;
   IPtr<IErreur> erreur;
   EXPECT_THROW(formatter->EcrireNetDonnee(notes, erreur), EWriteError);
-  EXPECT_EQ(Contenu(flux), Bloc("Notes", "TDonneeEntierMono", Entier(9)));
+  EXPECT_EQ(Contenu(flux), Bloc("Notes", "TDonneeNombreEssai", Entier(9)));
 
   Charger("");
   contexte->Parametre = 1;
@@ -196,7 +196,7 @@ TEST_F(NetDatabaseFormatterTest, SizeIsPatchedWhenTheContentWriterRaises) {
 
   // An order that cannot be written is always EExceptionEcritureCommande.
   Charger("");
-  Possede<TCommandeEntierMono> ordre(Construire<TCommandeEntierMono>(notes, 5));
+  Possede<TCommandeNombreEssai> ordre(Construire<TCommandeNombreEssai>(notes, 5));
   struct TFluxPlein : TMemoryStream {
     Int64 Write(const void*, Int64) override { return 0; }
   };
@@ -236,7 +236,7 @@ TEST_F(NetDatabaseFormatterTest, VersionAndKindAreReadWithoutMovingTheStream) {
 TEST_F(NetDatabaseFormatterTest, DamagedSizesAndCountsGiveTheReadError) {
   const Octets entete = EnteteFichier(0x0B50, 1, 1, "Q", 11, 0, 0, 0);
   const Octets sain = entete + EnteteBase(1, "") + Parametres(Entier(0));
-  const Octets nomsBloc = Chaine("DATA") + Chaine("Notes") + Chaine("TDonneeEntierMono");
+  const Octets nomsBloc = Chaine("DATA") + Chaine("Notes") + Chaine("TDonneeNombreEssai");
   const struct {
     const char* cas;
     Octets octets;
@@ -269,7 +269,7 @@ TEST_F(NetDatabaseFormatterTest, DamagedSizesAndCountsGiveTheReadError) {
     EXPECT_TRUE(erreurLecture) << c.cas;
   }
 
-  const Octets ordres = sain + Bloc("Notes", "TDonneeEntierMono", Entier(1));
+  const Octets ordres = sain + Bloc("Notes", "TDonneeNombreEssai", Entier(1));
   for (const Octets& ordre : {Chaine("CMD") + Entier(-12) + Entier(0), Chaine("CMD") + Entier(500),
                               Chaine("CMD") + "\x01"}) {
     Charger(ordres + ordre);
@@ -285,8 +285,8 @@ TEST_F(NetDatabaseFormatterTest, DamagedSizesAndCountsGiveTheReadError) {
 
 TEST_F(NetDatabaseFormatterTest, OrderOfAnotherClassIsRefusedWithoutLeak) {
   // A unit's class name where an order's alias should be: the object read is not an order.
-  Charger(Golden(1, 2, 3).substr(0, 276 + 44 + 13 + 4 + 8 + 9 + 21 + 4 + 4) +
-          Ordre(Chaine("TDonneeEntierMono")));
+  const std::size_t finDonnees = 276 + 44 + 13 + 4 + 8 + 9 + Chaine("TDonneeNombreEssai").size() + 4 + 4;
+  Charger(Golden(1, 2, 3).substr(0, finDonnees) + Ordre(Chaine("TDonneeNombreEssai")));
   ToutLire();
   ASSERT_TRUE(formatter->EstCommandeSuivante());
   TCommandeModification* lue = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/base/NetFichier.h"
 #include "engine/base/NetFormatter.h"
 #include "engine/tables/CustomNetDonnee.h"
+#include "engine/DonneeNombreEssai.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/core/ListeObjet.h"
@@ -25,61 +26,8 @@ namespace fs = std::filesystem;
 namespace NetFichierTests {
 namespace {
 
-// A unit holding one integer; orders add their value to it, a negative value is refused.
-class TDonneeNombre : public TCustomNetDonnee {
-  QL_OBJET_SERIALISABLE(TDonneeNombre, TCustomNetDonnee)
-
- public:
-  using TCustomNetDonnee::TCustomNetDonnee;
-  void ExecuterCommande(TCommandeModification* commande, IPtr<IResultat>& resultat) override;
-
-  Integer Valeur = 0;
-  bool LeverEcriture = false;
-
- protected:
-  void LireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
-  void LireContenu(IFormatter* f, IPtr<IErreur>& e) override {
-    e = nullptr;
-    f->LireInteger(Valeur);
-  }
-  void EcrireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
-  void EcrireContenu(IFormatter* f, IPtr<IErreur>& e) override {
-    e = nullptr;
-    f->EcrireInteger(Valeur);
-    if (LeverEcriture) throw EWriteError(u"disque plein");
-  }
-};
-
-class TCommandeNombre : public TCommandeModification {
-  QL_COMMANDE_MODIFICATION(TCommandeNombre, TCommandeModification)
-
- public:
-  using TCommandeModification::TCommandeModification;
-  TCommandeNombre(TCustomNetDonnee* donnee, Integer valeur)
-      : TCommandeModification(donnee), Valeur(valeur) {}
-  void EcrireDansFichier(IFormatter* f, TClasseFormatSerialisation format) override {
-    TCommandeModification::EcrireDansFichier(f, format);
-    f->EcrireInteger(Valeur);
-  }
-  void LireDepuisFichier(IFormatter* f, TClasseFormatSerialisation format) override {
-    TCommandeModification::LireDepuisFichier(f, format);
-    f->LireInteger(Valeur);
-  }
-  Integer Valeur = 0;
-};
-
-IPtr<IMetaInfo> TCommandeNombre::GetMetaInfoAlias() {
-  return TSingletonMetaInfo::GetMetaInfo(QL_GUID("{4C7E2A19-8B3D-4F60-A5E1-92D07B6C3F48}"), u"NB");
-}
-
-void TDonneeNombre::ExecuterCommande(TCommandeModification* commande, IPtr<IResultat>& resultat) {
-  const Integer v = static_cast<TCommandeNombre*>(commande)->Valeur;
-  if (v < 0) {
-    resultat = IPtr<IResultat>(Construire<TErreur>(u"valeur refusée"));
-    return;
-  }
-  Valeur += v;
-}
+using essai::TCommandeNombreEssai;
+using essai::TDonneeNombreEssai;
 
 // The test layout: "NF", a byte 1; per unit 'D', its name, its content; per order 'C', then
 // the order's file form.
@@ -118,7 +66,7 @@ class TFormatNF : public TNetFormatter {
     erreur = nullptr;
     Byte marque = 0;
     LireByte(marque);
-    Possede<TCommandeNombre> lue(Construire<TCommandeNombre>(false));
+    Possede<TCommandeNombreEssai> lue(Construire<TCommandeNombreEssai>(false));
     lue->LireDepuisFichier(this, nullptr);
     commande = lue.release();
   }
@@ -254,16 +202,16 @@ class NetFichierTest : public ::testing::Test {
     IPtr<IErreur> erreur;
     fichier->Creer(TypeModeOuvertureFichier::GOF_LectureEcriture, erreur);
     ASSERT_FALSE(erreur);
-    notes->Valeur = valeur;
+    notes->Valeur() = valeur;
     IPtr<IResultat> resultat;
     fichier->Ecrire(nullptr, nullptr, resultat, true);
     ASSERT_FALSE(resultat);
   }
   void AjouterOrdres(std::initializer_list<Integer> valeurs) {
     TypeListeObjet liste;
-    std::vector<Possede<TCommandeNombre>> commandes;
+    std::vector<Possede<TCommandeNombreEssai>> commandes;
     for (Integer v : valeurs) {
-      commandes.push_back(CreerPossede<TCommandeNombre>(notes.get(), v));
+      commandes.push_back(CreerPossede<TCommandeNombreEssai>(notes.get(), v));
       liste.Ajouter(commandes.back().get());
     }
     IPtr<IErreur> erreur;
@@ -273,7 +221,7 @@ class NetFichierTest : public ::testing::Test {
 
   fs::path dossier;
   Possede<TBaseEssai> base = CreerPossede<TBaseEssai>();
-  Possede<TDonneeNombre> notes = CreerPossede<TDonneeNombre>(nullptr, u"Notes");
+  Possede<TDonneeNombreEssai> notes = CreerPossede<TDonneeNombreEssai>(nullptr, u"Notes");
   Possede<TNetFichier> fichier;
 };
 
@@ -290,7 +238,7 @@ TEST_F(NetFichierTest, SnapshotHasTheFormatterLayoutAndReadsBack) {
   SurDisque(Instantane(42));
   Ouvrir();
   EXPECT_FALSE(Lire());
-  EXPECT_EQ(notes->Valeur, 42);
+  EXPECT_EQ(notes->Valeur(), 42);
   EXPECT_EQ(base->Translateur, nullptr);  // cleared after the read
 
   // A damaged header is reported under the read's heading; the data still reads.
@@ -300,7 +248,7 @@ TEST_F(NetFichierTest, SnapshotHasTheFormatterLayoutAndReadsBack) {
   const std::vector<String> messages = Messages(Lire().get());
   EXPECT_TRUE(Contient(messages, u"TNetFichier.Lire : Erreur de lecture " + fichier->GetNomFichier()));
   EXPECT_TRUE(Contient(messages, u"entête invalide"));
-  EXPECT_EQ(notes->Valeur, 5);
+  EXPECT_EQ(notes->Valeur(), 5);
 }
 
 TEST_F(NetFichierTest, OrdersAreAppendedThenReplayedAndDroppedByTheNextSnapshot) {
@@ -311,9 +259,9 @@ TEST_F(NetFichierTest, OrdersAreAppendedThenReplayedAndDroppedByTheNextSnapshot)
   fichier->ViderTampons();
   EXPECT_FALSE(fichier->GetTamponsNonVides());
 
-  notes->Valeur = 0;
+  notes->Valeur() = 0;
   EXPECT_FALSE(Lire());
-  EXPECT_EQ(notes->Valeur, 14);
+  EXPECT_EQ(notes->Valeur(), 14);
 
   IPtr<IResultat> resultat;
   fichier->Ecrire(nullptr, nullptr, resultat, true);
@@ -331,7 +279,7 @@ TEST_F(NetFichierTest, ErrorsOfReplayedOrdersAreCollected) {
   SurDisque(Instantane(1) + Ordre(-5) + Ordre(2));
   Ouvrir();
   const IPtr<IResultat> resultat = Lire();
-  EXPECT_EQ(notes->Valeur, 3);  // the refused order does not stop the others
+  EXPECT_EQ(notes->Valeur(), 3);  // the refused order does not stop the others
   const std::vector<String> messages = Messages(resultat.get());
   EXPECT_TRUE(Contient(messages, u"valeur refusée"));
   EXPECT_TRUE(Contient(messages, fichier->GetNomFichier() + u" : Erreur de lecture"));
@@ -350,7 +298,7 @@ TEST_F(NetFichierTest, ErrorsOfReplayedOrdersAreCollected) {
   Ouvrir();
   lu = nullptr;
   EXPECT_THROW(fichier->Lire(nullptr, nullptr, lu), EExceptionLectureFichier);
-  EXPECT_EQ(notes->Valeur, 3);
+  EXPECT_EQ(notes->Valeur(), 3);
 }
 
 TEST_F(NetFichierTest, FailedSnapshotLeavesThePreviousFileIntactAndOpen) {
@@ -358,7 +306,7 @@ TEST_F(NetFichierTest, FailedSnapshotLeavesThePreviousFileIntactAndOpen) {
   AjouterOrdres({3});
   const Octets avant = SurDisque();
 
-  notes->Valeur = 99;
+  notes->Valeur() = 99;
   notes->LeverEcriture = true;
   IPtr<IResultat> resultat;
   EXPECT_THROW(fichier->Ecrire(nullptr, nullptr, resultat, true), EExceptionEcritureFichier);
@@ -368,9 +316,9 @@ TEST_F(NetFichierTest, FailedSnapshotLeavesThePreviousFileIntactAndOpen) {
 
   notes->LeverEcriture = false;
   ASSERT_TRUE(fichier->EstOuvertValide());
-  notes->Valeur = 0;
+  notes->Valeur() = 0;
   EXPECT_FALSE(Lire());
-  EXPECT_EQ(notes->Valeur, 10);
+  EXPECT_EQ(notes->Valeur(), 10);
 }
 
 TEST_F(NetFichierTest, SnapshotKeepsTheFileOpenInItsModeWithItsLocks) {
@@ -397,21 +345,21 @@ TEST_F(NetFichierTest, VersionsDecideWhetherAndHowAFileIsRead) {
   ASSERT_TRUE(resultat);
   EXPECT_EQ(resultat->GetMessage(), u"Le fichier " + fichier->GetNomFichier() +
                                         u" n'est pas à lire dans la version 1.0.0");
-  EXPECT_EQ(notes->Valeur, 0);
+  EXPECT_EQ(notes->Valeur(), 0);
 
   // An older base being converted cannot replay a journal.
   notes->SetVersion({1, 0, 0});
   base->VersionApplication = TypeVersion{{1, 1, 0, 4}, {}};
   IPtr<IResultat> lu;
   EXPECT_THROW(fichier->Lire(nullptr, nullptr, lu), EExceptionLectureCommandesSurConversion);
-  EXPECT_EQ(notes->Valeur, 4);  // the data was read, no order ran
+  EXPECT_EQ(notes->Valeur(), 4);  // the data was read, no order ran
 
   // Without orders it converts normally.
   fichier->Fermer();
   SurDisque(Instantane(6));
   Ouvrir();
   EXPECT_FALSE(Lire());
-  EXPECT_EQ(notes->Valeur, 6);
+  EXPECT_EQ(notes->Valeur(), 6);
 }
 
 TEST_F(NetFichierTest, OpeningAppendingAndUnitsEdgeCases) {
@@ -428,7 +376,7 @@ TEST_F(NetFichierTest, OpeningAppendingAndUnitsEdgeCases) {
   EXPECT_EQ(fichier->GetNombreDonnees(), 1);
   EXPECT_EQ(fichier->GetDonnee(1), nullptr);
   {
-    auto autre = CreerPossede<TDonneeNombre>(nullptr, u"Autre");
+    auto autre = CreerPossede<TDonneeNombreEssai>(nullptr, u"Autre");
     fichier->AjouterDonnee(autre.get());
     EXPECT_EQ(fichier->GetNombreDonnees(), 2);
   }

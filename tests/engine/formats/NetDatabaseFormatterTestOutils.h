@@ -1,5 +1,5 @@
-// Test doubles shared by the single-file format tests: a base with one unit, a formatter over a
-// memory stream, and helpers writing the file's byte layout by hand.
+// Test doubles shared by the single-file format tests: the format, a context over a memory
+// stream, and helpers writing the file's byte layout by hand (the unit is the shared number unit).
 #pragma once
 
 #include <cstdint>
@@ -11,56 +11,14 @@
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/base/NetFichier.h"
 #include "engine/tables/CustomNetDonnee.h"
+#include "engine/DonneeNombreEssai.h"
 #include "foundation/core/ListeMetaInfo.h"
 #include "platform/rtl/Streams.h"
 
 namespace ql::essai_mono {
 
-// A unit holding one integer.
-class TDonneeEntierMono : public TCustomNetDonnee {
-  QL_OBJET_SERIALISABLE(TDonneeEntierMono, TCustomNetDonnee)
-
- public:
-  using TCustomNetDonnee::TCustomNetDonnee;
-  Integer Valeur = 0;
-  bool LeverEcriture = false;
-
- protected:
-  void LireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
-  void LireContenu(IFormatter* f, IPtr<IErreur>& e) override {
-    e = nullptr;
-    f->LireInteger(Valeur);
-  }
-  void EcrireEntete(IFormatter*, IPtr<IErreur>& e) override { e = nullptr; }
-  void EcrireContenu(IFormatter* f, IPtr<IErreur>& e) override {
-    e = nullptr;
-    f->EcrireInteger(Valeur);
-    if (LeverEcriture) throw EWriteError(u"disque plein");
-  }
-};
-
-class TCommandeEntierMono : public TCommandeModification {
-  QL_COMMANDE_MODIFICATION(TCommandeEntierMono, TCommandeModification)
-
- public:
-  using TCommandeModification::TCommandeModification;
-  TCommandeEntierMono(TCustomNetDonnee* donnee, Integer valeur)
-      : TCommandeModification(donnee), Valeur(valeur) {}
-  void EcrireDansFichier(IFormatter* f, TClasseFormatSerialisation format) override {
-    TCommandeModification::EcrireDansFichier(f, format);
-    f->EcrireInteger(Valeur);
-  }
-  void LireDepuisFichier(IFormatter* f, TClasseFormatSerialisation format) override {
-    TCommandeModification::LireDepuisFichier(f, format);
-    f->LireInteger(Valeur);
-  }
-  Integer Valeur = 0;
-};
-
-inline IPtr<IMetaInfo> TCommandeEntierMono::GetMetaInfoAlias() {
-  return TSingletonMetaInfo::GetMetaInfo(QL_GUID("{8E21C6D4-3F7A-4B95-A0D2-6C1E9B47F3A8}"),
-                                         u"ENT");
-}
+using essai::TCommandeNombreEssai;
+using essai::TDonneeNombreEssai;
 
 // The product base file's signature and kind.
 class TFormatMonoEssai : public TNetDatabaseFormatter {
