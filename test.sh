@@ -16,11 +16,20 @@ CTEST_ARGS=("$@")
 build_and_test "${QL_BUILD_DIR:-$ROOT/build/test}" Test
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, with
-# the same cheap flags in a folder of its own: any report fails the run. $QL_SANITIZE=0 skips it;
-# $QL_SANITIZE_TESTS limits it to some tests (for example "foundation engine").
+# the same cheap flags in a folder of its own (no benchmarks): any report fails the run.
+# $QL_SANITIZE=0 skips it; $QL_SANITIZE_TESTS limits it to some tests, for example "platform
+# foundation engine fuzz_xml": only their executables are built and run.
 if [[ "${QL_SANITIZE:-1}" != 0 ]]; then
+  cibles=""
   if [[ -n "${QL_SANITIZE_TESTS:-}" ]]; then
-    CTEST_ARGS+=(-R "^($(echo "$QL_SANITIZE_TESTS" | tr ' ' '|'))\$")
+    CTEST_ARGS+=(-R "^($(echo $QL_SANITIZE_TESTS | tr ' ' '|'))\$")
+    for t in $QL_SANITIZE_TESTS; do
+      case "$t" in
+        platform|foundation|engine|tables|ui|app) cibles+="${t}_tests " ;;
+        *) cibles+="$t " ;;  # a test that is its own executable (fuzz_xml, ...)
+      esac
+    done
   fi
-  build_and_test "${QL_SANITIZE_BUILD_DIR:-$ROOT/build/sanitize}" Test -DQL_SANITIZE=ON
+  QL_TARGETS="$cibles" build_and_test "${QL_SANITIZE_BUILD_DIR:-$ROOT/build/sanitize}" Test \
+    -DQL_SANITIZE=ON -DQL_BUILD_BENCH=OFF
 fi
