@@ -2,7 +2,7 @@
 # Builds the fuzz targets of the file readers (clang, libFuzzer, ASan+UBSan) into build-fuzz/,
 # writes their seeds with the program's writers, then runs every target for the given time.
 #   scripts/fuzz.sh [seconds per target (default 60)] [target...]   (default: every target)
-# The targets run side by side, niced, on at most $QL_FUZZ_CORES cores (default 3). Each keeps
+# At most $QL_FUZZ_CORES targets run at once (default 2), niced, each for the whole time. Each keeps
 # its new inputs in build-fuzz/corpus/<target> and its findings (crash-, leak-, timeout-, oom-
 # files) in build-fuzz/trouvailles/<target>/, and ends with one summary line: executions, edges,
 # findings. The exit status is 1 when any target found something.
@@ -16,12 +16,15 @@ if ((${#CIBLES[@]} == 0)); then
   CIBLES=(netdatabase commandes reconnaissance multifichier professeur parametres blocs_anciens
           dbase xml zip texte)
 fi
-COEURS="${QL_FUZZ_CORES:-3}"
+COEURS="${QL_FUZZ_CORES:-2}"
 QL_FUZZ_DEPS=1 "$ROOT/scripts/install-deps.sh"
 
 if [[ ! -f "$BUILD/build.ninja" ]]; then
+  # Unity batches, -O1 and line tables only: far cheaper to build than RelWithDebInfo's defaults,
+  # and findings still get their stacks with file and line.
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DQL_FUZZ=ON -DQL_BUILD_TESTS=OFF -DQL_BUILD_BENCH=OFF \
-        -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQL_UNITY=ON \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG"
 fi
 cmake --build "$BUILD" --parallel "${QL_JOBS:-$COEURS}" --target graines \
       $(for c in "${CIBLES[@]}"; do echo "--target fuzz_$c"; done)
@@ -30,20 +33,18 @@ cmake --build "$BUILD" --parallel "${QL_JOBS:-$COEURS}" --target graines \
 # change of a format reaches the targets at once.
 "$BUILD/fuzz/graines" "$BUILD/graines"
 
-# The cores the targets may use: the first $COEURS of this machine.
-LISTE="0-$((COEURS - 1))"
-pids=()
+# $COEURS targets at a time: a new one starts when one ends.
 for c in "${CIBLES[@]}"; do
+  while (($(jobs -rp | wc -l) >= COEURS)); do wait -n || true; done
   mkdir -p "$BUILD/corpus/$c" "$BUILD/trouvailles/$c" "$BUILD/graines/$c" "$ROOT/fuzz/corpus/$c"
   dict=()
   [[ -f "$ROOT/fuzz/dict/$c.dict" ]] && dict=(-dict="$ROOT/fuzz/dict/$c.dict")
-  taskset -c "$LISTE" nice -n 19 "$BUILD/fuzz/fuzz_$c" "${dict[@]}" -max_total_time="$DUREE" \
+  nice -n 19 "$BUILD/fuzz/fuzz_$c" "${dict[@]}" -max_total_time="$DUREE" \
       -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
       -artifact_prefix="$BUILD/trouvailles/$c/" "$BUILD/corpus/$c" "$ROOT/fuzz/corpus/$c" "$BUILD/graines/$c" \
       > "$BUILD/trouvailles/$c.log" 2>&1 &
-  pids+=($!)
 done
-for p in "${pids[@]}"; do wait "$p" || true; done
+wait || true
 
 statut=0
 printf '%-16s %14s %8s %9s\n' cible executions aretes trouvailles
