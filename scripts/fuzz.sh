@@ -5,7 +5,7 @@
 # At most $QL_FUZZ_CORES targets run at once (default 2), niced, each for the whole time. Each keeps
 # its new inputs in build-fuzz/corpus/<target> and its findings (crash-, leak-, timeout-, oom-
 # files) in build-fuzz/trouvailles/<target>/, and ends with one summary line: executions, edges,
-# findings. The exit status is 1 when any target found something.
+# findings. The exit status is 1 when any target found something or did not run.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${QL_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
@@ -54,6 +54,8 @@ for c in "${CIBLES[@]}"; do
   aretes=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
   trouvailles=$(find "$BUILD/trouvailles/$c" -type f | wc -l)
   ((trouvailles > 0)) && statut=1
+  # A target that did not run (a dictionary it cannot parse, a start-up failure) fails too.
+  [[ -z "$executions" ]] && { statut=1; tail -n 3 "$log" >&2; }
   printf '%-16s %14s %8s %9s\n' "$c" "${executions:-?}" "${aretes:-?}" "$trouvailles"
 done
 exit "$statut"
