@@ -22,6 +22,12 @@ class TServiceEssai : public TServiceObjets {
   TServiceEssai(String ANom, std::vector<String>& AJournal, TStockageObjetsParThread* AStockage = nullptr)
       : TServiceObjets(std::move(ANom), AStockage), FJournal(AJournal) {}
 
+  // Gives the service a per-thread storage of its own, freed with it.
+  TServiceEssai* AvecStockagePropre() {
+    FStockage = Construire<TStockageObjetsParThread>(this);
+    return this;
+  }
+
   bool Reentrer = false;
   String ErreurARendre;
   Integer Executions = 0;
@@ -297,8 +303,7 @@ class TSingletonEssai : public TSingletonServiceObjetsDe<TSingletonEssai> {
         [] {
           ++ServicesCrees;
           static std::vector<String> journal;
-          return Construire<TServiceEssai>(u"TSingletonEssai", journal,
-                                           Construire<TStockageObjetsParThread>(nullptr));
+          return Construire<TServiceEssai>(u"TSingletonEssai", journal)->AvecStockagePropre();
         },
         TServicesApplication::PS_2, false);
   }
