@@ -14,13 +14,16 @@
 #include "tables/ParametresKel_Grille.h"
 #include "tables/ParametresKel_Notation.h"
 #include "tables/ParametresKel_Previsionnel.h"
+#include "tables/ParametresKel_Ressources.h"
 #include "tables/TableCP_VeraDud.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_AutorisationProfesseur.h"
 #include "tables/TableKel_Calendrier.h"
 #include "tables/TableKel_Civilite.h"
+#include "tables/TableKel_Classe.h"
 #include "tables/TableKel_CompagnieAssurance.h"
 #include "tables/TableKel_ContraintesClasse.h"
+#include "tables/TableKel_ContraintesProfesseur.h"
 #include "tables/TableKel_Contrat.h"
 #include "tables/TableKel_Coordonnees.h"
 #include "tables/TableKel_CoordonneesMemoire.h"
@@ -52,6 +55,7 @@
 #include "tables/TableKel_Niveau.h"
 #include "tables/TableKel_Pays.h"
 #include "tables/TableKel_PilierDeCompetence.h"
+#include "tables/TableKel_Professeur.h"
 #include "tables/TableKel_ProfesseurGEP.h"
 #include "tables/TableKel_Provenance.h"
 #include "tables/TableKel_RegimeEleve.h"
@@ -82,13 +86,18 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     ParametresGrille->InitialiserParDefaut();
     // Built on the grid; their defaults read the clock and the holidays file, so they keep the
     // values they are built with here.
-    AjouterParametres(Construire<TParametresAnnee>(ParametresGrille));
-    AjouterParametres(Construire<TParametresNotation>());
+    ParametresAnnee = Construire<TParametresAnnee>(ParametresGrille);
+    AjouterParametres(ParametresAnnee);
+    ParametresNotation = Construire<TParametresNotation>();
+    AjouterParametres(ParametresNotation);
+    ParametresRessources = Construire<TParametresRessources>();
+    AjouterParametres(ParametresRessources);
+    ParametresRessources->InitialiserParDefaut();
   }
 
   void CreerTables() override {
-    Ajouter<TXiCalendrier>();
-    Ajouter<TXiContraintesClasse>(ParametresGrille);
+    auto* calendriers = Ajouter<TXiCalendrier>();
+    auto* contraintesClasse = Ajouter<TXiContraintesClasse>(ParametresGrille);
     auto* contrats = Ajouter<TXiContrat>();
     auto* entetes = Ajouter<TXiEntete>();
     auto* departements = Ajouter<TXiDepartement>();
@@ -102,26 +111,26 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* disciplines = Ajouter<TXiDisciplineGEP>();
     auto* professeurs = Ajouter<TXiProfesseurGEP>(disciplines, etablissementsBase);
     auto* divisions = Ajouter<TXiDivisionGEP>(contrats, etablissementsBase, professeurs);
-    Ajouter<TXiAutorisationProfesseur>();
+    auto* autorisations = Ajouter<TXiAutorisationProfesseur>();
     auto* authentifiants = Ajouter<TXiAuthentifiant>();
-    Ajouter<TXiVeraDud>();
+    auto* veraDud = Ajouter<TXiVeraDud>();
     // Reference tables of people, structure and pupils.
-    Ajouter<TXiFiliere>();
-    Ajouter<TXiMaquetteReleve>(entetes);
+    auto* filieres = Ajouter<TXiFiliere>();
+    auto* maquettes = Ajouter<TXiMaquetteReleve>(entetes);
     auto* niveaux = Ajouter<TXiNiveau>();
     auto* civilites = Ajouter<TXiCivilite>();
     auto* disciplinesEcole = Ajouter<TXiDiscipline>(disciplines);
-    Ajouter<TXiFonctionProf>();
-    Ajouter<TXiGrade>();
-    Ajouter<TXiInspecteurPedagogique>(authentifiants, civilites, coordonnees);
+    auto* fonctions = Ajouter<TXiFonctionProf>();
+    auto* grades = Ajouter<TXiGrade>();
+    auto* inspecteurs = Ajouter<TXiInspecteurPedagogique>(authentifiants, civilites, coordonnees);
     auto* piliers = Ajouter<TXiPilierDeCompetence>();
-    Ajouter<TXiModaliteAffectation>();
-    Ajouter<TXiModaliteService>();
-    Ajouter<TXiNatureSupport>();
-    Ajouter<TXiStatut>();
+    auto* modalitesAffectation = Ajouter<TXiModaliteAffectation>();
+    auto* modalitesService = Ajouter<TXiModaliteService>();
+    auto* natures = Ajouter<TXiNatureSupport>();
+    auto* statuts = Ajouter<TXiStatut>();
     auto* metaMatieres = Ajouter<TXiMetaMatiere>(piliers);
-    Ajouter<TXiMatiere>(ParametresPrevisionnel, disciplinesEcole, metaMatieres);
-    Ajouter<TXiExamenScolaire>();
+    auto* matieres = Ajouter<TXiMatiere>(ParametresPrevisionnel, disciplinesEcole, metaMatieres);
+    auto* examens = Ajouter<TXiExamenScolaire>();
     Ajouter<TXiCompagnieAssurance>();
     Ajouter<TXiDossierMedical>();
     auto* motifs = Ajouter<TXiMotifDeSortie>();
@@ -135,11 +144,21 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiMEF>(ParametresPrevisionnel, mefGEP, niveaux);
     Ajouter<TXiEleveGEP>(coordonneesMemoire, divisions, etablissements, etablissementsBase, mefGEP, motifs, pays,
                          provenances, regimesEleve, regimesSortie, statutsEleve, villes);
+    auto* contraintesProfesseur = Ajouter<TXiContraintesProfesseur>(ParametresGrille);
+    auto* professeursEcole = Ajouter<TXiProfesseur>(
+        ParametresRessources, authentifiants, autorisations, civilites, contraintesProfesseur, coordonnees,
+        disciplinesEcole, etablissements, fonctions, grades, inspecteurs, veraDud, matieres, modalitesAffectation,
+        modalitesService, natures, statuts, villes);
+    Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers, contraintesClasse, divisions,
+                       etablissementsBase, examens, filieres, maquettes, niveaux, professeursEcole);
   }
 
   TParametresContact* ParametresContact = nullptr;
   TParametresPrevisionnel* ParametresPrevisionnel = nullptr;
   TParametresGrille* ParametresGrille = nullptr;
+  TParametresAnnee* ParametresAnnee = nullptr;
+  TParametresNotation* ParametresNotation = nullptr;
+  TParametresRessources* ParametresRessources = nullptr;
 
  private:
   template <typename X, typename... A>
@@ -206,6 +225,17 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
         u"NumeroMotifDeSortie", u"InfoNaissance.NumeroPaysNaissance", u"InfoNaissance.NumeroPaysNat",
         u"NumeroProvenance", u"InfoAnneeEnCours.NumeroRegimeEleve", u"InfoAnneeEnCours.NumeroRegimeSortie",
         u"InfoAnneeEnCours.NumeroStatutEleve", u"InfoNaissance.NumeroVilleNaissance"}},
+      {u"TXiContraintesProfesseur", {}},
+      {u"TXiProfesseur",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroAuthentifiantQuillary",
+        u"NumeroAutorisation", u"NumeroCivilite", u"NumeroContraintes", u"NumeroCoordonnees", u"NumeroDiscipline",
+        u"NumeroDisciplineRecrut", u"NumeroEtablissementVS", u"NumeroFonctionProf", u"NumeroGrade",
+        u"NumeroInspecteur", u"NumeroVeraDud", u"NumeroMatierePref", u"NumeroModaliteAffectation",
+        u"NumeroModaliteService", u"NumeroNatureSupport", u"NumeroStatut", u"NumeroVilleNaissance"}},
+      {u"TXiClasse",
+       {u"NumeroCalendrier", u"NumeroContraintes", u"NumeroDivisionGEP", u"NumeroEtablissementBase",
+        u"NumeroExamenScolaire", u"NumeroFiliere", u"NumeroMaquetteReleve", u"NumeroNiveau", u"NumeroProfPrincipal",
+        u"NumeroProfPrincipal2"}},
   };
   return r;
 }
