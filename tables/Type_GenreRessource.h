@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "foundation/core/TypesUtiles.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
@@ -42,5 +43,48 @@ struct TypeGenreRessourceEtNumeroPacked {
 static_assert(sizeof(TypeGenreRessourceEtNumeroPacked) == 5);
 
 using TGenreRessourceEtNumeroDynArray = std::vector<TypeGenreRessourceEtNumero>;
+
+// (kind, number) pairs in insertion order, repeats allowed (copy on write).
+class TypeListeGenreRessourceEtNumero : public detail::ListeSequence<TypeGenreRessourceEtNumero> {
+ public:
+  Integer Ajouter(const TypeGenreRessourceEtNumero& APaire) { return AjouterFin(APaire); }
+  friend bool operator==(const TypeListeGenreRessourceEtNumero& a, const TypeListeGenreRessourceEtNumero& b) {
+    return a.EstEgal(b);
+  }
+};
+
+// (kind, number) pairs in ascending pair order without repeats (copy on write).
+class TypeEnsembleGenreRessourceEtNumero : public detail::ListeValeurs<TypeGenreRessourceEtNumero> {
+ public:
+  using ListeValeurs::GetItem;
+
+  // Inserts at its sorted place unless present; true when added.
+  bool Ajouter(const TypeGenreRessourceEtNumero& APaire) {
+    Integer position;
+    if (Chercher(APaire, position)) return false;
+    InsererA(position, APaire);
+    return true;
+  }
+  // Bisection; when absent, APosition is where the pair would be inserted.
+  bool Chercher(const TypeGenreRessourceEtNumero& APaire, Integer& APosition) const {
+    Integer bas = 0, haut = FCount;
+    while (bas < haut) {
+      const Integer milieu = (bas + haut) / 2;
+      if (FItems[milieu] < APaire)
+        bas = milieu + 1;
+      else
+        haut = milieu;
+    }
+    APosition = bas;
+    return bas < FCount && FItems[bas] == APaire;
+  }
+  bool Contient(const TypeGenreRessourceEtNumero& APaire) const {
+    Integer position;
+    return Chercher(APaire, position);
+  }
+  friend bool operator==(const TypeEnsembleGenreRessourceEtNumero& a, const TypeEnsembleGenreRessourceEtNumero& b) {
+    return a.MemesElements(b);
+  }
+};
 
 }  // namespace ql

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -41,6 +42,8 @@
 #include "tables/TableKel_FonctionProf.h"
 #include "tables/TableKel_GenreEtablissement.h"
 #include "tables/TableKel_Grade.h"
+#include "tables/TableKel_Groupe.h"
+#include "tables/TableKel_GroupeGEP.h"
 #include "tables/TableKel_InspecteurPedagogique.h"
 #include "tables/TableKel_MaquetteReleve.h"
 #include "tables/TableKel_Matiere.h"
@@ -53,6 +56,8 @@
 #include "tables/TableKel_MotifDeSortie.h"
 #include "tables/TableKel_NatureSupport.h"
 #include "tables/TableKel_Niveau.h"
+#include "tables/TableKel_PartieDeClasse.h"
+#include "tables/TableKel_Partition.h"
 #include "tables/TableKel_Pays.h"
 #include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_Professeur.h"
@@ -60,6 +65,7 @@
 #include "tables/TableKel_Provenance.h"
 #include "tables/TableKel_RegimeEleve.h"
 #include "tables/TableKel_RegimeSortie.h"
+#include "tables/TableKel_RelationGroupeComposante.h"
 #include "tables/TableKel_Statut.h"
 #include "tables/TableKel_StatutEleve.h"
 #include "tables/TableKel_Ville.h"
@@ -149,8 +155,27 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         ParametresRessources, authentifiants, autorisations, civilites, contraintesProfesseur, coordonnees,
         disciplinesEcole, etablissements, fonctions, grades, inspecteurs, veraDud, matieres, modalitesAffectation,
         modalitesService, natures, statuts, villes);
-    Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers, contraintesClasse, divisions,
-                       etablissementsBase, examens, filieres, maquettes, niveaux, professeursEcole);
+    auto* classes = Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers,
+                                       contraintesClasse, divisions, etablissementsBase, examens, filieres, maquettes,
+                                       niveaux, professeursEcole);
+    // Groups and class parts.
+    auto* groupesGEP = Ajouter<TXiGroupeGEP>(contrats, etablissementsBase);
+    auto* groupes = Ajouter<TXiGroupe>(ParametresNotation, contrats, groupesGEP, niveaux);
+    auto* partitions = Ajouter<TXiPartition>(classes);
+    auto* parties = Ajouter<TXiPartieDeClasse>(classes, divisions, matieres, partitions);
+    Ajouter<TXiRelationGroupeComposante>(classes, groupes, parties);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, matieres);
+      AAssoc.Declarer(TypeGenreRessource::Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreRessource::Groupe, groupes);
+      AAssoc.Declarer(TypeGenreRessource::Classe, classes);
+      AAssoc.Declarer(TypeGenreRessource::PartieDivision, parties);
+    });
+  }
+
+  // The school base's association of kinds and tables, as far as the tables exist.
+  void AssocierGenresEtTables() override {
+    for (const auto& declarer : Genres) declarer(GetAssocParGenreValeurEtTable());
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -159,6 +184,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
   TParametresAnnee* ParametresAnnee = nullptr;
   TParametresNotation* ParametresNotation = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
+  std::vector<std::function<void(TAssocParGenreValeurEtTable&)>> Genres;
 
  private:
   template <typename X, typename... A>
@@ -236,6 +262,11 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroCalendrier", u"NumeroContraintes", u"NumeroDivisionGEP", u"NumeroEtablissementBase",
         u"NumeroExamenScolaire", u"NumeroFiliere", u"NumeroMaquetteReleve", u"NumeroNiveau", u"NumeroProfPrincipal",
         u"NumeroProfPrincipal2"}},
+      {u"TXiGroupeGEP", {u"NumeroContrat", u"NumeroEtablissementBase"}},
+      {u"TXiGroupe", {u"NumeroContrat", u"NumeroGroupeGEP", u"NumeroNiveau"}},
+      {u"TXiPartition", {u"NumeroClasse"}},
+      {u"TXiPartieDeClasse", {u"NumeroClasse", u"NumeroDivisionGEP", u"NumeroPartition", u"ValeurGeneration"}},
+      {u"TXiRelationGroupeComposante", {u"NumeroGroupe", u"NumeroComposante"}},
   };
   return r;
 }
