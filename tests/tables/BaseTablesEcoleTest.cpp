@@ -64,6 +64,14 @@
 #include "tables/TableKel_StatutEleve.h"
 #include "tables/TableKel_Ville.h"
 #include "tables/TableKel_Zone.h"
+// Courses and their reference lists.
+#include "tables/TableKel_Alternance.h"
+#include "tables/TableKel_Cours.h"
+#include "tables/TableKel_LibelleCours.h"
+#include "tables/TableKel_Modalite.h"
+#include "tables/TableKel_ModaliteGEP.h"
+#include "tables/TableKel_Ponderation.h"
+#include "tables/TableKel_Site.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -149,8 +157,17 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         ParametresRessources, authentifiants, autorisations, civilites, contraintesProfesseur, coordonnees,
         disciplinesEcole, etablissements, fonctions, grades, inspecteurs, veraDud, matieres, modalitesAffectation,
         modalitesService, natures, statuts, villes);
-    Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers, contraintesClasse, divisions,
-                       etablissementsBase, examens, filieres, maquettes, niveaux, professeursEcole);
+    auto* classes = Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers,
+                                       contraintesClasse, divisions, etablissementsBase, examens, filieres, maquettes,
+                                       niveaux, professeursEcole);
+    (void)classes;
+    // Courses and their reference lists.
+    auto* alternances = Ajouter<TXiAlternance>();
+    auto* libellesCours = Ajouter<TXiLibelleCours>();
+    auto* modalites = Ajouter<TXiModalite>(Ajouter<TXiModaliteGEP>());
+    auto* ponderations = Ajouter<TXiPonderation>();
+    auto* sites = Ajouter<TXiSite>();
+    Ajouter<TXiCours>(alternances, calendriers, libellesCours, matieres, modalites, ponderations, sites);
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -236,6 +253,15 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroCalendrier", u"NumeroContraintes", u"NumeroDivisionGEP", u"NumeroEtablissementBase",
         u"NumeroExamenScolaire", u"NumeroFiliere", u"NumeroMaquetteReleve", u"NumeroNiveau", u"NumeroProfPrincipal",
         u"NumeroProfPrincipal2"}},
+      {u"TXiAlternance", {}},
+      {u"TXiLibelleCours", {}},
+      {u"TXiModaliteGEP", {}},
+      {u"TXiModalite", {u"NumeroModaliteGEP"}},
+      {u"TXiPonderation", {}},
+      {u"TXiSite", {}},
+      {u"TXiCours",
+       {u"NumeroAlternance", u"NumeroCalendrier", u"NumeroCoursPere", u"NumeroLibelle", u"NumeroMatiere",
+        u"NumeroModalite", u"NumeroPonderation", u"NumeroSite"}},
   };
   return r;
 }
