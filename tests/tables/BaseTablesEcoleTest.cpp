@@ -72,6 +72,10 @@
 #include "tables/TableKel_ModaliteGEP.h"
 #include "tables/TableKel_Ponderation.h"
 #include "tables/TableKel_Site.h"
+// Teaching and assessment.
+#include "tables/TableKel_Bulletin.h"
+#include "tables/TableKel_SousMatiere.h"
+#include "tables/TableKel_SurMatiere.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -168,6 +172,11 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* ponderations = Ajouter<TXiPonderation>();
     auto* sites = Ajouter<TXiSite>();
     Ajouter<TXiCours>(alternances, calendriers, libellesCours, matieres, modalites, ponderations, sites);
+    // Teaching and assessment.
+    auto* sousMatieres = Ajouter<TXiSousMatiere>(matieres);
+    auto* surMatieres = Ajouter<TXiSurMatiere>();
+    auto* bulletins = Ajouter<TXiBulletin>(entetes);
+    (void)sousMatieres, (void)surMatieres, (void)bulletins;
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -262,6 +271,9 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiCours",
        {u"NumeroAlternance", u"NumeroCalendrier", u"NumeroCoursPere", u"NumeroLibelle", u"NumeroMatiere",
         u"NumeroModalite", u"NumeroPonderation", u"NumeroSite"}},
+      {u"TXiSousMatiere", {u"NumeroMatiereMere"}},
+      {u"TXiSurMatiere", {}},
+      {u"TXiBulletin", {u"NumeroEntete"}},
   };
   return r;
 }
