@@ -5,7 +5,7 @@
 
 namespace ql {
 using namespace OutilsTables;
-using TB = TypeBulletin;
+using TBullet = TypeBulletin;
 
 namespace TableKel_Bulletin {
 inline constexpr StringView RS_Titre = u"Bulletin du <<Période>>";
@@ -37,25 +37,25 @@ TypeIntituleBulletin Intitule(StringView ATexte, bool AAffiche) {
 TXiBulletin_Base::TXiBulletin_Base(TXiEntete* AEntetes) : FEntetes(AEntetes) {
   IndexNom = DeclarerIndex(true, {u"Nom"});
   IndexOrigine = DeclarerIndexFiltreMethode(
-      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const TB&)>(this, &TXiBulletin_Base::FiltreOrigineCreation));
+      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const TBullet&)>(this, &TXiBulletin_Base::FiltreOrigineCreation));
   IndexEntete = DeclarerIndex(false, {u"NumeroEntete"});
 }
 
 void TXiBulletin_Base::DeclarerReferences() {
-  TXiClientServeur<TB>::DeclarerReferences();
+  TXiClientServeur<TBullet>::DeclarerReferences();
   DeclarerReference(u"NumeroEntete", FEntetes, false);
 }
 
 Cardinal TXiBulletin_Base::ChercherParOrigineCreation(TypeOrigineCreationBulletin AOrigine) {
   if (AOrigine != TypeOrigineCreationBulletin::OCB_Pre_Standard) return 0;
-  return ChercherPar(IndexOrigine, &TB::OrigineCreation, AOrigine);
+  return ChercherPar(IndexOrigine, &TBullet::OrigineCreation, AOrigine);
 }
 
 std::vector<Cardinal> TXiBulletin_Base::ListeParEntete(Cardinal AEntete) {
-  return ListePar(IndexEntete, &TB::NumeroEntete, AEntete);
+  return ListePar(IndexEntete, &TBullet::NumeroEntete, AEntete);
 }
 
-void TXiBulletin::InitialiserArticle(TB& AContenu) {
+void TXiBulletin::InitialiserArticle(TBullet& AContenu) {
   using namespace TableKel_Bulletin;
   using AG = TypeAppreciationGenerale;
   TXiBulletin_Base::InitialiserArticle(AContenu);
@@ -63,11 +63,11 @@ void TXiBulletin::InitialiserArticle(TB& AContenu) {
   AContenu.Titre = String(RS_Titre);
   AContenu.NomEntete = String(RS_NomEntete);
   AContenu.NumeroEntete = FEntetes->NumeroEntetePrincipale();
-  for (ByteBool TB::*champ :
-       {&TB::AfficherEnTete, &TB::AfficherNaissance, &TB::AfficherEffectif, &TB::AfficherProfPrincipal,
-        &TB::DestinataireFormatEnveloppe, &TB::AfficherMoyenneEleve, &TB::AfficherMoyenneEleveEnGras,
-        &TB::AfficherMoyenneClasse, &TB::AfficherMoyenneGenerale, &TB::AfficherAbsences_Pied, &TB::AfficherRetards_Pied,
-        &TB::OrientationPortrait})
+  for (ByteBool TBullet::*champ :
+       {&TBullet::AfficherEnTete, &TBullet::AfficherNaissance, &TBullet::AfficherEffectif, &TBullet::AfficherProfPrincipal,
+        &TBullet::DestinataireFormatEnveloppe, &TBullet::AfficherMoyenneEleve, &TBullet::AfficherMoyenneEleveEnGras,
+        &TBullet::AfficherMoyenneClasse, &TBullet::AfficherMoyenneGenerale, &TBullet::AfficherAbsences_Pied, &TBullet::AfficherRetards_Pied,
+        &TBullet::OrientationPortrait})
     AContenu.*champ = true;
   AContenu.AfficherDestinataire = TypeAffichageDestinataire::AD_AfficherAdresse;
   AContenu.EvolutionEleve = TypeEvolutionEleve{};
@@ -101,7 +101,7 @@ void TXiBulletin::InitialiserArticle(TB& AContenu) {
   }
 }
 
-TypeModeIndexation TXiBulletin::FiltreOrigineCreation(const TB& AContenu) {
+TypeModeIndexation TXiBulletin::FiltreOrigineCreation(const TBullet& AContenu) {
   return FiltreOriginePredefinie(AContenu.OrigineCreation, Integer(TypeOrigineCreationBulletin::OCB_Pre_Standard));
 }
 
@@ -112,7 +112,7 @@ void TXiBulletin::ProtegerBulletin(Cardinal ANumero) {
 
 bool TXiBulletin::AucunBulletinAvecECTS() {
   for (Cardinal n : ListeNumerosArticles())
-    if (bool(Champ(*this, n, &TB::AfficherECTS))) return false;
+    if (bool(Champ(*this, n, &TBullet::AfficherECTS))) return false;
   return true;
 }
 

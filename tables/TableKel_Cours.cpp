@@ -10,9 +10,9 @@
 
 namespace ql {
 using namespace OutilsTables;
-using TCo = TypeCours;
+using TCoursA = TypeCours;
 
-bool EstCoursSimpleEnCoEnseignement(const TCo& AContenu) {
+bool EstCoursSimpleEnCoEnseignement(const TCoursA& AContenu) {
   return AContenu.StatutCours == TypeStatutCours::EnseignementNormal &&
          AContenu.Parente == TypeParenteCours::CoursSimple && AContenu.CoEnseignement;
 }
@@ -52,7 +52,7 @@ TXiCours_Base::TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalend
 }
 
 void TXiCours_Base::DeclarerReferences() {
-  TXiClientServeur<TCo>::DeclarerReferences();
+  TXiClientServeur<TCoursA>::DeclarerReferences();
   DeclarerReference(u"NumeroAlternance", FAlternances, false);
   DeclarerReference(u"NumeroCalendrier", FCalendriers, true);
   DeclarerReference(u"NumeroCoursPere", this, true);
@@ -63,20 +63,20 @@ void TXiCours_Base::DeclarerReferences() {
   DeclarerReference(u"NumeroSite", FSites, true);
 }
 
-Cardinal TXiCours_Base::PlaceEffective(const TCo& AContenu) const {
+Cardinal TXiCours_Base::PlaceEffective(const TCoursA& AContenu) const {
   if (AContenu.Parente != TypeParenteCours::CoursFils) return AContenu.Place;
-  TCo pere;
+  TCoursA pere;
   LireVerifie(AContenu.NumeroCoursPere, pere);
   if (pere.Etat == TypeEtatCours::Impose || pere.Etat == TypeEtatCours::Pose) return pere.Place + AContenu.Place;
   return pere.Place;
 }
 
 Cardinal TXiCours_Base::PlaceEffectiveDuCours(Cardinal ANumero) const {
-  const TCo* cours = ContenuSiExiste(*this, ANumero);
+  const TCoursA* cours = ContenuSiExiste(*this, ANumero);
   return cours ? PlaceEffective(*cours) : 0;
 }
 
-void TXiCours::InitialiserArticle(TCo& AContenu) {
+void TXiCours::InitialiserArticle(TCoursA& AContenu) {
   TXiCours_Base::InitialiserArticle(AContenu);
   AContenu.NumeroLibelle = 0;
   AContenu.NumeroMatiere = FMatieres->NumeroMatiereVide();
@@ -93,39 +93,39 @@ void TXiCours::InitialiserArticle(TCo& AContenu) {
   AContenu.ImpressionSeancesProfs = TypeImpSeancesProfs::TISP_Aucun;
 }
 
-std::vector<Cardinal> TXiCours::ListeParAlternance(Cardinal N) { return ListePar(IndexAlternance, &TCo::NumeroAlternance, N); }
-std::vector<Cardinal> TXiCours::ListeParCalendrier(Cardinal N) { return ListePar(IndexCalendrier, &TCo::NumeroCalendrier, N); }
-std::vector<Cardinal> TXiCours::ListeParLibelle(Cardinal N) { return ListePar(IndexLibelle, &TCo::NumeroLibelle, N); }
-std::vector<Cardinal> TXiCours::ListeParModalite(Cardinal N) { return ListePar(IndexModalite, &TCo::NumeroModalite, N); }
-std::vector<Cardinal> TXiCours::ListeParPonderation(Cardinal N) { return ListePar(IndexPonderation, &TCo::NumeroPonderation, N); }
-std::vector<Cardinal> TXiCours::ListeParSite(Cardinal N) { return ListePar(IndexSite, &TCo::NumeroSite, N); }
+std::vector<Cardinal> TXiCours::ListeParAlternance(Cardinal N) { return ListePar(IndexAlternance, &TCoursA::NumeroAlternance, N); }
+std::vector<Cardinal> TXiCours::ListeParCalendrier(Cardinal N) { return ListePar(IndexCalendrier, &TCoursA::NumeroCalendrier, N); }
+std::vector<Cardinal> TXiCours::ListeParLibelle(Cardinal N) { return ListePar(IndexLibelle, &TCoursA::NumeroLibelle, N); }
+std::vector<Cardinal> TXiCours::ListeParModalite(Cardinal N) { return ListePar(IndexModalite, &TCoursA::NumeroModalite, N); }
+std::vector<Cardinal> TXiCours::ListeParPonderation(Cardinal N) { return ListePar(IndexPonderation, &TCoursA::NumeroPonderation, N); }
+std::vector<Cardinal> TXiCours::ListeParSite(Cardinal N) { return ListePar(IndexSite, &TCoursA::NumeroSite, N); }
 std::vector<Cardinal> TXiCours::ListeParMatiere(Cardinal AMatiere) {
-  return ListePar(IndexMatierePlaceDecroissante, &TCo::NumeroMatiere, AMatiere);
+  return ListePar(IndexMatierePlaceDecroissante, &TCoursA::NumeroMatiere, AMatiere);
 }
 std::vector<Cardinal> TXiCours::ListeParIdentifiantCours(Cardinal AIdentifiant) {
-  return ListePar(IndexIdentifiantCours, &TCo::IdentifiantCours, AIdentifiant);
+  return ListePar(IndexIdentifiantCours, &TCoursA::IdentifiantCours, AIdentifiant);
 }
 std::vector<Cardinal> TXiCours::ListeParStatutCours() {
-  return ListePar(IndexStatutEtat, &TCo::StatutCours, TypeStatutCours::EnseignementNormal);
+  return ListePar(IndexStatutEtat, &TCoursA::StatutCours, TypeStatutCours::EnseignementNormal);
 }
 std::vector<Cardinal> TXiCours::ListeParStatutCoursParenteCoursPere(Cardinal APere) {
-  return ListePar(IndexStatutParentePere, &TCo::StatutCours, TypeStatutCours::EnseignementNormal, &TCo::Parente,
-                  TypeParenteCours::CoursFils, &TCo::NumeroCoursPere, APere);
+  return ListePar(IndexStatutParentePere, &TCoursA::StatutCours, TypeStatutCours::EnseignementNormal, &TCoursA::Parente,
+                  TypeParenteCours::CoursFils, &TCoursA::NumeroCoursPere, APere);
 }
 
 bool TXiCours::SelectionParIdentifiantCours(Cardinal ANumero) {
-  TCo cours;
+  TCoursA cours;
   LireVerifie(ANumero, cours);
-  TypeParcoursIndexT<TCo> parcours;
-  IndexIdentifiantCours->DebuterParcoursCle(parcours, Cle<TCo>(&TCo::IdentifiantCours, cours.IdentifiantCours), 1);
+  TypeParcoursIndexT<TCoursA> parcours;
+  IndexIdentifiantCours->DebuterParcoursCle(parcours, Cle<TCoursA>(&TCoursA::IdentifiantCours, cours.IdentifiantCours), 1);
   return IndexIdentifiantCours->ParcoursSuivant(parcours) &&
          parcours.FArticle->Contenu.IdentifiantCours == cours.IdentifiantCours;
 }
 
-void TXiCours::LireCoursPere(Cardinal ANumero, TCo& AContenu) const { LireVerifie(NumeroCoursPereDe(ANumero), AContenu); }
+void TXiCours::LireCoursPere(Cardinal ANumero, TCoursA& AContenu) const { LireVerifie(NumeroCoursPereDe(ANumero), AContenu); }
 
 TypePlaceEtDuree TXiCours::PlaceEtDureeDuCours(Cardinal ANumero) const {
-  const TCo* cours = ContenuSiExiste(*this, ANumero);
+  const TCoursA* cours = ContenuSiExiste(*this, ANumero);
   if (!cours) return InitialiserPlaceEtDuree();
   return PlaceEtDuree(PlaceEffective(*cours), cours->Duree, cours->Periode, cours->DomaineCours);
 }

@@ -2,7 +2,7 @@
 
 namespace ql {
 using namespace OutilsTables;
-using OLC = TypeOrigineCreationLibelleCours;
+using OLibCours = TypeOrigineCreationLibelleCours;
 
 TXiLibelleCours_Base::TXiLibelleCours_Base() {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
@@ -13,15 +13,15 @@ TXiLibelleCours_Base::TXiLibelleCours_Base() {
 
 void TXiLibelleCours::InitialiserArticle(TypeLibelleCours& AContenu) {
   TXiLibelleCours_Base::InitialiserArticle(AContenu);
-  AContenu.OrigineCreation = OLC::OCLC_Utilisateur;
+  AContenu.OrigineCreation = OLibCours::OCLC_Utilisateur;
 }
 
 TypeModeIndexation TXiLibelleCours::FiltreOrigineCreation(const TypeLibelleCours& AContenu) {
-  return FiltreOriginePredefinie(AContenu.OrigineCreation, Integer(OLC::OCLC_Pre_TP));
+  return FiltreOriginePredefinie(AContenu.OrigineCreation, Integer(OLibCours::OCLC_Pre_TP));
 }
 
 bool TXiLibelleCours::EstPredefini(Cardinal ANumero) const {
-  return Champ(*this, ANumero, &TypeLibelleCours::OrigineCreation) != OLC::OCLC_Utilisateur;
+  return Champ(*this, ANumero, &TypeLibelleCours::OrigineCreation) != OLibCours::OCLC_Utilisateur;
 }
 
 }  // namespace ql

@@ -6,7 +6,7 @@
 
 namespace ql {
 using namespace OutilsTables;
-using OM = TypeOrigineCreationModalite;
+using OModal = TypeOrigineCreationModalite;
 
 TXiModalite_Base::TXiModalite_Base(TXiModaliteGEP* AModalitesGEP) : FModalitesGEP(AModalitesGEP) {
   IndexCode = DeclarerIndex(true, {u"Code"});
@@ -27,7 +27,7 @@ void TXiModalite::InitialiserArticle(TypeModalite& AContenu) {
 }
 
 TypeModeIndexation TXiModalite::FiltreOrigineCreation(const TypeModalite& AContenu) {
-  return FiltreOriginePredefinie(AContenu.OrigineCreation, Integer(OM::OCMod_Pre_CG));
+  return FiltreOriginePredefinie(AContenu.OrigineCreation, Integer(OModal::OCMod_Pre_CG));
 }
 
 Cardinal TXiModalite::LireParCode(const String& ACode) { return ChercherPar(IndexCode, &TypeModalite::Code, ACode); }
@@ -36,14 +36,14 @@ std::vector<Cardinal> TXiModalite::ListeParModaliteGEP(Cardinal AModaliteGEP) {
   return ListePar(IndexModaliteGEP, &TypeModalite::NumeroModaliteGEP, AModaliteGEP);
 }
 
-Cardinal TXiModalite::ChercherParOrigineCreation(OM AOrigine) {
+Cardinal TXiModalite::ChercherParOrigineCreation(OModal AOrigine) {
   TypeModalite cle{};
   cle.OrigineCreation = AOrigine;
   if (FiltreOrigineCreation(cle) != TypeModeIndexation::modeUnique) return 0;
   return ChercherPar(IndexOrigine, &TypeModalite::OrigineCreation, AOrigine);
 }
 
-void TXiModalite::FixerModalitePredefinie(OM AOrigine, Cardinal ANumero) {
+void TXiModalite::FixerModalitePredefinie(OModal AOrigine, Cardinal ANumero) {
   auto modalites = EtatPropre().ModalitesPredefinies;
   const auto i = std::size_t(AOrigine);
   if (i == 0 || i >= modalites.size()) throw ERangeError(SValeurHorsLimites);
@@ -51,7 +51,7 @@ void TXiModalite::FixerModalitePredefinie(OM AOrigine, Cardinal ANumero) {
   ModifierEtat(&TypeEtatModalite::ModalitesPredefinies, modalites);
 }
 
-Cardinal TXiModalite::NumeroModalitePredefinie(OM AOrigine) const {
+Cardinal TXiModalite::NumeroModalitePredefinie(OModal AOrigine) const {
   const auto i = std::size_t(AOrigine);
   return i < EtatPropre().ModalitesPredefinies.size() ? EtatPropre().ModalitesPredefinies[i] : 0;
 }

@@ -4,7 +4,7 @@
 
 namespace ql {
 using namespace OutilsTables;
-using TSM = TypeSousMatiere;
+using TSousMat = TypeSousMatiere;
 
 TXiSousMatiere_Base::TXiSousMatiere_Base(TXiMatiere* AMatieres) : FMatieres(AMatieres) {
   IndexMatiereMereLibelle = DeclarerIndex(true, {u"NumeroMatiereMere", u"Libelle"});
@@ -12,27 +12,27 @@ TXiSousMatiere_Base::TXiSousMatiere_Base(TXiMatiere* AMatieres) : FMatieres(AMat
 }
 
 void TXiSousMatiere_Base::DeclarerReferences() {
-  TXiClientServeur<TSM>::DeclarerReferences();
+  TXiClientServeur<TSousMat>::DeclarerReferences();
   DeclarerReference(u"NumeroMatiereMere", FMatieres, false);
 }
 
 Cardinal TXiSousMatiere::ChercherParMatiereMereLibelle(Cardinal AMatiereMere, const String& ALibelle) {
-  return ChercherPar(IndexMatiereMereLibelle, &TSM::NumeroMatiereMere, AMatiereMere, &TSM::Libelle, ALibelle);
+  return ChercherPar(IndexMatiereMereLibelle, &TSousMat::NumeroMatiereMere, AMatiereMere, &TSousMat::Libelle, ALibelle);
 }
 
 Cardinal TXiSousMatiere::SelectionParMatiereMereLibelle(Cardinal AMatiereMere, const String& ALibelle, bool ATolerant) {
   if (!ATolerant) return ChercherParMatiereMereLibelle(AMatiereMere, ALibelle);
-  TypeParcoursIndexT<TSM> parcours;
+  TypeParcoursIndexT<TSousMat> parcours;
   IndexMatiereMereLibelle->DebuterParcoursCle(
-      parcours, Cle<TSM>(&TSM::NumeroMatiereMere, AMatiereMere, &TSM::Libelle, CleTolerante(ALibelle)), 2);
+      parcours, Cle<TSousMat>(&TSousMat::NumeroMatiereMere, AMatiereMere, &TSousMat::Libelle, CleTolerante(ALibelle)), 2);
   if (!IndexMatiereMereLibelle->ParcoursSuivant(parcours)) return 0;
-  const TSM& trouve = parcours.FArticle->Contenu;
+  const TSousMat& trouve = parcours.FArticle->Contenu;
   if (trouve.NumeroMatiereMere != AMatiereMere || !MemeTexteTolerant(Trim(trouve.Libelle), Trim(ALibelle))) return 0;
   return parcours.FNumero;
 }
 
 std::vector<Cardinal> TXiSousMatiere::ListeParMatiereMere(Cardinal AMatiereMere) {
-  return ListePar(IndexMatiereMereLibelle, &TSM::NumeroMatiereMere, AMatiereMere);
+  return ListePar(IndexMatiereMereLibelle, &TSousMat::NumeroMatiereMere, AMatiereMere);
 }
 
 }  // namespace ql

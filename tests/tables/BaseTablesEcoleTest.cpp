@@ -76,6 +76,9 @@
 #include "tables/TableKel_Bulletin.h"
 #include "tables/TableKel_SousMatiere.h"
 #include "tables/TableKel_SurMatiere.h"
+#include "tables/TableKel_PeriodeNotation.h"
+#include "tables/TableKel_RelationNiveauPeriodeNotation.h"
+#include "tables/TableKel_RelationPeriodeNotationClasse.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -164,7 +167,6 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* classes = Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers,
                                        contraintesClasse, divisions, etablissementsBase, examens, filieres, maquettes,
                                        niveaux, professeursEcole);
-    (void)classes;
     // Courses and their reference lists.
     auto* alternances = Ajouter<TXiAlternance>();
     auto* libellesCours = Ajouter<TXiLibelleCours>();
@@ -176,7 +178,10 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* sousMatieres = Ajouter<TXiSousMatiere>(matieres);
     auto* surMatieres = Ajouter<TXiSurMatiere>();
     auto* bulletins = Ajouter<TXiBulletin>(entetes);
-    (void)sousMatieres, (void)surMatieres, (void)bulletins;
+    auto* periodes = Ajouter<TXiPeriodeNotation>(ParametresAnnee);
+    Ajouter<TXiRelationNiveauPeriodeNotation>(niveaux, periodes);
+    Ajouter<TXiRelationPeriodeNotationClasse>(bulletins, classes, periodes);
+    (void)sousMatieres, (void)surMatieres;
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -274,6 +279,9 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiSousMatiere", {u"NumeroMatiereMere"}},
       {u"TXiSurMatiere", {}},
       {u"TXiBulletin", {u"NumeroEntete"}},
+      {u"TXiPeriodeNotation", {}},
+      {u"TXiRelationNiveauPeriodeNotation", {u"NumeroNiveau", u"NumeroPeriodeNotation"}},
+      {u"TXiRelationPeriodeNotationClasse", {u"NumeroBulletin", u"NumeroClasse", u"NumeroPeriodeNotation"}},
   };
   return r;
 }
