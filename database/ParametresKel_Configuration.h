@@ -6,15 +6,10 @@
 #include "foundation/values/Domaine.h"
 #include "foundation/values/ParametresBase.h"
 #include "platform/rtl/TypeInfo.h"
+#include "tables/Type_GenreAffichageRessourceEleve.h"
 #include "tables/Type_GenreRepasEleve.h"
 
 namespace ql {
-
-enum class TypeGenreAffichageRessourceEleve : Byte {
-  grePersonnalise, greElevesDeClasse, greElevesDeGroupe, greElevesDeNiveau
-};
-QL_ENUM(TypeGenreAffichageRessourceEleve, grePersonnalise, greElevesDeClasse, greElevesDeGroupe,
-        greElevesDeNiveau)
 
 struct TypeCreneauSuspensionImport {
   bool Active = false;

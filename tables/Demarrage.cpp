@@ -4,6 +4,7 @@
 #include "platform/rtl/Units.h"
 #include "tables/Type_LoginCrypte.h"
 #include "tables/Type_MotDePasseCrypte.h"
+#include "tables/Type_PeriodeDeNotation.h"
 
 namespace ql::tables {
 void DeclarerUnites() {
@@ -11,5 +12,7 @@ void DeclarerUnites() {
   // Protected logins and passwords order their indexes by their clear texts.
   DeclarerUnite({"Type_MotDePasseCrypte", &Type_MotDePasseCrypte::Initialiser, nullptr});
   DeclarerUnite({"Type_LoginCrypte", &Type_LoginCrypte::Initialiser, nullptr});
+  // Indexes on a grading rhythm compare its three bytes in order.
+  DeclarerUnite({"Type_PeriodeDeNotation", &Type_PeriodeDeNotation::Initialiser, nullptr});
 }
 }  // namespace ql::tables

@@ -70,6 +70,21 @@
 #include "tables/TableKel_StatutEleve.h"
 #include "tables/TableKel_Ville.h"
 #include "tables/TableKel_Zone.h"
+// Courses and their reference lists.
+#include "tables/TableKel_Alternance.h"
+#include "tables/TableKel_Cours.h"
+#include "tables/TableKel_LibelleCours.h"
+#include "tables/TableKel_Modalite.h"
+#include "tables/TableKel_ModaliteGEP.h"
+#include "tables/TableKel_Ponderation.h"
+#include "tables/TableKel_Site.h"
+// Teaching and assessment.
+#include "tables/TableKel_Bulletin.h"
+#include "tables/TableKel_SousMatiere.h"
+#include "tables/TableKel_SurMatiere.h"
+#include "tables/TableKel_PeriodeNotation.h"
+#include "tables/TableKel_RelationNiveauPeriodeNotation.h"
+#include "tables/TableKel_RelationPeriodeNotationClasse.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -171,6 +186,21 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreRessource::Classe, classes);
       AAssoc.Declarer(TypeGenreRessource::PartieDivision, parties);
     });
+    // Courses and their reference lists.
+    auto* alternances = Ajouter<TXiAlternance>();
+    auto* libellesCours = Ajouter<TXiLibelleCours>();
+    auto* modalites = Ajouter<TXiModalite>(Ajouter<TXiModaliteGEP>());
+    auto* ponderations = Ajouter<TXiPonderation>();
+    auto* sites = Ajouter<TXiSite>();
+    Ajouter<TXiCours>(alternances, calendriers, libellesCours, matieres, modalites, ponderations, sites);
+    // Teaching and assessment.
+    auto* sousMatieres = Ajouter<TXiSousMatiere>(matieres);
+    auto* surMatieres = Ajouter<TXiSurMatiere>();
+    auto* bulletins = Ajouter<TXiBulletin>(entetes);
+    auto* periodes = Ajouter<TXiPeriodeNotation>(ParametresAnnee);
+    Ajouter<TXiRelationNiveauPeriodeNotation>(niveaux, periodes);
+    Ajouter<TXiRelationPeriodeNotationClasse>(bulletins, classes, periodes);
+    (void)sousMatieres, (void)surMatieres;
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -267,6 +297,21 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiPartition", {u"NumeroClasse"}},
       {u"TXiPartieDeClasse", {u"NumeroClasse", u"NumeroDivisionGEP", u"NumeroPartition", u"ValeurGeneration"}},
       {u"TXiRelationGroupeComposante", {u"NumeroGroupe", u"NumeroComposante"}},
+      {u"TXiAlternance", {}},
+      {u"TXiLibelleCours", {}},
+      {u"TXiModaliteGEP", {}},
+      {u"TXiModalite", {u"NumeroModaliteGEP"}},
+      {u"TXiPonderation", {}},
+      {u"TXiSite", {}},
+      {u"TXiCours",
+       {u"NumeroAlternance", u"NumeroCalendrier", u"NumeroCoursPere", u"NumeroLibelle", u"NumeroMatiere",
+        u"NumeroModalite", u"NumeroPonderation", u"NumeroSite"}},
+      {u"TXiSousMatiere", {u"NumeroMatiereMere"}},
+      {u"TXiSurMatiere", {}},
+      {u"TXiBulletin", {u"NumeroEntete"}},
+      {u"TXiPeriodeNotation", {}},
+      {u"TXiRelationNiveauPeriodeNotation", {u"NumeroNiveau", u"NumeroPeriodeNotation"}},
+      {u"TXiRelationPeriodeNotationClasse", {u"NumeroBulletin", u"NumeroClasse", u"NumeroPeriodeNotation"}},
   };
   return r;
 }
