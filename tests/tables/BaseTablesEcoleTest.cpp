@@ -64,6 +64,11 @@
 #include "tables/TableKel_StatutEleve.h"
 #include "tables/TableKel_Ville.h"
 #include "tables/TableKel_Zone.h"
+#include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_RelationProfNiveau.h"
+#include "tables/TableKel_RelationProfPoleDisciplinaire.h"
+#include "tables/TableKel_RelationProfsIncompatibles.h"
+#include "tables/TableKel_RelationRemplacantMatiere.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -151,6 +156,12 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         modalitesService, natures, statuts, villes);
     Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers, contraintesClasse, divisions,
                        etablissementsBase, examens, filieres, maquettes, niveaux, professeursEcole);
+    // Teacher relations.
+    Ajouter<TXiRelationProfsIncompatibles>(professeursEcole);
+    Ajouter<TXiRelationRemplacantMatiere>(matieres, professeursEcole);
+    Ajouter<TXiRelationProfNiveau>(niveaux, professeursEcole);
+    auto* poles = Ajouter<TXiPoleDisciplinaire>(professeursEcole);
+    Ajouter<TXiRelationProfPoleDisciplinaire>(poles, professeursEcole);
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -236,6 +247,11 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroCalendrier", u"NumeroContraintes", u"NumeroDivisionGEP", u"NumeroEtablissementBase",
         u"NumeroExamenScolaire", u"NumeroFiliere", u"NumeroMaquetteReleve", u"NumeroNiveau", u"NumeroProfPrincipal",
         u"NumeroProfPrincipal2"}},
+      {u"TXiRelationProfsIncompatibles", {u"NumeroProf1", u"NumeroProf2"}},
+      {u"TXiRelationRemplacantMatiere", {u"NumeroMatiere", u"NumeroRemplacant"}},
+      {u"TXiRelationProfNiveau", {u"NumeroNiveau", u"NumeroProf"}},
+      {u"TXiPoleDisciplinaire", {u"NumeroCoordinateur"}},
+      {u"TXiRelationProfPoleDisciplinaire", {u"NumeroPole", u"NumeroProf"}},
   };
   return r;
 }
