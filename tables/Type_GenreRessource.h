@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/rtl/String.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
@@ -42,5 +43,11 @@ struct TypeGenreRessourceEtNumeroPacked {
 static_assert(sizeof(TypeGenreRessourceEtNumeroPacked) == 5);
 
 using TGenreRessourceEtNumeroDynArray = std::vector<TypeGenreRessourceEtNumero>;
+
+class TXiClientServeur_;
+// The reference of ANomChamp, by record number, to the table that the base associates with the
+// resource kind held in ANomChampGenre.
+void DeclarerReferenceRessource(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
+                                bool ANullAutorise);
 
 }  // namespace ql

@@ -65,6 +65,9 @@
 #include "tables/TableKel_Ville.h"
 #include "tables/TableKel_Zone.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_ContrainteMatiereClasse.h"
+#include "tables/TableKel_PrefsOptim.h"
+#include "tables/TableKel_RelationAssouplissementMatiereRessource.h"
 #include "tables/TableKel_RelationProfNiveau.h"
 #include "tables/TableKel_RelationProfPoleDisciplinaire.h"
 #include "tables/TableKel_RelationProfsIncompatibles.h"
@@ -154,14 +157,19 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         ParametresRessources, authentifiants, autorisations, civilites, contraintesProfesseur, coordonnees,
         disciplinesEcole, etablissements, fonctions, grades, inspecteurs, veraDud, matieres, modalitesAffectation,
         modalitesService, natures, statuts, villes);
-    Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers, contraintesClasse, divisions,
-                       etablissementsBase, examens, filieres, maquettes, niveaux, professeursEcole);
+    auto* classes = Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, calendriers,
+                                       contraintesClasse, divisions, etablissementsBase, examens, filieres, maquettes,
+                                       niveaux, professeursEcole);
     // Teacher relations.
     Ajouter<TXiRelationProfsIncompatibles>(professeursEcole);
     Ajouter<TXiRelationRemplacantMatiere>(matieres, professeursEcole);
     Ajouter<TXiRelationProfNiveau>(niveaux, professeursEcole);
     auto* poles = Ajouter<TXiPoleDisciplinaire>(professeursEcole);
     Ajouter<TXiRelationProfPoleDisciplinaire>(poles, professeursEcole);
+    // Timetable constraints and preferences.
+    Ajouter<TXiContrainteMatiereClasse>(classes, matieres);
+    Ajouter<TXiPrefsOptim>(classes, professeursEcole);
+    Ajouter<TXiRelationAssouplissementMatiereRessource>(classes, matieres);
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -252,6 +260,9 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationProfNiveau", {u"NumeroNiveau", u"NumeroProf"}},
       {u"TXiPoleDisciplinaire", {u"NumeroCoordinateur"}},
       {u"TXiRelationProfPoleDisciplinaire", {u"NumeroPole", u"NumeroProf"}},
+      {u"TXiContrainteMatiereClasse", {u"NumeroClasse", u"NumeroMatiere1", u"NumeroMatiere2"}},
+      {u"TXiPrefsOptim", {u"NumeroRessource"}},
+      {u"TXiRelationAssouplissementMatiereRessource", {u"NumeroMatiere", u"NumeroRessource"}},
   };
   return r;
 }
