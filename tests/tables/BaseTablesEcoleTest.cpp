@@ -65,6 +65,12 @@
 #include "tables/TableKel_Ville.h"
 #include "tables/TableKel_Zone.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_DomaineProfessionnel.h"
+#include "tables/TableKel_Entreprise.h"
+#include "tables/TableKel_FonctionEntreprise.h"
+#include "tables/TableKel_Metier.h"
+#include "tables/TableKel_RelationEntrepriseMetier.h"
+#include "tables/TableKel_SiegeSocial.h"
 #include "tables/TableKel_ContrainteMatiereClasse.h"
 #include "tables/TableKel_PrefsOptim.h"
 #include "tables/TableKel_RelationAssouplissementMatiereRessource.h"
@@ -139,7 +145,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* metaMatieres = Ajouter<TXiMetaMatiere>(piliers);
     auto* matieres = Ajouter<TXiMatiere>(ParametresPrevisionnel, disciplinesEcole, metaMatieres);
     auto* examens = Ajouter<TXiExamenScolaire>();
-    Ajouter<TXiCompagnieAssurance>();
+    auto* assurances = Ajouter<TXiCompagnieAssurance>();
     Ajouter<TXiDossierMedical>();
     auto* motifs = Ajouter<TXiMotifDeSortie>();
     auto* provenances = Ajouter<TXiProvenance>();
@@ -170,6 +176,14 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiContrainteMatiereClasse>(classes, matieres);
     Ajouter<TXiPrefsOptim>(classes, professeursEcole);
     Ajouter<TXiRelationAssouplissementMatiereRessource>(classes, matieres);
+    // Companies.
+    auto* domaines = Ajouter<TXiDomaineProfessionnel>();
+    auto* fonctionsEntreprise = Ajouter<TXiFonctionEntreprise>();
+    auto* sieges = Ajouter<TXiSiegeSocial>(assurances, coordonnees);
+    auto* entreprises =
+        Ajouter<TXiEntreprise>(civilites, assurances, coordonnees, domaines, fonctionsEntreprise, sieges);
+    auto* metiers = Ajouter<TXiMetier>();
+    Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
   }
 
   TParametresContact* ParametresContact = nullptr;
@@ -263,6 +277,14 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiContrainteMatiereClasse", {u"NumeroClasse", u"NumeroMatiere1", u"NumeroMatiere2"}},
       {u"TXiPrefsOptim", {u"NumeroRessource"}},
       {u"TXiRelationAssouplissementMatiereRessource", {u"NumeroMatiere", u"NumeroRessource"}},
+      {u"TXiDomaineProfessionnel", {}},
+      {u"TXiFonctionEntreprise", {}},
+      {u"TXiSiegeSocial", {u"NumeroCompagnieAssurance", u"NumeroCoordonnees"}},
+      {u"TXiEntreprise",
+       {u"NumeroCiviliteResponsable", u"NumeroCompagnieAssurance", u"NumeroCoordonnees", u"NumeroDomaineProfessionnel",
+        u"NumeroFonctionResponsable", u"NumeroSiegeSocial"}},
+      {u"TXiMetier", {}},
+      {u"TXiRelationEntrepriseMetier", {u"NumeroEntreprise", u"NumeroMetier"}},
   };
   return r;
 }
