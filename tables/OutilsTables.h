@@ -250,3 +250,29 @@ class TXiAvecEtat : public Base {
 };
 
 }  // namespace ql
+
+namespace ql {
+
+// --- Default record ------------------------------------------------------------------------------
+
+struct TypeEtatArticleParDefaut {
+  Cardinal NumeroArticleParDefaut = 0;
+};
+
+// A table whose default record, set by its initial-records manager, can be neither modified
+// (unless AModifiable) nor deleted; the number follows the transactions and goes with Vider.
+template <typename Base, bool AModifiable = false>
+class TXiAvecArticleParDefaut : public TXiAvecEtat<Base, TypeEtatArticleParDefaut> {
+ public:
+  using TXiAvecEtat<Base, TypeEtatArticleParDefaut>::TXiAvecEtat;
+
+  bool EstModifiable(Cardinal ANumero) override { return AModifiable || ANumero != NumeroArticleParDefaut(); }
+  bool EstSupprimable(Cardinal ANumero) override { return ANumero != NumeroArticleParDefaut(); }
+
+  Cardinal NumeroArticleParDefaut() const { return this->EtatPropre().NumeroArticleParDefaut; }
+  void SetNumeroArticleParDefaut(Cardinal ANumero) {
+    this->ModifierEtat(&TypeEtatArticleParDefaut::NumeroArticleParDefaut, ANumero);
+  }
+};
+
+}  // namespace ql

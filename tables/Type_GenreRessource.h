@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/core/TypesUtiles.h"
+#include "platform/rtl/String.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
@@ -86,5 +87,11 @@ class TypeEnsembleGenreRessourceEtNumero : public detail::ListeValeurs<TypeGenre
     return a.MemesElements(b);
   }
 };
+
+class TXiClientServeur_;
+// The reference of ANomChamp, by record number, to the table that the base associates with the
+// resource kind held in ANomChampGenre.
+void DeclarerReferenceRessource(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
+                                bool ANullAutorise);
 
 }  // namespace ql

@@ -85,6 +85,20 @@
 #include "tables/TableKel_PeriodeNotation.h"
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
+#include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_DomaineProfessionnel.h"
+#include "tables/TableKel_Entreprise.h"
+#include "tables/TableKel_FonctionEntreprise.h"
+#include "tables/TableKel_Metier.h"
+#include "tables/TableKel_RelationEntrepriseMetier.h"
+#include "tables/TableKel_SiegeSocial.h"
+#include "tables/TableKel_ContrainteMatiereClasse.h"
+#include "tables/TableKel_PrefsOptim.h"
+#include "tables/TableKel_RelationAssouplissementMatiereRessource.h"
+#include "tables/TableKel_RelationProfNiveau.h"
+#include "tables/TableKel_RelationProfPoleDisciplinaire.h"
+#include "tables/TableKel_RelationProfsIncompatibles.h"
+#include "tables/TableKel_RelationRemplacantMatiere.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -152,7 +166,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* metaMatieres = Ajouter<TXiMetaMatiere>(piliers);
     auto* matieres = Ajouter<TXiMatiere>(ParametresPrevisionnel, disciplinesEcole, metaMatieres);
     auto* examens = Ajouter<TXiExamenScolaire>();
-    Ajouter<TXiCompagnieAssurance>();
+    auto* assurances = Ajouter<TXiCompagnieAssurance>();
     Ajouter<TXiDossierMedical>();
     auto* motifs = Ajouter<TXiMotifDeSortie>();
     auto* provenances = Ajouter<TXiProvenance>();
@@ -201,6 +215,24 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationNiveauPeriodeNotation>(niveaux, periodes);
     Ajouter<TXiRelationPeriodeNotationClasse>(bulletins, classes, periodes);
     (void)sousMatieres, (void)surMatieres;
+    // Teacher relations.
+    Ajouter<TXiRelationProfsIncompatibles>(professeursEcole);
+    Ajouter<TXiRelationRemplacantMatiere>(matieres, professeursEcole);
+    Ajouter<TXiRelationProfNiveau>(niveaux, professeursEcole);
+    auto* poles = Ajouter<TXiPoleDisciplinaire>(professeursEcole);
+    Ajouter<TXiRelationProfPoleDisciplinaire>(poles, professeursEcole);
+    // Timetable constraints and preferences.
+    Ajouter<TXiContrainteMatiereClasse>(classes, matieres);
+    Ajouter<TXiPrefsOptim>(classes, professeursEcole);
+    Ajouter<TXiRelationAssouplissementMatiereRessource>(classes, matieres);
+    // Companies.
+    auto* domaines = Ajouter<TXiDomaineProfessionnel>();
+    auto* fonctionsEntreprise = Ajouter<TXiFonctionEntreprise>();
+    auto* sieges = Ajouter<TXiSiegeSocial>(assurances, coordonnees);
+    auto* entreprises =
+        Ajouter<TXiEntreprise>(civilites, assurances, coordonnees, domaines, fonctionsEntreprise, sieges);
+    auto* metiers = Ajouter<TXiMetier>();
+    Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -312,6 +344,22 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiPeriodeNotation", {}},
       {u"TXiRelationNiveauPeriodeNotation", {u"NumeroNiveau", u"NumeroPeriodeNotation"}},
       {u"TXiRelationPeriodeNotationClasse", {u"NumeroBulletin", u"NumeroClasse", u"NumeroPeriodeNotation"}},
+      {u"TXiRelationProfsIncompatibles", {u"NumeroProf1", u"NumeroProf2"}},
+      {u"TXiRelationRemplacantMatiere", {u"NumeroMatiere", u"NumeroRemplacant"}},
+      {u"TXiRelationProfNiveau", {u"NumeroNiveau", u"NumeroProf"}},
+      {u"TXiPoleDisciplinaire", {u"NumeroCoordinateur"}},
+      {u"TXiRelationProfPoleDisciplinaire", {u"NumeroPole", u"NumeroProf"}},
+      {u"TXiContrainteMatiereClasse", {u"NumeroClasse", u"NumeroMatiere1", u"NumeroMatiere2"}},
+      {u"TXiPrefsOptim", {u"NumeroRessource"}},
+      {u"TXiRelationAssouplissementMatiereRessource", {u"NumeroMatiere", u"NumeroRessource"}},
+      {u"TXiDomaineProfessionnel", {}},
+      {u"TXiFonctionEntreprise", {}},
+      {u"TXiSiegeSocial", {u"NumeroCompagnieAssurance", u"NumeroCoordonnees"}},
+      {u"TXiEntreprise",
+       {u"NumeroCiviliteResponsable", u"NumeroCompagnieAssurance", u"NumeroCoordonnees", u"NumeroDomaineProfessionnel",
+        u"NumeroFonctionResponsable", u"NumeroSiegeSocial"}},
+      {u"TXiMetier", {}},
+      {u"TXiRelationEntrepriseMetier", {u"NumeroEntreprise", u"NumeroMetier"}},
   };
   return r;
 }

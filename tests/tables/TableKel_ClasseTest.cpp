@@ -3,63 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Annee.h"
-#include "tables/ParametresKel_Contact.h"
-#include "tables/ParametresKel_Grille.h"
-#include "tables/ParametresKel_Notation.h"
-#include "tables/ParametresKel_Previsionnel.h"
-#include "tables/ParametresKel_Ressources.h"
-#include "tables/TableCP_VeraDud.h"
-#include "tables/TableKel_Authentifiant.h"
-#include "tables/TableKel_AutorisationProfesseur.h"
-#include "tables/TableKel_Calendrier.h"
-#include "tables/TableKel_Civilite.h"
-#include "tables/TableKel_ContraintesClasse.h"
-#include "tables/TableKel_ContraintesProfesseur.h"
-#include "tables/TableKel_Contrat.h"
-#include "tables/TableKel_Departement.h"
-#include "tables/TableKel_Discipline.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_DivisionGEP.h"
-#include "tables/TableKel_Entete.h"
-#include "tables/TableKel_Etablissement.h"
-#include "tables/TableKel_EtablissementBase.h"
-#include "tables/TableKel_ExamenScolaire.h"
-#include "tables/TableKel_Filiere.h"
-#include "tables/TableKel_FonctionProf.h"
-#include "tables/TableKel_GenreEtablissement.h"
-#include "tables/TableKel_Grade.h"
-#include "tables/TableKel_InspecteurPedagogique.h"
-#include "tables/TableKel_MaquetteReleve.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_MetaMatiere.h"
-#include "tables/TableKel_ModaliteAffectation.h"
-#include "tables/TableKel_ModaliteService.h"
-#include "tables/TableKel_NatureSupport.h"
-#include "tables/TableKel_Niveau.h"
-#include "tables/TableKel_Pays.h"
-#include "tables/TableKel_PilierDeCompetence.h"
-#include "tables/TableKel_Professeur.h"
-#include "tables/TableKel_ProfesseurGEP.h"
-#include "tables/TableKel_Statut.h"
-#include "tables/TableKel_Ville.h"
-#include "tables/TableKel_Zone.h"
-#include "tables/Type_PeriodeNotationOfficielle.h"
+#include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {
 namespace TableKel_ClasseTest {
 
 using ON = TypeOrigineCreationNiveau;
 
-class ClasseTest : public ::testing::Test {
+class ClasseTest : public ::testing::Test, protected TablesEcoleEssai::TTablesEcoleEssai {
  protected:
   ClasseTest() {
-    Contact->InitialiserParDefaut();
-    Ressources->InitialiserParDefaut();
-    Previsionnel->InitialiserParDefaut();
-    Grille->InitialiserParDefaut();
-    Annee->InitialiserParDefaut();
-    Notation->InitialiserParDefaut();
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
              Maquettes.get(), EtablissementsBase.get(), Professeurs.get(), Classes.get()})
       t->DeclarerReferences();
@@ -121,61 +74,6 @@ class ClasseTest : public ::testing::Test {
   }
 
   Integer NombreLogins = 0;
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
-  Possede<TParametresRessources> Ressources = CreerPossede<TParametresRessources>();
-  Possede<TParametresPrevisionnel> Previsionnel = CreerPossede<TParametresPrevisionnel>();
-  Possede<TParametresGrille> Grille = CreerPossede<TParametresGrille>();
-  Possede<TParametresAnnee> Annee = CreerPossede<TParametresAnnee>(Grille.get());
-  Possede<TParametresNotation> Notation = CreerPossede<TParametresNotation>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
-  Possede<TXiEntete> Entetes = CreerPossede<TXiEntete>();
-  Possede<TXiGenreEtablissement> Genres = CreerPossede<TXiGenreEtablissement>();
-  Possede<TXiZone> Zones = CreerPossede<TXiZone>();
-  Possede<TXiEtablissement> Etablissements =
-      CreerPossede<TXiEtablissement>(Coordonnees.get(), Genres.get(), Zones.get());
-  Possede<TXiEtablissementBase> EtablissementsBase =
-      CreerPossede<TXiEtablissementBase>(Entetes.get(), Etablissements.get());
-  Possede<TXiContrat> Contrats = CreerPossede<TXiContrat>();
-  Possede<TXiDisciplineGEP> DisciplinesGEP = CreerPossede<TXiDisciplineGEP>();
-  Possede<TXiProfesseurGEP> ProfesseursGEP =
-      CreerPossede<TXiProfesseurGEP>(DisciplinesGEP.get(), EtablissementsBase.get());
-  Possede<TXiDivisionGEP> DivisionsGEP =
-      CreerPossede<TXiDivisionGEP>(Contrats.get(), EtablissementsBase.get(), ProfesseursGEP.get());
-  Possede<TXiCalendrier> Calendriers = CreerPossede<TXiCalendrier>();
-  Possede<TXiContraintesClasse> ContraintesClasse = CreerPossede<TXiContraintesClasse>(Grille.get());
-  Possede<TXiExamenScolaire> Examens = CreerPossede<TXiExamenScolaire>();
-  Possede<TXiFiliere> Filieres = CreerPossede<TXiFiliere>();
-  Possede<TXiMaquetteReleve> Maquettes = CreerPossede<TXiMaquetteReleve>(Entetes.get());
-  Possede<TXiNiveau> Niveaux = CreerPossede<TXiNiveau>();
-  Possede<TXiAuthentifiant> Authentifiants = CreerPossede<TXiAuthentifiant>();
-  Possede<TXiAutorisationProfesseur> Autorisations = CreerPossede<TXiAutorisationProfesseur>();
-  Possede<TXiCivilite> Civilites = CreerPossede<TXiCivilite>();
-  Possede<TXiContraintesProfesseur> ContraintesProfesseur = CreerPossede<TXiContraintesProfesseur>(Grille.get());
-  Possede<TXiDiscipline> Disciplines = CreerPossede<TXiDiscipline>(DisciplinesGEP.get());
-  Possede<TXiFonctionProf> Fonctions = CreerPossede<TXiFonctionProf>();
-  Possede<TXiGrade> Grades = CreerPossede<TXiGrade>();
-  Possede<TXiInspecteurPedagogique> Inspecteurs =
-      CreerPossede<TXiInspecteurPedagogique>(Authentifiants.get(), Civilites.get(), Coordonnees.get());
-  Possede<TXiVeraDud> VeraDud = CreerPossede<TXiVeraDud>();
-  Possede<TXiPilierDeCompetence> Piliers = CreerPossede<TXiPilierDeCompetence>();
-  Possede<TXiMetaMatiere> Metas = CreerPossede<TXiMetaMatiere>(Piliers.get());
-  Possede<TXiMatiere> Matieres = CreerPossede<TXiMatiere>(Previsionnel.get(), Disciplines.get(), Metas.get());
-  Possede<TXiModaliteAffectation> ModalitesAffectation = CreerPossede<TXiModaliteAffectation>();
-  Possede<TXiModaliteService> ModalitesService = CreerPossede<TXiModaliteService>();
-  Possede<TXiNatureSupport> Natures = CreerPossede<TXiNatureSupport>();
-  Possede<TXiStatut> Statuts = CreerPossede<TXiStatut>();
-  Possede<TXiProfesseur> Professeurs = CreerPossede<TXiProfesseur>(
-      Ressources.get(), Authentifiants.get(), Autorisations.get(), Civilites.get(), ContraintesProfesseur.get(),
-      Coordonnees.get(), Disciplines.get(), Etablissements.get(), Fonctions.get(), Grades.get(), Inspecteurs.get(),
-      VeraDud.get(), Matieres.get(), ModalitesAffectation.get(), ModalitesService.get(), Natures.get(), Statuts.get(),
-      Villes.get());
-  Possede<TXiClasse> Classes = CreerPossede<TXiClasse>(
-      Annee.get(), Grille.get(), Notation.get(), Calendriers.get(), ContraintesClasse.get(), DivisionsGEP.get(),
-      EtablissementsBase.get(), Examens.get(), Filieres.get(), Maquettes.get(), Niveaux.get(), Professeurs.get());
   Cardinal Standard = 0, Etablissement = 0, Principal = 0, Troisieme = 0, Quatrieme = 0, Seconde = 0;
   Cardinal Statut = 0, MatiereVide = 0, Profil = 0;
 };

@@ -3,44 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Contact.h"
-#include "tables/ParametresKel_Grille.h"
-#include "tables/ParametresKel_Previsionnel.h"
-#include "tables/ParametresKel_Ressources.h"
-#include "tables/TableCP_VeraDud.h"
-#include "tables/TableKel_Authentifiant.h"
-#include "tables/TableKel_AutorisationProfesseur.h"
-#include "tables/TableKel_Civilite.h"
-#include "tables/TableKel_ContraintesProfesseur.h"
-#include "tables/TableKel_Departement.h"
-#include "tables/TableKel_Discipline.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_Etablissement.h"
-#include "tables/TableKel_FonctionProf.h"
-#include "tables/TableKel_GenreEtablissement.h"
-#include "tables/TableKel_Grade.h"
-#include "tables/TableKel_InspecteurPedagogique.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_MetaMatiere.h"
-#include "tables/TableKel_ModaliteAffectation.h"
-#include "tables/TableKel_ModaliteService.h"
-#include "tables/TableKel_NatureSupport.h"
-#include "tables/TableKel_Pays.h"
-#include "tables/TableKel_PilierDeCompetence.h"
-#include "tables/TableKel_Statut.h"
-#include "tables/TableKel_Ville.h"
-#include "tables/TableKel_Zone.h"
+#include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {
 namespace TableKel_ProfesseurTest {
 
-class ProfesseurTest : public ::testing::Test {
+class ProfesseurTest : public ::testing::Test, protected TablesEcoleEssai::TTablesEcoleEssai {
  protected:
   ProfesseurTest() {
-    Contact->InitialiserParDefaut();
-    Ressources->InitialiserParDefaut();
-    Previsionnel->InitialiserParDefaut();
-    Grille->InitialiserParDefaut();
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Coordonnees.get(), Matieres.get(), Professeurs.get()})
       t->DeclarerReferences();
     TypeStatut s = Statuts->NouvelArticle();
@@ -69,8 +39,8 @@ class ProfesseurTest : public ::testing::Test {
     p.NumeroAuthentifiant = Authentifiant();
     p.NumeroAuthentifiantENT = Authentifiant();
     p.NumeroAuthentifiantQuillary = Authentifiant();
-    TypeContraintesProfesseur c = Contraintes->NouvelArticle();
-    p.NumeroContraintes = Contraintes->Creer(c);
+    TypeContraintesProfesseur c = ContraintesProfesseur->NouvelArticle();
+    p.NumeroContraintes = ContraintesProfesseur->Creer(c);
     return Professeurs->Creer(p);
   }
   Cardinal AjouterCoordonnees(const String& AEmail, const String& AMobile, Cardinal AVille, Cardinal APays) {
@@ -84,41 +54,6 @@ class ProfesseurTest : public ::testing::Test {
   }
 
   Integer NombreLogins = 0;
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
-  Possede<TParametresRessources> Ressources = CreerPossede<TParametresRessources>();
-  Possede<TParametresPrevisionnel> Previsionnel = CreerPossede<TParametresPrevisionnel>();
-  Possede<TParametresGrille> Grille = CreerPossede<TParametresGrille>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
-  Possede<TXiAuthentifiant> Authentifiants = CreerPossede<TXiAuthentifiant>();
-  Possede<TXiAutorisationProfesseur> Autorisations = CreerPossede<TXiAutorisationProfesseur>();
-  Possede<TXiCivilite> Civilites = CreerPossede<TXiCivilite>();
-  Possede<TXiContraintesProfesseur> Contraintes = CreerPossede<TXiContraintesProfesseur>(Grille.get());
-  Possede<TXiDisciplineGEP> DisciplinesGEP = CreerPossede<TXiDisciplineGEP>();
-  Possede<TXiDiscipline> Disciplines = CreerPossede<TXiDiscipline>(DisciplinesGEP.get());
-  Possede<TXiGenreEtablissement> Genres = CreerPossede<TXiGenreEtablissement>();
-  Possede<TXiZone> Zones = CreerPossede<TXiZone>();
-  Possede<TXiEtablissement> Etablissements =
-      CreerPossede<TXiEtablissement>(Coordonnees.get(), Genres.get(), Zones.get());
-  Possede<TXiFonctionProf> Fonctions = CreerPossede<TXiFonctionProf>();
-  Possede<TXiGrade> Grades = CreerPossede<TXiGrade>();
-  Possede<TXiInspecteurPedagogique> Inspecteurs =
-      CreerPossede<TXiInspecteurPedagogique>(Authentifiants.get(), Civilites.get(), Coordonnees.get());
-  Possede<TXiVeraDud> VeraDud = CreerPossede<TXiVeraDud>();
-  Possede<TXiPilierDeCompetence> Piliers = CreerPossede<TXiPilierDeCompetence>();
-  Possede<TXiMetaMatiere> Metas = CreerPossede<TXiMetaMatiere>(Piliers.get());
-  Possede<TXiMatiere> Matieres = CreerPossede<TXiMatiere>(Previsionnel.get(), Disciplines.get(), Metas.get());
-  Possede<TXiModaliteAffectation> ModalitesAffectation = CreerPossede<TXiModaliteAffectation>();
-  Possede<TXiModaliteService> ModalitesService = CreerPossede<TXiModaliteService>();
-  Possede<TXiNatureSupport> Natures = CreerPossede<TXiNatureSupport>();
-  Possede<TXiStatut> Statuts = CreerPossede<TXiStatut>();
-  Possede<TXiProfesseur> Professeurs = CreerPossede<TXiProfesseur>(
-      Ressources.get(), Authentifiants.get(), Autorisations.get(), Civilites.get(), Contraintes.get(), Coordonnees.get(),
-      Disciplines.get(), Etablissements.get(), Fonctions.get(), Grades.get(), Inspecteurs.get(), VeraDud.get(),
-      Matieres.get(), ModalitesAffectation.get(), ModalitesService.get(), Natures.get(), Statuts.get(), Villes.get());
   Cardinal Titulaire = 0;
   Cardinal MatiereVide = 0;
   Cardinal Profil1 = 0;
@@ -143,7 +78,7 @@ TEST_F(ProfesseurTest, ValeursParDefaut) {
   EXPECT_EQ(Professeurs->NouvelArticle().NumeroMatierePref, 0u);
 
   // The teacher constraints follow the grid.
-  const TypeContraintesProfesseur c = Contraintes->NouvelArticle();
+  const TypeContraintesProfesseur c = ContraintesProfesseur->NouvelArticle();
   EXPECT_EQ(c.MaxMatinsTravailles, 8u);
   EXPECT_EQ(c.MaxApresMidisTravailles, 8u);
   EXPECT_EQ(c.NombreHeuresEcourteesAuPlusTot, Grille->PlacesParSequence());

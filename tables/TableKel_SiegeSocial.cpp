@@ -1,0 +1,26 @@
+#include "tables/TableKel_SiegeSocial.h"
+
+#include "tables/TableKel_CompagnieAssurance.h"
+#include "tables/TableKel_Coordonnees.h"
+
+namespace ql {
+
+TXiSiegeSocial_Base::TXiSiegeSocial_Base(TXiCompagnieAssurance* ACompagniesAssurance, TXiCoordonnees* ACoordonnees)
+    : FCompagniesAssurance(ACompagniesAssurance), FCoordonnees(ACoordonnees) {
+  IndexNom = DeclarerIndex(false, {u"Nom"});
+  IndexCompagnieAssurance = DeclarerIndex(false, {u"NumeroCompagnieAssurance"});
+  IndexCoordonnees = DeclarerIndex(false, {u"NumeroCoordonnees"});
+}
+
+void TXiSiegeSocial_Base::DeclarerReferences() {
+  TXiClientServeur<TypeSiegeSocial>::DeclarerReferences();
+  DeclarerReference(u"NumeroCompagnieAssurance", FCompagniesAssurance, true);
+  DeclarerReference(u"NumeroCoordonnees", FCoordonnees, true);
+}
+
+void TXiSiegeSocial_Base::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) {
+  const TypeSiegeSocial* siege = OutilsTables::ContenuSiExiste(*this, ANumero);
+  if (!siege || !FCoordonnees->Lire(siege->NumeroCoordonnees, ACoordonnees)) ACoordonnees = FCoordonnees->NouvelArticle();
+}
+
+}  // namespace ql

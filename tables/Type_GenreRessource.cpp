@@ -1,0 +1,12 @@
+#include "tables/Type_GenreRessource.h"
+
+#include "engine/tables/XiCS.h"
+
+namespace ql {
+
+void DeclarerReferenceRessource(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
+                                bool ANullAutorise) {
+  ATable.DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessource>(), false, ANullAutorise, ANomChampGenre, ANomChamp);
+}
+
+}  // namespace ql
