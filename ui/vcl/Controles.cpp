@@ -121,6 +121,16 @@ void TControle::SetParentWidget(QWidget* AHote) {
   if (visible) w->show();
 }
 
+HRESULT TControle::QueryInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  const auto casteur = detail::CasteurDe(iid);
+  if (!casteur) return E_NOINTERFACE;
+  void* p = casteur(static_cast<IInterface*>(this));
+  if (!p) return E_NOINTERFACE;
+  *obj = p;
+  return S_OK;
+}
+
 std::vector<TControle*> TControle::Controls() const {
   std::vector<TControle*> enfants;
   if (const QWidget* w = Widget())

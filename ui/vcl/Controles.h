@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rtl/Interface.h"
 #include "platform/rtl/Object.h"
 #include "platform/rtl/String.h"
 #include "ui/vcl/Canvas.h"
@@ -38,6 +39,12 @@ class TComposant : public TObject {
   TComposant* FindComponent(StringView ANom) const;
   // Hands the component to another owner (nil: nobody frees it but its holder).
   void ChangerProprietaire(TComposant* ANouveau);
+  // True from the start of its freeing (the class library's destroying state).
+  bool EnDestruction() const { return FEnDestruction; }
+  void BeforeDestruction() override {
+    FEnDestruction = true;
+    TObject::BeforeDestruction();
+  }
 
  private:
   void Inserer(TComposant* c);
@@ -45,12 +52,18 @@ class TComposant : public TObject {
   TComposant* FOwner = nullptr;
   String FName;
   std::vector<TComposant*> FComposants;
+  bool FEnDestruction = false;
 };
 
-class TControle : public TComposant {
+// Controls answer the interfaces they implement (skin link, rounded outline, activation
+// relay...) without counting references: their owner decides their lifetime.
+class TControle : public TComposant, public virtual IInterface {
   QL_CLASS(TControle, TComposant)
 
  public:
+  HRESULT QueryInterface(const TGUID& iid, void** obj) override;
+  Integer _AddRef() override { return -1; }
+  Integer _Release() override { return -1; }
   // Creates a plain widget; descendants hand their own widget to the second constructor.
   explicit TControle(TComposant* AOwner);
   ~TControle() override;
