@@ -9,9 +9,6 @@ namespace ql {
 
 class TProprietes;
 
-// The error of an operation that a class does not implement.
-class EAbstractError : public Exception { QL_EXCEPTION(EAbstractError, Exception) };
-
 struct ISelectionAffichagePersistant : virtual IInterface {
   QL_INTERFACE(ISelectionAffichagePersistant, "{0BD3DC42-B9E3-46ED-9154-2E31E4731BE5}")
   virtual TProprietes* GetPropriete() = 0;

@@ -71,6 +71,8 @@ class EInvalidOperation : public Exception { QL_EXCEPTION(EInvalidOperation, Exc
 class ENotSupportedException : public Exception { QL_EXCEPTION(ENotSupportedException, Exception) };
 class EAssertionFailed : public Exception { QL_EXCEPTION(EAssertionFailed, Exception) };
 class EIntfCastError : public Exception { QL_EXCEPTION(EIntfCastError, Exception) };
+// An operation that has no body in the class it was called on.
+class EAbstractError : public Exception { QL_EXCEPTION(EAbstractError, Exception) };
 class EInvalidCast : public Exception { QL_EXCEPTION(EInvalidCast, Exception) };
 class EDivByZero : public Exception { QL_EXCEPTION(EDivByZero, Exception) };
 class EIntOverflow : public Exception { QL_EXCEPTION(EIntOverflow, Exception) };

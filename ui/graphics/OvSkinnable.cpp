@@ -2,9 +2,64 @@
 
 #include "foundation/core/DictionnaireExtensions.h"
 #include "ui/graphics/I_GestionSkin.h"
+#include "ui/vcl/Controles.h"
 
 namespace ql {
 
 IPtr<IGestionSkin> GetGestionSkin() { return TSingletonDictionnaireExtensions::Extension<IGestionSkin>(); }
+IPtr<IModeCommit> GetModeCommit() { return TSingletonDictionnaireExtensions::Extension<IModeCommit>(); }
+
+void TOvCustomSkinnable::SetOvSkinData(TOvbsSkinData* ASkinData) {
+  if (ASkinData == FOvSkinData) return;
+  FOvSkinData = ASkinData;
+  TOutilSkinnable::PropagerSkinData(FControl, ASkinData);
+  if (ASkinData && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
+}
+
+bool TOvCustomSkinnable::Init() {
+  TOvbsSkinData* donnees = nullptr;
+  if (!TOutilSkinnable::ChercherSkinDataParent(FControl, donnees)) return false;
+  SetOvSkinData(donnees);
+  return true;
+}
+
+void TOvCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
+  if (ATraiteControleFils)
+    SetOvSkinData(nullptr);
+  else
+    FOvSkinData = nullptr;
+}
+
+bool TOutilSkinnable::ChercherSkinData(TControle* AControl, TOvbsSkinData*& AObjetSkinData) {
+  if (!AControl) return false;
+  if (auto* s = dynamic_cast<ISkinnable*>(AControl); s && s->IsInitialized()) {
+    AObjetSkinData = s->GetOvSkinData();
+    return true;
+  }
+  return ChercherSkinDataParent(AControl, AObjetSkinData);
+}
+
+bool TOutilSkinnable::ChercherSkinDataParent(TControle* AControl, TOvbsSkinData*& AObjetSkinData) {
+  // A walk up the parents: it ends at the top.
+  for (TControle* p = AControl ? AControl->Parent() : nullptr; p; p = p->Parent())
+    if (auto* s = dynamic_cast<ISkinnable*>(p); s && s->IsInitialized()) {
+      AObjetSkinData = s->GetOvSkinData();
+      return true;
+    }
+  return false;
+}
+
+void TOutilSkinnable::PropagerSkinData(TControle* AControl, TOvbsSkinData* ASkinData) {
+  if (!AControl || !AControl->EstControleFenetre()) return;
+  for (TControle* enfant : AControl->Controls()) {
+    auto* s = dynamic_cast<ISkinnable*>(enfant);
+    if (!s || enfant->EnDestruction()) {
+      PropagerSkinData(enfant, ASkinData);
+      continue;
+    }
+    // An initialised child keeps its data (its own setter hands it down), unless it is cleared.
+    if (!s->IsInitialized() || !ASkinData) s->SetOvSkinData(ASkinData);
+  }
+}
 
 }  // namespace ql

@@ -1,13 +1,17 @@
-// The skinnable link: the interface through which a skinned control finds its skin data, and
-// the accessor of the skin manager. The skin data itself (TOvbsSkinData) and the link objects
-// come with the skin data's unit.
+// The skinnable link: the interface through which a skinned control finds its skin data, the
+// link object the program's own controls forward it to, the walk that looks the data up the
+// chain of parents and hands it down to children, and the accessors of the skin manager and of
+// the commit-mode service.
 #pragma once
 
+#include "foundation/core/I_ModeCommit.h"
 #include "platform/rtl/Delegate.h"
 #include "platform/rtl/Interface.h"
+#include "platform/rtl/Object.h"
 
 namespace ql {
 
+class TControle;
 class TOvbsSkinData;
 struct IGestionSkin;
 
@@ -27,7 +31,65 @@ struct ISkinnable : virtual IInterface {
   virtual void ResetSkinData(bool ATraiteControleFils) = 0;
 };
 
+// The link of the program's own controls (the skin data is not owned).
+class TOvCustomSkinnable : public TObject {
+  QL_CLASS(TOvCustomSkinnable, TObject)
+
+ public:
+  explicit TOvCustomSkinnable(TControle* AControl) : FControl(AControl) {}
+  TOvbsSkinData* GetOvSkinData() const { return FOvSkinData; }
+  // Hands the data down to the control's children and fires the event for non-nil data.
+  void SetOvSkinData(TOvbsSkinData* ASkinData);
+  TEventInitSkinData GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
+  void SetOnInitialiseSkinData(TEventInitSkinData AEvenement) { FOnInitialiseSkinData = AEvenement; }
+  bool IsInitialized() const { return FOvSkinData != nullptr; }
+  // Looks the data up from the control's parent; answers whether it was found.
+  bool Init();
+  void InitSiNecessaire() {
+    if (!IsInitialized()) Init();
+  }
+  bool GetUseSkinFont() const { return FUseSkinFont; }
+  void SetUseSkinFont(bool AValeur) { FUseSkinFont = AValeur; }
+  void ResetSkinData(bool ATraiteControleFils);
+
+ private:
+  TOvbsSkinData* FOvSkinData = nullptr;
+  TEventInitSkinData FOnInitialiseSkinData;
+  bool FUseSkinFont = true;
+  TControle* FControl;
+};
+
+// The skinnable interface of a control, forwarded to its link (a control implementing it
+// derives from ISkinnable and this helper).
+class TSkinnableParLien : public ISkinnable {
+ public:
+  TOvCustomSkinnable& LienSkin() { return FLienSkin; }
+  TOvbsSkinData* GetOvSkinData() override { return FLienSkin.GetOvSkinData(); }
+  void SetOvSkinData(TOvbsSkinData* ASkinData) override { FLienSkin.SetOvSkinData(ASkinData); }
+  bool IsInitialized() override { return FLienSkin.IsInitialized(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override { return FLienSkin.GetOnInitialiseSkinData(); }
+  void SetOnInitialiseSkinData(TEventInitSkinData AEvenement) override { FLienSkin.SetOnInitialiseSkinData(AEvenement); }
+  bool GetUseSkinFont() override { return FLienSkin.GetUseSkinFont(); }
+  void SetUseSkinFont(bool AValeur) override { FLienSkin.SetUseSkinFont(AValeur); }
+  void ResetSkinData(bool ATraiteControleFils) override { FLienSkin.ResetSkinData(ATraiteControleFils); }
+
+ protected:
+  explicit TSkinnableParLien(TControle* AControl) : FLienSkin(AControl) {}
+
+ private:
+  TOvCustomSkinnable FLienSkin;
+};
+
+class TOutilSkinnable {
+ public:
+  TOutilSkinnable() = delete;
+  static bool ChercherSkinData(TControle* AControl, TOvbsSkinData*& AObjetSkinData);
+  static bool ChercherSkinDataParent(TControle* AControl, TOvbsSkinData*& AObjetSkinData);
+  static void PropagerSkinData(TControle* AControl, TOvbsSkinData* ASkinData);
+};
+
 // The skin manager registered in the extension registry, or nil.
 IPtr<IGestionSkin> GetGestionSkin();
+IPtr<IModeCommit> GetModeCommit();
 
 }  // namespace ql

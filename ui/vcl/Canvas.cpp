@@ -49,67 +49,72 @@ TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {}
 TCanvas::~TCanvas() = default;
 
 void TCanvas::AppliquerPolice() const {
-  if (!FPainter) return;
-  FPainter->setFont(PontQt::VersQFont(Font));
-  FPainter->setPen(PontQt::VersQColor(Font.Color));
+  if (!Painter()) return;
+  Painter()->setFont(PontQt::VersQFont(Font));
+  Painter()->setPen(PontQt::VersQColor(Font.Color));
 }
 
 void TCanvas::AppliquerPinceau() const {
-  if (!FPainter) return;
+  if (!Painter()) return;
   if (Pen.Style == TPenStyle::psClear) {
-    FPainter->setPen(Qt::NoPen);
+    Painter()->setPen(Qt::NoPen);
   } else {
     QPen p(PontQt::VersQColor(Pen.Color));
     p.setWidth(Pen.Width);
     p.setStyle(Pen.Style == TPenStyle::psDash  ? Qt::DashLine
                : Pen.Style == TPenStyle::psDot ? Qt::DotLine
                                                : Qt::SolidLine);
-    FPainter->setPen(p);
+    Painter()->setPen(p);
   }
   if (Brush.Style == TBrushStyle::bsClear)
-    FPainter->setBrush(Qt::NoBrush);
+    Painter()->setBrush(Qt::NoBrush);
   else
-    FPainter->setBrush(PontQt::VersQColor(Brush.Color));
+    Painter()->setBrush(PontQt::VersQColor(Brush.Color));
 }
 
 void TCanvas::FillRect(const TRect& r) {
-  if (!FPainter || Brush.Style == TBrushStyle::bsClear) return;
-  FPainter->fillRect(PontQt::VersQRect(r), PontQt::VersQColor(Brush.Color));
+  if (!Painter() || Brush.Style == TBrushStyle::bsClear) return;
+  Painter()->fillRect(PontQt::VersQRect(r), PontQt::VersQColor(Brush.Color));
 }
 
 void TCanvas::Rectangle(const TRect& r) {
-  if (!FPainter) return;
+  if (!Painter()) return;
   AppliquerPinceau();
   // The class library's rectangle includes its left/top edges and excludes the right/bottom.
-  FPainter->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+  Painter()->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
 }
 
 void TCanvas::FrameRect(const TRect& r) {
-  if (!FPainter) return;
-  FPainter->setPen(PontQt::VersQColor(Brush.Color));
-  FPainter->setBrush(Qt::NoBrush);
-  FPainter->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+  if (!Painter()) return;
+  Painter()->setPen(PontQt::VersQColor(Brush.Color));
+  Painter()->setBrush(Qt::NoBrush);
+  Painter()->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
 }
 
 void TCanvas::MoveTo(Integer x, Integer y) { FPosition = {x, y}; }
 
 void TCanvas::LineTo(Integer x, Integer y) {
-  if (FPainter) {
+  if (Painter()) {
     AppliquerPinceau();
-    FPainter->drawLine(FPosition.X, FPosition.Y, x, y);
+    Painter()->drawLine(FPosition.X, FPosition.Y, x, y);
   }
   FPosition = {x, y};
 }
 
 void TCanvas::TextOut(Integer x, Integer y, StringView texte) {
-  if (!FPainter) return;
+  if (!Painter()) return;
   AppliquerPolice();
   const QString t = PontQt::VersQString(texte);
-  const QFontMetrics fm(FPainter->font());
+  const QFontMetrics fm(Painter()->font());
+  Painter()->save();
+  Painter()->translate(x, y);
+  // A positive angle turns the text counter-clockwise.
+  if (Font.Orientation != 0) Painter()->rotate(-Font.Orientation / 10.0);
   if (Brush.Style == TBrushStyle::bsSolid)
-    FPainter->fillRect(QRect(x, y, fm.horizontalAdvance(t), fm.height()),
+    Painter()->fillRect(QRect(0, 0, fm.horizontalAdvance(t), fm.height()),
                        PontQt::VersQColor(Brush.Color));
-  FPainter->drawText(x, y + fm.ascent(), t);
+  Painter()->drawText(0, fm.ascent(), t);
+  Painter()->restore();
 }
 
 Integer TCanvas::DrawText(StringView texte, TRect& r, Cardinal drapeaux) {
@@ -135,12 +140,12 @@ Integer TCanvas::DrawText(StringView texte, TRect& r, Cardinal drapeaux) {
     r.Bottom = r.Top + besoin.height();
     return besoin.height();
   }
-  if (FPainter) {
+  if (Painter()) {
     AppliquerPolice();
-    FPainter->save();
-    if (!(drapeaux & DT_NOCLIP)) FPainter->setClipRect(PontQt::VersQRect(r));
-    FPainter->drawText(PontQt::VersQRect(r), alignement, t);
-    FPainter->restore();
+    Painter()->save();
+    if (!(drapeaux & DT_NOCLIP)) Painter()->setClipRect(PontQt::VersQRect(r));
+    Painter()->drawText(PontQt::VersQRect(r), alignement, t);
+    Painter()->restore();
   }
   return besoin.height();
 }
@@ -154,11 +159,11 @@ Integer TCanvas::TextHeight(StringView texte) const {
 }
 
 void TCanvas::GradientFill(const TRect& r, TColor debut, TColor fin, bool vertical) {
-  if (!FPainter) return;
+  if (!Painter()) return;
   QLinearGradient g(r.Left, r.Top, vertical ? r.Left : r.Right, vertical ? r.Bottom : r.Top);
   g.setColorAt(0, PontQt::VersQColor(debut));
   g.setColorAt(1, PontQt::VersQColor(fin));
-  FPainter->fillRect(PontQt::VersQRect(r), g);
+  Painter()->fillRect(PontQt::VersQRect(r), g);
 }
 
 }  // namespace ql

@@ -3,6 +3,7 @@
 // owns its painter; measures of text go through the painter's font metrics at 96 DPI.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/rtl/Graphics.h"
@@ -19,9 +20,11 @@ class TFont {
   Integer Size = 8;  // points
   TColor Color = 0;  // black
   TFontStyles Style;
+  // Angle of the text in tenths of a degree, counter-clockwise (a font made with an angle).
+  Integer Orientation = 0;
   bool operator==(const TFont& autre) const {
     return Name == autre.Name && Size == autre.Size && Color == autre.Color &&
-           Style == autre.Style;
+           Style == autre.Style && Orientation == autre.Orientation;
   }
   // Height in pixels at 96 DPI, negative as the class library gives a character height.
   Integer Height() const;
@@ -70,7 +73,11 @@ class TCanvas {
   TBrush Brush;
   TPen Pen;
 
-  QPainter* Painter() const { return FPainter; }
+  QPainter* Painter() const { return FFournisseur ? FFournisseur() : FPainter; }
+  // A canvas of a bitmap or a control changes painter from one painting to the next.
+  void DefinirPainter(QPainter* APainter) { FPainter = APainter; }
+  // A bitmap's canvas asks for its painter at each use (made again after the pixels were read).
+  void DefinirFournisseur(std::function<QPainter*()> AFournisseur) { FFournisseur = std::move(AFournisseur); }
 
   void FillRect(const TRect& r);
   void Rectangle(const TRect& r);
@@ -90,6 +97,7 @@ class TCanvas {
   void AppliquerPolice() const;
   void AppliquerPinceau() const;
   QPainter* FPainter;
+  std::function<QPainter*()> FFournisseur;
   TPoint FPosition;
 };
 

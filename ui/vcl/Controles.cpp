@@ -121,6 +121,36 @@ void TControle::SetParentWidget(QWidget* AHote) {
   if (visible) w->show();
 }
 
+HRESULT TControle::QueryInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  const auto casteur = detail::CasteurDe(iid);
+  if (!casteur) return E_NOINTERFACE;
+  void* p = casteur(static_cast<IInterface*>(this));
+  if (!p) return E_NOINTERFACE;
+  *obj = p;
+  return S_OK;
+}
+
+std::vector<TControle*> TControle::Controls() const {
+  std::vector<TControle*> enfants;
+  if (const QWidget* w = Widget())
+    for (QObject* o : w->children())
+      if (auto* e = qobject_cast<QWidget*>(o))
+        if (TControle* c = DeWidget(e)) enfants.push_back(c);
+  return enfants;
+}
+
+void TControle::SetFont(const TFont& APolice) {
+  FFont = APolice;
+  if (QWidget* w = Widget()) w->setFont(PontQt::VersQFont(APolice));
+}
+
+TPoint TControle::ClientToScreen(TPoint APoint) const {
+  if (!Widget()) return APoint;
+  const QPoint p = Widget()->mapToGlobal(QPoint(APoint.X, APoint.Y));
+  return {p.x(), p.y()};
+}
+
 void TControle::SetName(const String& ANom) {
   TComposant::SetName(ANom);
   if (QWidget* w = Widget()) w->setObjectName(PontQt::VersQString(ANom));
@@ -130,7 +160,11 @@ bool TControle::Visible() const { return Widget() && !Widget()->isHidden(); }
 void TControle::SetVisible(bool AValeur) {
   if (Widget()) Widget()->setVisible(AValeur);
 }
-bool TControle::Enabled() const { return Widget() && Widget()->isEnabled(); }
+// The control's own setting, as the class library keeps it: a control inside a disabled one
+// keeps its own value.
+bool TControle::Enabled() const {
+  return Widget() && !Widget()->testAttribute(Qt::WA_ForceDisabled);
+}
 void TControle::SetEnabled(bool AValeur) {
   if (Widget()) Widget()->setEnabled(AValeur);
 }

@@ -11,8 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rtl/Interface.h"
 #include "platform/rtl/Object.h"
 #include "platform/rtl/String.h"
+#include "ui/vcl/Canvas.h"
 #include "ui/vcl/Geometrie.h"
 
 class QWidget;
@@ -37,6 +39,12 @@ class TComposant : public TObject {
   TComposant* FindComponent(StringView ANom) const;
   // Hands the component to another owner (nil: nobody frees it but its holder).
   void ChangerProprietaire(TComposant* ANouveau);
+  // True from the start of its freeing (the class library's destroying state).
+  bool EnDestruction() const { return FEnDestruction; }
+  void BeforeDestruction() override {
+    FEnDestruction = true;
+    TObject::BeforeDestruction();
+  }
 
  private:
   void Inserer(TComposant* c);
@@ -44,12 +52,18 @@ class TComposant : public TObject {
   TComposant* FOwner = nullptr;
   String FName;
   std::vector<TComposant*> FComposants;
+  bool FEnDestruction = false;
 };
 
-class TControle : public TComposant {
+// Controls answer the interfaces they implement (skin link, rounded outline, activation
+// relay...) without counting references: their owner decides their lifetime.
+class TControle : public TComposant, public virtual IInterface {
   QL_CLASS(TControle, TComposant)
 
  public:
+  HRESULT QueryInterface(const TGUID& iid, void** obj) override;
+  Integer _AddRef() override { return -1; }
+  Integer _Release() override { return -1; }
   // Creates a plain widget; descendants hand their own widget to the second constructor.
   explicit TControle(TComposant* AOwner);
   ~TControle() override;
@@ -57,7 +71,12 @@ class TControle : public TComposant {
   QWidget* Widget() const;
   // The control whose widget shows this one (visual parent only), or nil.
   TControle* Parent() const { return FParent; }
-  void SetParent(TControle* AParent);
+  virtual void SetParent(TControle* AParent);
+  // The controls shown inside this one, in the order they were placed.
+  std::vector<TControle*> Controls() const;
+  // False for controls drawn without a window of their own in the class library (graphic
+  // controls): they hold no children and take no window region.
+  virtual bool EstControleFenetre() const { return true; }
   // Docks the widget into a bare host widget (a panel of another window).
   void SetParentWidget(QWidget* AHote);
   void SetName(const String& ANom) override;
@@ -65,7 +84,9 @@ class TControle : public TComposant {
   bool Visible() const;
   void SetVisible(bool AValeur);
   bool Enabled() const;
-  void SetEnabled(bool AValeur);
+  virtual void SetEnabled(bool AValeur);
+  const TFont& Font() const { return FFont; }
+  void SetFont(const TFont& APolice);
   TRect BoundsRect() const;
   void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
   Integer Width() const { return BoundsRect().Width(); }
@@ -76,6 +97,8 @@ class TControle : public TComposant {
 
   // The control that owns a widget, or nil when the widget is no control's.
   static TControle* DeWidget(const QWidget* AWidget);
+  // Screen coordinates of a point of the control's client area.
+  TPoint ClientToScreen(TPoint APoint) const;
 
  protected:
   TControle(TComposant* AOwner, std::unique_ptr<QWidget> AWidget);
@@ -85,6 +108,7 @@ class TControle : public TComposant {
   struct TEtat;
   std::unique_ptr<TEtat> FEtat;
   TControle* FParent = nullptr;
+  TFont FFont;
 };
 
 enum class TModalResult : Integer {

@@ -1,0 +1,85 @@
+#include "ui/vcl/ControlesPeints.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace ql {
+
+namespace ControlesPeints {
+
+TMouseButton Bouton(Qt::MouseButton b) {
+  return b == Qt::RightButton ? TMouseButton::mbRight
+         : b == Qt::MiddleButton ? TMouseButton::mbMiddle
+                                 : TMouseButton::mbLeft;
+}
+
+// The widget of a painted control: every event goes to the control.
+class TWidgetPeint : public QWidget {
+ public:
+  TCustomControl* Controle = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!Controle) return;
+    QPainter p(this);
+    Controle->RecevoirPeinture(&p);
+  }
+  void resizeEvent(QResizeEvent*) override {
+    if (Controle) Controle->Resize();
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (Controle) Controle->MouseDown(Bouton(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!Controle) return;
+    const QPoint p = e->position().toPoint();
+    TCustomControl* c = Controle;
+    c->MouseUp(Bouton(e->button()), p.x(), p.y());
+    if (e->button() == Qt::LeftButton && rect().contains(p)) c->Click();
+  }
+  void enterEvent(QEnterEvent*) override {
+    if (Controle) Controle->MouseEnter();
+  }
+  void leaveEvent(QEvent*) override {
+    if (Controle) Controle->MouseLeave();
+  }
+  void showEvent(QShowEvent*) override {
+    if (Controle) Controle->ShowingChanged();
+  }
+  void hideEvent(QHideEvent*) override {
+    if (Controle) Controle->ShowingChanged();
+  }
+};
+
+}  // namespace ControlesPeints
+
+TCustomControl::TCustomControl(TComposant* AOwner)
+    : TControle(AOwner, std::make_unique<ControlesPeints::TWidgetPeint>()) {
+  static_cast<ControlesPeints::TWidgetPeint*>(Widget())->Controle = this;
+}
+
+TCustomControl::~TCustomControl() {
+  if (auto* w = dynamic_cast<ControlesPeints::TWidgetPeint*>(Widget())) w->Controle = nullptr;
+}
+
+void TCustomControl::RecevoirPeinture(QPainter* APainter) {
+  FCanvas.DefinirPainter(APainter);
+  FCanvas.Font = Font();
+  try {
+    Paint();
+  } catch (...) {
+    FCanvas.DefinirPainter(nullptr);
+    throw;
+  }
+  FCanvas.DefinirPainter(nullptr);
+}
+
+void TCustomControl::SetEnabled(bool AValeur) {
+  const bool avant = Enabled();
+  TControle::SetEnabled(AValeur);
+  if (avant != AValeur) EnabledChanged();
+}
+
+}  // namespace ql

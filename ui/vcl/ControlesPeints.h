@@ -1,0 +1,56 @@
+// Controls drawn by the program itself: the widget hands painting, size changes, the mouse and
+// enabled changes to virtual operations of the control, as the class library's custom and
+// graphic controls receive them. The canvas is valid only during Paint.
+#pragma once
+
+#include "ui/vcl/Controles.h"
+
+namespace ql {
+
+enum class TMouseButton : Byte { mbLeft, mbRight, mbMiddle };
+
+class TCustomControl : public TControle {
+  QL_CLASS(TCustomControl, TControle)
+
+ public:
+  explicit TCustomControl(TComposant* AOwner);
+  ~TCustomControl() override;
+
+  // The canvas of the current painting (a canvas without painter outside of it).
+  TCanvas* Canvas() { return &FCanvas; }
+  TRect ClientRect() const { return Rect(0, 0, Width(), Height()); }
+  void SetEnabled(bool AValeur) override;
+  String Caption;
+  bool Designing = false;  // never set by the program: no form designer here
+
+  std::function<void(TObject*)> OnClick;
+
+  // Entry points of the widget (public so that tests can drive a control without a mouse).
+  void RecevoirPeinture(QPainter* APainter);
+  virtual void Paint() {}
+  virtual void Resize() {}
+  virtual void MouseDown(TMouseButton AButton, Integer X, Integer Y) {}
+  virtual void MouseUp(TMouseButton AButton, Integer X, Integer Y) {}
+  virtual void MouseEnter() {}
+  virtual void MouseLeave() {}
+  // A press and release of the left button on the control.
+  virtual void Click() {
+    if (OnClick) OnClick(this);
+  }
+  virtual void EnabledChanged() {}
+  virtual void ShowingChanged() {}
+
+ private:
+  TCanvas FCanvas{nullptr};
+};
+
+// A control without a window of its own in the class library: it holds no children.
+class TGraphicControl : public TCustomControl {
+  QL_CLASS(TGraphicControl, TCustomControl)
+
+ public:
+  using TCustomControl::TCustomControl;
+  bool EstControleFenetre() const override { return false; }
+};
+
+}  // namespace ql
