@@ -8,6 +8,7 @@
 #include "database/NetParametresKel_GEP.h"
 #include "database/NetParametresKel_Identite.h"
 #include "database/NetParametresKel_Impression.h"
+#include "database/NetParametresKel_Libelle.h"
 #include "database/NetParametresKel_Monoposte.h"
 #include "database/NetParametresKel_Site.h"
 #include "database/NetParametresKel_Statistiques.h"
@@ -23,6 +24,7 @@
 #include "database/ParametresKel_GEP.h"
 #include "database/ParametresKel_Identite.h"
 #include "database/ParametresKel_Impression.h"
+#include "database/ParametresKel_Libelle.h"
 #include "database/ParametresKel_Monoposte.h"
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
@@ -59,6 +61,7 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresGEP", &CreerBloc<TNetParametresGEP, TParametresGEP>},
     {u"TNetParametresIdentite", &CreerBloc<TNetParametresIdentite, TParametresIdentite>},
     {u"TNetParametresImpression", &CreerBloc<TNetParametresImpression, TParametresImpression>},
+    {u"TNetParametresLibelle", &CreerBloc<TNetParametresLibelle, TParametresLibelle>},
     {u"TNetParametresMonoposte", &CreerBloc<TNetParametresMonoposte, TParametresMonoposte>},
     {u"TNetParametresSite", &CreerBloc<TNetParametresSite, TParametresSite>},
     {u"TNetParametresStatistiques",
