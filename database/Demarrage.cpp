@@ -2,6 +2,7 @@
 
 #include "database/NetParametresKel_AbsenceEleve.h"
 #include "database/NetParametresKel_Brevet.h"
+#include "database/NetParametresKel_Calculateur.h"
 #include "database/NetParametresKel_Configuration.h"
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
@@ -18,6 +19,7 @@
 #include "database/ParametresKel_CompteurIdentBaseDOrigine.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/ParametresKel_Brevet.h"
+#include "database/ParametresKel_Calculateur.h"
 #include "database/ParametresKel_Configuration.h"
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_ExportNotanet.h"
@@ -53,6 +55,7 @@ struct TypeBloc {
 const TypeBloc Blocs[] = {
     {u"TNetParametresAbsenceEleve", &CreerBloc<TNetParametresAbsenceEleve, TParametresAbsenceEleve>},
     {u"TNetParametresBrevet", &CreerBloc<TNetParametresBrevet, TParametresBrevet>},
+    {u"TNetParametresCalculateur", &CreerBloc<TNetParametresCalculateur, TParametresCalculateur>},
     {u"TNetParametresConfiguration",
      &CreerBloc<TNetParametresConfiguration, TParametresConfiguration>},
     {u"TNetParametresDEP", &CreerBloc<TNetParametresDEP, TParametresDEP>},
