@@ -3,7 +3,10 @@
 
 #include "database/NetParametresKel_Configuration.h"
 #include "database/ParametresKel_Configuration.h"
+#include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/Exception.h"
+#include "tables/ParametresKel_Annee.h"
+#include "tables/ParametresKel_Grille.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;
@@ -103,6 +106,75 @@ TEST(ParametresConfiguration, DefaultsNotificationsAndWeeksBeyond52) {
   TDictionnaireParametres d;
   d.AddOrSetValue(u"", TParametresBase::CreerParametreCardinal(4, u"").get());
   EXPECT_THROW(b.Jeu->AppliquerParametre(2, d), ERangeError);
+}
+
+}  // namespace ParametresConfigurationTests
+
+namespace ParametresConfigurationTests {
+
+// A year from Monday 7 September 2026 over the default grid, a clock fixed by the test.
+class ClotureAutomatique : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Precedente = BoucleEvenements::Definir(&Boucle);
+    Annee->SetPremiereEtDerniereDate(EncodeDate(2026, 9, 7), EncodeDate(2027, 7, 3), true);
+    Jeu->InitialiserParDefaut();
+    Jeu->SetPersistance(P.get());
+  }
+  void TearDown() override {
+    Jeu->SetPersistance(nullptr);
+    BoucleEvenements::Definir(Precedente);
+  }
+  void Aujourdhui(Word annee, Word mois, Word jour) {
+    Boucle.DefinirHeure(TDateTime(EncodeDate(annee, mois, jour).Valeur + 0.5));
+  }
+  TBoucleEvenementsManuelle Boucle;
+  TBoucleEvenements* Precedente = nullptr;
+  Possede<TParametresGrille> Grille = CreerPossede<TParametresGrille>();
+  Possede<TParametresAnnee> Annee = CreerPossede<TParametresAnnee>(Grille.get());
+  Possede<J> Jeu = CreerPossede<J>(Annee.get());
+  Possede<TPersistanceEnregistreuse> P = CreerPossede<TPersistanceEnregistreuse>();
+};
+
+TEST_F(ClotureAutomatique, ElapsedWeeksJoinTheLockedOnesOnce) {
+  TypeDomaine verrouillees;
+  verrouillees.Inclure(20);
+  Jeu->SetVerrouillageSemaines(verrouillees, true);
+  const std::size_t ordres = P->Ordres.size();
+  Aujourdhui(2026, 11, 12);  // a Thursday of week 10
+  Jeu->MAJSemainesClotureesSiClotureAutomatique();
+  TypeDomaine attendu = verrouillees;
+  attendu.InclureIntervalle(1, 9);
+  EXPECT_EQ(Jeu->GetDomaineVerrouillage(), attendu);
+  ASSERT_EQ(P->Ordres.size(), ordres + 1);
+  EXPECT_EQ(NomsDe(P->Ordres.back().Valeurs), std::vector<String>{u"DomaineVerrou"});
+  Jeu->MAJSemainesClotureesSiClotureAutomatique();  // the same week again: nothing
+  EXPECT_EQ(P->Ordres.size(), ordres + 1);
+}
+
+TEST_F(ClotureAutomatique, NothingWithoutClosingBeforeTheYearOrInItsFirstWeek) {
+  struct Cas {
+    const char* Nom;
+    bool Cloture;
+    Word A, M, J;
+  };
+  for (const Cas& c : {Cas{"closing off", false, 2027, 1, 15}, Cas{"before the year", true, 2026, 8, 20},
+                       Cas{"first week", true, 2026, 9, 9}}) {
+    SCOPED_TRACE(c.Nom);
+    Jeu->SetVerrouillageSemaines(TypeDomaine(), c.Cloture);
+    const std::size_t ordres = P->Ordres.size();
+    Aujourdhui(c.A, c.M, c.J);
+    Jeu->MAJSemainesClotureesSiClotureAutomatique();
+    EXPECT_TRUE(Jeu->GetDomaineVerrouillage().EstVide());
+    EXPECT_EQ(P->Ordres.size(), ordres);
+  }
+  // After the year: every week up to the last one's.
+  Jeu->SetVerrouillageSemaines(TypeDomaine(), true);
+  Aujourdhui(2027, 8, 30);
+  Jeu->MAJSemainesClotureesSiClotureAutomatique();
+  EXPECT_EQ(Jeu->GetDomaineVerrouillage().PremiereSemaine(), 1);
+  EXPECT_EQ(Jeu->GetDomaineVerrouillage().DerniereSemaine(), Annee->SemaineCourante() - 1);
+  EXPECT_LE(Jeu->GetDomaineVerrouillage().DerniereSemaine(), 52);
 }
 
 }  // namespace ParametresConfigurationTests
