@@ -2,12 +2,14 @@
 
 #include "database/NetParametresKel_AbsenceEleve.h"
 #include "database/NetParametresKel_Brevet.h"
+#include "database/NetParametresKel_Calculateur.h"
 #include "database/NetParametresKel_Configuration.h"
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
 #include "database/NetParametresKel_GEP.h"
 #include "database/NetParametresKel_Identite.h"
 #include "database/NetParametresKel_Impression.h"
+#include "database/NetParametresKel_Libelle.h"
 #include "database/NetParametresKel_Monoposte.h"
 #include "database/NetParametresKel_Site.h"
 #include "database/NetParametresKel_Statistiques.h"
@@ -17,12 +19,14 @@
 #include "database/ParametresKel_CompteurIdentBaseDOrigine.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/ParametresKel_Brevet.h"
+#include "database/ParametresKel_Calculateur.h"
 #include "database/ParametresKel_Configuration.h"
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_ExportNotanet.h"
 #include "database/ParametresKel_GEP.h"
 #include "database/ParametresKel_Identite.h"
 #include "database/ParametresKel_Impression.h"
+#include "database/ParametresKel_Libelle.h"
 #include "database/ParametresKel_Monoposte.h"
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
@@ -51,6 +55,7 @@ struct TypeBloc {
 const TypeBloc Blocs[] = {
     {u"TNetParametresAbsenceEleve", &CreerBloc<TNetParametresAbsenceEleve, TParametresAbsenceEleve>},
     {u"TNetParametresBrevet", &CreerBloc<TNetParametresBrevet, TParametresBrevet>},
+    {u"TNetParametresCalculateur", &CreerBloc<TNetParametresCalculateur, TParametresCalculateur>},
     {u"TNetParametresConfiguration",
      &CreerBloc<TNetParametresConfiguration, TParametresConfiguration>},
     {u"TNetParametresDEP", &CreerBloc<TNetParametresDEP, TParametresDEP>},
@@ -59,6 +64,7 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresGEP", &CreerBloc<TNetParametresGEP, TParametresGEP>},
     {u"TNetParametresIdentite", &CreerBloc<TNetParametresIdentite, TParametresIdentite>},
     {u"TNetParametresImpression", &CreerBloc<TNetParametresImpression, TParametresImpression>},
+    {u"TNetParametresLibelle", &CreerBloc<TNetParametresLibelle, TParametresLibelle>},
     {u"TNetParametresMonoposte", &CreerBloc<TNetParametresMonoposte, TParametresMonoposte>},
     {u"TNetParametresSite", &CreerBloc<TNetParametresSite, TParametresSite>},
     {u"TNetParametresStatistiques",

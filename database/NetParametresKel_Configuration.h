@@ -1,5 +1,8 @@
-// The block "PCF" of the parameter file (current layout; a base before data version 21 has no
-// B2I, ECTS and diploma-update flags).
+// The block "PCF" of the parameter file. Older bases hold fewer rows, in the current order except
+// for the product's own bases before 20 (which begin at the DOS-names flag and carry two dates of
+// the properties block) and the timetabling product's before 20 (whose block ends with the
+// printing set's page alarm); before 11 the import suspension and the service layout are fixed
+// records.
 #pragma once
 
 #include "engine/base/NetParametresBaseKelvra.h"
@@ -18,6 +21,11 @@ class TNetParametresConfiguration : public TNetParametresBaseKelvra {
   void Ecrire(IFormatter* ecrivain) override;
 
  private:
+  // Row `ligne` of the current layout (or one of an older layout's own values).
+  void LireLigne(IFormatter* lecteur, Integer ligne, bool brut);
+  void LireSuspensionImport(IFormatter* lecteur, bool brut);
+  void LireParametresServiceParDefaut(IFormatter* lecteur, bool brut);
+
   TParametresConfiguration* FJeu;
 };
 

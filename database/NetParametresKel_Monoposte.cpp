@@ -5,6 +5,8 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/OctetsLE.h"
 
+#include <algorithm>
+
 namespace ql {
 
 using namespace OutilsParametres;
@@ -14,7 +16,6 @@ inline constexpr StringView RS_NumeroModeInexistant = u"Le Numero du mode n'exis
 void VerifierMode(Integer mode) {
   if (mode != 0 && mode != 1) throw Exception(String(RS_NumeroModeInexistant));
 }
-constexpr Integer CodeProduitVer = 3;
 }  // namespace NetParametresKel_Monoposte
 
 TNetParametresMonoposte::TNetParametresMonoposte(TNetBase* base, TParametresMonoposte* parametres)
@@ -57,6 +58,19 @@ void TNetParametresMonoposte::LireDroitsAnciens(IFormatter* f, Integer mode) {
   FJeu->SetDroitsModeConsultation(mode, d);
 }
 
+void TNetParametresMonoposte::LireMotsDePasseEtDroits16(IFormatter* f) {
+  for (Integer mode = 1; mode <= 2; ++mode) {
+    // A length byte, then at most 15 bytes of the older scrambled form.
+    Byte ancien[16];
+    NetParametresBase::LireOctets(f, ancien, 16);
+    const std::size_t longueur = std::min<std::size_t>(ancien[0], 15);
+    TypeMotDePasseCrypte motDePasse;
+    ConvertirAncienMotDePasse(motDePasse, TBytes(ancien + 1, ancien + 1 + longueur), false);
+    FJeu->SetMotDePasseMode(mode, motDePasse);
+    LireDroitsAnciens(f, mode - 1);
+  }
+}
+
 void TNetParametresMonoposte::Ecrire(IFormatter* f) {
   TNetParametresBaseKelvra::Ecrire(f);
   EcrireBooleen(f, FJeu->GetDrapeau() != 0);
@@ -83,7 +97,7 @@ void TNetParametresMonoposte::Lire(IFormatter* f) {
     FJeu->SetMotDePasseMode(mode, motDePasse);
   };
   INetBaseParametres* base = NetParametresBaseKelvra::ParametresDe(GetNetBase());
-  if (base && base->GetCodeProduit() == NetParametresKel_Monoposte::CodeProduitVer &&
+  if (base && base->GetCodeProduit() == CodeProduitVer &&
       VersionAvant(GetVersionBase(), 20)) {
     lireMotDePasse(1);
     LireDroitsAnciens(f, 0);

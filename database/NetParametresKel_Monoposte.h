@@ -23,6 +23,9 @@ class TNetParametresMonoposte : public TNetParametresBaseKelvra {
   void LireDroits(IFormatter* lecteur, Integer mode);
   void EcrireDroits(IFormatter* ecrivain, Integer mode);
   void LireDroitsAnciens(IFormatter* lecteur, Integer mode);
+  // The oldest layout: per mode (1, then 2), its password in the 16-byte form of older records
+  // (a length byte and the scrambled text), then its 24-byte rights.
+  void LireMotsDePasseEtDroits16(IFormatter* lecteur);
 
  private:
   TParametresMonoposte* FJeu;

@@ -2,6 +2,7 @@
 
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_Site.h"
+#include "platform/rtl/OctetsLE.h"
 
 namespace ql {
 
@@ -22,6 +23,19 @@ void TNetParametresSite::Ecrire(IFormatter* f) {
 }
 
 void TNetParametresSite::Lire(IFormatter* f) {
+  if (CodeProduit(*this) == CodeProduitTym && VersionAvant(GetVersionBase(), 16)) {
+    // No name: a 40-byte record (bytes 28 to 31 unused).
+    Byte r[40];
+    NetParametresBase::LireOctets(f, r, 40);
+    FJeu->SetGenreActivation(EnumDepuisCardinal<TypeGenreActivation>(r[0]));
+    for (Integer pause = 1; pause <= 3; ++pause) {
+      FJeu->SetActivationPause(pause, r[4 + 8 * (pause - 1)] != 0);
+      FJeu->SetPositionPause(pause, PrendreLE<Cardinal>(r + 8 + 8 * (pause - 1)));
+    }
+    FJeu->SetMaxChangementsProfs(PrendreLE<Cardinal>(r + 32));
+    FJeu->SetMaxChangementsEleves(PrendreLE<Cardinal>(r + 36));
+    return;
+  }
   TNetParametresBaseKelvra::Lire(f);
   FJeu->SetGenreActivation(EnumDepuisCardinal<TypeGenreActivation>(LireCardinal(f)));
   for (Integer pause = 1; pause <= 3; ++pause) {

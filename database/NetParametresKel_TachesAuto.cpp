@@ -3,7 +3,10 @@
 #include "database/OptionsKelvra.h"
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_TachesAuto.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/OctetsLE.h"
 #include "platform/rtl/String.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace ql {
 
@@ -66,6 +69,54 @@ TypeArchivageAutomatiqueTym LireArchivageTym(IFormatter* f) {
   a.Repertoire = LireChaine(f);
   a.NombreMax = LireCardinal(f);
   return a;
+}
+
+// Before 16: the export as its 24-byte record.
+void LireExportBrut(IFormatter* f, TypeParametresExportAuto& e) {
+  Byte r[24];
+  NetParametresBase::LireOctets(f, r, 24);
+  e.Activer = r[0] != 0;
+  e.TypeModif = ModifsExport::CardinalEnEnsemble(r[1]);
+  e.ExportOnSave = r[2] != 0;
+  e.ExportPourTousEtabs = r[3] != 0;
+  e.HeureExport = PrendreLE<Cardinal>(r + 4);
+  e.HeureFixe = r[8] != 0;
+  e.PeriodeExport = TypeDuree::CreerDepuisValeur(PrendreLE<Double>(r + 16));
+}
+
+// Before 16 records were read field by field up to the first one the block does not hold: the
+// fields after it keep what they hold.
+template <typename... L>
+void LireJusquaManque(L&&... lectures) {
+  try {
+    (lectures(), ...);
+  } catch (const EReadError&) {
+  }
+}
+
+TypeParametresSauvegarde LireSauvegardeAncienne(IFormatter* f) {
+  TypeParametresSauvegarde s = TParametresTachesAuto::SauvegardeTymParDefaut();
+  LireJusquaManque([&] { s.SauvegardeActive = LireBooleen(f); }, [&] { s.FrequenceSauvegarde = LireInteger(f); },
+                   [&] { s.RepertoireSauvegarde = LireChaine(f); },
+                   [&] { s.CompteurDerniereSauvegarde = LireInteger(f); },
+                   [&] { s.DateDerniereSauvegarde = TDateTime(LireDouble(f)); });
+  return s;
+}
+
+TypeArchivageAutomatiqueTym LireArchivageTymAncien(IFormatter* f) {
+  TypeArchivageAutomatiqueTym a = TParametresTachesAuto::ArchivageTymParDefaut();
+  LireJusquaManque([&] { a.Activation = LireBooleen(f); },
+                   [&] { a.OptionsArchivage = OptionsArch::CardinalEnEnsemble(NetParametresBase::LireOctet(f)); },
+                   [&] { a.HeureArchivage = LireCardinal(f); }, [&] { a.Repertoire = LireChaine(f); },
+                   [&] { a.NombreMax = LireCardinal(f); });
+  return a;
+}
+
+// Before 22 a folder that was the timetable product's installed default becomes today's
+// default; before 16 any other folder is dropped unless `garder`.
+String DossierTym(const String& lu, const String& installe, const String& defaut, bool avant16, bool garder) {
+  if (!installe.empty() && SameText(lu, installe)) return defaut;
+  return avant16 && !garder ? String() : lu;
 }
 }  // namespace
 }  // namespace NetParametresKel_TachesAuto
@@ -138,18 +189,31 @@ void TNetParametresTachesAuto::Lire(IFormatter* f) {
   TNetParametresBaseKelvra::Lire(f);
   TParametresTachesAuto& j = *FJeu;
   const TypeVersion version = GetVersionBase();
+  const bool avant16 = VersionAvant(version, 16);
+  const bool avant22 = VersionAvant(version, 22);
   for (bool cs : {false, true}) {
     TypeParametresExportAuto e = j.GetExportationVerdane(cs);
-    LireExport(f, e);
+    if (avant16) LireExportBrut(f, e);
+    else LireExport(f, e);
     j.SetExportationVerdane(cs, e);
     VerifierCanary(f);
   }
   for (bool cs : {false, true}) {
-    j.SetSauvegardeTym(cs, LireSauvegarde(f, false));
+    TypeParametresSauvegarde s = avant16 ? LireSauvegardeAncienne(f) : LireSauvegarde(f, false);
+    if (avant22)
+      s.RepertoireSauvegarde =
+          DossierTym(s.RepertoireSauvegarde, TParametresTachesAuto::RepertoireSauvegardeTymInstalle(version, cs),
+                     TParametresTachesAuto::RepertoireSauvegardeTymParDefaut(), avant16, false);
+    j.SetSauvegardeTym(cs, s);
     VerifierCanary(f);
   }
   for (bool cs : {false, true}) {
-    j.SetArchivageTym(cs, LireArchivageTym(f));
+    TypeArchivageAutomatiqueTym a = avant16 ? LireArchivageTymAncien(f) : LireArchivageTym(f);
+    if (avant22)
+      a.Repertoire = DossierTym(a.Repertoire, TParametresTachesAuto::RepertoireArchivageTymInstalle(version, cs),
+                                TParametresTachesAuto::RepertoireArchivageTymParDefaut(), avant16,
+                                !cs && a.Activation);
+    j.SetArchivageTym(cs, a);
     VerifierCanary(f);
   }
   if (!VersionAvant(version, 20)) {

@@ -1,6 +1,7 @@
 #include "database/OutilsParametres.h"
 
 #include "engine/base/NetParametresBase.h"
+#include "engine/base/NetParametresBaseKelvra.h"
 #include "engine/tables/BaseXi.h"
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/Exception.h"
@@ -43,6 +44,11 @@ bool VersionAvant(const TypeVersion& version, Byte majeure) {
 bool VersionAvant(const TypeVersion& version, const std::vector<Byte>& numeros) {
   if (version.Numeros.empty()) return false;
   return Type_Version::VersionInferieure(version, Type_Version::FabriqueVersion(numeros, u""));
+}
+
+Integer CodeProduit(const TNetParametresBaseKelvra& bloc) {
+  INetBaseParametres* parametres = NetParametresBaseKelvra::ParametresDe(bloc.GetNetBase());
+  return parametres ? parametres->GetCodeProduit() : 0;
 }
 
 TParametresBase* ChercherParametres(TBaseXi* tables, TClass classe) {

@@ -16,6 +16,7 @@ namespace ql {
 struct IFormatter;
 struct TypeVersion;
 class TBaseXi;
+class TNetParametresBaseKelvra;
 }  // namespace ql
 
 namespace ql::OutilsParametres {
@@ -68,6 +69,12 @@ void EcrireBooleen(IFormatter* ecrivain, bool valeur);
 bool VersionAvant(const TypeVersion& version, Byte majeure);
 // The same against any version (numbers compared one by one).
 bool VersionAvant(const TypeVersion& version, const std::vector<Byte>& numeros);
+
+// The product code of a block's base (2: the timetabling product's, 3: the product's own); 0
+// without a base.
+inline constexpr Integer CodeProduitTym = 2;
+inline constexpr Integer CodeProduitVer = 3;
+Integer CodeProduit(const TNetParametresBaseKelvra& bloc);
 
 // The base's parameter set of that class, or nil.
 TParametresBase* ChercherParametres(TBaseXi* tables, TClass classe);

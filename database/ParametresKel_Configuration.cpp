@@ -3,8 +3,10 @@
 #include "database/OptionsKelvra.h"
 #include "database/OutilsParametres.h"
 #include "foundation/values/DictionnaireParametres.h"
+#include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
+#include "tables/ParametresKel_Annee.h"
 
 namespace ql {
 
@@ -96,6 +98,18 @@ void TParametresConfiguration::SetVerrouillageSemaines(const TypeDomaine& domain
     FClotureAutomatique = clotureAutomatique;
     FDomaineVerrouillage = domaine;
   });
+}
+
+void TParametresConfiguration::MAJSemainesClotureesSiClotureAutomatique() {
+  if (!FClotureAutomatique || !FAnnee) return;
+  TypeDomaine ecoulees;
+  if (!(DateOf(BoucleEvenements::Maintenant()) < FAnnee->PremiereDate())) {
+    // Today brought into the year; the weeks before its week are over.
+    const Integer semaine = FAnnee->SemaineCourante();
+    if (semaine > 1) ecoulees.InclureIntervalle(1, semaine - 1);
+  }
+  SetVerrouillageSemaines(TypeDomaine::DepuisBits((FDomaineVerrouillage + ecoulees).BitsMasques()),
+                          FClotureAutomatique);
 }
 
 void TParametresConfiguration::SetNomFichierDOS(bool v) { ModifierUn(*this, FNomFichierDOS, v, 9); }

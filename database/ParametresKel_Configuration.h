@@ -50,10 +50,15 @@ inline constexpr StringView CommentaireParDefaut =
     u"Ici, vous pouvez saisir un commentaire lié  à votre fichier.";
 }  // namespace ParametresKel_Configuration
 
+class TParametresAnnee;
+
 class TParametresConfiguration : public TParametresBase {
   QL_CLASS(TParametresConfiguration, TParametresBase)
 
  public:
+  // `annee`: the year set whose elapsed weeks automatic closing locks (not owned, may be nil).
+  explicit TParametresConfiguration(TParametresAnnee* annee = nullptr) : FAnnee(annee) {}
+
   void InitialiserParDefaut() override;
   // Single values through Get; 1, 8, 12, 17, 18 and 19 start from the stored values and take
   // those present; a kind out of range is refused (ERangeError "Valeur hors limites").
@@ -119,7 +124,12 @@ class TParametresConfiguration : public TParametresBase {
   void SetGestionECTS(bool v);                        // 24
   void SetMiseAJourBrevet(bool v);                    // 25
 
+  // With automatic closing, the weeks of the school year before today's join the locked weeks
+  // (an order only when the domain changed).
+  void MAJSemainesClotureesSiClotureAutomatique();
+
  private:
+  TParametresAnnee* FAnnee;  // not owned
   bool FGestionParEleves = false;
   TypeGenreAffichageRessourceEleve FGenreAffichage = TypeGenreAffichageRessourceEleve::grePersonnalise;
   Integer FRang = 0;

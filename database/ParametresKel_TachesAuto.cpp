@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 
 namespace ql {
 
@@ -73,9 +74,47 @@ void LireSauvegarde(const TDictionnaireParametres& p, TypeParametresSauvegarde& 
 const Char* const NomsSauvegardeTym[5] = {u"AC", u"FR", u"RE", u"CD", u"DD"};
 const Char* const NomsSauvegardeVerdane[5] = {u"SAC", u"SF", u"SR", u"SDC", u"SDDS"};
 }  // namespace
+namespace {
+String DossierProgrammeCourant() { return ExtractFilePath(Systeme::FichierProgramme()); }
+String AucunReglage(const String&, const String&) { return {}; }
+TDossierProgramme LectureDossierProgramme = &DossierProgrammeCourant;
+TLectureReglageUtilisateur LectureReglage = &AucunReglage;
+
+String DossierInstalle(const TypeVersion& version, bool cs, const Char* sousDossier) {
+  if (version.Numeros.empty()) return {};
+  const String cle = String(u"Software\\Orvalis\\") + (cs ? u"TYM Serveur\\" : u"TYM\\") +
+                     IntToStr(Integer(version.Numeros[0])) + u".0\\Session";
+  const String dossier = LectureReglage(cle, u"Chemin executable");
+  if (dossier.empty()) return {};
+  return IncludeTrailingPathDelimiter(dossier) + sousDossier;
+}
+}  // namespace
+
+void DefinirDossierProgramme(TDossierProgramme lecture) {
+  LectureDossierProgramme = lecture ? lecture : &DossierProgrammeCourant;
+}
+void DefinirLectureReglageUtilisateur(TLectureReglageUtilisateur lecture) {
+  LectureReglage = lecture ? lecture : &AucunReglage;
+}
 }  // namespace ParametresKel_TachesAuto
 
 using namespace ParametresKel_TachesAuto;
+
+String TParametresTachesAuto::RepertoireSauvegardeTymParDefaut() {
+  return IncludeTrailingPathDelimiter(LectureDossierProgramme()) + u"SAUVEGARDES";
+}
+
+String TParametresTachesAuto::RepertoireArchivageTymParDefaut() {
+  return IncludeTrailingPathDelimiter(LectureDossierProgramme()) + u"ARCHIVES";
+}
+
+String TParametresTachesAuto::RepertoireSauvegardeTymInstalle(const TypeVersion& version, bool cs) {
+  return DossierInstalle(version, cs, u"SAUVEGARDES");
+}
+
+String TParametresTachesAuto::RepertoireArchivageTymInstalle(const TypeVersion& version, bool cs) {
+  return DossierInstalle(version, cs, u"ARCHIVES");
+}
 
 TypeParametresExportAuto TParametresTachesAuto::ExportAutoParDefaut() {
   TypeParametresExportAuto e;

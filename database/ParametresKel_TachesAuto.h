@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/containers/Type_TachesAuto.h"
+#include "foundation/core/Type_Version.h"
 #include "foundation/values/Duree.h"
 #include "foundation/values/ParametresBase.h"
 
@@ -95,6 +96,16 @@ namespace ParametresKel_TachesAuto {
 // The name each generation date travels under in an order: "DAT0" to "DAT7" (the block's name
 // of the dates, "DAT", followed by the date's index), the same for the setter and the replay.
 String NomDateGeneration(Integer indice);
+
+// The timetable product's own folders come from the program's folder and from that product's
+// per-user settings. Both are reached through replaceable readers: the program's folder
+// (default: the running program's) and a per-user setting by key and value name (default:
+// none, this system has no such settings: an empty text).
+using TDossierProgramme = String (*)();
+using TLectureReglageUtilisateur = String (*)(const String& cle, const String& nom);
+// Nil puts the default back.
+void DefinirDossierProgramme(TDossierProgramme lecture);
+void DefinirLectureReglageUtilisateur(TLectureReglageUtilisateur lecture);
 }  // namespace ParametresKel_TachesAuto
 
 class TParametresTachesAuto : public TParametresBase {
@@ -110,6 +121,14 @@ class TParametresTachesAuto : public TParametresBase {
   static TypeParametresExportSocleEnt ExportSocleEntParDefaut();
   static TypeParametresSauvegarde SauvegardeTymParDefaut();
   static TypeArchivageAutomatiqueTym ArchivageTymParDefaut();
+  // The program's folder followed by "SAUVEGARDES" / "ARCHIVES".
+  static String RepertoireSauvegardeTymParDefaut();
+  static String RepertoireArchivageTymParDefaut();
+  // The folder the timetable product of that version and installation kind was installed in
+  // (its setting "Chemin executable"), followed by "SAUVEGARDES" / "ARCHIVES"; empty when the
+  // setting cannot be read or is empty.
+  static String RepertoireSauvegardeTymInstalle(const TypeVersion& version, bool surParametresClientServeur);
+  static String RepertoireArchivageTymInstalle(const TypeVersion& version, bool surParametresClientServeur);
 
   const TypeParametresExportAuto& GetExportationVerdane(bool cs) const { return FExport[cs ? 1 : 0]; }
   const TypeParametresSauvegarde& GetSauvegardeTym(bool cs) const { return FSauvegardeTym[cs ? 1 : 0]; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,10 +75,16 @@ inline void LireBloc(TNetParametresBase& bloc, const Octets& octets) {
   bloc.Lire(f.get());
 }
 
+// How the bench makes a set: a set built over another one specialises it.
+template <typename TJeu>
+struct FabriqueJeu {
+  static TJeu* Creer() { return Construire<TJeu>(); }
+};
+
 // A set reset to its defaults, its block (without base) and the recording persistence.
 template <typename TJeu, typename TNet>
 struct BancJeu {
-  Possede<TJeu> Jeu{Construire<TJeu>()};
+  Possede<TJeu> Jeu{FabriqueJeu<TJeu>::Creer()};
   Possede<TNet> Net{Construire<TNet>(nullptr, Jeu.get())};
   Possede<TPersistanceEnregistreuse> P{Construire<TPersistanceEnregistreuse>()};
   BancJeu() {
@@ -157,6 +164,11 @@ inline Octets U32(std::uint32_t v) {
   return Octets{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
 }
 inline Octets Bool(bool v) { return Octets(1, v ? '\1' : '\0'); }
+inline Octets Reel(double v) {
+  Octets o(8, '\0');
+  std::memcpy(o.data(), &v, 8);  // the test machines are little-endian, as the stored form
+  return o;
+}
 inline const Octets Canary = U32(0xFFEFCDABu);
 
 }  // namespace ql::essai_jeux

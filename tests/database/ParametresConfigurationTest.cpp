@@ -3,7 +3,13 @@
 
 #include "database/NetParametresKel_Configuration.h"
 #include "database/ParametresKel_Configuration.h"
+#include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/Exception.h"
+#include "database/ParametresKel_Impression.h"
+#include "database/ParametresKel_Propriete.h"
+#include "tables/ParametresKel_Annee.h"
+#include "tests/database/BaseVersionEssai.h"
+#include "tables/ParametresKel_Grille.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;
@@ -103,6 +109,188 @@ TEST(ParametresConfiguration, DefaultsNotificationsAndWeeksBeyond52) {
   TDictionnaireParametres d;
   d.AddOrSetValue(u"", TParametresBase::CreerParametreCardinal(4, u"").get());
   EXPECT_THROW(b.Jeu->AppliquerParametre(2, d), ERangeError);
+}
+
+}  // namespace ParametresConfigurationTests
+
+namespace ParametresConfigurationTests {
+
+// A year from Monday 7 September 2026 over the default grid, a clock fixed by the test.
+class ClotureAutomatique : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Precedente = BoucleEvenements::Definir(&Boucle);
+    Annee->SetPremiereEtDerniereDate(EncodeDate(2026, 9, 7), EncodeDate(2027, 7, 3), true);
+    Jeu->InitialiserParDefaut();
+    Jeu->SetPersistance(P.get());
+  }
+  void TearDown() override {
+    Jeu->SetPersistance(nullptr);
+    BoucleEvenements::Definir(Precedente);
+  }
+  void Aujourdhui(Word annee, Word mois, Word jour) {
+    Boucle.DefinirHeure(TDateTime(EncodeDate(annee, mois, jour).Valeur + 0.5));
+  }
+  TBoucleEvenementsManuelle Boucle;
+  TBoucleEvenements* Precedente = nullptr;
+  Possede<TParametresGrille> Grille = CreerPossede<TParametresGrille>();
+  Possede<TParametresAnnee> Annee = CreerPossede<TParametresAnnee>(Grille.get());
+  Possede<J> Jeu = CreerPossede<J>(Annee.get());
+  Possede<TPersistanceEnregistreuse> P = CreerPossede<TPersistanceEnregistreuse>();
+};
+
+TEST_F(ClotureAutomatique, ElapsedWeeksJoinTheLockedOnesOnce) {
+  TypeDomaine verrouillees;
+  verrouillees.Inclure(20);
+  Jeu->SetVerrouillageSemaines(verrouillees, true);
+  const std::size_t ordres = P->Ordres.size();
+  Aujourdhui(2026, 11, 12);  // a Thursday of week 10
+  Jeu->MAJSemainesClotureesSiClotureAutomatique();
+  TypeDomaine attendu = verrouillees;
+  attendu.InclureIntervalle(1, 9);
+  EXPECT_EQ(Jeu->GetDomaineVerrouillage(), attendu);
+  ASSERT_EQ(P->Ordres.size(), ordres + 1);
+  EXPECT_EQ(NomsDe(P->Ordres.back().Valeurs), std::vector<String>{u"DomaineVerrou"});
+  Jeu->MAJSemainesClotureesSiClotureAutomatique();  // the same week again: nothing
+  EXPECT_EQ(P->Ordres.size(), ordres + 1);
+}
+
+TEST_F(ClotureAutomatique, NothingWithoutClosingBeforeTheYearOrInItsFirstWeek) {
+  struct Cas {
+    const char* Nom;
+    bool Cloture;
+    Word A, M, J;
+  };
+  for (const Cas& c : {Cas{"closing off", false, 2027, 1, 15}, Cas{"before the year", true, 2026, 8, 20},
+                       Cas{"first week", true, 2026, 9, 9}}) {
+    SCOPED_TRACE(c.Nom);
+    Jeu->SetVerrouillageSemaines(TypeDomaine(), c.Cloture);
+    const std::size_t ordres = P->Ordres.size();
+    Aujourdhui(c.A, c.M, c.J);
+    Jeu->MAJSemainesClotureesSiClotureAutomatique();
+    EXPECT_TRUE(Jeu->GetDomaineVerrouillage().EstVide());
+    EXPECT_EQ(P->Ordres.size(), ordres);
+  }
+  // After the year: every week up to the last one's.
+  Jeu->SetVerrouillageSemaines(TypeDomaine(), true);
+  Aujourdhui(2027, 8, 30);
+  Jeu->MAJSemainesClotureesSiClotureAutomatique();
+  EXPECT_EQ(Jeu->GetDomaineVerrouillage().PremiereSemaine(), 1);
+  EXPECT_EQ(Jeu->GetDomaineVerrouillage().DerniereSemaine(), Annee->SemaineCourante() - 1);
+  EXPECT_LE(Jeu->GetDomaineVerrouillage().DerniereSemaine(), 52);
+}
+
+}  // namespace ParametresConfigurationTests
+
+namespace ParametresConfigurationTests {
+
+// Row n of the block as written by hand, each away from its default; before 11 rows 14 and 20
+// are fixed records.
+Octets Ligne(int n, bool brut) {
+  const Octets creneaux1 = Bool(true), creneaux2 = Bool(false);
+  switch (n) {
+    case 2: case 5: case 6: case 10: case 12: case 17: case 22: case 23: case 24: case 25: case 26:
+      return Bool(true);
+    case 11: case 16: case 18: return Bool(false);
+    case 3: return U32(3);
+    case 4: return U32(7);
+    case 7: return Chaine("C");
+    case 8: return Bool(true) + U32(1u << 5) + U32(0);
+    case 9: return Chaine("r.html");
+    case 13: return U32(99);
+    case 14:
+      if (brut)
+        return Reel(46000) + Bool(true) + Octets(7, '\0') + Reel(0.25) + Reel(0.5) + Bool(false) + Octets(7, '\0') +
+               Reel(0.5) + Reel(0.75);
+      return Canary + Reel(46000) + Bool(true) + Reel(0.25) + Reel(0.5) + Bool(false) + Reel(0.5) + Reel(0.75) +
+             Canary;
+    case 15: return U32(42);
+    case 19: return Canary + Bool(false) + Bool(true) + Canary;
+    case 20: {
+      Octets drapeaux;
+      const TypeParametresServiceParDefaut defaut;
+      for (Integer i = 0; i < TypeParametresServiceParDefaut::Nombre; ++i) drapeaux += Bool(!defaut.Drapeau(i));
+      return brut ? drapeaux : Canary + drapeaux + Canary;
+    }
+    case 21: return Canary + Bool(true) + U32(60) + Canary;
+    case 100: return Reel(100) + Reel(200);  // the properties block's two dates
+    case 101: return Bool(true) + U32(33);   // the printing set's page alarm
+  }
+  return {};
+}
+
+// Whether row n's value was read.
+bool Lu(const J& j, int n) {
+  switch (n) {
+    case 2: return j.GetGestionParEleves();
+    case 3: return j.GetGenreAffichageRessourceEleve() == TypeGenreAffichageRessourceEleve::greElevesDeNiveau;
+    case 4: return j.GetRangRessourceEleve() == 7;
+    case 5: return j.GetAfficherSequences();
+    case 6: return j.GetDisciplineProfesseurAffichee();
+    case 7: return j.GetCommentaireBase() == u"C";
+    case 8: return j.GetClotureAutomatique() && j.GetDomaineVerrouillage().Contient(5);
+    case 9: return j.GetFichierRacineHTML() == u"r.html";
+    case 10: return j.GetNomFichierDOS();
+    case 11: return !j.GetCompresserFichierDeNotes();
+    case 12: return j.GetGestionFilieres();
+    case 13: return j.GetTailleMaxDocJointEtablissement() == 99;
+    case 14: {
+      const TypeSuspensionImport& s = j.GetSuspensionImport();
+      return s.DateFin == TDateTime(46000) && s.Creneaux[0].Active && s.Creneaux[0].HeureFin == TDateTime(0.5) &&
+             !s.Creneaux[1].Active && s.Creneaux[1].HeureFin == TDateTime(0.75);
+    }
+    case 15: return j.GetNumeroCourrier() == 42;
+    case 16: return !j.GetGestionEntrepriseActive();
+    case 17: return j.GetGestionENTActive();
+    case 18: return !j.GetGestionAppelsNonFaits();
+    case 19: return !j.GetActivationRepas(TypeGenreRepasEleve::RepasMidi) && j.GetActivationRepas(TypeGenreRepasEleve::RepasSoir);
+    case 20: return !j.GetParametresServiceParDefaut().AvecSousServices && j.GetParametresServiceParDefaut().MatiereProfSurMemeLigne;
+    case 21: return j.GetActivationDeconnexionAutomatique() && j.GetDelaiDeconnexionAutomatique() == 60;
+    case 22: return j.GetVerrouillerCDTVises();
+    case 23: return j.GetSemainesCalendaires();
+    case 24: return j.GetGestionB2I();
+    case 25: return j.GetGestionECTS();
+    case 26: return j.GetMiseAJourBrevet();
+  }
+  return false;
+}
+
+TEST(ParametresConfiguration, OlderLayoutsByProductAndVersion) {
+  struct Cas {
+    const char* Nom;
+    Integer Code;
+    std::vector<Byte> Version;
+    const char* NomBloc;
+    std::vector<int> Lignes;
+  };
+  const std::vector<Cas> cas = {
+      {"current", 3, {21, 0, 0, 0}, "PCF", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
+      {"other base before 21", 2, {20, 5}, "PCF", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
+      {"product 15", 3, {15}, "CFG", {10, 11, 12, 13, 100, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+      {"product 11", 3, {11, 2}, "CFG", {10, 11, 12, 100, 14, 15, 16, 17, 18, 19, 20, 21}},
+      {"product 10, fixed records", 3, {10}, "CFG", {10, 11, 12, 100, 14, 15, 16, 17, 18, 19, 20, 21}},
+      {"timetabling product 19", 2, {19}, "PCF", {2, 3, 4, 5, 6, 7, 101}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Possede<TTablesJeuxEssai> tables(Construire<TTablesJeuxEssai>([] {
+      return std::vector<TParametresBase*>{Construire<TParametresImpression>(), Construire<TParametresPropriete>(),
+                                           Construire<J>()};
+    }));
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(c.Code, c.Version, tables.get()));
+    J& j = *tables->Jeu<J>();
+    Possede<TNetParametresConfiguration> net(Construire<TNetParametresConfiguration>(base.get(), &j));
+    const bool brut = c.Version[0] < 11;
+    Octets octets = Chaine(c.NomBloc);
+    for (int n : c.Lignes) octets += Ligne(n, brut);
+    LireBloc(*net, octets);
+    for (int n = 2; n <= 26; ++n)
+      EXPECT_EQ(Lu(j, n), std::find(c.Lignes.begin(), c.Lignes.end(), n) != c.Lignes.end()) << "row " << n;
+    const bool dates = std::find(c.Lignes.begin(), c.Lignes.end(), 100) != c.Lignes.end();
+    EXPECT_EQ(tables->Jeu<TParametresPropriete>()->GetDateReceptCNIL(), dates ? TDateTime(200) : TDateTime());
+    const bool alarme = std::find(c.Lignes.begin(), c.Lignes.end(), 101) != c.Lignes.end();
+    EXPECT_EQ(tables->Jeu<TParametresImpression>()->GetImpressionSeuilAlarmeSurNombrePages() == 33, alarme);
+  }
 }
 
 }  // namespace ParametresConfigurationTests

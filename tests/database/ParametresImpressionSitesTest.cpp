@@ -9,7 +9,10 @@
 #include "database/ParametresKel_Monoposte.h"
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
+#include "platform/crypto/Cryptage.h"
 #include "platform/rtl/Exception.h"
+#include "tables/Type_MotDePasseCrypte.h"
+#include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;
@@ -164,6 +167,118 @@ TEST(ParametresMonoposte, DefaultsAndTheAbsenceFlagsOfTheBlock) {
   const Octets bloc = b.Bloc();
   const std::size_t debut = Chaine("MON").size() + 1 + 56;
   EXPECT_EQ(bloc.substr(debut + 9 + 8, 3), Bool(true) + Bool(false) + Bool(false));
+}
+
+}  // namespace ParametresImpressionSitesTests
+
+namespace ParametresImpressionSitesTests {
+using namespace ql::essai_jeux;
+
+TEST(ParametresSite, TimetablingBaseBefore16HoldsAFixedRecordWithoutName) {
+  for (const auto& [version, nom] : {std::pair{std::vector<Byte>{15, 9}, false}, std::pair{std::vector<Byte>{16, 0, 0, 0}, true}}) {
+    BancJeu<TParametresSite, TNetParametresSite> b;
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(2, std::vector<Byte>(version)));
+    Possede<TNetParametresSite> net(Construire<TNetParametresSite>(base.get(), b.Jeu.get()));
+    Octets octets;
+    if (nom) {
+      octets = Chaine("SIT") + U32(2) + Bool(true) + U32(3) + Bool(false) + U32(5) + Bool(true) + U32(7) + U32(11) +
+               U32(13);
+    } else {
+      octets = Octets{'\2', '\0', '\0', '\0'};
+      octets += Bool(true) + Octets(3, '\0') + U32(3) + Bool(false) + Octets(3, '\0') + U32(5);
+      octets += Bool(true) + Octets(3, '\0') + U32(7) + U32(0xFFFFFFFF) + U32(11) + U32(13);
+    }
+    LireBloc(*net, octets);
+    const TParametresSite& j = *b.Jeu;
+    EXPECT_EQ(j.GetGenreActivation(), TypeGenreActivation::SurPauses);
+    EXPECT_TRUE(j.GetActivationPause(1));
+    EXPECT_FALSE(j.GetActivationPause(2));
+    EXPECT_EQ(j.GetPositionPause(2), 5u);
+    EXPECT_EQ(j.GetPositionPause(3), 7u);
+    EXPECT_EQ(j.GetMaxChangementsProfs(), 11u);
+    EXPECT_EQ(j.GetMaxChangementsEleves(), 13u);
+  }
+}
+
+// A rights record in its 24-byte form: functions 0 and 8, 2 weeks before, 3 after, flags
+// true, false, true.
+Octets DroitsBruts() {
+  Octets d(24, '\0');
+  d[0] = 1;
+  d[8] = 1;
+  d[12] = 2;
+  d[16] = 3;
+  d[20] = 1;
+  d[22] = 1;
+  return d;
+}
+
+void VerifierDroitsBruts(const TypeDroitsModeConsultation& d) {
+  EXPECT_TRUE(d.Fonctions[0]);
+  EXPECT_FALSE(d.Fonctions[1]);
+  EXPECT_TRUE(d.Fonctions[8]);
+  EXPECT_EQ(d.SemainesAvant, 2u);
+  EXPECT_EQ(d.SemainesApres, 3u);
+  EXPECT_TRUE(d.Absences[0]);
+  EXPECT_FALSE(d.Absences[1]);
+  EXPECT_TRUE(d.Absences[2]);
+}
+
+TEST(ParametresMonoposte, OlderLayouts) {
+  using J = TParametresMonoposte;
+  TypeMotDePasseCrypte m1, m2;
+  CrypterMotDePasse(m1, u"UN");
+  CrypterMotDePasse(m2, u"DEUX");
+  const auto brut = [](const TypeMotDePasseCrypte& m) {
+    return Octets(reinterpret_cast<const char*>(m.FValeurCryptee.data()), 28);
+  };
+  {
+    // A product base before 20: flag, password, rights, password, rights; no mark, no extended
+    // records.
+    BancJeu<J, TNetParametresMonoposte> b;
+    TypeDroitsEtendusModeConsultation etendus = b.Jeu->GetDroitsEtendusModeConsultation(1);
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{19, 9}));
+    Possede<TNetParametresMonoposte> net(Construire<TNetParametresMonoposte>(base.get(), b.Jeu.get()));
+    LireBloc(*net, Chaine("MON") + Bool(true) + brut(m1) + DroitsBruts() + brut(m2) + DroitsBruts());
+    EXPECT_EQ(DecrypterMotDePasse(b.Jeu->GetMotDePasseMode(1)), u"UN");
+    EXPECT_EQ(DecrypterMotDePasse(b.Jeu->GetMotDePasseMode(2)), u"DEUX");
+    VerifierDroitsBruts(b.Jeu->GetDroitsModeConsultation(1));
+    EXPECT_EQ(b.Jeu->GetDroitsEtendusModeConsultation(1).Valeur1, etendus.Valeur1);
+  }
+  {
+    // Another product's base reads the current layout whatever its version.
+    BancJeu<J, TNetParametresMonoposte> modele;
+    modele.Jeu->SetMotDePasseMode(2, m2);
+    const Octets courant = modele.Bloc();
+    BancJeu<J, TNetParametresMonoposte> b;
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(2, std::vector<Byte>{12}));
+    Possede<TNetParametresMonoposte> net(Construire<TNetParametresMonoposte>(base.get(), b.Jeu.get()));
+    LireBloc(*net, courant);
+    EXPECT_EQ(DecrypterMotDePasse(b.Jeu->GetMotDePasseMode(2)), u"DEUX");
+  }
+  {
+    // The oldest records: 16-byte passwords, each a length byte and the older scrambled text.
+    const auto ancien = [](const char* texte) {
+      Octets o(16, '\0');
+      o[0] = 15;
+      BrouillerVersBloc(texte, std::strlen(texte), o.data() + 1, 15, true);
+      return o;
+    };
+    BancJeu<J, TNetParametresMonoposte> b;
+    TMemoryStream flux;
+    Octets vide(16, '\0');  // length 0: no password
+    vide[5] = 'x';           // bytes past the length are not the password's
+    const Octets octets = ancien("abc") + DroitsBruts() + vide + DroitsBruts();
+    flux.Write(octets.data(), Integer(octets.size()));
+    flux.SetPosition(0);
+    const IPtr<IFormatter> f(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
+    b.Net->LireMotsDePasseEtDroits16(f.get());
+    EXPECT_EQ(DecrypterMotDePasse(b.Jeu->GetMotDePasseMode(1)), u"ABC");
+    EXPECT_EQ(DecrypterMotDePasse(b.Jeu->GetMotDePasseMode(2)), u"");
+    VerifierDroitsBruts(b.Jeu->GetDroitsModeConsultation(0));
+    VerifierDroitsBruts(b.Jeu->GetDroitsModeConsultation(1));
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+  }
 }
 
 }  // namespace ParametresImpressionSitesTests

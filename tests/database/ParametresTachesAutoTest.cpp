@@ -7,6 +7,7 @@
 #include "database/OptionsKelvra.h"
 #include "database/ParametresKel_TachesAuto.h"
 #include "platform/rtl/DateTime.h"
+#include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;
@@ -137,6 +138,115 @@ TEST(ParametresTachesAuto, ServerBackupOptionLeavesAFollowedBaseAsItIs) {
         std::exit(b.Jeu->GetArchivageVerdane().NombreArchives != 99 && b.P->Ordres.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace ParametresTachesAutoTests
+
+namespace ParametresTachesAutoTests {
+
+// The program's folder and the timetable product's per-user settings as a test fixes them.
+struct DossiersFixes {
+  DossiersFixes() {
+    ParametresKel_TachesAuto::DefinirDossierProgramme([] { return String(u"/opt/quillary/"); });
+    ParametresKel_TachesAuto::DefinirLectureReglageUtilisateur([](const String& cle, const String& nom) {
+      if (nom != u"Chemin executable") return String();
+      if (cle == u"Software\\Orvalis\\TYM\\15.0\\Session") return String(u"/opt/tym15");
+      if (cle == u"Software\\Orvalis\\TYM Serveur\\15.0\\Session") return String(u"/srv/tym15/");
+      return String();
+    });
+  }
+  ~DossiersFixes() {
+    ParametresKel_TachesAuto::DefinirDossierProgramme(nullptr);
+    ParametresKel_TachesAuto::DefinirLectureReglageUtilisateur(nullptr);
+  }
+};
+
+TEST(ParametresTachesAuto, InstalledAndDefaultFolders) {
+  DossiersFixes fixes;
+  const TypeVersion v15 = Type_Version::FabriqueVersion({15, 2}, u"");
+  EXPECT_EQ(J::RepertoireSauvegardeTymParDefaut(), u"/opt/quillary/SAUVEGARDES");
+  EXPECT_EQ(J::RepertoireArchivageTymParDefaut(), u"/opt/quillary/ARCHIVES");
+  EXPECT_EQ(J::RepertoireSauvegardeTymInstalle(v15, false), u"/opt/tym15/SAUVEGARDES");
+  EXPECT_EQ(J::RepertoireArchivageTymInstalle(v15, true), u"/srv/tym15/ARCHIVES");
+  // No setting for that version, or no version: no folder.
+  EXPECT_EQ(J::RepertoireSauvegardeTymInstalle(Type_Version::FabriqueVersion({16}, u""), false), u"");
+  EXPECT_EQ(J::RepertoireArchivageTymInstalle(TypeVersion(), false), u"");
+}
+
+Octets Sauvegarde(bool active, std::int32_t frequence, const std::string& dossier) {
+  return Bool(active) + U32(std::uint32_t(frequence)) + Chaine(dossier) + U32(3) + Reel(45000.5);
+}
+
+TEST(ParametresTachesAuto, BaseBefore16) {
+  DossiersFixes fixes;
+  Banc b;
+  Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{15, 2}));
+  Possede<TNetParametresTachesAuto> net(Construire<TNetParametresTachesAuto>(base.get(), b.Jeu.get()));
+  // Exports as 24-byte records: active, kinds {1}, on save, all establishments, 600, fixed, 2.5.
+  Octets exportBrut = Octets{'\1', '\2', '\1', '\0'} + U32(600) + Octets{'\0'} + Octets(7, '\0') + Reel(2.5);
+  Octets octets = Chaine("PTA") + exportBrut + Canary + exportBrut + Canary;
+  // Backups: the installed default (any case) becomes today's default; another folder is dropped.
+  octets += Sauvegarde(true, 12, "/OPT/TYM15/sauvegardes") + Canary + Sauvegarde(false, 6, "/ailleurs") + Canary;
+  // Archivings: options as one byte; an active single-user archiving keeps its folder.
+  octets += Bool(true) + Octets{'\4'} + U32(600) + Chaine("/ailleurs") + U32(9) + Canary;
+  octets += Bool(true) + Octets{'\4'} + U32(600) + Chaine("/ailleurs") + U32(9) + Canary;
+  LireBloc(*net, octets);
+  const J& j = *b.Jeu;
+  for (bool cs : {false, true}) {
+    const TypeParametresExportAuto& e = j.GetExportationVerdane(cs);
+    EXPECT_TRUE(e.Activer);
+    EXPECT_EQ(TMethodesModificationsExportAutoVD::EnsembleEnCardinal(e.TypeModif), 2u);
+    EXPECT_EQ(e.HeureExport, 600u);
+    EXPECT_FALSE(e.HeureFixe);
+    EXPECT_DOUBLE_EQ(e.PeriodeExport.Valeur(), 2.5);
+  }
+  EXPECT_EQ(j.GetSauvegardeTym(false).RepertoireSauvegarde, u"/opt/quillary/SAUVEGARDES");
+  EXPECT_EQ(j.GetSauvegardeTym(false).FrequenceSauvegarde, 12);
+  EXPECT_EQ(j.GetSauvegardeTym(true).RepertoireSauvegarde, u"");
+  EXPECT_EQ(j.GetArchivageTym(false).Repertoire, u"/ailleurs");
+  EXPECT_EQ(j.GetArchivageTym(true).Repertoire, u"");
+  EXPECT_EQ(TMethodesOptionsArchivage::EnsembleEnCardinal(j.GetArchivageTym(true).OptionsArchivage), 4u);
+  EXPECT_EQ(j.GetArchivageTym(true).NombreMax, 9u);
+  // The platform exports keep their defaults.
+  EXPECT_EQ(j.GetExportationSocleEnt(true).HeureExport, J::ExportSocleEntParDefaut().HeureExport);
+  EXPECT_EQ(j.GetExportationSocleEnt(true).SocleEntPartenaire, TypeSocleEntPartenaire::TSEP_Aucun);
+}
+
+TEST(ParametresTachesAuto, BaseBefore16CutInsideARecordKeepsTheFieldsNotRead) {
+  Banc b;
+  Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{15}));
+  Possede<TNetParametresTachesAuto> net(Construire<TNetParametresTachesAuto>(base.get(), b.Jeu.get()));
+  const Octets exportBrut(24, '\0');
+  // The first backup ends after its frequency: what was read applies, the rest keeps the
+  // defaults, then the block stops at the missing mark.
+  const Octets octets = Chaine("PTA") + exportBrut + Canary + exportBrut + Canary + Bool(true) + U32(48) + U32(7);
+  EXPECT_ANY_THROW(LireBloc(*net, octets));
+  const TypeParametresSauvegarde& s = b.Jeu->GetSauvegardeTym(false);
+  EXPECT_TRUE(s.SauvegardeActive);
+  EXPECT_EQ(s.FrequenceSauvegarde, 48);
+  EXPECT_EQ(s.RepertoireSauvegarde, u"");
+  EXPECT_EQ(s.CompteurDerniereSauvegarde, 0);
+}
+
+TEST(ParametresTachesAuto, BaseOf205HoldsSevenGenerationDates) {
+  Banc b;
+  Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{20, 5}));
+  Possede<TNetParametresTachesAuto> net(Construire<TNetParametresTachesAuto>(base.get(), b.Jeu.get()));
+  // Written by hand: rows 1 to 7 as the set writes them, then the import of a 20.x base.
+  BancJeu<J, TNetParametresTachesAuto> modele;
+  Octets debut = modele.Bloc();
+  const std::size_t finLigne7 = debut.find(Canary + Canary + U32(0));  // row 8 opens with a mark
+  ASSERT_NE(finLigne7, Octets::npos);
+  Octets bloc = debut.substr(0, finLigne7 + 4) + Canary + U32(2) + Reel(0.25) + U32(5) + Chaine("/imp");
+  for (int i = 0; i < 7; ++i) bloc += Reel(100 + i);
+  bloc += U32(3) + Reel(200) + U32(1) + Canary + Canary;
+  LireBloc(*net, bloc);
+  const TypeParametresLectureAutoTym& l = b.Jeu->GetParametresLectureAutoTym();
+  EXPECT_EQ(l.FrequenceDActivation, TypeFrequenceDActivation::FA_NHeure);
+  EXPECT_EQ(l.RepertoireDeLecture, u"/imp");
+  EXPECT_EQ(l.DateGenerationTym[6], TDateTime(106));
+  EXPECT_EQ(l.DateGenerationTym[7], TDateTime());
+  EXPECT_EQ(l.ImportAutomatiqueDe, TypeImportAutomatique::TI_ZT);
 }
 
 }  // namespace ParametresTachesAutoTests
