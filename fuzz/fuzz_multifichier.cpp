@@ -10,20 +10,22 @@
 #include "fuzz/Fuzz.h"
 #include "fuzz/TableMultiFichierFuzz.h"
 
+namespace fuzz_multifichier {
+
 using namespace ql;
 
 namespace {
 std::string gEnteteTableCompteur;
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&engine::DeclarerUnites);
   NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
   gEnteteTableCompteur = fuzz::EnteteTableCompteur();
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   if (taille == 0) return 0;
   const TClasseNetFormatter classes[] = {TVerFormatterXiCompteur::ClasseNetFormatter(),
                                          TVerFormatterFichierVerAncien::ClasseNetFormatter(),
@@ -62,3 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_multifichier
+
+QL_FUZZ_CIBLE(fuzz_multifichier)

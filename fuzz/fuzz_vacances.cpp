@@ -10,20 +10,22 @@
 #include "tables/Demarrage.h"
 #include "tables/UtilitaireKel_VacancesScolaires.h"
 
+namespace fuzz_vacances {
+
 using namespace ql;
 
 namespace {
 std::string gFichierVacances;
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&tables::DeclarerUnites);
   UtilitaireKel_VacancesScolaires::DefinirDossierFichierVacances(CheminDepuisSysteme(fuzz::DossierProcessus()));
   gFichierVacances = fuzz::DossierProcessus() + "/vacances.xml";
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   if (taille == 0) return 0;
   std::ofstream(gFichierVacances, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(donnees + 1), static_cast<std::streamsize>(taille - 1));
@@ -43,3 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_vacances
+
+QL_FUZZ_CIBLE(fuzz_vacances)

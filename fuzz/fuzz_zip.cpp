@@ -11,6 +11,8 @@
 #include "platform/rtl/Streams.h"
 #include "platform/zip/Zipper.h"
 
+namespace fuzz_zip {
+
 using namespace ql;
 
 namespace {
@@ -57,12 +59,12 @@ void EcrireEtRelire(const EntreesLues& lues) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&foundation::DeclarerUnites);
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   EntreesLues lues;
   try {
     lues = LireArchive(donnees, taille);
@@ -72,3 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (!lues.empty()) EcrireEtRelire(lues);
   return 0;
 }
+
+}  // namespace fuzz_zip
+
+QL_FUZZ_CIBLE(fuzz_zip)

@@ -1,5 +1,6 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers:
 //   graines <corpus folder>   (one sub-folder per target, as fuzz/corpus/ holds them)
+// (in the ordinary build: fuzz_rejouer graines <corpus folder>)
 // A seed of a target whose first byte chooses a version or a format carries that byte first.
 #include <filesystem>
 #include <fstream>
@@ -25,10 +26,10 @@
 #include "platform/zip/Zipper.h"
 #include "tests/engine/formats/VerOldFichierEssai.h"
 
+namespace graines {
+
 using namespace ql;
 namespace fs = std::filesystem;
-
-namespace graines {
 
 fs::path gRacine;
 
@@ -290,21 +291,23 @@ void Vacances() {
              "<vacances debut=\" 2026-02-07\" fin=\"2026-02-23 \"/></zone></calendrier>");
 }
 
-}  // namespace graines
-
-int main(int argc, char** argv) {
+int Principal(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: graines <corpus folder>\n";
     return 2;
   }
-  graines::gRacine = argv[1];
+  gRacine = argv[1];
   fuzz::Demarrer(&engine::DeclarerUnites);
   NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
-  graines::Bases();
-  graines::Commandes();
-  graines::MultiFichier();
-  graines::Parametres();
-  graines::Fondation();
-  graines::Vacances();
+  Bases();
+  Commandes();
+  MultiFichier();
+  Parametres();
+  Fondation();
+  Vacances();
   return 0;
 }
+
+}  // namespace graines
+
+QL_FUZZ_PROGRAMME(graines, graines::Principal)
