@@ -26,7 +26,8 @@ if [[ "${QL_SANITIZE:-1}" != 0 ]]; then
     for t in $QL_SANITIZE_TESTS; do
       case "$t" in
         platform|foundation|engine|tables|ui|app) cibles+="${t}_tests " ;;
-        *) cibles+="$t " ;;  # a test that is its own executable (fuzz_xml, ...)
+        fuzz_*) cibles+="fuzz_rejouer " ;;  # every corpus replay runs the one replay program
+        *) cibles+="$t " ;;  # a test that is its own executable
       esac
     done
   fi

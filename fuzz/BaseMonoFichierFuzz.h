@@ -4,8 +4,6 @@
 // read, its journal of orders replayed.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,6 +15,7 @@
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiCS.h"
 #include "foundation/values/Resultat.h"
+#include "fuzz/Fuzz.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
 
@@ -107,16 +106,8 @@ struct TBaseOuverte {
 // The program's version of the files the targets write and read.
 inline const TypeVersion VersionFuzz{{2, 5, 0, 0}, u"ESSAI"};
 
-// A folder of this process for the files read (removed by nobody: under the temporary folder).
-inline String DossierFuzz() {
-  static const String dossier = [] {
-    const String d = IncludeTrailingPathDelimiter(GetTempDirectory()) + u"ql-fuzz-" +
-                     Utf8ToString(std::to_string(::getpid()));
-    ForceDirectories(d);
-    return d;
-  }();
-  return dossier;
-}
+// The folder of this process for the files read (see DossierProcessus).
+inline String DossierFuzz() { return CheminDepuisSysteme(DossierProcessus()); }
 
 inline void EcrireFichier(const String& nom, const std::uint8_t* donnees, std::size_t taille) {
   TFileStream flux(nom, fmCreate);

@@ -7,14 +7,16 @@
 #include "fuzz/BaseParametresFuzz.h"
 #include "fuzz/Fuzz.h"
 
+namespace fuzz_blocs_anciens {
+
 using namespace ql;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&engine::DeclarerUnites);
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   if (taille == 0) return 0;
   auto base = fuzz::BaseParametres(donnees[0]);
   essai_parametres::Banc banc;
@@ -30,3 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (taille > 950) TNetParametresInfosEtablissementVERAvantKelvra::DecoderEnregistrement(donnees + 1);
   return 0;
 }
+
+}  // namespace fuzz_blocs_anciens
+
+QL_FUZZ_CIBLE(fuzz_blocs_anciens)

@@ -13,6 +13,8 @@
 #include "fuzz/BaseMonoFichierFuzz.h"
 #include "fuzz/Fuzz.h"
 
+namespace fuzz_commandes {
+
 using namespace ql;
 using namespace ql::fuzz;
 
@@ -27,7 +29,7 @@ std::string LireTout(const String& nom) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   Demarrer(&engine::DeclarerUnites);
   NetBase::DefinirVersionProgramme(VersionFuzz);
   gInstantane = DossierFuzz() + u"/instantane.ver";
@@ -44,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   // 1. The input as the journal of the base.
   {
     TFileStream flux(gJournal, fmCreate);
@@ -86,3 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_commandes
+
+QL_FUZZ_CIBLE(fuzz_commandes)

@@ -6,14 +6,16 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Streams.h"
 
+namespace fuzz_dbase {
+
 using namespace ql;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&foundation::DeclarerUnites);
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   TMemoryStream flux;
   flux.Write(donnees, static_cast<Int64>(taille));
   std::size_t enregistrements = 0;
@@ -35,3 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_dbase
+
+QL_FUZZ_CIBLE(fuzz_dbase)

@@ -1,39 +1,45 @@
 // Fuzz target of the old multi-file bases: a table file (header, identifier counter, records read
 // by the real table file of the base) and the old parameter and single files of the school's
-// product, each read by its formatter over the input, chosen by its first byte.
+// product, each read by its formatter over the input, chosen by its first byte (% 3). With the
+// table-file formatter, a first byte with 0x80 set has the header made for the base by the
+// formatter and the input gives what follows it: the records are reached at every run.
+#include <string>
+
 #include "engine/Demarrage.h"
 #include "engine/journal/CommandeModification.h"
-#include "engine/journal/FichierReseau.h"
-#include "engine/base/NetFichier.h"
-#include "foundation/serialization/BinaryFormatter.h"
-#include "fuzz/BaseMonoFichierFuzz.h"
 #include "fuzz/Fuzz.h"
+#include "fuzz/TableMultiFichierFuzz.h"
+
+namespace fuzz_multifichier {
 
 using namespace ql;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+namespace {
+std::string gEnteteTableCompteur;
+}  // namespace
+
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&engine::DeclarerUnites);
   NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
+  gEnteteTableCompteur = fuzz::EnteteTableCompteur();
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   if (taille == 0) return 0;
   const TClasseNetFormatter classes[] = {TVerFormatterXiCompteur::ClasseNetFormatter(),
                                          TVerFormatterFichierVerAncien::ClasseNetFormatter(),
                                          TVerFormatterVerdaneAncienMonoFichier::ClasseNetFormatter()};
   const TClasseNetFormatter classe = classes[donnees[0] % 3];
+  std::string octets;
+  if (classe == classes[0] && (donnees[0] & 0x80)) octets = gEnteteTableCompteur;
+  octets.append(fuzz::Octets(donnees + 1, taille - 1));
   fuzz::TBaseOuverte o;
-  o.Base->SetIdentifiantBase(u"{0B1E57A2-44C1-4F0B-9C3E-7D2A61F0E5B8}");
   o.Base->OuvrirBaseXi();
-  Possede<TNetFichier> fichier(Construire<TNetFichier>(o.Base.get(), u".ELE", ClasseFormatter<TBinaryFormatter>()));
+  Possede<TNetFichier> fichier = fuzz::FichierTableMultiFichier(o, octets);
   IPtr<IErreur> erreur;
   fichier->SetChemin(u"/bases/ECOLE.VER", false, erreur);
   if (TNetXi* table = o.Base->ChercherTable(u"ELEVES")) fichier->AjouterDonnee(table);
-  auto* flux = Construire<TMemoryStream>();
-  flux->Write(donnees + 1, static_cast<Int64>(taille - 1));
-  flux->SetPosition(0);
-  fichier->SetFichierReseau(CreerPossede<TFichierReseau>(flux, ClasseFormatter<TBinaryFormatter>(), true));
   try {
     TNetFormatter* lecteur = classe->CreerSurFichier(fichier.get());
     const IPtr<INetFormatter> formatter(lecteur);
@@ -50,7 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     TypeVersion version;
     Byte genre = 0;
     lecteur->LireVersionFichier(version, genre);
+    // What was read is walked: every record's bytes are looked at.
+    Int64 somme = 0;
+    for (Cardinal n : *o.Table()) somme += static_cast<const TypeArticleFuzz*>(o.Table()->ContenuDe(n))->Valeur;
+    (void)somme;
   } catch (std::exception&) {
   }
   return 0;
 }
+
+}  // namespace fuzz_multifichier
+
+QL_FUZZ_CIBLE(fuzz_multifichier)

@@ -9,12 +9,14 @@
 #include "fuzz/Fuzz.h"
 #include "fuzz/LectureNetDatabase.h"
 
+namespace fuzz_netdatabase {
+
 namespace {
 ql::fuzz::TEnvironnement* Environnement = nullptr;
 ql::String gFichier;
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   ql::fuzz::Demarrer(&ql::engine::DeclarerUnites);
   ql::NetBase::DefinirVersionProgramme(ql::fuzz::VersionFuzz);
   // Alive for the whole run, as the units it registers.
@@ -23,7 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int Essayer(const std::uint8_t* data, std::size_t size) {
   ql::TMemoryStream flux;
   flux.Write(data, static_cast<ql::Int64>(size));
   flux.SetPosition(0);
@@ -32,3 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ql::fuzz::LireBaseFichier(gFichier);
   return 0;
 }
+
+}  // namespace fuzz_netdatabase
+
+QL_FUZZ_CIBLE(fuzz_netdatabase)

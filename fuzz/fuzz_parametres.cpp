@@ -4,14 +4,16 @@
 #include "fuzz/BaseParametresFuzz.h"
 #include "fuzz/Fuzz.h"
 
+namespace fuzz_parametres {
+
 using namespace ql;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&engine::DeclarerUnites);
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   if (taille == 0) return 0;
   auto base = fuzz::BaseParametres(donnees[0]);
   essai_parametres::Banc banc;
@@ -27,3 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_parametres
+
+QL_FUZZ_CIBLE(fuzz_parametres)

@@ -6,20 +6,22 @@
 #include "fuzz/BaseParametresFuzz.h"
 #include "fuzz/Fuzz.h"
 
+namespace fuzz_professeur {
+
 using namespace ql;
 
 namespace {
 String gFichier;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&engine::DeclarerUnites);
   NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
   gFichier = fuzz::DossierFuzz() + u"/professeur.vqx";
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   if (taille == 0) return 0;
   if (donnees[0] & 0x80) {
     fuzz::EcrireFichier(gFichier, donnees + 1, taille - 1);
@@ -52,3 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_professeur
+
+QL_FUZZ_CIBLE(fuzz_professeur)

@@ -6,6 +6,8 @@
 #include "fuzz/BaseMonoFichierFuzz.h"
 #include "fuzz/Fuzz.h"
 
+namespace fuzz_reconnaissance {
+
 using namespace ql;
 using namespace ql::fuzz;
 
@@ -13,14 +15,14 @@ namespace {
 String gFichier;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   Demarrer(&engine::DeclarerUnites);
   NetBase::DefinirVersionProgramme(VersionFuzz);
   gFichier = DossierFuzz() + u"/detecte.ver";
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   EcrireFichier(gFichier, donnees, taille);
   for (int liste = 0; liste < 2; ++liste) {
     TBaseOuverte o;
@@ -38,3 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_reconnaissance
+
+QL_FUZZ_CIBLE(fuzz_reconnaissance)

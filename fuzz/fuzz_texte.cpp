@@ -7,14 +7,16 @@
 #include "fuzz/Fuzz.h"
 #include "platform/rtl/Exception.h"
 
+namespace fuzz_texte {
+
 using namespace ql;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&foundation::DeclarerUnites);
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   static const TEntitesXml xml;
   const TEntitesSgml* tables[] = {&xml, &TEntitesHtml::GetInstance()};
   TFluxMemoireTexte flux;
@@ -40,3 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_texte
+
+QL_FUZZ_CIBLE(fuzz_texte)

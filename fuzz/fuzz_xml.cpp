@@ -6,6 +6,8 @@
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DocumentXml.h"
 
+namespace fuzz_xml {
+
 using namespace ql;
 
 namespace {
@@ -22,12 +24,12 @@ void Parcourir(const TElementXml& element, int profondeur, std::size_t& vus) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+int Initialiser(int*, char***) {
   fuzz::Demarrer(&foundation::DeclarerUnites);
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   TDocumentXml document;
   try {
     document.ChargerOctets(fuzz::Octets(donnees, taille));
@@ -56,3 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   return 0;
 }
+
+}  // namespace fuzz_xml
+
+QL_FUZZ_CIBLE(fuzz_xml)

@@ -1,5 +1,6 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers:
 //   graines <corpus folder>   (one sub-folder per target, as fuzz/corpus/ holds them)
+// (in the ordinary build: fuzz_rejouer graines <corpus folder>)
 // A seed of a target whose first byte chooses a version or a format carries that byte first.
 #include <filesystem>
 #include <fstream>
@@ -20,14 +21,15 @@
 #include "fuzz/BaseMonoFichierFuzz.h"
 #include "fuzz/BaseParametresFuzz.h"
 #include "fuzz/Fuzz.h"
+#include "fuzz/TableMultiFichierFuzz.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/zip/Zipper.h"
 #include "tests/engine/formats/VerOldFichierEssai.h"
 
+namespace graines {
+
 using namespace ql;
 namespace fs = std::filesystem;
-
-namespace graines {
 
 fs::path gRacine;
 
@@ -114,26 +116,28 @@ void Commandes() {
   DeleteFile(nom);
 }
 
-// A table file of an old multi-file base: the header its formatter makes, the identifier counter,
-// the record it skips, then two 8-byte records.
+// Tables files of an old multi-file base: the identifier counter, the record it skips, then
+// 8-byte records (identifier, value). The first seed carries the header its formatter makes; the
+// others have the target make it (first byte 0x80) and vary the records: none, a counter below
+// the identifiers, a record cut short, many records.
 void MultiFichier() {
-  fuzz::TBaseOuverte o;
-  o.Base->SetIdentifiantBase(u"{0B1E57A2-44C1-4F0B-9C3E-7D2A61F0E5B8}");
-  Possede<TNetFichier> fichier(Construire<TNetFichier>(o.Base.get(), u".ELE", ClasseFormatter<TBinaryFormatter>()));
-  fichier->SetFichierReseau(CreerPossede<TFichierReseau>(nullptr, ClasseFormatter<TBinaryFormatter>(), true));
-  const IPtr<INetFormatter> formatter(TVerFormatterXiCompteur::ClasseNetFormatter()->CreerSurFichier(fichier.get()));
-  const TypeEnteteNetXiMultiFichier entete = dynamic_cast<TVerFormatterXiCompteur*>(formatter.get())->FabriquerEntete();
-  std::string octets(1, '\0');
-  octets.append(reinterpret_cast<const char*>(&entete), sizeof(entete));
-  const auto entier = [&octets](std::uint32_t v) { octets.append(reinterpret_cast<const char*>(&v), 4); };
-  entier(2);
-  entier(0);
-  entier(0);
-  for (std::uint32_t i : {1u, 2u}) {
-    entier(i);
-    entier(10 * i);
-  }
-  Ecrire("multifichier", "table-compteur", octets);
+  const auto entier = [](std::string& octets, std::uint32_t v) { octets.append(reinterpret_cast<const char*>(&v), 4); };
+  const auto table = [&entier](std::uint32_t compteur, std::uint32_t nombre) {
+    std::string octets;
+    entier(octets, compteur);
+    entier(octets, 0);
+    entier(octets, 0);
+    for (std::uint32_t i = 1; i <= nombre; ++i) {
+      entier(octets, i);
+      entier(octets, 10 * i);
+    }
+    return octets;
+  };
+  Ecrire("multifichier", "table-compteur", std::string(1, '\0') + fuzz::EnteteTableCompteur() + table(2, 2));
+  Ecrire("multifichier", "entete-fait-vide", std::string(1, '\x80') + table(0, 0));
+  Ecrire("multifichier", "entete-fait-compteur-bas", std::string(1, '\x80') + table(1, 3));
+  Ecrire("multifichier", "entete-fait-coupe", std::string(1, '\x80') + table(2, 2).substr(0, 25));
+  Ecrire("multifichier", "entete-fait-cent", std::string(1, '\x80') + table(100, 100));
 }
 
 // The parameter area in the current layout and in the old ones, and the old blocks.
@@ -216,6 +220,25 @@ void Fondation() {
       zip.FermerArchive();
     }
     Ecrire("zip", "deux-elements", Contenu(flux));
+    // No entry; an empty entry, a name with accents under folders, one written twice (the
+    // second replaces the first), a long compressible entry and one that does not compress.
+    const auto archive = [](const std::vector<std::pair<String, std::vector<Byte>>>& entrees) {
+      TMemoryStream f;
+      TZipper zip;
+      zip.SetStream(&f);
+      for (const auto& [nom, octets] : entrees) zip.AjouterOctets(octets, nom, 86400 * 365 * 40);
+      zip.FermerArchive();
+      return Contenu(f);
+    };
+    Ecrire("zip", "vide", archive({}));
+    std::vector<Byte> aleatoires(300);
+    for (std::size_t i = 0; i < aleatoires.size(); ++i) aleatoires[i] = Byte((i * 7919u + 13u) >> 3);
+    Ecrire("zip", "plusieurs-elements",
+           archive({{u"vide.txt", {}},
+                    {u"/élèves/2025/liste.csv", std::vector<Byte>(5000, ';')},
+                    {u"b.bin", {1}},
+                    {u"b.bin", {2, 3}},
+                    {u"aleatoires", aleatoires}}));
   }
   // Text: each encoding with its mark, entities and every line break.
   {
@@ -233,22 +256,58 @@ void Fondation() {
   }
 }
 
-}  // namespace graines
+// The school holidays file (first byte: zone A, reference day 1 September 2025): a school year
+// with a range before and one after its window, a zone of calendar years, a zone listed twice,
+// and ranges whose dates cannot be read.
+void Vacances() {
+  Ecrire("vacances", "annee-scolaire",
+         std::string(1, '\0') +
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<calendriers>\n <calendrier>\n"
+             "  <zone libelle=\"A\">\n"
+             "   <vacances debut=\"2024-10-19\" fin=\"2024-11-04\"/>\n"
+             "   <vacances debut=\"2025-07-05\" fin=\"2025-09-01\"/>\n"
+             "   <vacances debut=\"2025-10-18\" fin=\"2025-11-03\"/>\n"
+             "   <vacances debut=\"2025-12-20\" fin=\"2026-01-05\"/>\n"
+             "   <vacances debut=\"2026-02-07\" fin=\"2026-02-23\"/>\n"
+             "   <vacances debut=\"2026-04-04\" fin=\"2026-04-20\"/>\n"
+             "   <vacances debut=\"2026-07-04\" fin=\"2026-09-01\"/>\n"
+             "   <vacances debut=\"2026-10-17\" fin=\"2026-11-02\"/>\n"
+             "  </zone>\n"
+             "  <zone libelle=\"B\">\n   <vacances debut=\"2025-10-18\" fin=\"2025-11-03\"/>\n  </zone>\n"
+             " </calendrier>\n</calendriers>\n");
+  // Zone "Calédonie" (9 + 1), reference day 20 January 2026 (second choice).
+  Ecrire("vacances", "annee-civile",
+         std::string(1, char(9 + 13)) +
+             "<calendriers><calendrier><zone libelle=\"Cal\xc3\xa9" "donie\">"
+             "<vacances debut=\"2025-12-15\" fin=\"2026-02-16\"/>"
+             "<vacances debut=\"2026-04-11\" fin=\"2026-04-27\"/>"
+             "<vacances debut=\"2026-08-15\" fin=\"2026-08-31\"/>"
+             "<vacances debut=\"2026-12-19\" fin=\"2027-02-15\"/>"
+             "</zone></calendrier></calendriers>");
+  Ecrire("vacances", "dates-illisibles",
+         std::string(1, '\0') +
+             "<calendrier><zone libelle=\"A\"><vacances debut=\"2025/07/05\" fin=\"2025-09-01\"/>"
+             "<vacances fin=\"2025-11-03\"/><vacances debut=\"2025-02-30\" fin=\"2026-01-05\"/>"
+             "<vacances debut=\" 2026-02-07\" fin=\"2026-02-23 \"/></zone></calendrier>");
+}
 
-int main(int argc, char** argv) {
+int Principal(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: graines <corpus folder>\n";
     return 2;
   }
-  graines::gRacine = argv[1];
+  gRacine = argv[1];
   fuzz::Demarrer(&engine::DeclarerUnites);
   NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
-  graines::Bases();
-  graines::Commandes();
-  graines::MultiFichier();
-  graines::Parametres();
-  graines::Fondation();
-  std::error_code ec;
-  fs::remove_all(CheminSysteme(fuzz::DossierFuzz()), ec);
+  Bases();
+  Commandes();
+  MultiFichier();
+  Parametres();
+  Fondation();
+  Vacances();
   return 0;
 }
+
+}  // namespace graines
+
+QL_FUZZ_PROGRAMME(graines, graines::Principal)

@@ -172,6 +172,8 @@ class TReferencementParGenre : public TImplReferencement {
   const TListeValInterdites* ValeursInterdites(const void* AContenu) const override;
   String NomDestination() const override;
   void InterdireValeur(Integer AGenre, Cardinal AValeur);
+  // The enumeration type of the kind field.
+  PTypeInfo TypeInfoChampGenre() const { return FTypeInfoChampGenre; }
 
  private:
   Integer Genre(const void* AContenu) const;

@@ -8,7 +8,7 @@ TAssociationReferences::TAssociationReferences(bool avecBijection) : FAvecBiject
 
 bool TAssociationReferences::Ajouter(Cardinal source, Cardinal destination) {
   if (FDictDirect.contains(source)) return false;
-  if (FDictReverse && !FDictReverse->emplace(destination, source).second) return false;
+  if (FAvecBijection && !FDictReverse->emplace(destination, source).second) return false;
   FDictDirect.emplace(source, destination);
   return true;
 }

@@ -266,6 +266,7 @@ TEST_F(XiCS, ReferenceParGenre) {
   const TReferencement* parGenre = eleves->ReferencesDeclarees()[3];
   EXPECT_EQ(parGenre->ToString(), u"TXiEleveCS : (null_ok) NumeroRessource -> Table du genre GenreRessource");
   EXPECT_TRUE(parGenre->EstAutoReference());
+  EXPECT_EQ(static_cast<const TReferencementParGenre*>(parGenre)->TypeInfoChampGenre(), TypeInfoOf<TypeGenreCS>());
   TXiClientServeur_* dest = nullptr;
   EXPECT_TRUE(eleves->TableReferencee(parGenre->Champ(), eleves->ContenuDe(1), dest));
   EXPECT_EQ(dest, classes.get());
