@@ -71,6 +71,9 @@ function(ql_accelerer target)
       target_include_directories(${donneur} PRIVATE ${CMAKE_SOURCE_DIR})
       target_link_libraries(${donneur} PRIVATE ${liens})
       target_precompile_headers(${donneur} PRIVATE ${QL_PCH_COMMUN} ${ARG_PCH})
+      # Never through ccache: a precompiled header fetched from the cache of another source folder
+      # holding other versions of the headers made every unit of the batch redefine them.
+      set_target_properties(${donneur} PROPERTIES CXX_COMPILER_LAUNCHER "")
     endif()
     target_precompile_headers(${target} REUSE_FROM ${donneur})
   endif()
