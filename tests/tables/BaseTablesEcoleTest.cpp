@@ -67,6 +67,7 @@
 #include "tables/TableKel_RegimeEleve.h"
 #include "tables/TableKel_RegimeSortie.h"
 #include "tables/TableKel_RelationGroupeComposante.h"
+#include "tables/TableKel_RelationRessourceEleve.h"
 #include "tables/TableKel_Statut.h"
 #include "tables/TableKel_StatutEleve.h"
 #include "tables/TableKel_Ville.h"
@@ -195,9 +196,11 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* parties = Ajouter<TXiPartieDeClasse>(classes, divisions, matieres, partitions);
     Ajouter<TXiRelationGroupeComposante>(classes, groupes, parties);
     // Pupils.
-    Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions, dossiersMedicaux, elevesGEP,
-                      etablissements, etablissementsBase, examens, veraDud, mef, motifs, pays, provenances,
-                      regimesEleve, regimesSortie, statutsEleve, villes);
+    auto* eleves = Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions,
+                                     dossiersMedicaux, elevesGEP, etablissements, etablissementsBase, examens,
+                                     veraDud, mef, motifs, pays, provenances, regimesEleve, regimesSortie,
+                                     statutsEleve, villes);
+    Ajouter<TXiRelationRessourceEleve>(classes, eleves, groupes, parties);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, matieres);
       AAssoc.Declarer(TypeGenreRessource::Professeur, professeursEcole);
@@ -374,6 +377,7 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
         u"NumeroProvenance", u"ScolariteActive.NumeroRegimeEleve", u"ScolariteActive.NumeroRegimeSortie",
         u"ScolariteActive.NumeroStatutEleve", u"ScolaritePrecedente.NumeroStatutEleve",
         u"InfoNaissance.NumeroVilleNaissance"}},
+      {u"TXiRelationRessourceEleve", {u"NumeroEleve", u"NumeroRessource"}},
   };
   return r;
 }
