@@ -18,6 +18,7 @@
 #include "tables/ParametresKel_Ressources.h"
 #include "tables/TableCP_VeraDud.h"
 #include "tables/TableKel_Authentifiant.h"
+#include "tables/TableKel_AutorisationPersonnel.h"
 #include "tables/TableKel_AutorisationProfesseur.h"
 #include "tables/TableKel_Calendrier.h"
 #include "tables/TableKel_Civilite.h"
@@ -28,6 +29,8 @@
 #include "tables/TableKel_Contrat.h"
 #include "tables/TableKel_Coordonnees.h"
 #include "tables/TableKel_CoordonneesMemoire.h"
+#include "tables/TableKel_CopieGroupeUtilisateur.h"
+#include "tables/TableKel_CopieUtilisateur.h"
 #include "tables/TableKel_Departement.h"
 #include "tables/TableKel_Discipline.h"
 #include "tables/TableKel_DisciplineGEP.h"
@@ -40,6 +43,7 @@
 #include "tables/TableKel_EtablissementBase.h"
 #include "tables/TableKel_ExamenScolaire.h"
 #include "tables/TableKel_Filiere.h"
+#include "tables/TableKel_FonctionPersonnel.h"
 #include "tables/TableKel_FonctionProf.h"
 #include "tables/TableKel_GenreEtablissement.h"
 #include "tables/TableKel_Grade.h"
@@ -201,6 +205,11 @@ class TBaseTablesEcoleEssai : public TBaseXi {
                                      veraDud, mef, motifs, pays, provenances, regimesEleve, regimesSortie,
                                      statutsEleve, villes);
     Ajouter<TXiRelationRessourceEleve>(classes, eleves, groupes, parties);
+    // Staff references.
+    Ajouter<TXiAutorisationPersonnel>();
+    Ajouter<TXiFonctionPersonnel>();
+    auto* copiesGroupe = Ajouter<TXiCopieGroupeUtilisateur>();
+    Ajouter<TXiCopieUtilisateur>(copiesGroupe);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, matieres);
       AAssoc.Declarer(TypeGenreRessource::Professeur, professeursEcole);
@@ -378,6 +387,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
         u"ScolariteActive.NumeroStatutEleve", u"ScolaritePrecedente.NumeroStatutEleve",
         u"InfoNaissance.NumeroVilleNaissance"}},
       {u"TXiRelationRessourceEleve", {u"NumeroEleve", u"NumeroRessource"}},
+      {u"TXiAutorisationPersonnel", {}},
+      {u"TXiFonctionPersonnel", {}},
+      {u"TXiCopieGroupeUtilisateur", {}},
+      {u"TXiCopieUtilisateur", {u"NumeroCopieGroupe"}},
   };
   return r;
 }
