@@ -64,6 +64,7 @@
 #include "tables/TableKel_PartieDeClasse.h"
 #include "tables/TableKel_Partition.h"
 #include "tables/TableKel_Pays.h"
+#include "tables/TableKel_Personnel.h"
 #include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_Professeur.h"
 #include "tables/TableKel_ProfesseurGEP.h"
@@ -71,6 +72,7 @@
 #include "tables/TableKel_RegimeEleve.h"
 #include "tables/TableKel_RegimeSortie.h"
 #include "tables/TableKel_RelationGroupeComposante.h"
+#include "tables/TableKel_RelationPersonnelRessource.h"
 #include "tables/TableKel_RelationRessourceEleve.h"
 #include "tables/TableKel_Statut.h"
 #include "tables/TableKel_StatutEleve.h"
@@ -206,10 +208,14 @@ class TBaseTablesEcoleEssai : public TBaseXi {
                                      statutsEleve, villes);
     Ajouter<TXiRelationRessourceEleve>(classes, eleves, groupes, parties);
     // Staff references.
-    Ajouter<TXiAutorisationPersonnel>();
-    Ajouter<TXiFonctionPersonnel>();
+    auto* autorisationsPersonnel = Ajouter<TXiAutorisationPersonnel>();
+    auto* fonctionsPersonnel = Ajouter<TXiFonctionPersonnel>();
     auto* copiesGroupe = Ajouter<TXiCopieGroupeUtilisateur>();
-    Ajouter<TXiCopieUtilisateur>(copiesGroupe);
+    auto* copiesUtilisateur = Ajouter<TXiCopieUtilisateur>(copiesGroupe);
+    // Staff.
+    auto* personnels = Ajouter<TXiPersonnel>(authentifiants, autorisationsPersonnel, civilites, coordonnees,
+                                             copiesUtilisateur, fonctionsPersonnel, veraDud);
+    Ajouter<TXiRelationPersonnelRessource>(classes, groupes, parties, personnels);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, matieres);
       AAssoc.Declarer(TypeGenreRessource::Professeur, professeursEcole);
@@ -391,6 +397,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiFonctionPersonnel", {}},
       {u"TXiCopieGroupeUtilisateur", {}},
       {u"TXiCopieUtilisateur", {u"NumeroCopieGroupe"}},
+      {u"TXiPersonnel",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT", u"NumeroAuthentifiantCAS", u"NumeroAutorisation",
+        u"NumeroCivilite", u"NumeroCoordonnees", u"NumeroCopieUtilisateur", u"NumeroFonction", u"NumeroVeraDud"}},
+      {u"TXiRelationPersonnelRessource", {u"NumeroPersonnel", u"NumeroRessource"}},
   };
   return r;
 }
