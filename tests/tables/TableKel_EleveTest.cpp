@@ -357,5 +357,59 @@ TEST_F(EleveTest, MarquesDExtraction) {
   EXPECT_TRUE(bool(Lire(b).EstExtrait) && bool(Lire(c).EstExtrait));
 }
 
+TEST_F(EleveTest, ListesParChamp) {
+  const Cardinal a = Ajouter(u"A", u"A");
+  const Cardinal b = Ajouter(u"B", u"B");
+  using E = TypeEleve;
+  const struct {
+    const char* Nom;
+    void (*Poser)(E&, Cardinal);
+    std::vector<Cardinal> (TXiEleve::*Liste)(Cardinal);
+  } cas[] = {
+      {"Authentifiant", [](E& e, Cardinal v) { e.NumeroAuthentifiant = v; }, &TXiEleve::ListeParAuthentifiant},
+      {"AuthentifiantENT", [](E& e, Cardinal v) { e.NumeroAuthentifiantENT = v; }, &TXiEleve::ListeParAuthentifiantENT},
+      {"CompagnieAssurance", [](E& e, Cardinal v) { e.NumeroCompagnieAssurance = v; },
+       &TXiEleve::ListeParCompagnieAssurance},
+      {"Coordonnees", [](E& e, Cardinal v) { e.NumeroCoordonnees = v; }, &TXiEleve::ListeParCoordonnees},
+      {"DossierMedical", [](E& e, Cardinal v) { e.NumeroDossierMedical = v; }, &TXiEleve::ListeParDossierMedical},
+      {"EleveGEP", [](E& e, Cardinal v) { e.NumeroEleveGEP = v; }, &TXiEleve::ListeParEleveGEP},
+      {"DernierEtablissement", [](E& e, Cardinal v) { e.NumeroDernierEtablissement = v; },
+       &TXiEleve::ListeParDernierEtablissement},
+      {"EtablissementPrecedent", [](E& e, Cardinal v) { e.ScolaritePrecedente.NumeroEtablissement = v; },
+       &TXiEleve::ListeParScolaritePrecedenteNumeroEtablissement},
+      {"ExamenScolaire", [](E& e, Cardinal v) { e.NumeroExamenScolaire = v; }, &TXiEleve::ListeParExamenScolaire},
+      {"MEF", [](E& e, Cardinal v) { e.ScolariteActive.NumeroMEF = v; }, &TXiEleve::ListeParScolariteActiveNumeroMEF},
+      {"MEFPrecedent", [](E& e, Cardinal v) { e.ScolaritePrecedente.NumeroMEF = v; },
+       &TXiEleve::ListeParScolaritePrecedenteNumeroMEF},
+      {"MotifDeSortie", [](E& e, Cardinal v) { e.NumeroMotifDeSortie = v; }, &TXiEleve::ListeParMotifDeSortie},
+      {"PaysNaissance", [](E& e, Cardinal v) { e.InfoNaissance.NumeroPaysNaissance = v; },
+       &TXiEleve::ListeParInfoNaissanceNumeroPaysNaissance},
+      {"PaysNat", [](E& e, Cardinal v) { e.InfoNaissance.NumeroPaysNat = v; },
+       &TXiEleve::ListeParInfoNaissanceNumeroPaysNat},
+      {"Provenance", [](E& e, Cardinal v) { e.NumeroProvenance = v; }, &TXiEleve::ListeParProvenance},
+      {"RegimeEleve", [](E& e, Cardinal v) { e.ScolariteActive.NumeroRegimeEleve = v; },
+       &TXiEleve::ListeParScolariteActiveNumeroRegimeEleve},
+      {"RegimeSortie", [](E& e, Cardinal v) { e.ScolariteActive.NumeroRegimeSortie = v; },
+       &TXiEleve::ListeParScolariteActiveNumeroRegimeSortie},
+      {"StatutEleve", [](E& e, Cardinal v) { e.ScolariteActive.NumeroStatutEleve = v; },
+       &TXiEleve::ListeParScolariteActiveNumeroStatutEleve},
+      {"StatutElevePrecedent", [](E& e, Cardinal v) { e.ScolaritePrecedente.NumeroStatutEleve = v; },
+       &TXiEleve::ListeParScolaritePrecedenteNumeroStatutEleve},
+      {"VilleNaissance", [](E& e, Cardinal v) { e.InfoNaissance.NumeroVilleNaissance = v; },
+       &TXiEleve::ListeParInfoNaissanceNumeroVilleNaissance},
+      {"Sconet", [](E& e, Cardinal v) { e.IdentSconet = v; }, &TXiEleve::ListeParSconet},
+  };
+  // The values need not exist: the records are replaced without checks.
+  for (const auto& c : cas) {
+    for (Cardinal n : {a, b}) {
+      TypeEleve e = Lire(n);
+      c.Poser(e, n == b ? 77 : 0);
+      ASSERT_TRUE(Eleves->RemplacerArticle(n, e)) << c.Nom;
+    }
+    EXPECT_EQ((Eleves.get()->*c.Liste)(77), V{b}) << c.Nom;
+    EXPECT_EQ((Eleves.get()->*c.Liste)(78), V{}) << c.Nom;
+  }
+}
+
 }  // namespace TableKel_EleveTest
 }  // namespace ql

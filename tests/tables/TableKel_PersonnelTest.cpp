@@ -321,5 +321,36 @@ TEST_F(PersonnelTest, RessourcesNiveauxEtClasses) {
   EXPECT_THROW(Personnels->Supprimer(q), EExceptionReferencementArticleSurSuppression);
 }
 
+TEST_F(PersonnelTest, ListesParChamp) {
+  const Cardinal a = Ajouter(u"A", u"A");
+  const Cardinal b = Ajouter(u"B", u"B");
+  using P = TypePersonnel;
+  const struct {
+    const char* Nom;
+    void (*Poser)(P&, Cardinal);
+    std::vector<Cardinal> (TXiPersonnel::*Liste)(Cardinal);
+  } cas[] = {
+      {"Authentifiant", [](P& p, Cardinal v) { p.NumeroAuthentifiant = v; }, &TXiPersonnel::ListeParAuthentifiant},
+      {"AuthentifiantCAS", [](P& p, Cardinal v) { p.NumeroAuthentifiantCAS = v; },
+       &TXiPersonnel::ListeParAuthentifiantCAS},
+      {"AuthentifiantENT", [](P& p, Cardinal v) { p.NumeroAuthentifiantENT = v; },
+       &TXiPersonnel::ListeParAuthentifiantENT},
+      {"Autorisation", [](P& p, Cardinal v) { p.NumeroAutorisation = v; }, &TXiPersonnel::ListeParAutorisation},
+      {"Civilite", [](P& p, Cardinal v) { p.NumeroCivilite = v; }, &TXiPersonnel::ListeParCivilite},
+      {"Coordonnees", [](P& p, Cardinal v) { p.NumeroCoordonnees = v; }, &TXiPersonnel::ListeParCoordonnees},
+      {"Fonction", [](P& p, Cardinal v) { p.NumeroFonction = v; }, &TXiPersonnel::ListeParFonction},
+  };
+  // The values need not exist: the records are replaced without checks.
+  for (const auto& c : cas) {
+    for (Cardinal n : {a, b}) {
+      TypePersonnel p = Lire(n);
+      c.Poser(p, n == b ? 77 : 0);
+      ASSERT_TRUE(Personnels->RemplacerArticle(n, p)) << c.Nom;
+    }
+    EXPECT_EQ((Personnels.get()->*c.Liste)(77), V{b}) << c.Nom;
+    EXPECT_EQ((Personnels.get()->*c.Liste)(78), V{}) << c.Nom;
+  }
+}
+
 }  // namespace TableKel_PersonnelTest
 }  // namespace ql
