@@ -18,6 +18,7 @@
 #include "tables/ParametresKel_Ressources.h"
 #include "tables/TableCP_VeraDud.h"
 #include "tables/TableKel_Authentifiant.h"
+#include "tables/TableKel_AutorisationPersonnel.h"
 #include "tables/TableKel_AutorisationProfesseur.h"
 #include "tables/TableKel_Calendrier.h"
 #include "tables/TableKel_Civilite.h"
@@ -28,17 +29,21 @@
 #include "tables/TableKel_Contrat.h"
 #include "tables/TableKel_Coordonnees.h"
 #include "tables/TableKel_CoordonneesMemoire.h"
+#include "tables/TableKel_CopieGroupeUtilisateur.h"
+#include "tables/TableKel_CopieUtilisateur.h"
 #include "tables/TableKel_Departement.h"
 #include "tables/TableKel_Discipline.h"
 #include "tables/TableKel_DisciplineGEP.h"
 #include "tables/TableKel_DivisionGEP.h"
 #include "tables/TableKel_DossierMedical.h"
+#include "tables/TableKel_Eleve.h"
 #include "tables/TableKel_EleveGEP.h"
 #include "tables/TableKel_Entete.h"
 #include "tables/TableKel_Etablissement.h"
 #include "tables/TableKel_EtablissementBase.h"
 #include "tables/TableKel_ExamenScolaire.h"
 #include "tables/TableKel_Filiere.h"
+#include "tables/TableKel_FonctionPersonnel.h"
 #include "tables/TableKel_FonctionProf.h"
 #include "tables/TableKel_GenreEtablissement.h"
 #include "tables/TableKel_Grade.h"
@@ -59,6 +64,7 @@
 #include "tables/TableKel_PartieDeClasse.h"
 #include "tables/TableKel_Partition.h"
 #include "tables/TableKel_Pays.h"
+#include "tables/TableKel_Personnel.h"
 #include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_Professeur.h"
 #include "tables/TableKel_ProfesseurGEP.h"
@@ -66,6 +72,8 @@
 #include "tables/TableKel_RegimeEleve.h"
 #include "tables/TableKel_RegimeSortie.h"
 #include "tables/TableKel_RelationGroupeComposante.h"
+#include "tables/TableKel_RelationPersonnelRessource.h"
+#include "tables/TableKel_RelationRessourceEleve.h"
 #include "tables/TableKel_Statut.h"
 #include "tables/TableKel_StatutEleve.h"
 #include "tables/TableKel_Ville.h"
@@ -167,7 +175,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* matieres = Ajouter<TXiMatiere>(ParametresPrevisionnel, disciplinesEcole, metaMatieres);
     auto* examens = Ajouter<TXiExamenScolaire>();
     auto* assurances = Ajouter<TXiCompagnieAssurance>();
-    Ajouter<TXiDossierMedical>();
+    auto* dossiersMedicaux = Ajouter<TXiDossierMedical>();
     auto* motifs = Ajouter<TXiMotifDeSortie>();
     auto* provenances = Ajouter<TXiProvenance>();
     auto* statutsEleve = Ajouter<TXiStatutEleve>();
@@ -176,9 +184,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* coordonneesMemoire = Ajouter<TXiCoordonneesMemoire>(departements, pays, villes);
     auto* mefStat4 = Ajouter<TXiMEFStat4GEP>();
     auto* mefGEP = Ajouter<TXiMEFGEP>(mefStat4);
-    Ajouter<TXiMEF>(ParametresPrevisionnel, mefGEP, niveaux);
-    Ajouter<TXiEleveGEP>(coordonneesMemoire, divisions, etablissements, etablissementsBase, mefGEP, motifs, pays,
-                         provenances, regimesEleve, regimesSortie, statutsEleve, villes);
+    auto* mef = Ajouter<TXiMEF>(ParametresPrevisionnel, mefGEP, niveaux);
+    auto* elevesGEP = Ajouter<TXiEleveGEP>(coordonneesMemoire, divisions, etablissements, etablissementsBase, mefGEP,
+                                           motifs, pays, provenances, regimesEleve, regimesSortie, statutsEleve, villes);
     auto* contraintesProfesseur = Ajouter<TXiContraintesProfesseur>(ParametresGrille);
     auto* professeursEcole = Ajouter<TXiProfesseur>(
         ParametresRessources, authentifiants, autorisations, civilites, contraintesProfesseur, coordonnees,
@@ -193,6 +201,21 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* partitions = Ajouter<TXiPartition>(classes);
     auto* parties = Ajouter<TXiPartieDeClasse>(classes, divisions, matieres, partitions);
     Ajouter<TXiRelationGroupeComposante>(classes, groupes, parties);
+    // Pupils.
+    auto* eleves = Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions,
+                                     dossiersMedicaux, elevesGEP, etablissements, etablissementsBase, examens,
+                                     veraDud, mef, motifs, pays, provenances, regimesEleve, regimesSortie,
+                                     statutsEleve, villes);
+    Ajouter<TXiRelationRessourceEleve>(classes, eleves, groupes, parties);
+    // Staff references.
+    auto* autorisationsPersonnel = Ajouter<TXiAutorisationPersonnel>();
+    auto* fonctionsPersonnel = Ajouter<TXiFonctionPersonnel>();
+    auto* copiesGroupe = Ajouter<TXiCopieGroupeUtilisateur>();
+    auto* copiesUtilisateur = Ajouter<TXiCopieUtilisateur>(copiesGroupe);
+    // Staff.
+    auto* personnels = Ajouter<TXiPersonnel>(authentifiants, autorisationsPersonnel, civilites, coordonnees,
+                                             copiesUtilisateur, fonctionsPersonnel, veraDud);
+    Ajouter<TXiRelationPersonnelRessource>(classes, groupes, parties, personnels);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, matieres);
       AAssoc.Declarer(TypeGenreRessource::Professeur, professeursEcole);
@@ -360,6 +383,24 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
         u"NumeroFonctionResponsable", u"NumeroSiegeSocial"}},
       {u"TXiMetier", {}},
       {u"TXiRelationEntrepriseMetier", {u"NumeroEntreprise", u"NumeroMetier"}},
+      {u"TXiEleve",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
+        u"NumeroCompagnieAssurance", u"NumeroCoordonnees", u"NumeroDossierMedical", u"NumeroEleveGEP",
+        u"NumeroDernierEtablissement", u"ScolaritePrecedente.NumeroEtablissement", u"NumeroDefautEtablissementBase",
+        u"NumeroExamenScolaire", u"NumeroVeraDud", u"ScolariteActive.NumeroMEF", u"ScolaritePrecedente.NumeroMEF",
+        u"NumeroMotifDeSortie", u"InfoNaissance.NumeroPaysNaissance", u"InfoNaissance.NumeroPaysNat",
+        u"NumeroProvenance", u"ScolariteActive.NumeroRegimeEleve", u"ScolariteActive.NumeroRegimeSortie",
+        u"ScolariteActive.NumeroStatutEleve", u"ScolaritePrecedente.NumeroStatutEleve",
+        u"InfoNaissance.NumeroVilleNaissance"}},
+      {u"TXiRelationRessourceEleve", {u"NumeroEleve", u"NumeroRessource"}},
+      {u"TXiAutorisationPersonnel", {}},
+      {u"TXiFonctionPersonnel", {}},
+      {u"TXiCopieGroupeUtilisateur", {}},
+      {u"TXiCopieUtilisateur", {u"NumeroCopieGroupe"}},
+      {u"TXiPersonnel",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT", u"NumeroAuthentifiantCAS", u"NumeroAutorisation",
+        u"NumeroCivilite", u"NumeroCoordonnees", u"NumeroCopieUtilisateur", u"NumeroFonction", u"NumeroVeraDud"}},
+      {u"TXiRelationPersonnelRessource", {u"NumeroPersonnel", u"NumeroRessource"}},
   };
   return r;
 }

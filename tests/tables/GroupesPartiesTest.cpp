@@ -6,6 +6,7 @@
 #include "tables/TableKel_Classe.h"
 #include "tables/TableKel_Contrat.h"
 #include "tables/TableKel_DivisionGEP.h"
+#include "tables/TableKel_EtablissementBase.h"
 #include "tables/TableKel_Groupe.h"
 #include "tables/TableKel_GroupeGEP.h"
 #include "tables/TableKel_Matiere.h"
@@ -94,7 +95,8 @@ class GroupesPartiesTest : public ::testing::Test {
                                                        nullptr, nullptr, nullptr, nullptr, nullptr);
   Possede<TXiMatiere> Matieres = CreerPossede<TXiMatiere>(nullptr, nullptr, nullptr);
   Possede<TXiDivisionGEP> Divisions = CreerPossede<TXiDivisionGEP>(nullptr, nullptr, nullptr);
-  Possede<TXiGroupeGEP> GroupesGEP = CreerPossede<TXiGroupeGEP>(Contrats.get(), nullptr);
+  Possede<TXiEtablissementBase> EtablissementsBase = CreerPossede<TXiEtablissementBase>(nullptr, nullptr);
+  Possede<TXiGroupeGEP> GroupesGEP = CreerPossede<TXiGroupeGEP>(Contrats.get(), EtablissementsBase.get());
   Possede<TXiGroupe> Groupes = CreerPossede<TXiGroupe>(Notation.get(), Contrats.get(), GroupesGEP.get(), Niveaux.get());
   Possede<TXiPartition> Partitions = CreerPossede<TXiPartition>(Classes.get());
   Possede<TXiPartieDeClasse> Parties =
@@ -105,10 +107,18 @@ class GroupesPartiesTest : public ::testing::Test {
 };
 
 TEST_F(GroupesPartiesTest, GroupesGEP) {
-  TypeGroupeGEP g{};
+  TypeEtablissementBase b{};
+  b.Rang = TypeRangEtablissement::Et_Principal;
+  EtablissementsBase->SuspendreVerifications(true);
+  const Cardinal principal = EtablissementsBase->Creer(b);
+  TypeGroupeGEP g = GroupesGEP->NouvelArticle();
+  EXPECT_EQ(g.NumeroEtablissementBase, principal);
+  EXPECT_EQ(g.NumeroContrat, Public);
+  g.NumeroEtablissementBase = 0;
+  EXPECT_THROW(GroupesGEP->Creer(g), EExceptionReferencementInvalide);
+  g.NumeroEtablissementBase = principal;
   g.Nom = u"G1";
   g.NumeroContrat = Prive;
-  GroupesGEP->SuspendreVerifications(true);  // no base establishment here
   const Cardinal g1 = GroupesGEP->Creer(g);
   g.Nom = u"G2";
   g.NumeroContrat = Public;
