@@ -99,6 +99,9 @@
 #include "tables/TableKel_RelationProfPoleDisciplinaire.h"
 #include "tables/TableKel_RelationProfsIncompatibles.h"
 #include "tables/TableKel_RelationRemplacantMatiere.h"
+#include "tables/TableKel_AppreciationGenerique.h"
+#include "tables/TableKel_AvisOrientation.h"
+#include "tables/TableKel_FamilleGenerique.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -214,6 +217,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* periodes = Ajouter<TXiPeriodeNotation>(ParametresAnnee);
     Ajouter<TXiRelationNiveauPeriodeNotation>(niveaux, periodes);
     Ajouter<TXiRelationPeriodeNotationClasse>(bulletins, classes, periodes);
+    auto* familles = Ajouter<TXiFamilleGenerique>(professeursEcole);
+    Ajouter<TXiAppreciationGenerique>(familles, professeursEcole);
+    Ajouter<TXiAvisOrientation>();
     (void)sousMatieres, (void)surMatieres;
     // Teacher relations.
     Ajouter<TXiRelationProfsIncompatibles>(professeursEcole);
@@ -360,6 +366,9 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
         u"NumeroFonctionResponsable", u"NumeroSiegeSocial"}},
       {u"TXiMetier", {}},
       {u"TXiRelationEntrepriseMetier", {u"NumeroEntreprise", u"NumeroMetier"}},
+      {u"TXiFamilleGenerique", {u"NumeroProfesseur"}},
+      {u"TXiAppreciationGenerique", {u"NumeroFamilleGenerique", u"NumeroProfesseur"}},
+      {u"TXiAvisOrientation", {}},
   };
   return r;
 }
