@@ -20,6 +20,8 @@
 #include "platform/rtl/String.h"
 
 namespace ql {
+class TypeEnsembleCardinal;
+
 namespace OutilsTables {
 
 // --- Keys --------------------------------------------------------------------------------------
@@ -88,6 +90,9 @@ std::vector<Cardinal> SelectionPar(TIndexComparaison<T>* AIndex, F&& ACondition,
   }
   return numeros;
 }
+
+// The numbers of a set of record numbers, ascending (the finders that answer a set).
+std::vector<Cardinal> NumerosDeEnsemble(const TypeEnsembleCardinal& AEnsemble);
 
 // --- Accessors ---------------------------------------------------------------------------------
 
