@@ -91,6 +91,15 @@ std::vector<Cardinal> SelectionPar(TIndexComparaison<T>* AIndex, F&& ACondition,
   return numeros;
 }
 
+// The same over an index whose only part is field AChamp of the nested record ARecord.
+template <typename T, typename S, typename M, typename V>
+std::vector<Cardinal> ListeParChampImbrique(TIndexComparaison<T>* AIndex, S T::*ARecord, M S::*AChamp,
+                                            const V& AValeur) {
+  T cle{};
+  (cle.*ARecord).*AChamp = static_cast<M>(AValeur);
+  return AIndex->ChercherNumeros(cle, 1);
+}
+
 // The numbers of a set of record numbers, ascending (the finders that answer a set).
 std::vector<Cardinal> NumerosDeEnsemble(const TypeEnsembleCardinal& AEnsemble);
 

@@ -17,18 +17,6 @@
 namespace ql {
 using namespace OutilsTables;
 
-namespace TableKel_EleveGEP {
-// A nested number field of the record, as a key: the index's first part.
-template <typename S>
-std::vector<Cardinal> ListeParChampImbrique(TIndexComparaison<TypeEleveGEP>* AIndex, S TypeEleveGEP::*ARecord,
-                                            Cardinal S::*AChamp, Cardinal AValeur) {
-  TypeEleveGEP cle{};
-  (cle.*ARecord).*AChamp = AValeur;
-  return AIndex->ChercherNumeros(cle, 1);
-}
-}  // namespace TableKel_EleveGEP
-using TableKel_EleveGEP::ListeParChampImbrique;
-
 TXiEleveGEP_Base::TXiEleveGEP_Base(TXiCoordonneesMemoire* ACoordonneesMemoire, TXiDivisionGEP* ADivisions,
                                    TXiEtablissement* AEtablissements, TXiEtablissementBase* AEtablissementsBase,
                                    TXiMEFGEP* AMEFGEP, TXiMotifDeSortie* AMotifsDeSortie, TXiPays* APays,

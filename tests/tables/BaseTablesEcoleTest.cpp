@@ -33,6 +33,7 @@
 #include "tables/TableKel_DisciplineGEP.h"
 #include "tables/TableKel_DivisionGEP.h"
 #include "tables/TableKel_DossierMedical.h"
+#include "tables/TableKel_Eleve.h"
 #include "tables/TableKel_EleveGEP.h"
 #include "tables/TableKel_Entete.h"
 #include "tables/TableKel_Etablissement.h"
@@ -170,7 +171,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* matieres = Ajouter<TXiMatiere>(ParametresPrevisionnel, disciplinesEcole, metaMatieres);
     auto* examens = Ajouter<TXiExamenScolaire>();
     auto* assurances = Ajouter<TXiCompagnieAssurance>();
-    Ajouter<TXiDossierMedical>();
+    auto* dossiersMedicaux = Ajouter<TXiDossierMedical>();
     auto* motifs = Ajouter<TXiMotifDeSortie>();
     auto* provenances = Ajouter<TXiProvenance>();
     auto* statutsEleve = Ajouter<TXiStatutEleve>();
@@ -179,9 +180,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* coordonneesMemoire = Ajouter<TXiCoordonneesMemoire>(departements, pays, villes);
     auto* mefStat4 = Ajouter<TXiMEFStat4GEP>();
     auto* mefGEP = Ajouter<TXiMEFGEP>(mefStat4);
-    Ajouter<TXiMEF>(ParametresPrevisionnel, mefGEP, niveaux);
-    Ajouter<TXiEleveGEP>(coordonneesMemoire, divisions, etablissements, etablissementsBase, mefGEP, motifs, pays,
-                         provenances, regimesEleve, regimesSortie, statutsEleve, villes);
+    auto* mef = Ajouter<TXiMEF>(ParametresPrevisionnel, mefGEP, niveaux);
+    auto* elevesGEP = Ajouter<TXiEleveGEP>(coordonneesMemoire, divisions, etablissements, etablissementsBase, mefGEP,
+                                           motifs, pays, provenances, regimesEleve, regimesSortie, statutsEleve, villes);
     auto* contraintesProfesseur = Ajouter<TXiContraintesProfesseur>(ParametresGrille);
     auto* professeursEcole = Ajouter<TXiProfesseur>(
         ParametresRessources, authentifiants, autorisations, civilites, contraintesProfesseur, coordonnees,
@@ -239,6 +240,10 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         Ajouter<TXiEntreprise>(civilites, assurances, coordonnees, domaines, fonctionsEntreprise, sieges);
     auto* metiers = Ajouter<TXiMetier>();
     Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
+    // Pupils.
+    Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions, dossiersMedicaux, elevesGEP,
+                      etablissements, etablissementsBase, examens, veraDud, mef, motifs, pays, provenances,
+                      regimesEleve, regimesSortie, statutsEleve, villes);
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -369,6 +374,15 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiFamilleGenerique", {u"NumeroProfesseur"}},
       {u"TXiAppreciationGenerique", {u"NumeroFamilleGenerique", u"NumeroProfesseur"}},
       {u"TXiAvisOrientation", {}},
+      {u"TXiEleve",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
+        u"NumeroCompagnieAssurance", u"NumeroCoordonnees", u"NumeroDossierMedical", u"NumeroEleveGEP",
+        u"NumeroDernierEtablissement", u"ScolaritePrecedente.NumeroEtablissement", u"NumeroDefautEtablissementBase",
+        u"NumeroExamenScolaire", u"NumeroVeraDud", u"ScolariteActive.NumeroMEF", u"ScolaritePrecedente.NumeroMEF",
+        u"NumeroMotifDeSortie", u"InfoNaissance.NumeroPaysNaissance", u"InfoNaissance.NumeroPaysNat",
+        u"NumeroProvenance", u"ScolariteActive.NumeroRegimeEleve", u"ScolariteActive.NumeroRegimeSortie",
+        u"ScolariteActive.NumeroStatutEleve", u"ScolaritePrecedente.NumeroStatutEleve",
+        u"InfoNaissance.NumeroVilleNaissance"}},
   };
   return r;
 }

@@ -1,0 +1,21 @@
+// The current schooling of a pupil.
+#pragma once
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/TypeInfo.h"
+
+namespace ql {
+
+struct TypeScolariteActive {
+  Cardinal NumeroMEF = 0;
+  ByteBool Redoublant;
+  Cardinal NumeroRegimeEleve = 0;
+  Cardinal NumeroRegimeSortie = 0;  // never 0 in a stored record
+  Cardinal NumeroStatutEleve = 0;
+  TDateTime DateDebutScolarite;
+  TDateTime DateFinScolarite;
+};
+QL_RECORD(TypeScolariteActive, NumeroMEF, Redoublant, NumeroRegimeEleve, NumeroRegimeSortie, NumeroStatutEleve,
+          DateDebutScolarite, DateFinScolarite)
+
+}  // namespace ql
