@@ -103,6 +103,8 @@
 #include "tables/TableKel_AppreciationGenerique.h"
 #include "tables/TableKel_AvisOrientation.h"
 #include "tables/TableKel_FamilleGenerique.h"
+#include "tables/TableKel_RelationPeriodeNotationService.h"
+#include "tables/TableKel_Service.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -221,7 +223,6 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* familles = Ajouter<TXiFamilleGenerique>(professeursEcole);
     Ajouter<TXiAppreciationGenerique>(familles, professeursEcole);
     Ajouter<TXiAvisOrientation>();
-    (void)sousMatieres, (void)surMatieres;
     // Teacher relations.
     Ajouter<TXiRelationProfsIncompatibles>(professeursEcole);
     Ajouter<TXiRelationRemplacantMatiere>(matieres, professeursEcole);
@@ -244,6 +245,14 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions, dossiersMedicaux, elevesGEP,
                       etablissements, etablissementsBase, examens, veraDud, mef, motifs, pays, provenances,
                       regimesEleve, regimesSortie, statutsEleve, villes);
+    // Teaching services.
+    auto* services = Ajouter<TXiService>(&ConfigurationServices, classes, groupes, matieres, professeursEcole,
+                                         sousMatieres, surMatieres);
+    Ajouter<TXiRelationPeriodeNotationService>(periodes, services);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
+      AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
+    });
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -258,6 +267,10 @@ class TBaseTablesEcoleEssai : public TBaseXi {
   TParametresNotation* ParametresNotation = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
   std::vector<std::function<void(TAssocParGenreValeurEtTable&)>> Genres;
+  // The configuration's default service layout (the set itself belongs to the database).
+  struct : IParametresServiceParDefaut {
+    TypeAffichageServiceParDefaut AffichageServiceParDefaut() const override { return {}; }
+  } ConfigurationServices;
 
  private:
   template <typename X, typename... A>
@@ -374,6 +387,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiFamilleGenerique", {u"NumeroProfesseur"}},
       {u"TXiAppreciationGenerique", {u"NumeroFamilleGenerique", u"NumeroProfesseur"}},
       {u"TXiAvisOrientation", {}},
+      {u"TXiService",
+       {u"NumeroClasse", u"NumeroGroupe", u"NumeroProfesseur", u"IdentServicePere", u"IdentServiceRattachement",
+        u"NumeroSurMatiere", u"NumeroMatiere"}},
+      {u"TXiRelationPeriodeNotationService", {u"NumeroPeriodeNotation", u"NumeroService"}},
       {u"TXiEleve",
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
         u"NumeroCompagnieAssurance", u"NumeroCoordonnees", u"NumeroDossierMedical", u"NumeroEleveGEP",
