@@ -105,6 +105,9 @@
 #include "tables/TableKel_FamilleGenerique.h"
 #include "tables/TableKel_RelationPeriodeNotationService.h"
 #include "tables/TableKel_Service.h"
+#include "tables/TableKel_Devoir.h"
+#include "tables/TableKel_NoteDEleve.h"
+#include "tables/TableKel_RelationDevoirService.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -242,13 +245,16 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* metiers = Ajouter<TXiMetier>();
     Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
     // Pupils.
-    Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions, dossiersMedicaux, elevesGEP,
-                      etablissements, etablissementsBase, examens, veraDud, mef, motifs, pays, provenances,
-                      regimesEleve, regimesSortie, statutsEleve, villes);
+    auto* eleves = Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions, dossiersMedicaux,
+                                     elevesGEP, etablissements, etablissementsBase, examens, veraDud, mef, motifs, pays,
+                                     provenances, regimesEleve, regimesSortie, statutsEleve, villes);
     // Teaching services.
     auto* services = Ajouter<TXiService>(&ConfigurationServices, classes, groupes, matieres, professeursEcole,
                                          sousMatieres, surMatieres);
     Ajouter<TXiRelationPeriodeNotationService>(periodes, services);
+    auto* devoirs = Ajouter<TXiDevoir>(services);
+    Ajouter<TXiRelationDevoirService>(devoirs, periodes, services);
+    Ajouter<TXiNoteDEleve>(devoirs, eleves);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -391,6 +397,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroClasse", u"NumeroGroupe", u"NumeroProfesseur", u"IdentServicePere", u"IdentServiceRattachement",
         u"NumeroSurMatiere", u"NumeroMatiere"}},
       {u"TXiRelationPeriodeNotationService", {u"NumeroPeriodeNotation", u"NumeroService"}},
+      {u"TXiDevoir", {u"NumeroService"}},
+      {u"TXiRelationDevoirService",
+       {u"NumeroDevoir", u"NumeroPeriodeNotationPrincipale", u"NumeroPeriodeNotationSecondaire", u"NumeroService"}},
+      {u"TXiNoteDEleve", {u"NumeroDevoir", u"NumeroEleve"}},
       {u"TXiEleve",
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
         u"NumeroCompagnieAssurance", u"NumeroCoordonnees", u"NumeroDossierMedical", u"NumeroEleveGEP",

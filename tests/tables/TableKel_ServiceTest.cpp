@@ -18,18 +18,9 @@ namespace TableKel_ServiceTest {
 using GS = TypeGenreService;
 using V = std::vector<Cardinal>;
 
-// The configuration's default service layout, as the test sets it.
-struct TConfigurationEssai : IParametresServiceParDefaut {
-  TypeAffichageServiceParDefaut AffichageServiceParDefaut() const override { return Affichage; }
-  TypeAffichageServiceParDefaut Affichage;
-};
-
 class ServiceTest : public ::testing::Test, public TEnseignementEssai {
  protected:
   ServiceTest() {
-    Assoc.Declarer(GS::GS_Matiere, Matieres.get());
-    Assoc.Declarer(GS::GS_SousMatiere, SousMatieres.get());
-    Services->SetAssocGenres(&Assoc);
     Services->DeclarerReferences();
     Maths = AjouterMatiere(u"MATHS");
     Anglais = AjouterMatiere(u"ANGL", true);
@@ -49,29 +40,9 @@ class ServiceTest : public ::testing::Test, public TEnseignementEssai {
     s.Libelle = ALibelle;
     return SousMatieres->Creer(s);
   }
-  Cardinal AjouterGroupe(const String& ANom) {
-    TypeGroupe g{};
-    g.NomTym = ANom;
-    g.NomVERDANE = ANom;
-    return Groupes->Creer(g);
-  }
-  // APere 0 makes a root (its own parent).
   Cardinal Ajouter(GS AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProfesseur,
                    Cardinal APere = 0, bool ACoEnseignement = false) {
-    TypeService s = Services->NouvelArticle();
-    FixerGenreService(s, AGenre);
-    s.NumeroMatiere = AMatiere;
-    s.NumeroClasse = AClasse;
-    s.NumeroGroupe = AGroupe;
-    s.NumeroProfesseur = AProfesseur;
-    s.EstEnCoEnseignement = ACoEnseignement;
-    s.IdentServicePere = Services->IdentDepuisNumero(APere);
-    const Cardinal n = Services->Creer(s);
-    if (APere == 0) {
-      s.IdentServicePere = s.Ident;
-      Services->Modifier(n, s);
-    }
-    return n;
+    return AjouterService(AGenre, AMatiere, AClasse, AGroupe, AProfesseur, APere, ACoEnseignement);
   }
   // The hierarchy: a class service with two sub-services; a co-taught group service with two
   // sub-services and its parts for classes C1 and C2, each with its oral sub-service.
@@ -88,13 +59,6 @@ class ServiceTest : public ::testing::Test, public TEnseignementEssai {
     SGC2_Oral = Ajouter(GS::GS_SousMatiere, Oral, C2, G, P3, SG_Oral);
   }
 
-  TConfigurationEssai Configuration;
-  TAssocParGenreValeurEtTable Assoc;
-  Possede<TXiGroupe> Groupes = CreerPossede<TXiGroupe>(nullptr, nullptr, nullptr, Niveaux.get());
-  Possede<TXiSousMatiere> SousMatieres = CreerPossede<TXiSousMatiere>(Matieres.get());
-  Possede<TXiSurMatiere> SurMatieres = CreerPossede<TXiSurMatiere>();
-  Possede<TXiService> Services = CreerPossede<TXiService>(&Configuration, Classes.get(), Groupes.get(), Matieres.get(),
-                                                          Professeurs.get(), SousMatieres.get(), SurMatieres.get());
   Cardinal Maths = 0, Anglais = 0, Oral = 0, Ecrit = 0, P1 = 0, P2 = 0, P3 = 0, C1 = 0, C2 = 0, G = 0, H = 0;
   Cardinal S_C1 = 0, SS_Oral = 0, SS_Ecrit = 0, S_G = 0, SG_Oral = 0, SG_Ecrit = 0, S_GC1 = 0, SGC1_Oral = 0, S_GC2 = 0,
            SGC2_Oral = 0;
