@@ -106,6 +106,8 @@
 #include "tables/TableKel_RelationPeriodeNotationService.h"
 #include "tables/TableKel_Service.h"
 #include "tables/TableKel_Devoir.h"
+#include "tables/TableKel_Appreciation.h"
+#include "tables/TableKel_AppreciationAnnuelle.h"
 #include "tables/TableKel_NoteDEleve.h"
 #include "tables/TableKel_RelationDevoirService.h"
 
@@ -255,6 +257,8 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* devoirs = Ajouter<TXiDevoir>(services);
     Ajouter<TXiRelationDevoirService>(devoirs, periodes, services);
     Ajouter<TXiNoteDEleve>(devoirs, eleves);
+    Ajouter<TXiAppreciation>(classes, eleves, periodes, services);
+    Ajouter<TXiAppreciationAnnuelle>(eleves, metaMatieres, niveaux, services);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -401,6 +405,8 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationDevoirService",
        {u"NumeroDevoir", u"NumeroPeriodeNotationPrincipale", u"NumeroPeriodeNotationSecondaire", u"NumeroService"}},
       {u"TXiNoteDEleve", {u"NumeroDevoir", u"NumeroEleve"}},
+      {u"TXiAppreciation", {u"NumeroClasse", u"NumeroEleve", u"NumeroPeriodeNotation", u"NumeroService"}},
+      {u"TXiAppreciationAnnuelle", {u"NumeroEleve", u"NumeroMetaMatiere", u"NumeroNiveau", u"NumeroService"}},
       {u"TXiEleve",
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
         u"NumeroCompagnieAssurance", u"NumeroCoordonnees", u"NumeroDossierMedical", u"NumeroEleveGEP",
