@@ -238,6 +238,13 @@ TEST_F(CoursTest, ProtectionsDesArticlesPredefinis) {
   }
   EXPECT_TRUE(Alternances->EstAlternancePredefinie(hebdo));
   EXPECT_FALSE(Alternances->EstAlternancePredefinie(alternanceLibre));
+  // A rolled-back transaction puts the remembered numbers back.
+  Ponderations->DebuterTransaction();
+  Ponderations->AjouterPonderationPredefinie(libre);
+  Ponderations->FixerPonderationParDefaut(libre);
+  Ponderations->AnnulerTransaction();
+  EXPECT_FALSE(Ponderations->EstPonderationPredefinie(libre));
+  EXPECT_EQ(Ponderations->NumeroPonderationParDefaut(), Unite);
   // Vider forgets every remembered number.
   for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Sites.get(), Ponderations.get(),
                                                                         Alternances.get(), Modalites.get()})
