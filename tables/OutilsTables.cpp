@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "foundation/core/EnsembleCardinal.h"
 #include "foundation/serialization/AttributsRTTI.h"
 #include "platform/rtl/Ascii.h"
 #include "platform/rtl/CollationFrancaise.h"
@@ -49,5 +50,12 @@ void CopierChampsDeMemeNom(PTypeInfo ATypeSource, const void* ASource, PTypeInfo
 }
 
 bool MemeTexteTolerant(StringView A, StringView B) { return CollationFrancaise::MemeTexteSansAccents(A, B); }
+
+std::vector<Cardinal> NumerosDeEnsemble(const TypeEnsembleCardinal& AEnsemble) {
+  std::vector<Cardinal> numeros;
+  numeros.reserve(std::size_t(AEnsemble.Count()));
+  for (Integer i = 0; i < AEnsemble.Count(); ++i) numeros.push_back(AEnsemble.GetItem(i));
+  return numeros;
+}
 
 }  // namespace ql::OutilsTables

@@ -20,6 +20,8 @@
 #include "platform/rtl/String.h"
 
 namespace ql {
+class TypeEnsembleCardinal;
+
 namespace OutilsTables {
 
 // --- Keys --------------------------------------------------------------------------------------
@@ -97,6 +99,9 @@ std::vector<Cardinal> ListeParChampImbrique(TIndexComparaison<T>* AIndex, S T::*
   (cle.*ARecord).*AChamp = static_cast<M>(AValeur);
   return AIndex->ChercherNumeros(cle, 1);
 }
+
+// The numbers of a set of record numbers, ascending (the finders that answer a set).
+std::vector<Cardinal> NumerosDeEnsemble(const TypeEnsembleCardinal& AEnsemble);
 
 // --- Accessors ---------------------------------------------------------------------------------
 

@@ -99,11 +99,6 @@ TypeGenreNotation TXiPeriodeNotation::GenreNotation(Cardinal ANumero) const {
 }
 
 namespace TableKel_PeriodeNotation {
-std::vector<Cardinal> EnVecteur(const TypeEnsembleCardinal& AEnsemble) {
-  std::vector<Cardinal> r;
-  for (Integer i = 0; i < AEnsemble.Count(); ++i) r.push_back(AEnsemble.GetItem(i));
-  return r;
-}
 // The predefined kind of an origin 1 to 6; -1 for the others.
 Integer GenreDeOrigine(OPeriodeN AOrigine) {
   const Integer o = Integer(AOrigine);
@@ -172,14 +167,14 @@ std::vector<Cardinal> TXiPeriodeNotation::ListePeriodesNonPredefinies() {
     const OPeriodeN o = Champ(*this, n, &TPeriodeN::OrigineCreation);
     if (o == OPeriodeN::OCPN_Utilisateur || Integer(o) >= Integer(OPeriodeN::OCPN_Expl_BacBlanc)) numeros.Ajouter(n);
   }
-  return TableKel_PeriodeNotation::EnVecteur(numeros);
+  return NumerosDeEnsemble(numeros);
 }
 
 std::vector<Cardinal> TXiPeriodeNotation::ListePeriodesPredefiniesDuGenreNotation(TypeGenreNotation AGenre) {
   TypeEnsembleCardinal numeros;
   for (Cardinal n : IndexLibelle->ListeNumeros())
     if (EtatPropre().PeriodesPredefinies.Contient(n) && GenreNotation(n) == AGenre) numeros.Ajouter(n);
-  return TableKel_PeriodeNotation::EnVecteur(numeros);
+  return NumerosDeEnsemble(numeros);
 }
 
 }  // namespace ql

@@ -107,6 +107,16 @@
 #include "tables/TableKel_RelationProfPoleDisciplinaire.h"
 #include "tables/TableKel_RelationProfsIncompatibles.h"
 #include "tables/TableKel_RelationRemplacantMatiere.h"
+#include "tables/TableKel_AppreciationGenerique.h"
+#include "tables/TableKel_AvisOrientation.h"
+#include "tables/TableKel_FamilleGenerique.h"
+#include "tables/TableKel_RelationPeriodeNotationService.h"
+#include "tables/TableKel_Service.h"
+#include "tables/TableKel_Devoir.h"
+#include "tables/TableKel_Appreciation.h"
+#include "tables/TableKel_AppreciationAnnuelle.h"
+#include "tables/TableKel_NoteDEleve.h"
+#include "tables/TableKel_RelationDevoirService.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -237,7 +247,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* periodes = Ajouter<TXiPeriodeNotation>(ParametresAnnee);
     Ajouter<TXiRelationNiveauPeriodeNotation>(niveaux, periodes);
     Ajouter<TXiRelationPeriodeNotationClasse>(bulletins, classes, periodes);
-    (void)sousMatieres, (void)surMatieres;
+    auto* familles = Ajouter<TXiFamilleGenerique>(professeursEcole);
+    Ajouter<TXiAppreciationGenerique>(familles, professeursEcole);
+    Ajouter<TXiAvisOrientation>();
     // Teacher relations.
     Ajouter<TXiRelationProfsIncompatibles>(professeursEcole);
     Ajouter<TXiRelationRemplacantMatiere>(matieres, professeursEcole);
@@ -256,6 +268,23 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         Ajouter<TXiEntreprise>(civilites, assurances, coordonnees, domaines, fonctionsEntreprise, sieges);
     auto* metiers = Ajouter<TXiMetier>();
     Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
+    // Pupils.
+    auto* eleves = Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions, dossiersMedicaux,
+                                     elevesGEP, etablissements, etablissementsBase, examens, veraDud, mef, motifs, pays,
+                                     provenances, regimesEleve, regimesSortie, statutsEleve, villes);
+    // Teaching services.
+    auto* services = Ajouter<TXiService>(&ConfigurationServices, classes, groupes, matieres, professeursEcole,
+                                         sousMatieres, surMatieres);
+    Ajouter<TXiRelationPeriodeNotationService>(periodes, services);
+    auto* devoirs = Ajouter<TXiDevoir>(services);
+    Ajouter<TXiRelationDevoirService>(devoirs, periodes, services);
+    Ajouter<TXiNoteDEleve>(devoirs, eleves);
+    Ajouter<TXiAppreciation>(classes, eleves, periodes, services);
+    Ajouter<TXiAppreciationAnnuelle>(eleves, metaMatieres, niveaux, services);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
+      AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
+    });
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -270,6 +299,10 @@ class TBaseTablesEcoleEssai : public TBaseXi {
   TParametresNotation* ParametresNotation = nullptr;
   TParametresRessources* ParametresRessources = nullptr;
   std::vector<std::function<void(TAssocParGenreValeurEtTable&)>> Genres;
+  // The configuration's default service layout (the set itself belongs to the database).
+  struct : IParametresServiceParDefaut {
+    TypeAffichageServiceParDefaut AffichageServiceParDefaut() const override { return {}; }
+  } ConfigurationServices;
 
  private:
   template <typename X, typename... A>
@@ -383,6 +416,19 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
         u"NumeroFonctionResponsable", u"NumeroSiegeSocial"}},
       {u"TXiMetier", {}},
       {u"TXiRelationEntrepriseMetier", {u"NumeroEntreprise", u"NumeroMetier"}},
+      {u"TXiFamilleGenerique", {u"NumeroProfesseur"}},
+      {u"TXiAppreciationGenerique", {u"NumeroFamilleGenerique", u"NumeroProfesseur"}},
+      {u"TXiAvisOrientation", {}},
+      {u"TXiService",
+       {u"NumeroClasse", u"NumeroGroupe", u"NumeroProfesseur", u"IdentServicePere", u"IdentServiceRattachement",
+        u"NumeroSurMatiere", u"NumeroMatiere"}},
+      {u"TXiRelationPeriodeNotationService", {u"NumeroPeriodeNotation", u"NumeroService"}},
+      {u"TXiDevoir", {u"NumeroService"}},
+      {u"TXiRelationDevoirService",
+       {u"NumeroDevoir", u"NumeroPeriodeNotationPrincipale", u"NumeroPeriodeNotationSecondaire", u"NumeroService"}},
+      {u"TXiNoteDEleve", {u"NumeroDevoir", u"NumeroEleve"}},
+      {u"TXiAppreciation", {u"NumeroClasse", u"NumeroEleve", u"NumeroPeriodeNotation", u"NumeroService"}},
+      {u"TXiAppreciationAnnuelle", {u"NumeroEleve", u"NumeroMetaMatiere", u"NumeroNiveau", u"NumeroService"}},
       {u"TXiEleve",
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
         u"NumeroCompagnieAssurance", u"NumeroCoordonnees", u"NumeroDossierMedical", u"NumeroEleveGEP",

@@ -10,18 +10,32 @@
 #include "tables/TableKel_Classe.h"
 #include "tables/TableKel_Discipline.h"
 #include "tables/TableKel_DisciplineGEP.h"
+#include "tables/TableKel_Eleve.h"
 #include "tables/TableKel_Entete.h"
+#include "tables/TableKel_Groupe.h"
 #include "tables/TableKel_Matiere.h"
 #include "tables/TableKel_MetaMatiere.h"
 #include "tables/TableKel_Niveau.h"
 #include "tables/TableKel_PeriodeNotation.h"
 #include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_Professeur.h"
+#include "tables/TableKel_Service.h"
+#include "tables/TableKel_SousMatiere.h"
+#include "tables/TableKel_SurMatiere.h"
 
 namespace ql {
 
+// The configuration's default service layout, as the test sets it.
+struct TConfigurationServicesEssai : IParametresServiceParDefaut {
+  TypeAffichageServiceParDefaut AffichageServiceParDefaut() const override { return Affichage; }
+  TypeAffichageServiceParDefaut Affichage;
+};
+
 struct TEnseignementEssai {
   TEnseignementEssai() {
+    Assoc.Declarer(TypeGenreService::GS_Matiere, Matieres.get());
+    Assoc.Declarer(TypeGenreService::GS_SousMatiere, SousMatieres.get());
+    Services->SetAssocGenres(&Assoc);
     Previsionnel->InitialiserParDefaut();
     Grille->InitialiserParDefaut();
     TypeEnteteCP e = Entetes->NouvelArticle();
@@ -45,6 +59,35 @@ struct TEnseignementEssai {
     c.Nom = ANom;
     c.GenreNotation = AGenre;
     return Classes->Creer(c);
+  }
+  Cardinal AjouterGroupe(const String& ANom) {
+    TypeGroupe g{};
+    g.NomTym = ANom;
+    g.NomVERDANE = ANom;
+    return Groupes->Creer(g);
+  }
+  Cardinal AjouterEleve(const String& ANom) {
+    TypeEleve e{};
+    e.Nom = ANom;
+    return Eleves->Creer(e);
+  }
+  // APere 0 makes a root (its own parent).
+  Cardinal AjouterService(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe,
+                          Cardinal AProfesseur, Cardinal APere = 0, bool ACoEnseignement = false) {
+    TypeService s = Services->NouvelArticle();
+    FixerGenreService(s, AGenre);
+    s.NumeroMatiere = AMatiere;
+    s.NumeroClasse = AClasse;
+    s.NumeroGroupe = AGroupe;
+    s.NumeroProfesseur = AProfesseur;
+    s.EstEnCoEnseignement = ACoEnseignement;
+    s.IdentServicePere = Services->IdentDepuisNumero(APere);
+    const Cardinal n = Services->Creer(s);
+    if (APere == 0) {
+      s.IdentServicePere = s.Ident;
+      Services->Modifier(n, s);
+    }
+    return n;
   }
   Cardinal AjouterNiveau(const String& ALibelle) {
     TypeNiveau n = Niveaux->NouvelArticle();
@@ -101,6 +144,16 @@ struct TEnseignementEssai {
   Possede<TXiClasse> Classes = CreerPossede<TXiClasse>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                        nullptr, nullptr, nullptr, Niveaux.get(), Professeurs.get());
   Possede<TXiPeriodeNotation> Periodes = CreerPossede<TXiPeriodeNotation>(Annee.get());
+  TConfigurationServicesEssai Configuration;
+  TAssocParGenreValeurEtTable Assoc;
+  Possede<TXiGroupe> Groupes = CreerPossede<TXiGroupe>(nullptr, nullptr, nullptr, Niveaux.get());
+  Possede<TXiSousMatiere> SousMatieres = CreerPossede<TXiSousMatiere>(Matieres.get());
+  Possede<TXiSurMatiere> SurMatieres = CreerPossede<TXiSurMatiere>();
+  Possede<TXiService> Services = CreerPossede<TXiService>(&Configuration, Classes.get(), Groupes.get(), Matieres.get(),
+                                                          Professeurs.get(), SousMatieres.get(), SurMatieres.get());
+  Possede<TXiEleve> Eleves = CreerPossede<TXiEleve>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr, nullptr);
 };
 
 }  // namespace ql

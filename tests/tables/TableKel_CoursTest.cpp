@@ -4,19 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Previsionnel.h"
 #include "tables/TableKel_Alternance.h"
 #include "tables/TableKel_Calendrier.h"
-#include "tables/TableKel_Discipline.h"
-#include "tables/TableKel_DisciplineGEP.h"
 #include "tables/TableKel_LibelleCours.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_MetaMatiere.h"
 #include "tables/TableKel_Modalite.h"
 #include "tables/TableKel_ModaliteGEP.h"
-#include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_Ponderation.h"
 #include "tables/TableKel_Site.h"
+#include "tests/tables/EnseignementEssai.h"
 
 namespace ql {
 namespace TableKel_CoursTest {
@@ -24,10 +19,9 @@ namespace TableKel_CoursTest {
 using OA = TypeOrigineCreationAlternance;
 using OM = TypeOrigineCreationModalite;
 
-class CoursTest : public ::testing::Test {
+class CoursTest : public ::testing::Test, public TEnseignementEssai {
  protected:
   CoursTest() {
-    Previsionnel->InitialiserParDefaut();
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Modalites.get(), Cours.get()})
       t->DeclarerReferences();
     TypeMatiere m = Matieres->NouvelArticle();
@@ -74,12 +68,6 @@ class CoursTest : public ::testing::Test {
     return Cours->Creer(c);
   }
 
-  Possede<TParametresPrevisionnel> Previsionnel = CreerPossede<TParametresPrevisionnel>();
-  Possede<TXiPilierDeCompetence> Piliers = CreerPossede<TXiPilierDeCompetence>();
-  Possede<TXiDisciplineGEP> DisciplinesGEP = CreerPossede<TXiDisciplineGEP>();
-  Possede<TXiDiscipline> Disciplines = CreerPossede<TXiDiscipline>(DisciplinesGEP.get());
-  Possede<TXiMetaMatiere> Metas = CreerPossede<TXiMetaMatiere>(Piliers.get());
-  Possede<TXiMatiere> Matieres = CreerPossede<TXiMatiere>(Previsionnel.get(), Disciplines.get(), Metas.get());
   Possede<TXiCalendrier> Calendriers = CreerPossede<TXiCalendrier>();
   Possede<TXiAlternance> Alternances = CreerPossede<TXiAlternance>();
   Possede<TXiLibelleCours> Libelles = CreerPossede<TXiLibelleCours>();
@@ -250,6 +238,13 @@ TEST_F(CoursTest, ProtectionsDesArticlesPredefinis) {
   }
   EXPECT_TRUE(Alternances->EstAlternancePredefinie(hebdo));
   EXPECT_FALSE(Alternances->EstAlternancePredefinie(alternanceLibre));
+  // A rolled-back transaction puts the remembered numbers back.
+  Ponderations->DebuterTransaction();
+  Ponderations->AjouterPonderationPredefinie(libre);
+  Ponderations->FixerPonderationParDefaut(libre);
+  Ponderations->AnnulerTransaction();
+  EXPECT_FALSE(Ponderations->EstPonderationPredefinie(libre));
+  EXPECT_EQ(Ponderations->NumeroPonderationParDefaut(), Unite);
   // Vider forgets every remembered number.
   for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Sites.get(), Ponderations.get(),
                                                                         Alternances.get(), Modalites.get()})

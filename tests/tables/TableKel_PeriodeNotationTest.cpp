@@ -121,6 +121,15 @@ TEST_F(PeriodeNotationTest, ProtectionsEtVider) {
   EXPECT_THROW(Periodes->AffecterPeriodePredefinie(t1, 6), ERangeError);
   Periodes->AffecterPeriodePredefinie(t1, 128 + 5);
   EXPECT_EQ(Periodes->NumeroPeriodePredefinie(GP::pnAnnuelle), t1);
+  // Registrations go back with a rolled-back transaction.
+  const Cardinal libre = Periodes->ChercherParLibelle(u"Libre 1");
+  Periodes->DebuterTransaction();
+  Periodes->ProtegerPeriode(libre);
+  Periodes->AffecterPeriodePredefinie(libre, 2);
+  EXPECT_FALSE(Periodes->EstSupprimable(libre));
+  Periodes->AnnulerTransaction();
+  EXPECT_TRUE(Periodes->EstSupprimable(libre));
+  EXPECT_NE(Periodes->NumeroPeriodePredefinie(GP::pnTrimestre3), libre);
   Periodes->Vider();
   EXPECT_TRUE(Periodes->EstModifiable(t1) && Periodes->EstSupprimable(t1));
   EXPECT_EQ(Periodes->NumeroPeriodePredefinie(GP::pnTrimestre1), t1);

@@ -5,30 +5,19 @@
 
 #include "foundation/values/Calendrier.h"
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/ParametresKel_Previsionnel.h"
-#include "tables/TableKel_Discipline.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_MetaMatiere.h"
-#include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_SurMatiere.h"
 #include "tables/Type_GenreAffichageRessourceEleve.h"
+#include "tests/tables/EnseignementEssai.h"
 
 namespace ql {
 namespace TableKel_SousMatiereTest {
 
-class SousMatiereTest : public ::testing::Test {
+class SousMatiereTest : public ::testing::Test, public TEnseignementEssai {
  protected:
   SousMatiereTest() {
-    Previsionnel->InitialiserParDefaut();
     SousMatieres->DeclarerReferences();
     Francais = AjouterMatiere(u"FRANC");
     Histoire = AjouterMatiere(u"HIST");
-  }
-  Cardinal AjouterMatiere(const String& ACode) {
-    TypeMatiere m = Matieres->NouvelArticle();
-    m.Code = ACode;
-    return Matieres->Creer(m);
   }
   Cardinal Ajouter(Cardinal AMere, const String& ALibelle) {
     TypeSousMatiere s = SousMatieres->NouvelArticle();
@@ -37,13 +26,6 @@ class SousMatiereTest : public ::testing::Test {
     return SousMatieres->Creer(s);
   }
 
-  Possede<TParametresPrevisionnel> Previsionnel = CreerPossede<TParametresPrevisionnel>();
-  Possede<TXiPilierDeCompetence> Piliers = CreerPossede<TXiPilierDeCompetence>();
-  Possede<TXiDisciplineGEP> DisciplinesGEP = CreerPossede<TXiDisciplineGEP>();
-  Possede<TXiDiscipline> Disciplines = CreerPossede<TXiDiscipline>(DisciplinesGEP.get());
-  Possede<TXiMetaMatiere> Metas = CreerPossede<TXiMetaMatiere>(Piliers.get());
-  Possede<TXiMatiere> Matieres = CreerPossede<TXiMatiere>(Previsionnel.get(), Disciplines.get(), Metas.get());
-  Possede<TXiSousMatiere> SousMatieres = CreerPossede<TXiSousMatiere>(Matieres.get());
   Cardinal Francais = 0, Histoire = 0;
 };
 
