@@ -86,6 +86,7 @@
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableCP_FichierExterne.h"
 #include "tables/TableKel_DomaineProfessionnel.h"
 #include "tables/TableKel_Entreprise.h"
 #include "tables/TableKel_FonctionEntreprise.h"
@@ -233,6 +234,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         Ajouter<TXiEntreprise>(civilites, assurances, coordonnees, domaines, fonctionsEntreprise, sieges);
     auto* metiers = Ajouter<TXiMetier>();
     Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
+    Ajouter<TXiFichierExterne>();
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -360,6 +362,7 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
         u"NumeroFonctionResponsable", u"NumeroSiegeSocial"}},
       {u"TXiMetier", {}},
       {u"TXiRelationEntrepriseMetier", {u"NumeroEntreprise", u"NumeroMetier"}},
+      {u"TXiFichierExterne", {}},
   };
   return r;
 }
