@@ -4,6 +4,7 @@
 #include <map>
 
 #include "foundation/serialization/AttributsRTTI.h"
+#include "foundation/values/Domaine.h"
 #include "platform/rtl/Ascii.h"
 #include "platform/rtl/CollationFrancaise.h"
 
@@ -46,6 +47,10 @@ void CopierChampsDeMemeNom(PTypeInfo ATypeSource, const void* ASource, PTypeInfo
     std::memcpy(static_cast<Byte*>(ADestination) + d->FOffset, static_cast<const Byte*>(ASource) + s->FOffset,
                 std::size_t(d->FSize));
   }
+}
+
+bool DomainesSeRencontrent(const TypeDomaine& A, const TypeDomaine& B) {
+  return (A.BitsMasques() & B.BitsMasques()) != 0;
 }
 
 bool MemeTexteTolerant(StringView A, StringView B) { return CollationFrancaise::MemeTexteSansAccents(A, B); }

@@ -86,6 +86,11 @@
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_Disponibilite.h"
+#include "tables/TableKel_EtiquetteCours.h"
+#include "tables/TableKel_JourFerie.h"
+#include "tables/TableKel_ModificationRessource.h"
+#include "tables/TableKel_PeriodeCalendrier.h"
 #include "tables/TableCP_FichierExterne.h"
 #include "tables/TableKel_DomaineProfessionnel.h"
 #include "tables/TableKel_Entreprise.h"
@@ -235,6 +240,13 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* metiers = Ajouter<TXiMetier>();
     Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
     Ajouter<TXiFichierExterne>();
+    // Calendar periods, availabilities, course labels and resource changes (the course, room,
+    // pupil, group, class-part, staff and guardian tables are reached by kind).
+    Ajouter<TXiJourFerie>();
+    Ajouter<TXiPeriodeCalendrier>();
+    Ajouter<TXiDisponibilite>(classes, nullptr, professeursEcole, nullptr);
+    Ajouter<TXiEtiquetteCours>();
+    Ajouter<TXiModificationRessource>(classes, nullptr, nullptr, nullptr, nullptr, professeursEcole, nullptr, nullptr);
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -363,6 +375,11 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiMetier", {}},
       {u"TXiRelationEntrepriseMetier", {u"NumeroEntreprise", u"NumeroMetier"}},
       {u"TXiFichierExterne", {}},
+      {u"TXiJourFerie", {}},
+      {u"TXiPeriodeCalendrier", {}},
+      {u"TXiDisponibilite", {u"NumeroArticle"}},
+      {u"TXiEtiquetteCours", {}},
+      {u"TXiModificationRessource", {u"NumeroRessource"}},
   };
   return r;
 }

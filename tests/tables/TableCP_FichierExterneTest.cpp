@@ -110,10 +110,10 @@ TEST_F(FichiersExternes, GenresEtRepertoires) {
   Fichiers->ReinitialiserConfiguration(u"");
   EXPECT_EQ(Fichiers->SousRepertoireGenre(1), u"DocJoint/12");
   // No instantiator: no directory, nothing raised.
-  TXiFichierExterne seule;
-  EXPECT_FALSE(seule.Configuration());
-  EXPECT_EQ(seule.RepertoireRacineGenre(1), u"");
-  EXPECT_TRUE(seule.GenresConfigures().empty());
+  Possede<TXiFichierExterne> seule = CreerPossede<TXiFichierExterne>();
+  EXPECT_FALSE(seule->Configuration());
+  EXPECT_EQ(seule->RepertoireRacineGenre(1), u"");
+  EXPECT_TRUE(seule->GenresConfigures().empty());
 }
 
 TEST_F(FichiersExternes, CheminsDesArticles) {
