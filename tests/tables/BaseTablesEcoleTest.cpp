@@ -86,6 +86,11 @@
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_LienParente.h"
+#include "tables/TableKel_Profession.h"
+#include "tables/TableKel_RelationProfessionSituation.h"
+#include "tables/TableKel_Responsable.h"
+#include "tables/TableKel_Situation.h"
 #include "tables/TableKel_Disponibilite.h"
 #include "tables/TableKel_EtiquetteCours.h"
 #include "tables/TableKel_JourFerie.h"
@@ -247,6 +252,12 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiDisponibilite>(classes, nullptr, professeursEcole, nullptr);
     Ajouter<TXiEtiquetteCours>();
     Ajouter<TXiModificationRessource>(classes, nullptr, nullptr, nullptr, nullptr, professeursEcole, nullptr, nullptr);
+    // Guardians.
+    auto* professions = Ajouter<TXiProfession>();
+    auto* situations = Ajouter<TXiSituation>();
+    Ajouter<TXiRelationProfessionSituation>(professions, situations);
+    Ajouter<TXiResponsable>(authentifiants, civilites, coordonnees, veraDud, professions, situations);
+    Ajouter<TXiLienParente>();
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -380,6 +391,13 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiDisponibilite", {u"NumeroArticle"}},
       {u"TXiEtiquetteCours", {}},
       {u"TXiModificationRessource", {u"NumeroRessource"}},
+      {u"TXiProfession", {}},
+      {u"TXiSituation", {}},
+      {u"TXiRelationProfessionSituation", {u"NumeroProfession", u"NumeroSituation"}},
+      {u"TXiResponsable",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
+        u"NumeroCoordonnees", u"NumeroVeraDud", u"NumeroProfession", u"NumeroSituation"}},
+      {u"TXiLienParente", {}},
   };
   return r;
 }
