@@ -86,6 +86,14 @@
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/TableKel_RelationCours.h"
+#include "tables/TableKel_RelationCoursEtiquette.h"
+#include "tables/TableKel_RelationPartiesDeClasse.h"
+#include "tables/TableKel_RelationSalles.h"
+#include "tables/TableKel_Salle.h"
+#include "tables/TableKel_SalleGEP.h"
+#include "tables/TableKel_TrajetSite.h"
 #include "tables/TableKel_LienParente.h"
 #include "tables/TableKel_Profession.h"
 #include "tables/TableKel_RelationProfessionSituation.h"
@@ -217,7 +225,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* modalites = Ajouter<TXiModalite>(Ajouter<TXiModaliteGEP>());
     auto* ponderations = Ajouter<TXiPonderation>();
     auto* sites = Ajouter<TXiSite>();
-    Ajouter<TXiCours>(alternances, calendriers, libellesCours, matieres, modalites, ponderations, sites);
+    auto* cours = Ajouter<TXiCours>(alternances, calendriers, libellesCours, matieres, modalites, ponderations, sites);
     // Teaching and assessment.
     auto* sousMatieres = Ajouter<TXiSousMatiere>(matieres);
     auto* surMatieres = Ajouter<TXiSurMatiere>();
@@ -245,19 +253,43 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* metiers = Ajouter<TXiMetier>();
     Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
     Ajouter<TXiFichierExterne>();
-    // Calendar periods, availabilities, course labels and resource changes (the course, room,
-    // pupil, group, class-part, staff and guardian tables are reached by kind).
+    // Rooms and sites.
+    auto* sallesGEP = Ajouter<TXiSalleGEP>();
+    auto* salles = Ajouter<TXiSalle>(sallesGEP, sites);
+    Ajouter<TXiRelationSalles>(salles);
+    Ajouter<TXiPrioriteRessourceGroupeDeSalles>(classes, groupes, parties, professeursEcole, salles);
+    Ajouter<TXiTrajetSite>(sites);
+    // Calendar periods, availabilities, course labels and links.
     Ajouter<TXiJourFerie>();
     Ajouter<TXiPeriodeCalendrier>();
-    Ajouter<TXiDisponibilite>(classes, nullptr, professeursEcole, nullptr);
-    Ajouter<TXiEtiquetteCours>();
-    Ajouter<TXiModificationRessource>(classes, nullptr, nullptr, nullptr, nullptr, professeursEcole, nullptr, nullptr);
+    Ajouter<TXiDisponibilite>(classes, cours, professeursEcole, salles);
+    auto* etiquettes = Ajouter<TXiEtiquetteCours>();
+    Ajouter<TXiRelationPartiesDeClasse>(parties);
+    Ajouter<TXiRelationCours>(cours);
+    Ajouter<TXiRelationCoursEtiquette>(cours, etiquettes);
     // Guardians.
     auto* professions = Ajouter<TXiProfession>();
     auto* situations = Ajouter<TXiSituation>();
     Ajouter<TXiRelationProfessionSituation>(professions, situations);
-    Ajouter<TXiResponsable>(authentifiants, civilites, coordonnees, veraDud, professions, situations);
+    auto* responsables =
+        Ajouter<TXiResponsable>(authentifiants, civilites, coordonnees, veraDud, professions, situations);
     Ajouter<TXiLienParente>();
+    // Dated changes of the resources' timetables (pupils and staff are reached by kind).
+    Ajouter<TXiModificationRessource>(classes, nullptr, groupes, parties, nullptr, professeursEcole, responsables,
+                                      salles);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreRessource::Salle, salles);
+      AAssoc.Declarer(TypeGenreArticleDispo::GA_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreArticleDispo::GA_Classe, classes);
+      AAssoc.Declarer(TypeGenreArticleDispo::GA_Salle, salles);
+      AAssoc.Declarer(TypeGenreArticleDispo::GA_Cours, cours);
+      AAssoc.Declarer(TypeGenreRessourceEx::ProfesseurEx, professeursEcole);
+      AAssoc.Declarer(TypeGenreRessourceEx::GroupeEx, groupes);
+      AAssoc.Declarer(TypeGenreRessourceEx::ClasseEx, classes);
+      AAssoc.Declarer(TypeGenreRessourceEx::PartieEx, parties);
+      AAssoc.Declarer(TypeGenreRessourceEx::SalleEx, salles);
+      AAssoc.Declarer(TypeGenreRessourceEx::ResponsableEx, responsables);
+    });
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -386,11 +418,18 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiMetier", {}},
       {u"TXiRelationEntrepriseMetier", {u"NumeroEntreprise", u"NumeroMetier"}},
       {u"TXiFichierExterne", {}},
+      {u"TXiSalleGEP", {}},
+      {u"TXiSalle", {u"NumeroSalleGEP", u"NumeroSite"}},
+      {u"TXiRelationSalles", {u"NumeroGroupe", u"NumeroSalle"}},
+      {u"TXiPrioriteRessourceGroupeDeSalles", {u"NumeroGroupeDeSalles", u"NumeroRessource"}},
+      {u"TXiTrajetSite", {u"NumeroSiteA", u"NumeroSiteB"}},
       {u"TXiJourFerie", {}},
       {u"TXiPeriodeCalendrier", {}},
       {u"TXiDisponibilite", {u"NumeroArticle"}},
       {u"TXiEtiquetteCours", {}},
-      {u"TXiModificationRessource", {u"NumeroRessource"}},
+      {u"TXiRelationPartiesDeClasse", {u"NumeroPartie1", u"NumeroPartie2"}},
+      {u"TXiRelationCours", {u"NumeroCoursFils", u"NumeroCoursPere"}},
+      {u"TXiRelationCoursEtiquette", {u"NumeroCours", u"NumeroEtiquetteCours"}},
       {u"TXiProfession", {}},
       {u"TXiSituation", {}},
       {u"TXiRelationProfessionSituation", {u"NumeroProfession", u"NumeroSituation"}},
@@ -398,6 +437,7 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
         u"NumeroCoordonnees", u"NumeroVeraDud", u"NumeroProfession", u"NumeroSituation"}},
       {u"TXiLienParente", {}},
+      {u"TXiModificationRessource", {u"NumeroRessource"}},
   };
   return r;
 }
