@@ -86,6 +86,7 @@
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/TableKel_PrioriteRessourceGroupeDeSalles.h"
 #include "tables/TableKel_RelationCours.h"
 #include "tables/TableKel_RelationCoursEtiquette.h"
@@ -261,7 +262,8 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiTrajetSite>(sites);
     // Calendar periods, availabilities, course labels and links.
     Ajouter<TXiJourFerie>();
-    Ajouter<TXiPeriodeCalendrier>();
+    auto* periodesCalendrier = Ajouter<TXiPeriodeCalendrier>();
+    Ajouter<TXiRelationAlternancePeriodeCalendrierCalendrier>(alternances, calendriers, periodesCalendrier);
     Ajouter<TXiDisponibilite>(classes, cours, professeursEcole, salles);
     auto* etiquettes = Ajouter<TXiEtiquetteCours>();
     Ajouter<TXiRelationPartiesDeClasse>(parties);
@@ -425,6 +427,8 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiTrajetSite", {u"NumeroSiteA", u"NumeroSiteB"}},
       {u"TXiJourFerie", {}},
       {u"TXiPeriodeCalendrier", {}},
+      {u"TXiRelationAlternancePeriodeCalendrierCalendrier",
+       {u"NumeroAlternance", u"NumeroCalendrier", u"NumeroPeriodeCalendrier"}},
       {u"TXiDisponibilite", {u"NumeroArticle"}},
       {u"TXiEtiquetteCours", {}},
       {u"TXiRelationPartiesDeClasse", {u"NumeroPartie1", u"NumeroPartie2"}},

@@ -1,9 +1,12 @@
 // Bank holidays, calendar periods, availabilities over slots and the slot cells.
 #include <gtest/gtest.h>
 
+#include "tables/TableKel_Alternance.h"
+#include "tables/TableKel_Calendrier.h"
 #include "tables/TableKel_Disponibilite.h"
 #include "tables/TableKel_JourFerie.h"
 #include "tables/TableKel_PeriodeCalendrier.h"
+#include "tables/TableKel_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {
@@ -157,6 +160,108 @@ TEST_F(DisponibilitesTest, SelectionParDomaine) {
   EXPECT_THROW(Ajouter(G::GA_Professeur, 99, D::GD_Voeu, Semaines({1})), EExceptionReferencementInvalide);
   EXPECT_THROW(Ajouter(G::GA_Classe, 0, D::GD_Voeu, Semaines({1})), EExceptionReferencementInvalide);
   EXPECT_THROW(Professeurs->Supprimer(Prof), EExceptionReferencementArticleSurSuppression);
+}
+
+}  // namespace PeriodesEtDisponibilitesTest
+}  // namespace ql
+
+namespace ql {
+namespace PeriodesEtDisponibilitesTest {
+
+class LiensAlternancesTest : public ::testing::Test {
+ protected:
+  LiensAlternancesTest() {
+    Liens->DeclarerReferences();
+    Annee = Periode(u"Année", TypeDomaine::Plein());
+    Periodes->DefinirArticleParDefaut(Annee);
+    T1 = Periode(u"T1", Semaines({1, 2, 3}));
+    T2 = Periode(u"T2", Semaines({4, 5}));
+    for (const auto& [code, origine] : {std::pair{u"", TypeOrigineCreationAlternance::OCA_Vide},
+                                        std::pair{u"H", TypeOrigineCreationAlternance::OCA_Pre_H}}) {
+      TypeAlternance a{};
+      a.Ident = Cardinal(origine == TypeOrigineCreationAlternance::OCA_Vide ? 1 : 2);
+      a.Code = code;
+      a.OrigineCreation = origine;
+      const Cardinal n = Alternances->AjouterArticle(a);
+      Alternances->FixerAlternancePredefinie(origine, n);
+      (origine == TypeOrigineCreationAlternance::OCA_Vide ? Vide : H) = n;
+    }
+    for (const char16_t* code : {u"Q1", u"Q2", u"Q3"}) {
+      TypeAlternance a{};
+      a.Ident = Cardinal(10 + Q.size());
+      a.Code = code;
+      Q.push_back(Alternances->AjouterArticle(a));
+    }
+    TypeCalendrier c{0, u"Lycée", {}, 1};
+    Calendrier = Calendriers->Creer(c);
+  }
+  Cardinal Periode(const String& ALibelle, TypeDomaine ADomaine) {
+    TypePeriodeCalendrier p = Periodes->NouvelArticle();
+    p.Libelle = ALibelle;
+    p.DomainePeriode = ADomaine;
+    return Periodes->Creer(p);
+  }
+  Cardinal Lien(Cardinal AAlternance, Cardinal APeriode, Cardinal ACalendrier,
+                TypeOrigineCreationRAPCC AOrigine = TypeOrigineCreationRAPCC::OCRAPCC_Utilisateur) {
+    TypeRelationAlternancePeriodeCalendrierCalendrier l{0, AOrigine, AAlternance, APeriode, ACalendrier};
+    return Liens->Creer(l);
+  }
+
+  Possede<TXiAlternance> Alternances = CreerPossede<TXiAlternance>();
+  Possede<TXiCalendrier> Calendriers = CreerPossede<TXiCalendrier>();
+  Possede<TXiPeriodeCalendrier> Periodes = CreerPossede<TXiPeriodeCalendrier>();
+  Possede<TXiRelationAlternancePeriodeCalendrierCalendrier> Liens =
+      CreerPossede<TXiRelationAlternancePeriodeCalendrierCalendrier>(Alternances.get(), Calendriers.get(),
+                                                                     Periodes.get());
+  Cardinal Annee = 0, T1 = 0, T2 = 0, Vide = 0, H = 0, Calendrier = 0;
+  std::vector<Cardinal> Q;
+};
+
+TEST_F(LiensAlternancesTest, LiensEtPeriodesDesCalendriers) {
+  using O = TypeOrigineCreationRAPCC;
+  const TypeRelationAlternancePeriodeCalendrierCalendrier nouveau = Liens->NouvelArticle();
+  EXPECT_EQ(nouveau.NumeroAlternance, Vide);
+  EXPECT_EQ(nouveau.NumeroPeriodeCalendrier, Annee);
+  EXPECT_EQ(nouveau.NumeroCalendrier, 0u);
+  const Cardinal defaut = Lien(Vide, Annee, 0, O::OCRAPCC_Vide);
+  EXPECT_THROW(Lien(Vide, T1, 0, O::OCRAPCC_Vide), EExceptionCreationImpossible);
+  EXPECT_THROW(Lien(Vide, Annee, 0), EExceptionCreationImpossible);
+  EXPECT_EQ(Liens->ChercherParOrigineCreation(O::OCRAPCC_Vide), defaut);
+  Liens->SetNumeroArticleParDefaut(defaut);
+  EXPECT_TRUE(Liens->EstModifiable(defaut));
+  EXPECT_FALSE(Liens->EstSupprimable(defaut));
+
+  const Cardinal q1T1 = Lien(Q[0], T1, Calendrier);
+  const Cardinal q2T2 = Lien(Q[1], T2, Calendrier);
+  const Cardinal q1Annee = Lien(Q[0], Annee, Calendrier);
+  EXPECT_EQ(Liens->ListeParCalendrier(Calendrier), (std::vector<Cardinal>{q1Annee, q1T1, q2T2}));
+  EXPECT_EQ(Liens->ListeParPeriodeEtCalendrier(T1, Calendrier), std::vector<Cardinal>{q1T1});
+  EXPECT_TRUE(Liens->ExisteParPeriodeEtCalendrier(T2, Calendrier));
+  EXPECT_FALSE(Liens->ExisteParPeriodeEtCalendrier(T2, 0));
+  EXPECT_EQ(Liens->NombreParAlternanceCalendrier(Q[0], Calendrier), 2);
+  EXPECT_EQ(Liens->ChercherParAlternancePeriodeCalendrier(Q[1], T2, Calendrier), q2T2);
+  EXPECT_EQ(Liens->DomaineDeLAlternance(Q[1]), Semaines({4, 5}));
+  EXPECT_EQ(Liens->DomaineDeLAlternance(Q[0]), TypeDomaine::Plein());
+  EXPECT_TRUE(Liens->DomaineDeLAlternance(Q[2]).EstVide());
+  EXPECT_EQ(Liens->CalendriersDeLaPeriode(Annee).EnTableau().Length(), 2);  // 0 and the calendar
+
+  // The default period goes when another is listed (mode 0), always with mode 1, never with 2.
+  EXPECT_EQ(Liens->NombrePeriodesDuCalendrier(Calendrier, 0), 2);
+  EXPECT_EQ(Liens->NombrePeriodesDuCalendrier(Calendrier, 1), 2);
+  EXPECT_EQ(Liens->NombrePeriodesDuCalendrier(Calendrier, 2), 3);
+  EXPECT_EQ(Liens->NombrePeriodesDuCalendrier(0, 0), 1);  // only the default period: kept
+  EXPECT_EQ(Liens->NombrePeriodesDuCalendrier(0, 1), 0);
+  EXPECT_EQ(Liens->PeriodesPropresAuCalendrier(Calendrier).Count(), 2);  // T1 and T2; the year is shared
+
+  // T2 has one proper alternation; T1's only alternation also serves the year in that calendar.
+  EXPECT_EQ(Liens->AlternanceDeLaPeriode(T2, Calendrier), Q[1]);
+  EXPECT_TRUE(Liens->AlternancesPropresAPeriode(T1, Calendrier).empty());
+  // Two proper alternations that differ from the whole year's: no single one.
+  Lien(Q[2], T2, 0);
+  Lien(Q[1], T2, 0);
+  EXPECT_EQ(Liens->AlternanceDeLaPeriode(T2, 0), TXiRelationAlternancePeriodeCalendrierCalendrier::AucuneAlternance);
+  EXPECT_THROW(Lien(0, T1, Calendrier), EExceptionReferencementInvalide);
+  EXPECT_THROW(Lien(Q[2], T1, 99), EExceptionReferencementInvalide);
 }
 
 }  // namespace PeriodesEtDisponibilitesTest
