@@ -86,6 +86,7 @@
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_RelationCoursRessource.h"
 #include "tables/TableKel_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/TableKel_PrioriteRessourceGroupeDeSalles.h"
 #include "tables/TableKel_RelationCours.h"
@@ -260,6 +261,8 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationSalles>(salles);
     Ajouter<TXiPrioriteRessourceGroupeDeSalles>(classes, groupes, parties, professeursEcole, salles);
     Ajouter<TXiTrajetSite>(sites);
+    Ajouter<TXiRelationCoursRessource>(alternances, classes, cours, groupes, matieres, parties, ponderations,
+                                       professeursEcole, salles);
     // Calendar periods, availabilities, course labels and links.
     Ajouter<TXiJourFerie>();
     auto* periodesCalendrier = Ajouter<TXiPeriodeCalendrier>();
@@ -425,6 +428,8 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationSalles", {u"NumeroGroupe", u"NumeroSalle"}},
       {u"TXiPrioriteRessourceGroupeDeSalles", {u"NumeroGroupeDeSalles", u"NumeroRessource"}},
       {u"TXiTrajetSite", {u"NumeroSiteA", u"NumeroSiteB"}},
+      {u"TXiRelationCoursRessource",
+       {u"NumeroAlternance", u"NumeroCours", u"NumeroMatiere", u"NumeroPonderation", u"NumeroRessource"}},
       {u"TXiJourFerie", {}},
       {u"TXiPeriodeCalendrier", {}},
       {u"TXiRelationAlternancePeriodeCalendrierCalendrier",
