@@ -2,6 +2,7 @@
 
 #include "engine/Demarrage.h"
 #include "platform/rtl/Units.h"
+#include "tables/Type_GestionFichiersExternes.h"
 #include "tables/Type_LoginCrypte.h"
 #include "tables/Type_MotDePasseCrypte.h"
 #include "tables/Type_PeriodeDeNotation.h"
@@ -14,5 +15,7 @@ void DeclarerUnites() {
   DeclarerUnite({"Type_LoginCrypte", &Type_LoginCrypte::Initialiser, nullptr});
   // Indexes on a grading rhythm compare its three bytes in order.
   DeclarerUnite({"Type_PeriodeDeNotation", &Type_PeriodeDeNotation::Initialiser, nullptr});
+  // External-file results cross service boundaries.
+  DeclarerUnite({"Type_GestionFichiersExternes", &Type_GestionFichiersExternes::Initialiser, nullptr});
 }
 }  // namespace ql::tables

@@ -5,6 +5,7 @@
 
 #include "foundation/core/EnsembleCardinal.h"
 #include "foundation/serialization/AttributsRTTI.h"
+#include "foundation/values/Domaine.h"
 #include "platform/rtl/Ascii.h"
 #include "platform/rtl/CollationFrancaise.h"
 
@@ -47,6 +48,10 @@ void CopierChampsDeMemeNom(PTypeInfo ATypeSource, const void* ASource, PTypeInfo
     std::memcpy(static_cast<Byte*>(ADestination) + d->FOffset, static_cast<const Byte*>(ASource) + s->FOffset,
                 std::size_t(d->FSize));
   }
+}
+
+bool DomainesSeRencontrent(const TypeDomaine& A, const TypeDomaine& B) {
+  return (A.BitsMasques() & B.BitsMasques()) != 0;
 }
 
 bool MemeTexteTolerant(StringView A, StringView B) { return CollationFrancaise::MemeTexteSansAccents(A, B); }

@@ -22,6 +22,8 @@
 namespace ql {
 class TypeEnsembleCardinal;
 
+struct TypeDomaine;
+
 namespace OutilsTables {
 
 // --- Keys --------------------------------------------------------------------------------------
@@ -202,6 +204,11 @@ bool EstOriginePredefinie(const TXiClientServeur<T>& ATable, Cardinal ANumero, E
   const Integer o = Integer(contenu->*AChamp);
   return o >= 1 && o <= AMaximum;
 }
+
+// --- Week domains ------------------------------------------------------------------------------
+
+// Whether two domains share one of the weeks 1 to 52 (the only weeks the tables test).
+bool DomainesSeRencontrent(const TypeDomaine& A, const TypeDomaine& B);
 
 // --- Older stored forms ----------------------------------------------------------------------
 

@@ -1,16 +1,26 @@
 #include "tables/TableKel_ContraintesClasse.h"
 
 #include "tables/ParametresKel_Grille.h"
+#include "tables/TableKel_ContraintesProfesseur.h"
 
 namespace ql {
 
-void TXiContraintesClasse::InitialiserArticle(TypeContraintesClasse& AContenu) {
-  TXiContraintesClasse_Base::InitialiserArticle(AContenu);
+namespace TableKel_ContraintesClasse {
+template <typename T>
+void InitialiserContraintes(T& AContenu, const TParametresGrille& AGrille) {
   AContenu.MaxMatinsTravailles = 8;
   AContenu.MaxApresMidisTravailles = 8;
-  AContenu.NombreHeuresEcourteesAuPlusTot = FParametresGrille->PlacesParSequence();
-  AContenu.NombreHeuresEcourteesAuPlusTard = FParametresGrille->PlacesParSequence();
-  AContenu.JoursConcernesDemiPension = FParametresGrille->JoursConcernesDemiPensionEnEnsemble();
+  AContenu.NombreHeuresEcourteesAuPlusTot = AGrille.PlacesParSequence();
+  AContenu.NombreHeuresEcourteesAuPlusTard = AGrille.PlacesParSequence();
+  AContenu.JoursConcernesDemiPension = AGrille.JoursConcernesDemiPensionEnEnsemble();
+}
+template void InitialiserContraintes(TypeContraintesClasse&, const TParametresGrille&);
+template void InitialiserContraintes(TypeContraintesProfesseur&, const TParametresGrille&);
+}  // namespace TableKel_ContraintesClasse
+
+void TXiContraintesClasse::InitialiserArticle(TypeContraintesClasse& AContenu) {
+  TXiContraintesClasse_Base::InitialiserArticle(AContenu);
+  TableKel_ContraintesClasse::InitialiserContraintes(AContenu, *FParametresGrille);
 }
 
 }  // namespace ql

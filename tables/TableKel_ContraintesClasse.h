@@ -29,6 +29,15 @@ QL_RECORD(TypeContraintesClasse, Ident, TravailEnDemiJournee, MaxHeuresParJour, 
           MaxMatinsTravailles, MaxApresMidisTravailles, JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot,
           JoursEcourtesAuPlusTardGarantis, NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension)
 
+namespace TableKel_ContraintesClasse {
+// The defaults that the timetable constraints of classes and of teachers share: 8 mornings and 8
+// afternoons (one more than the days of a week: no limit), shortenings of one sequence, the
+// grid's half-board columns, read at the time of the call. T is TypeContraintesClasse or
+// TypeContraintesProfesseur.
+template <typename T>
+void InitialiserContraintes(T& AContenu, const TParametresGrille& AGrille);
+}  // namespace TableKel_ContraintesClasse
+
 class TXiContraintesClasse_Base : public TXiClientServeur<TypeContraintesClasse> {
   QL_CLASS(TXiContraintesClasse_Base, TXiClientServeur<TypeContraintesClasse>)
 };

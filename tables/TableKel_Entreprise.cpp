@@ -41,9 +41,7 @@ void TXiEntreprise_Base::DeclarerReferences() {
 }
 
 void TXiEntreprise_Base::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) {
-  const TE* entreprise = ContenuSiExiste(*this, ANumero);
-  if (!entreprise || !FCoordonnees->Lire(entreprise->NumeroCoordonnees, ACoordonnees))
-    ACoordonnees = FCoordonnees->NouvelArticle();
+  FCoordonnees->LireOuNouvelArticle(Champ(*this, ANumero, &TE::NumeroCoordonnees), ACoordonnees);
 }
 
 void TXiEntreprise::InitialiserArticle(TE& AContenu) {

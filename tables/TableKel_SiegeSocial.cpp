@@ -19,8 +19,8 @@ void TXiSiegeSocial_Base::DeclarerReferences() {
 }
 
 void TXiSiegeSocial_Base::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) {
-  const TypeSiegeSocial* siege = OutilsTables::ContenuSiExiste(*this, ANumero);
-  if (!siege || !FCoordonnees->Lire(siege->NumeroCoordonnees, ACoordonnees)) ACoordonnees = FCoordonnees->NouvelArticle();
+  FCoordonnees->LireOuNouvelArticle(OutilsTables::Champ(*this, ANumero, &TypeSiegeSocial::NumeroCoordonnees),
+                                    ACoordonnees);
 }
 
 }  // namespace ql

@@ -9,4 +9,10 @@ void DeclarerReferenceRessource(TXiClientServeur_& ATable, const String& ANomCha
   ATable.DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessource>(), false, ANullAutorise, ANomChampGenre, ANomChamp);
 }
 
+void DeclarerReferenceRessourceEx(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
+                                  bool ANullAutorise) {
+  ATable.DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessourceEx>(), false, ANullAutorise, ANomChampGenre,
+                                   ANomChamp);
+}
+
 }  // namespace ql

@@ -88,10 +88,28 @@ class TypeEnsembleGenreRessourceEtNumero : public detail::ListeValeurs<TypeGenre
   }
 };
 
+// The kinds of resource whose timetable changes are dated, pupils, guardians and staff included.
+enum class TypeGenreRessourceEx : Byte {
+  ProfesseurEx,
+  GroupeEx,
+  ClasseEx,
+  PartieEx,
+  SalleEx,
+  EleveEx,
+  ResponsableEx,
+  PersonnelEx,
+  InvalideEx
+};
+QL_ENUM(TypeGenreRessourceEx, ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx, EleveEx, ResponsableEx, PersonnelEx,
+        InvalideEx)
+
 class TXiClientServeur_;
 // The reference of ANomChamp, by record number, to the table that the base associates with the
 // resource kind held in ANomChampGenre.
 void DeclarerReferenceRessource(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
                                 bool ANullAutorise);
+// The same through the extended kinds.
+void DeclarerReferenceRessourceEx(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
+                                  bool ANullAutorise);
 
 }  // namespace ql

@@ -94,6 +94,27 @@
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_RelationCoursRessource.h"
+#include "tables/TableKel_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/TableKel_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/TableKel_RelationCours.h"
+#include "tables/TableKel_RelationCoursEtiquette.h"
+#include "tables/TableKel_RelationPartiesDeClasse.h"
+#include "tables/TableKel_RelationSalles.h"
+#include "tables/TableKel_Salle.h"
+#include "tables/TableKel_SalleGEP.h"
+#include "tables/TableKel_TrajetSite.h"
+#include "tables/TableKel_LienParente.h"
+#include "tables/TableKel_Profession.h"
+#include "tables/TableKel_RelationProfessionSituation.h"
+#include "tables/TableKel_Responsable.h"
+#include "tables/TableKel_Situation.h"
+#include "tables/TableKel_Disponibilite.h"
+#include "tables/TableKel_EtiquetteCours.h"
+#include "tables/TableKel_JourFerie.h"
+#include "tables/TableKel_ModificationRessource.h"
+#include "tables/TableKel_PeriodeCalendrier.h"
+#include "tables/TableCP_FichierExterne.h"
 #include "tables/TableKel_DomaineProfessionnel.h"
 #include "tables/TableKel_Entreprise.h"
 #include "tables/TableKel_FonctionEntreprise.h"
@@ -239,7 +260,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* modalites = Ajouter<TXiModalite>(Ajouter<TXiModaliteGEP>());
     auto* ponderations = Ajouter<TXiPonderation>();
     auto* sites = Ajouter<TXiSite>();
-    Ajouter<TXiCours>(alternances, calendriers, libellesCours, matieres, modalites, ponderations, sites);
+    auto* cours = Ajouter<TXiCours>(alternances, calendriers, libellesCours, matieres, modalites, ponderations, sites);
     // Teaching and assessment.
     auto* sousMatieres = Ajouter<TXiSousMatiere>(matieres);
     auto* surMatieres = Ajouter<TXiSurMatiere>();
@@ -268,10 +289,6 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         Ajouter<TXiEntreprise>(civilites, assurances, coordonnees, domaines, fonctionsEntreprise, sieges);
     auto* metiers = Ajouter<TXiMetier>();
     Ajouter<TXiRelationEntrepriseMetier>(entreprises, metiers);
-    // Pupils.
-    auto* eleves = Ajouter<TXiEleve>(authentifiants, civilites, assurances, coordonnees, divisions, dossiersMedicaux,
-                                     elevesGEP, etablissements, etablissementsBase, examens, veraDud, mef, motifs, pays,
-                                     provenances, regimesEleve, regimesSortie, statutsEleve, villes);
     // Teaching services.
     auto* services = Ajouter<TXiService>(&ConfigurationServices, classes, groupes, matieres, professeursEcole,
                                          sousMatieres, surMatieres);
@@ -281,9 +298,48 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiNoteDEleve>(devoirs, eleves);
     Ajouter<TXiAppreciation>(classes, eleves, periodes, services);
     Ajouter<TXiAppreciationAnnuelle>(eleves, metaMatieres, niveaux, services);
+    Ajouter<TXiFichierExterne>();
+    // Rooms and sites.
+    auto* sallesGEP = Ajouter<TXiSalleGEP>();
+    auto* salles = Ajouter<TXiSalle>(sallesGEP, sites);
+    Ajouter<TXiRelationSalles>(salles);
+    Ajouter<TXiPrioriteRessourceGroupeDeSalles>(classes, groupes, parties, professeursEcole, salles);
+    Ajouter<TXiTrajetSite>(sites);
+    Ajouter<TXiRelationCoursRessource>(alternances, classes, cours, groupes, matieres, parties, ponderations,
+                                       professeursEcole, salles);
+    // Calendar periods, availabilities, course labels and links.
+    Ajouter<TXiJourFerie>();
+    auto* periodesCalendrier = Ajouter<TXiPeriodeCalendrier>();
+    Ajouter<TXiRelationAlternancePeriodeCalendrierCalendrier>(alternances, calendriers, periodesCalendrier);
+    Ajouter<TXiDisponibilite>(classes, cours, professeursEcole, salles);
+    auto* etiquettes = Ajouter<TXiEtiquetteCours>();
+    Ajouter<TXiRelationPartiesDeClasse>(parties);
+    Ajouter<TXiRelationCours>(cours);
+    Ajouter<TXiRelationCoursEtiquette>(cours, etiquettes);
+    // Guardians.
+    auto* professions = Ajouter<TXiProfession>();
+    auto* situations = Ajouter<TXiSituation>();
+    Ajouter<TXiRelationProfessionSituation>(professions, situations);
+    auto* responsables =
+        Ajouter<TXiResponsable>(authentifiants, civilites, coordonnees, veraDud, professions, situations);
+    Ajouter<TXiLienParente>();
+    // Dated changes of the resources' timetables (pupils and staff are reached by kind).
+    Ajouter<TXiModificationRessource>(classes, nullptr, groupes, parties, nullptr, professeursEcole, responsables,
+                                      salles);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
+      AAssoc.Declarer(TypeGenreRessource::Salle, salles);
+      AAssoc.Declarer(TypeGenreArticleDispo::GA_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreArticleDispo::GA_Classe, classes);
+      AAssoc.Declarer(TypeGenreArticleDispo::GA_Salle, salles);
+      AAssoc.Declarer(TypeGenreArticleDispo::GA_Cours, cours);
+      AAssoc.Declarer(TypeGenreRessourceEx::ProfesseurEx, professeursEcole);
+      AAssoc.Declarer(TypeGenreRessourceEx::GroupeEx, groupes);
+      AAssoc.Declarer(TypeGenreRessourceEx::ClasseEx, classes);
+      AAssoc.Declarer(TypeGenreRessourceEx::PartieEx, parties);
+      AAssoc.Declarer(TypeGenreRessourceEx::SalleEx, salles);
+      AAssoc.Declarer(TypeGenreRessourceEx::ResponsableEx, responsables);
     });
   }
 
@@ -447,6 +503,31 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT", u"NumeroAuthentifiantCAS", u"NumeroAutorisation",
         u"NumeroCivilite", u"NumeroCoordonnees", u"NumeroCopieUtilisateur", u"NumeroFonction", u"NumeroVeraDud"}},
       {u"TXiRelationPersonnelRessource", {u"NumeroPersonnel", u"NumeroRessource"}},
+      {u"TXiFichierExterne", {}},
+      {u"TXiSalleGEP", {}},
+      {u"TXiSalle", {u"NumeroSalleGEP", u"NumeroSite"}},
+      {u"TXiRelationSalles", {u"NumeroGroupe", u"NumeroSalle"}},
+      {u"TXiPrioriteRessourceGroupeDeSalles", {u"NumeroGroupeDeSalles", u"NumeroRessource"}},
+      {u"TXiTrajetSite", {u"NumeroSiteA", u"NumeroSiteB"}},
+      {u"TXiRelationCoursRessource",
+       {u"NumeroAlternance", u"NumeroCours", u"NumeroMatiere", u"NumeroPonderation", u"NumeroRessource"}},
+      {u"TXiJourFerie", {}},
+      {u"TXiPeriodeCalendrier", {}},
+      {u"TXiRelationAlternancePeriodeCalendrierCalendrier",
+       {u"NumeroAlternance", u"NumeroCalendrier", u"NumeroPeriodeCalendrier"}},
+      {u"TXiDisponibilite", {u"NumeroArticle"}},
+      {u"TXiEtiquetteCours", {}},
+      {u"TXiRelationPartiesDeClasse", {u"NumeroPartie1", u"NumeroPartie2"}},
+      {u"TXiRelationCours", {u"NumeroCoursFils", u"NumeroCoursPere"}},
+      {u"TXiRelationCoursEtiquette", {u"NumeroCours", u"NumeroEtiquetteCours"}},
+      {u"TXiProfession", {}},
+      {u"TXiSituation", {}},
+      {u"TXiRelationProfessionSituation", {u"NumeroProfession", u"NumeroSituation"}},
+      {u"TXiResponsable",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
+        u"NumeroCoordonnees", u"NumeroVeraDud", u"NumeroProfession", u"NumeroSituation"}},
+      {u"TXiLienParente", {}},
+      {u"TXiModificationRessource", {u"NumeroRessource"}},
   };
   return r;
 }

@@ -15,7 +15,9 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
   struct Ordre {
     Integer Id = 0;
     std::vector<String> Noms;  // in the order the setter gave them
-    Possede<TDictionnaireParametres> Valeurs;
+    Possede<TDictionnaireParametres> Valeurs{};
+    // Orders compare by identifier and names.
+    bool operator==(const Ordre& o) const { return Id == o.Id && Noms == o.Noms; }
   };
 
   TPersistanceEssai() : TObjetInterfacable(false) {}
@@ -27,6 +29,7 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
       o.Valeurs->AddOrSetValue(p->GetNom(), p.get());
     }
     Ordres.push_back(std::move(o));
+    Derniers = AParametres;
   }
   bool EnregistrementInutile() override { return Rejeu; }
 
@@ -49,6 +52,7 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
   Integer Debuts = 0;
   bool Rejeu = false;
   std::vector<Ordre> Ordres;
+  TableauParametres Derniers;  // the values of the last order
 };
 
 class TPublisherEssai : public TPublisherParametresBase {

@@ -7,30 +7,12 @@
 #include "foundation/values/ParametreCardinal.h"
 #include "foundation/values/ParametreDateTime.h"
 #include "foundation/values/ParametreReal.h"
+#include "tests/tables/ParametresEssai.h"
 
 namespace ql {
 namespace ParametresKel_PrevisionnelTest {
 
-// Records each order as (id, names of its values).
-class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistanceParametresBase {
- public:
-  TPersistanceEssai() : TObjetInterfacable(false) {}
-  void DebuterModification() override {}
-  void EnregistrerModification(Integer AIdentifiant, const TableauParametres& AParametres, bool) override {
-    std::vector<String> noms;
-    for (const auto& p : AParametres) noms.push_back(p->GetNom());
-    Ordres.push_back({AIdentifiant, noms});
-    Derniers = AParametres;
-  }
-  bool EnregistrementInutile() override { return false; }
-  struct Ordre {
-    Integer Id;
-    std::vector<String> Noms;
-    bool operator==(const Ordre&) const = default;
-  };
-  std::vector<Ordre> Ordres;
-  TableauParametres Derniers;
-};
+using ParametresEssai::TPersistanceEssai;
 
 class PrevisionnelTest : public ::testing::Test {
  protected:
@@ -63,16 +45,18 @@ TEST_F(PrevisionnelTest, SettersEtOrdres) {
   Parametres->SetTotalHS(0.25);
   Parametres->SetNombreElevesParClasseParDefaut(28);
   Parametres->SetNombreElevesParGroupeParDefaut(15);
-  EXPECT_EQ(Persistance->Ordres, (std::vector<O>{{1, {u""}}, {3, {u""}}, {4, {u""}}, {5, {u""}}}));
+  EXPECT_EQ(Persistance->Identifiants(), (std::vector<Integer>{1, 3, 4, 5}));
+  for (const O& o : Persistance->Ordres) EXPECT_EQ(o.Noms, std::vector<String>{u""});
   EXPECT_EQ(Parametres->TotalDGH().Valeur(), 12.5);
 
-  Persistance->Ordres.clear();
+  Persistance->Vider();
   TypePreferencesPrev p = Parametres->Preferences();
   Parametres->SetPreferences(p);
   EXPECT_TRUE(Persistance->Ordres.empty());
   p.DateRecup = TDateTime(45000.5);
   Parametres->SetPreferences(p);
-  EXPECT_EQ(Persistance->Ordres, (std::vector<O>{{0, {u"DATERECUP"}}}));
+  ASSERT_EQ(Persistance->Ordres.size(), 1u);
+  EXPECT_EQ(Persistance->Ordres[0], (O{0, {u"DATERECUP"}}));
   p.CalculParClassePrev = true;
   p.ColsMasquees = {TypeOptionColService::ColServiceME};
   Parametres->SetPreferences(p);

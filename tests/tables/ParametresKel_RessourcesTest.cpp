@@ -6,30 +6,12 @@
 #include "foundation/values/ParametreCardinal.h"
 #include "foundation/values/ParametreReal.h"
 #include "foundation/values/ParametreString.h"
+#include "tests/tables/ParametresEssai.h"
 
 namespace ql {
 namespace ParametresKel_RessourcesTest {
 
-// Records each order as (id, names of its values) and keeps the last one's values.
-class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistanceParametresBase {
- public:
-  TPersistanceEssai() : TObjetInterfacable(false) {}
-  void DebuterModification() override {}
-  void EnregistrerModification(Integer AIdentifiant, const TableauParametres& AParametres, bool) override {
-    std::vector<String> noms;
-    for (const auto& p : AParametres) noms.push_back(p->GetNom());
-    Ordres.push_back({AIdentifiant, noms});
-    Derniers = AParametres;
-  }
-  bool EnregistrementInutile() override { return false; }
-  struct Ordre {
-    Integer Id;
-    std::vector<String> Noms;
-    bool operator==(const Ordre&) const = default;
-  };
-  std::vector<Ordre> Ordres;
-  TableauParametres Derniers;
-};
+using ParametresEssai::TPersistanceEssai;
 
 class RessourcesTest : public ::testing::Test {
  protected:

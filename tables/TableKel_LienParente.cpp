@@ -1,0 +1,17 @@
+#include "tables/TableKel_LienParente.h"
+
+#include "tables/OutilsTables.h"
+
+namespace ql {
+using namespace OutilsTables;
+
+TXiLienParente_Base::TXiLienParente_Base() {
+  IndexLibelleLong = DeclarerIndex(true, {u"LibelleLong"});
+  IndexCodeSconet = DeclarerIndex(false, {u"CodeSconet"});
+}
+
+Cardinal TXiLienParente::ChercherParLibelleLong(const String& ALibelleLong) {
+  return ChercherPar(IndexLibelleLong, &TypeLienParente::LibelleLong, ALibelleLong);
+}
+
+}  // namespace ql

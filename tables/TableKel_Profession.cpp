@@ -1,0 +1,17 @@
+#include "tables/TableKel_Profession.h"
+
+#include "tables/OutilsTables.h"
+
+namespace ql {
+using namespace OutilsTables;
+
+TXiProfession_Base::TXiProfession_Base() {
+  IndexLibelleLong = DeclarerIndex(true, {u"LibelleLong"});
+  IndexCodeSconet = DeclarerIndex(false, {u"CodeSconet"});
+}
+
+Cardinal TXiProfession::ChercherParLibelleLong(const String& ALibelleLong) {
+  return ChercherPar(IndexLibelleLong, &TypeProfession::LibelleLong, ALibelleLong);
+}
+
+}  // namespace ql
