@@ -9,25 +9,45 @@ namespace ql {
 IPtr<IGestionSkin> GetGestionSkin() { return TSingletonDictionnaireExtensions::Extension<IGestionSkin>(); }
 IPtr<IModeCommit> GetModeCommit() { return TSingletonDictionnaireExtensions::Extension<IModeCommit>(); }
 
-void TOvCustomSkinnable::SetOvSkinData(TOvbsSkinData* ASkinData) {
-  if (ASkinData == FOvSkinData) return;
-  FOvSkinData = ASkinData;
+void TOvLienSkin::SetOvSkinData(TOvbsSkinData* ASkinData) {
+  if (!Ecrire(ASkinData)) return;
   TOutilSkinnable::PropagerSkinData(FControl, ASkinData);
   if (ASkinData && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
 }
 
-bool TOvCustomSkinnable::Init() {
+bool TOvLienSkin::Init() {
   TOvbsSkinData* donnees = nullptr;
   if (!TOutilSkinnable::ChercherSkinDataParent(FControl, donnees)) return false;
   SetOvSkinData(donnees);
   return true;
 }
 
-void TOvCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
+void TOvLienSkin::ResetSkinData(bool ATraiteControleFils) {
   if (ATraiteControleFils)
     SetOvSkinData(nullptr);
   else
-    FOvSkinData = nullptr;
+    Ecrire(nullptr);
+}
+
+bool TOvCustomSkinnable::Ecrire(TOvbsSkinData* ASkinData) {
+  if (ASkinData == FOvSkinData) return false;
+  FOvSkinData = ASkinData;
+  return true;
+}
+
+IControleSkinPack* TOvBSCustomSkinnable::Pack() const { return dynamic_cast<IControleSkinPack*>(FControl); }
+
+TOvbsSkinData* TOvBSCustomSkinnable::Lire() const {
+  IControleSkinPack* p = Pack();
+  return p ? p->GetSkinDataPack() : nullptr;
+}
+
+bool TOvBSCustomSkinnable::Ecrire(TOvbsSkinData* ASkinData) {
+  IControleSkinPack* p = Pack();
+  if (!p || p->GetSkinDataPack() == ASkinData) return false;
+  p->SetSkinDataPack(ASkinData);
+  if (!ASkinData && p->AvecNumeroElement()) p->SetNumeroElementSkin(-1);
+  return true;
 }
 
 bool TOutilSkinnable::ChercherSkinData(TControle* AControl, TOvbsSkinData*& AObjetSkinData) {

@@ -31,18 +31,18 @@ struct ISkinnable : virtual IInterface {
   virtual void ResetSkinData(bool ATraiteControleFils) = 0;
 };
 
-// The link of the program's own controls (the skin data is not owned).
-class TOvCustomSkinnable : public TObject {
-  QL_CLASS(TOvCustomSkinnable, TObject)
+// What both skinnable links share: the look-up from the parents, handing data down to the
+// children and the initialisation event; where the data is kept is each link's own.
+class TOvLienSkin : public TObject {
+  QL_CLASS(TOvLienSkin, TObject)
 
  public:
-  explicit TOvCustomSkinnable(TControle* AControl) : FControl(AControl) {}
-  TOvbsSkinData* GetOvSkinData() const { return FOvSkinData; }
+  TOvbsSkinData* GetOvSkinData() const { return Lire(); }
   // Hands the data down to the control's children and fires the event for non-nil data.
   void SetOvSkinData(TOvbsSkinData* ASkinData);
   TEventInitSkinData GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
   void SetOnInitialiseSkinData(TEventInitSkinData AEvenement) { FOnInitialiseSkinData = AEvenement; }
-  bool IsInitialized() const { return FOvSkinData != nullptr; }
+  bool IsInitialized() const { return Lire() != nullptr; }
   // Looks the data up from the control's parent; answers whether it was found.
   bool Init();
   void InitSiNecessaire() {
@@ -50,17 +50,65 @@ class TOvCustomSkinnable : public TObject {
   }
   bool GetUseSkinFont() const { return FUseSkinFont; }
   void SetUseSkinFont(bool AValeur) { FUseSkinFont = AValeur; }
+  // With true the children are cleared too; with false the link's data alone.
   void ResetSkinData(bool ATraiteControleFils);
+
+ protected:
+  explicit TOvLienSkin(TControle* AControl) : FControl(AControl) {}
+  virtual TOvbsSkinData* Lire() const = 0;
+  // Answers whether the data changed.
+  virtual bool Ecrire(TOvbsSkinData* ASkinData) = 0;
+  TControle* FControl;
+
+ private:
+  TEventInitSkinData FOnInitialiseSkinData;
+  bool FUseSkinFont = true;
+};
+
+// The link of the program's own controls (the skin data is not owned).
+class TOvCustomSkinnable : public TOvLienSkin {
+  QL_CLASS(TOvCustomSkinnable, TOvLienSkin)
+
+ public:
+  explicit TOvCustomSkinnable(TControle* AControl) : TOvLienSkin(AControl) {}
+
+ protected:
+  TOvbsSkinData* Lire() const override { return FOvSkinData; }
+  bool Ecrire(TOvbsSkinData* ASkinData) override;
 
  private:
   TOvbsSkinData* FOvSkinData = nullptr;
-  TEventInitSkinData FOnInitialiseSkinData;
-  bool FUseSkinFont = true;
-  TControle* FControl;
+};
+
+// What a subclass of a skin-pack control offers its link: the control's own skin-data property
+// and its skin-element number (-1 disables the element).
+struct IControleSkinPack : virtual IInterface {
+  QL_INTERFACE(IControleSkinPack, "{5C3E1E0A-6B1F-4C8E-9E58-2A7B4D0F3C11}")
+  virtual TOvbsSkinData* GetSkinDataPack() = 0;
+  virtual void SetSkinDataPack(TOvbsSkinData* ASkinData) = 0;
+  // False for the pack's classes that have no skin-element number.
+  virtual bool AvecNumeroElement() = 0;
+  virtual void SetNumeroElementSkin(Integer ANumero) = 0;
+};
+
+// The link of the program's subclasses of skin-pack controls: the skin data is the pack
+// control's own property, written only when it differs; nil also disables the skin element.
+class TOvBSCustomSkinnable : public TOvLienSkin {
+  QL_CLASS(TOvBSCustomSkinnable, TOvLienSkin)
+
+ public:
+  explicit TOvBSCustomSkinnable(TControle* AControl) : TOvLienSkin(AControl) {}
+
+ protected:
+  TOvbsSkinData* Lire() const override;
+  bool Ecrire(TOvbsSkinData* ASkinData) override;
+
+ private:
+  IControleSkinPack* Pack() const;
 };
 
 // The skinnable interface of a control, forwarded to its link (a control implementing it
-// derives from ISkinnable and this helper).
+// derives from this helper).
 class TSkinnableParLien : public ISkinnable {
  public:
   TOvCustomSkinnable& LienSkin() { return FLienSkin; }
