@@ -11,6 +11,7 @@
 #include "database/NetParametresKel_Impression.h"
 #include "database/NetParametresKel_Libelle.h"
 #include "database/NetParametresKel_Monoposte.h"
+#include "database/NetParametresKel_Propriete.h"
 #include "database/NetParametresKel_Site.h"
 #include "database/NetParametresKel_Statistiques.h"
 #include "database/NetParametresKel_TachesAuto.h"
@@ -28,6 +29,7 @@
 #include "database/ParametresKel_Impression.h"
 #include "database/ParametresKel_Libelle.h"
 #include "database/ParametresKel_Monoposte.h"
+#include "database/ParametresKel_Propriete.h"
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
 #include "database/ParametresKel_TachesAuto.h"
@@ -66,6 +68,7 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresImpression", &CreerBloc<TNetParametresImpression, TParametresImpression>},
     {u"TNetParametresLibelle", &CreerBloc<TNetParametresLibelle, TParametresLibelle>},
     {u"TNetParametresMonoposte", &CreerBloc<TNetParametresMonoposte, TParametresMonoposte>},
+    {u"TNetParametresPropriete", &CreerBloc<TNetParametresPropriete, TParametresPropriete>},
     {u"TNetParametresSite", &CreerBloc<TNetParametresSite, TParametresSite>},
     {u"TNetParametresStatistiques",
      &CreerBloc<TNetParametresStatistiques, TParametresStatistiques>},

@@ -156,10 +156,8 @@ void TNetParametresConfiguration::LireLigne(IFormatter* f, Integer ligne, bool b
     case DeuxDatesPropriete: {
       const TDateTime premiere = LireDateHeure(f);
       const TDateTime seconde = LireDateHeure(f);
-      if (auto* propriete = ChercherParametres<TParametresPropriete>(GetBaseXi())) {
-        propriete->SetDateCNIL(premiere);
-        propriete->SetDateReceptCNIL(seconde);
-      }
+      if (auto* propriete = ChercherParametres<TParametresPropriete>(GetBaseXi()))
+        propriete->SetDatesPortees(premiere, seconde);
       break;
     }
     case AlarmeImpression: {

@@ -17,8 +17,9 @@ class TBaseVersionEssai : public TNetBase, public virtual INetBaseParametres {
 
  public:
   // `tables`: the tables object whose sets the blocks reach (not owned, may be nil).
-  TBaseVersionEssai(Integer code, const std::vector<Byte>& version, TBaseXi* tables = nullptr)
-      : TNetBase(0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, tables), Code(code) {
+  TBaseVersionEssai(Integer code, const std::vector<Byte>& version, TBaseXi* tables = nullptr,
+                    Cardinal options = 0)
+      : TNetBase(0, nullptr, nullptr, nullptr, nullptr, nullptr, options, tables), Code(code) {
     SetVersionFichier(Type_Version::FabriqueVersion(version, u""));
   }
   TNetParametresBase* GetNetParametres(const String&) override { return nullptr; }

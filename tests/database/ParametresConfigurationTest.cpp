@@ -287,7 +287,7 @@ TEST(ParametresConfiguration, OlderLayoutsByProductAndVersion) {
     for (int n = 2; n <= 26; ++n)
       EXPECT_EQ(Lu(j, n), std::find(c.Lignes.begin(), c.Lignes.end(), n) != c.Lignes.end()) << "row " << n;
     const bool dates = std::find(c.Lignes.begin(), c.Lignes.end(), 100) != c.Lignes.end();
-    EXPECT_EQ(tables->Jeu<TParametresPropriete>()->GetDateReceptCNIL(), dates ? TDateTime(200) : TDateTime());
+    EXPECT_EQ(tables->Jeu<TParametresPropriete>()->GetDatePortee(1), dates ? TDateTime(200) : TDateTime());
     const bool alarme = std::find(c.Lignes.begin(), c.Lignes.end(), 101) != c.Lignes.end();
     EXPECT_EQ(tables->Jeu<TParametresImpression>()->GetImpressionSeuilAlarmeSurNombrePages() == 33, alarme);
   }

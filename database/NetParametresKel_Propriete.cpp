@@ -1,0 +1,265 @@
+#include "database/NetParametresKel_Propriete.h"
+
+#include "database/OutilsParametres.h"
+#include "database/ParametresKel_Configuration.h"
+#include "database/ParametresKel_DEP.h"
+#include "database/ParametresKel_Monoposte.h"
+#include "database/ParametresKel_Propriete.h"
+#include "database/ParametresKel_TachesAuto.h"
+#include "engine/base/DisqueVolumeInformations.h"
+#include "engine/base/NetBase.h"
+#include "platform/rtl/BoucleEvenements.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/String.h"
+
+namespace ql {
+
+using namespace OutilsParametres;
+
+namespace NetParametresKel_Propriete {
+namespace {
+// An origin's establishments: each at least 12 bytes, so a count past the block is a read error
+// long before it could hold memory.
+constexpr Integer MaxEtablissementsOrigine = 100000;
+}  // namespace
+}  // namespace NetParametresKel_Propriete
+
+
+TNetParametresPropriete::TNetParametresPropriete(TNetBase* base, TParametresPropriete* parametres)
+    : TNetParametresBaseKelvra(base, parametres, String(Tag)), FJeu(parametres) {}
+
+void TNetParametresPropriete::Ecrire(IFormatter* f) {
+  TNetParametresBaseKelvra::Ecrire(f);
+  TParametresPropriete& j = *FJeu;
+  f->EcrireDateTime(j.GetDatePortee(0));
+  f->EcrireDateTime(j.GetDatePortee(1));
+  NetParametresBase::EcrireMarqueSection(f);
+  NetParametresBase::EcrireMarqueSection(f);
+  const TypeEnregistrementPorte& e = j.GetEnregistrementPorte();
+  for (bool b : e.Drapeaux) EcrireBooleen(f, b);
+  f->EcrireCardinal(e.Valeur1);
+  f->EcrireInteger(e.Valeur2);
+  f->EcrireInteger(e.Valeur3);
+  f->EcrireCardinal(e.Valeur4);
+  f->EcrireCardinal(e.Valeur5);
+  NetParametresBase::EcrireMarqueSection(f);
+  NetParametresBase::EcrireMarqueSection(f);
+  f->EcrireDateTime(j.GetDateDerniereModification());
+  NetParametresBase::EcrireMarqueSection(f);
+  f->EcrireString(j.GetCarteIdentite());
+  NetParametresBase::EcrireMarqueSection(f);
+  const TypeInfosOrigineClientServeur& o = j.GetInfosOrigineClientServeur();
+  EcrireBooleen(f, o.FOrigineClientServeur);
+  f->EcrireString(o.FNumeroClient);
+  EcrireBooleen(f, o.FAvecExportSTS);
+  f->EcrireInteger(Integer(o.FInfosEtablissementSconet.size()));
+  for (const TypeInfosEtablissementSconet& s : o.FInfosEtablissementSconet) {
+    f->EcrireString(s.NumeroRNESconet);
+    f->EcrireInteger(s.AnneeScolaireSconet);
+    f->EcrireCardinal(s.Ident);
+  }
+  NetParametresBase::EcrireMarqueSection(f);
+  f->EcrireCardinal(j.GetIdentificateur());
+  f->EcrireCardinal(j.GetIdentProfesseurProprietaire());
+  NetParametresBase::EcrireMarqueSection(f);
+  f->EcrireString(j.GetNomBaseVerdane());
+  const bool sansDate = GetNetBase() && (GetNetBase()->GetOptions() & OptionSansDateEcriture) != 0;
+  const TDateTime ecriture = sansDate ? TDateTime() : BoucleEvenements::Maintenant();
+  f->EcrireDateTime(ecriture);
+  // The volume as it is now, when the base has a file (its name and flags stay as they were).
+  const String chemin = GetCheminBase();
+  if (!chemin.empty() && FileExists(chemin))
+    j.SetTypeLecteur(Integer(TDisqueInfos::GetTypeDisque(chemin, false)));
+  f->EcrireInteger(j.GetTypeLecteur());
+  f->EcrireString(j.GetNomSystemeFichiers());
+  f->EcrireCardinal(j.GetFlagsSystemeFichiers());
+  // The next write carries this one's time as the previous change.
+  j.SetDateDerniereModificationSansCopie(ecriture);
+}
+
+void TNetParametresPropriete::LireEnregistrementPorte(IFormatter* f) {
+  NetParametresBase::LireMarqueSection(f);
+  TypeEnregistrementPorte e;
+  for (bool& b : e.Drapeaux) b = LireBooleen(f);
+  e.Valeur1 = LireCardinal(f);
+  e.Valeur2 = LireInteger(f);
+  e.Valeur3 = LireInteger(f);
+  e.Valeur4 = LireCardinal(f);
+  e.Valeur5 = LireCardinal(f);
+  NetParametresBase::LireMarqueSection(f);
+  FJeu->SetEnregistrementPorte(e);
+}
+
+void TNetParametresPropriete::LireOrigine(IFormatter* f) {
+  TypeInfosOrigineClientServeur o;
+  o.FOrigineClientServeur = LireBooleen(f);
+  o.FNumeroClient = LireChaine(f);
+  o.FAvecExportSTS = LireBooleen(f);
+  const Integer n = Integer(IndiceVerifie(Cardinal(LireInteger(f)), 0, NetParametresKel_Propriete::MaxEtablissementsOrigine));
+  for (Integer i = 0; i < n; ++i) {
+    TypeInfosEtablissementSconet s;
+    s.NumeroRNESconet = LireChaine(f);
+    s.AnneeScolaireSconet = LireInteger(f);
+    s.Ident = LireCardinal(f);
+    o.FInfosEtablissementSconet.push_back(s);
+  }
+  FJeu->SetInfosOrigineClientServeur(o);
+}
+
+void TNetParametresPropriete::LireVolume(IFormatter* f) {
+  FJeu->SetTypeLecteur(LireInteger(f));
+  FJeu->SetNomSystemeFichiers(LireChaine(f));
+  FJeu->SetFlagsSystemeFichiers(LireCardinal(f));
+}
+
+void TNetParametresPropriete::Lire(IFormatter* f) {
+  TNetParametresBaseKelvra::Lire(f);
+  const TypeVersion version = GetVersionBase();
+  if (!version.Numeros.empty()) FJeu->SetVersionDonnees(version);
+  const Integer code = CodeProduit(*this);
+  if (VersionAvant(version, 20) && (code == CodeProduitVer || code == CodeProduitTym)) {
+    LireDisposition(f, code == CodeProduitVer);
+    return;
+  }
+  TParametresPropriete& j = *FJeu;
+  const TDateTime premiere = LireDateHeure(f);
+  const TDateTime seconde = LireDateHeure(f);
+  j.SetDatesPortees(premiere, seconde);
+  NetParametresBase::LireMarqueSection(f);
+  LireEnregistrementPorte(f);
+  NetParametresBase::LireMarqueSection(f);
+  j.SetDateDerniereModification(LireDateHeure(f));
+  NetParametresBase::LireMarqueSection(f);
+  j.SetCarteIdentite(LireChaine(f));
+  NetParametresBase::LireMarqueSection(f);
+  LireOrigine(f);
+  NetParametresBase::LireMarqueSection(f);
+  j.SetIdentificateur(LireCardinal(f));
+  j.SetIdentProfesseurProprietaire(LireCardinal(f));
+  NetParametresBase::LireMarqueSection(f);
+  j.SetNomBaseVerdane(LireChaine(f));
+  j.SetDateDerniereModification(LireDateHeure(f));
+  LireVolume(f);
+}
+
+void TNetParametresPropriete::LireDisposition(IFormatter* f, bool produit) {
+  TParametresPropriete& j = *FJeu;
+  const TypeVersion version = GetVersionBase();
+  TBaseXi* tables = GetBaseXi();
+  if (produit) {
+    j.SetIdentificateur(LireCardinal(f));
+    j.SetIdentProfesseurProprietaire(LireCardinal(f));
+    // The carried record in its older forms: before 11 a record of unknown layout, read and
+    // left out; then 3 flags, 5 numbers and 4 (before 12) or 5 flags, mapped in order.
+    if (VersionAvant(version, 11)) {
+      NetParametresBase::Sauter(f, 24);
+    } else {
+      NetParametresBase::LireMarqueSection(f);
+      TypeEnregistrementPorte e;
+      for (Integer i = 0; i < 3; ++i) e.Drapeaux[i] = LireBooleen(f);
+      e.Valeur1 = LireCardinal(f);
+      e.Valeur2 = LireInteger(f);
+      e.Valeur3 = LireInteger(f);
+      e.Valeur4 = LireCardinal(f);
+      e.Valeur5 = LireCardinal(f);
+      const Integer fin = VersionAvant(version, 12) ? 4 : 5;
+      for (Integer i = 0; i < fin; ++i) e.Drapeaux[3 + i] = LireBooleen(f);
+      NetParametresBase::LireMarqueSection(f);
+      j.SetEnregistrementPorte(e);
+    }
+    NetParametresBase::LireMarqueSection(f);
+    TypeParametresArchivageVerdane a;
+    a.ArchivageActif = LireBooleen(f);
+    a.HeureArchivage = LireDateHeure(f);
+    a.NombreArchives = LireCardinal(f);
+    a.RepertoireArchivage = Trim(LireChaine(f));
+    a.DateProchainArchivage = LireDateHeure(f);
+    a.AvecPhoto = LireBooleen(f);
+    a.AvecLettreType = LireBooleen(f);
+    a.AvecDocJoint = LireBooleen(f);
+    if (a.RepertoireArchivage.empty()) a.ArchivageActif = false;  // nowhere to write
+    NetParametresBase::LireMarqueSection(f);
+    TypeParametresSauvegarde s;
+    s.SauvegardeActive = LireBooleen(f);
+    s.FrequenceSauvegarde = LireInteger(f);
+    s.RepertoireSauvegarde = Trim(LireChaine(f));
+    s.CompteurDerniereSauvegarde = LireInteger(f);
+    s.DateDerniereSauvegarde = LireDateHeure(f);
+    if (s.RepertoireSauvegarde.empty()) s.SauvegardeActive = false;
+    if (auto* taches = ChercherParametres<TParametresTachesAuto>(tables)) {
+      taches->SetArchivageVerdane(a);
+      taches->SetArchivageVerdaneStocke(a);
+      taches->SetSauvegardeVerdane(s);
+      taches->SetSauvegardeVerdaneStockee(s);
+    }
+    NetParametresBase::LireMarqueSection(f);
+    j.SetNomBaseVerdane(LireChaine(f));
+    j.SetDateDerniereModification(LireDateHeure(f));
+    j.SetDateDerniereMAJSMS(LireDateHeure(f));
+    j.SetCarteIdentite(LireChaine(f));
+    LireVolume(f);
+    return;
+  }
+  // The timetabling product's older layout.
+  auto* monoposte = ChercherParametres<TParametresMonoposte>(tables);
+  const Byte drapeau = NetParametresBase::LireOctet(f);
+  if (monoposte) monoposte->SetDrapeau(drapeau);
+  const TDateTime premiere = LireDateHeure(f);
+  const TDateTime seconde = LireDateHeure(f);
+  j.SetDatesPortees(premiere, seconde);
+  for (Integer mode = 1; mode <= 2; ++mode) {
+    TypeMotDePasseCrypte motDePasse;
+    NetParametresBase::LireOctets(f, motDePasse.FValeurCryptee.data(), 28);
+    if (monoposte) monoposte->SetMotDePasseMode(mode, motDePasse);
+  }
+  NetParametresBase::LireMarqueSection(f);
+  for (Integer mode = 0; mode < 2; ++mode) {
+    TypeDroitsEtendusModeConsultation d;
+    for (bool& b : d.Fonctions) b = LireBooleen(f);
+    d.Valeur1 = LireCardinal(f);
+    d.Valeur2 = LireCardinal(f);
+    for (bool& b : d.Drapeaux) b = LireBooleen(f);
+    if (monoposte) monoposte->SetDroitsEtendusModeConsultation(mode, d);
+  }
+  NetParametresBase::LireMarqueSection(f);
+  // The carried record's older form: a flag, five numbers, eight flags, mapped in order.
+  TypeEnregistrementPorte e;
+  e.Drapeaux[0] = LireBooleen(f);
+  e.Valeur1 = LireCardinal(f);
+  e.Valeur2 = LireInteger(f);
+  e.Valeur3 = LireInteger(f);
+  e.Valeur4 = LireCardinal(f);
+  e.Valeur5 = LireCardinal(f);
+  for (Integer i = 1; i <= 8; ++i) e.Drapeaux[i] = LireBooleen(f);
+  j.SetEnregistrementPorte(e);
+  const String racine = LireChaine(f);
+  if (auto* configuration = ChercherParametres<TParametresConfiguration>(tables))
+    configuration->SetFichierRacineHTML(racine);
+  NetParametresBase::LireMarqueSection(f);
+  const Double seuil = LireDouble(f);
+  if (auto* dep = ChercherParametres<TParametresDEP>(tables)) dep->SetSeuilDEP(seuil);
+  j.SetDateDerniereModification(LireDateHeure(f));
+  NetParametresBase::LireMarqueSection(f);
+  if (VersionAvant(version, {16, 0, 2})) {
+    TypeInfosOrigineClientServeur vide;
+    j.SetInfosOrigineClientServeur(vide);
+    return;
+  }
+  j.SetCarteIdentite(LireChaine(f));
+  NetParametresBase::LireMarqueSection(f);
+  // The origin with exactly two establishments, each a number and a year, without identifier.
+  TypeInfosOrigineClientServeur o;
+  o.FOrigineClientServeur = LireBooleen(f);
+  o.FNumeroClient = LireChaine(f);
+  o.FAvecExportSTS = LireBooleen(f);
+  for (Integer i = 0; i < 2; ++i) {
+    TypeInfosEtablissementSconet s;
+    s.NumeroRNESconet = LireChaine(f);
+    s.AnneeScolaireSconet = LireInteger(f);
+    o.FInfosEtablissementSconet.push_back(s);
+  }
+  j.SetInfosOrigineClientServeur(o);
+  NetParametresBase::LireMarqueSection(f);
+}
+
+}  // namespace ql
