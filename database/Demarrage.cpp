@@ -12,6 +12,7 @@
 #include "database/NetParametresKel_Libelle.h"
 #include "database/NetParametresKel_Monoposte.h"
 #include "database/NetParametresKel_Propriete.h"
+#include "database/NetParametresKel_Quillary.h"
 #include "database/NetParametresKel_Site.h"
 #include "database/NetParametresKel_Statistiques.h"
 #include "database/NetParametresKel_TachesAuto.h"
@@ -93,6 +94,9 @@ void DeclarerUnites() {
   // Teacher bases' origin counters are read back by class name.
   DeclarerUnite({"ParametresKel_CompteurIdentBaseDOrigine",
                  &ParametresKel_CompteurIdentBaseDOrigine::Initialiser, nullptr});
+  // The edition's block reads and writes the edition's set.
+  DeclarerUnite({"NetParametresKel_Quillary", &NetParametresKel_Quillary::Initialiser,
+                 &NetParametresKel_Quillary::Finaliser});
   // The school bases make the persistent block of each of their parameter sets.
   DeclarerUnite({"NetParametresKel", &DeclarerBlocs, &RetirerBlocs});
 }

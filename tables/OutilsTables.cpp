@@ -6,6 +6,7 @@
 #include "foundation/serialization/AttributsRTTI.h"
 #include "platform/rtl/Ascii.h"
 #include "platform/rtl/CollationFrancaise.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace ql::OutilsTables {
 
@@ -49,5 +50,11 @@ void CopierChampsDeMemeNom(PTypeInfo ATypeSource, const void* ASource, PTypeInfo
 }
 
 bool MemeTexteTolerant(StringView A, StringView B) { return CollationFrancaise::MemeTexteSansAccents(A, B); }
+
+void VerifierIndiceParametres(StringView AJeu, Int64 AValeur, Int64 AMin, Int64 AMax, StringView ANom) {
+  if (AValeur < AMin || AValeur > AMax)
+    throw ERangeError(Format(u"Paramètres %s : %s hors limites (%d, attendu de %d à %d)",
+                             {String(AJeu), String(ANom), AValeur, AMin, AMax}));
+}
 
 }  // namespace ql::OutilsTables
