@@ -1,5 +1,6 @@
 #include "database/Demarrage.h"
 
+#include "database/BaseXiKel.h"
 #include "database/NetParametresKel_AbsenceEleve.h"
 #include "database/NetParametresKel_Brevet.h"
 #include "database/NetParametresKel_Calculateur.h"
@@ -94,6 +95,8 @@ void DeclarerUnites() {
   // Teacher bases' origin counters are read back by class name.
   DeclarerUnite({"ParametresKel_CompteurIdentBaseDOrigine",
                  &ParametresKel_CompteurIdentBaseDOrigine::Initialiser, nullptr});
+  // School bases make and reset their parameter sets.
+  DeclarerUnite({"BaseXiKel", &BaseXiKel::Initialiser, &BaseXiKel::Finaliser});
   // The edition's block reads and writes the edition's set.
   DeclarerUnite({"NetParametresKel_Quillary", &NetParametresKel_Quillary::Initialiser,
                  &NetParametresKel_Quillary::Finaliser});
