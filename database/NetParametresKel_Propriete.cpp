@@ -1,5 +1,7 @@
 #include "database/NetParametresKel_Propriete.h"
 
+#include "database/NetParametresKel_Monoposte.h"
+#include "database/NetParametresKel_TachesAuto.h"
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_Configuration.h"
 #include "database/ParametresKel_DEP.h"
@@ -18,6 +20,14 @@ using namespace OutilsParametres;
 
 namespace NetParametresKel_Propriete {
 namespace {
+// The five numbers of the carried record, in every layout that holds them.
+void LireValeursPortees(IFormatter* f, TypeEnregistrementPorte& e) {
+  e.Valeur1 = OutilsParametres::LireCardinal(f);
+  e.Valeur2 = OutilsParametres::LireInteger(f);
+  e.Valeur3 = OutilsParametres::LireInteger(f);
+  e.Valeur4 = OutilsParametres::LireCardinal(f);
+  e.Valeur5 = OutilsParametres::LireCardinal(f);
+}
 // An origin's establishments: each at least 12 bytes, so a count past the block is a read error
 // long before it could hold memory.
 constexpr Integer MaxEtablissementsOrigine = 100000;
@@ -81,11 +91,7 @@ void TNetParametresPropriete::LireEnregistrementPorte(IFormatter* f) {
   NetParametresBase::LireMarqueSection(f);
   TypeEnregistrementPorte e;
   for (bool& b : e.Drapeaux) b = LireBooleen(f);
-  e.Valeur1 = LireCardinal(f);
-  e.Valeur2 = LireInteger(f);
-  e.Valeur3 = LireInteger(f);
-  e.Valeur4 = LireCardinal(f);
-  e.Valeur5 = LireCardinal(f);
+  NetParametresKel_Propriete::LireValeursPortees(f, e);
   NetParametresBase::LireMarqueSection(f);
   FJeu->SetEnregistrementPorte(e);
 }
@@ -157,35 +163,17 @@ void TNetParametresPropriete::LireDisposition(IFormatter* f, bool produit) {
       NetParametresBase::LireMarqueSection(f);
       TypeEnregistrementPorte e;
       for (Integer i = 0; i < 3; ++i) e.Drapeaux[i] = LireBooleen(f);
-      e.Valeur1 = LireCardinal(f);
-      e.Valeur2 = LireInteger(f);
-      e.Valeur3 = LireInteger(f);
-      e.Valeur4 = LireCardinal(f);
-      e.Valeur5 = LireCardinal(f);
+      NetParametresKel_Propriete::LireValeursPortees(f, e);
       const Integer fin = VersionAvant(version, 12) ? 4 : 5;
       for (Integer i = 0; i < fin; ++i) e.Drapeaux[3 + i] = LireBooleen(f);
       NetParametresBase::LireMarqueSection(f);
       j.SetEnregistrementPorte(e);
     }
     NetParametresBase::LireMarqueSection(f);
-    TypeParametresArchivageVerdane a;
-    a.ArchivageActif = LireBooleen(f);
-    a.HeureArchivage = LireDateHeure(f);
-    a.NombreArchives = LireCardinal(f);
-    a.RepertoireArchivage = Trim(LireChaine(f));
-    a.DateProchainArchivage = LireDateHeure(f);
-    a.AvecPhoto = LireBooleen(f);
-    a.AvecLettreType = LireBooleen(f);
-    a.AvecDocJoint = LireBooleen(f);
-    if (a.RepertoireArchivage.empty()) a.ArchivageActif = false;  // nowhere to write
+    const TypeParametresArchivageVerdane a = TNetParametresTachesAuto::LireArchivageVerdane(f);
     NetParametresBase::LireMarqueSection(f);
-    TypeParametresSauvegarde s;
-    s.SauvegardeActive = LireBooleen(f);
-    s.FrequenceSauvegarde = LireInteger(f);
-    s.RepertoireSauvegarde = Trim(LireChaine(f));
-    s.CompteurDerniereSauvegarde = LireInteger(f);
-    s.DateDerniereSauvegarde = LireDateHeure(f);
-    if (s.RepertoireSauvegarde.empty()) s.SauvegardeActive = false;
+    TypeParametresSauvegarde s = TNetParametresTachesAuto::LireSauvegardeVerdane(f);
+    if (s.RepertoireSauvegarde.empty()) s.SauvegardeActive = false;  // likewise: nowhere to write
     if (auto* taches = ChercherParametres<TParametresTachesAuto>(tables)) {
       taches->SetArchivageVerdane(a);
       taches->SetArchivageVerdaneStocke(a);
@@ -214,22 +202,14 @@ void TNetParametresPropriete::LireDisposition(IFormatter* f, bool produit) {
   }
   NetParametresBase::LireMarqueSection(f);
   for (Integer mode = 0; mode < 2; ++mode) {
-    TypeDroitsEtendusModeConsultation d;
-    for (bool& b : d.Fonctions) b = LireBooleen(f);
-    d.Valeur1 = LireCardinal(f);
-    d.Valeur2 = LireCardinal(f);
-    for (bool& b : d.Drapeaux) b = LireBooleen(f);
+    const TypeDroitsEtendusModeConsultation d = TNetParametresMonoposte::LireDroitsEtendus(f);
     if (monoposte) monoposte->SetDroitsEtendusModeConsultation(mode, d);
   }
   NetParametresBase::LireMarqueSection(f);
   // The carried record's older form: a flag, five numbers, eight flags, mapped in order.
   TypeEnregistrementPorte e;
   e.Drapeaux[0] = LireBooleen(f);
-  e.Valeur1 = LireCardinal(f);
-  e.Valeur2 = LireInteger(f);
-  e.Valeur3 = LireInteger(f);
-  e.Valeur4 = LireCardinal(f);
-  e.Valeur5 = LireCardinal(f);
+  NetParametresKel_Propriete::LireValeursPortees(f, e);
   for (Integer i = 1; i <= 8; ++i) e.Drapeaux[i] = LireBooleen(f);
   j.SetEnregistrementPorte(e);
   const String racine = LireChaine(f);
