@@ -31,6 +31,13 @@ TParametresQuillary* JeuDe(TNetParametresQuillary& bloc) {
   return dynamic_cast<TParametresQuillary*>(bloc.GetParametres());
 }
 
+// The set's counters; without a set, counters of their own (read into nothing, written empty).
+TCompteurIdentBaseDOrigine* CompteursDe(TParametresQuillary* jeu, Possede<TCompteurIdentBaseDOrigine>& sansJeu) {
+  if (jeu) return jeu->GetCompteurIdentBaseDOrigine();
+  sansJeu.reset(Construire<TCompteurIdentBaseDOrigine>(false));
+  return sansJeu.get();
+}
+
 void LireAncien(TParametresQuillary* jeu, IFormatter* f) {
   Byte enregistrement[TailleEnregistrementAncien] = {};
   NetParametresBase::LireOctets(f, enregistrement, TailleEnregistrementAncien);  // the first: unused
@@ -52,13 +59,8 @@ void Lire(TNetParametresQuillary& bloc, IFormatter* f) {
     return;
   }
   NetParametresBase::LireMarqueSection(f);
-  Possede<TCompteurIdentBaseDOrigine> lus;
-  TCompteurIdentBaseDOrigine* compteurs = jeu ? jeu->GetCompteurIdentBaseDOrigine() : nullptr;
-  if (!compteurs) {
-    lus.reset(Construire<TCompteurIdentBaseDOrigine>(false));
-    compteurs = lus.get();
-  }
-  compteurs->Deserialiser(f, TFSComplet::Format());
+  Possede<TCompteurIdentBaseDOrigine> sansJeu;
+  CompteursDe(jeu, sansJeu)->Deserialiser(f, TFSComplet::Format());
   const Possede<TNetArticlesSupprimes> articles(Construire<TNetArticlesSupprimes>(bloc.GetNetBase()));
   articles->Deserialiser(f, TFSComplet::Format());
   const bool modifiee = LireBooleen(f);
@@ -75,13 +77,8 @@ void Ecrire(TNetParametresQuillary& bloc, IFormatter* f) {
   TParametresQuillary* jeu = JeuDe(bloc);
   if (!VersionAvant(bloc.GetVersionBase(), 12)) bloc.EcrireNom(f);
   NetParametresBase::EcrireMarqueSection(f);
-  Possede<TCompteurIdentBaseDOrigine> vides;
-  TCompteurIdentBaseDOrigine* compteurs = jeu ? jeu->GetCompteurIdentBaseDOrigine() : nullptr;
-  if (!compteurs) {
-    vides.reset(Construire<TCompteurIdentBaseDOrigine>(false));
-    compteurs = vides.get();
-  }
-  compteurs->Serialiser(f, TFSComplet::Format());
+  Possede<TCompteurIdentBaseDOrigine> sansJeu;
+  CompteursDe(jeu, sansJeu)->Serialiser(f, TFSComplet::Format());
   const Possede<TNetArticlesSupprimes> articles(Construire<TNetArticlesSupprimes>(bloc.GetNetBase()));
   if (jeu) articles->Remplir(*jeu->GetArticlesSupprimes());
   articles->Serialiser(f, TFSComplet::Format());
