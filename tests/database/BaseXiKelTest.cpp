@@ -6,7 +6,10 @@
 #include "database/ParametresKel_Libelle.h"
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_TachesAuto.h"
+#include "engine/base/NetBaseKel.h"
+#include "engine/base/NetParametresBase.h"
 #include "engine/tables/BaseXiKel.h"
+#include "foundation/core/Type_Version.h"
 #include "tables/ParametresKel_Annee.h"
 #include "tables/ParametresKel_Grille.h"
 
@@ -55,6 +58,26 @@ TEST(BaseXiKel, ResetFollowsTheGrid) {
   EXPECT_EQ(t->ParametresGrille->SequencesParJour(), 10u);
   EXPECT_EQ(t->ParametresSite->GetPositionPause(2), 10u);
   EXPECT_EQ(t->ParametresLibelle->GetSequences().size(), 10u);
+}
+
+}  // namespace BaseXiKelTests
+
+namespace BaseXiKelTests {
+
+TEST(BaseXiKel, ASchoolBaseMakesTheBlockOfEachOfItsSets) {
+  Possede<TBaseXiKelEssai> tables(Construire<TBaseXiKelEssai>());
+  {
+    Possede<TNetBaseKel> base(Construire<TNetBaseKel>(0, nullptr, nullptr, nullptr, nullptr, 0, tables.get()));
+    base->SetVersionDonnees(Type_Version::FabriqueVersion({21, 0, 0, 0}, u""), true);
+    for (const char16_t* tag : {u"PROP", u"LIBL", u"PCF", u"MON", u"PTA", u"PID", u"IMP", u"SIT", u"CALC", u"PGEP",
+                                u"STAT", u"ABS", u"BRE", u"EXP", u"DEP"}) {
+      SCOPED_TRACE(StringToUtf8(tag));
+      TNetParametresBase* bloc = base->GetNetParametres(tag);
+      ASSERT_NE(bloc, nullptr);
+      EXPECT_NE(bloc->GetParametres(), nullptr);
+    }
+    EXPECT_EQ(base->GetNetParametres(u"LIBL")->GetParametres(), static_cast<TParametresBase*>(tables->ParametresLibelle));
+  }
 }
 
 }  // namespace BaseXiKelTests
