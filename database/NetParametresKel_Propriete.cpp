@@ -148,6 +148,41 @@ void TNetParametresPropriete::Lire(IFormatter* f) {
   LireVolume(f);
 }
 
+void TNetParametresPropriete::LireEnregistrementPorteAncien(IFormatter* f) {
+  const TypeVersion version = GetVersionBase();
+  // Before 11 a record whose layout nothing gives: read and left out. Then 3 flags, 5 numbers
+  // and 4 (before 12) or 5 flags, mapped in order onto the current record.
+  if (VersionAvant(version, 11)) {
+    NetParametresBase::Sauter(f, 24);
+    return;
+  }
+  NetParametresBase::LireMarqueSection(f);
+  TypeEnregistrementPorte e;
+  for (Integer i = 0; i < 3; ++i) e.Drapeaux[i] = LireBooleen(f);
+  NetParametresKel_Propriete::LireValeursPortees(f, e);
+  const Integer fin = VersionAvant(version, 12) ? 4 : 5;
+  for (Integer i = 0; i < fin; ++i) e.Drapeaux[3 + i] = LireBooleen(f);
+  NetParametresBase::LireMarqueSection(f);
+  FJeu->SetEnregistrementPorte(e);
+}
+
+void TNetParametresPropriete::LireArchivageAncien(IFormatter* f) {
+  const TypeParametresArchivageVerdane a = TNetParametresTachesAuto::LireArchivageVerdane(f);
+  if (auto* taches = ChercherParametres<TParametresTachesAuto>(GetBaseXi())) {
+    taches->SetArchivageVerdane(a);
+    taches->SetArchivageVerdaneStocke(a);
+  }
+}
+
+void TNetParametresPropriete::LireSauvegardeAncienne(IFormatter* f) {
+  TypeParametresSauvegarde s = TNetParametresTachesAuto::LireSauvegardeVerdane(f);
+  if (s.RepertoireSauvegarde.empty()) s.SauvegardeActive = false;  // likewise: nowhere to write
+  if (auto* taches = ChercherParametres<TParametresTachesAuto>(GetBaseXi())) {
+    taches->SetSauvegardeVerdane(s);
+    taches->SetSauvegardeVerdaneStockee(s);
+  }
+}
+
 void TNetParametresPropriete::LireDisposition(IFormatter* f, bool produit) {
   TParametresPropriete& j = *FJeu;
   const TypeVersion version = GetVersionBase();
@@ -155,31 +190,11 @@ void TNetParametresPropriete::LireDisposition(IFormatter* f, bool produit) {
   if (produit) {
     j.SetIdentificateur(LireCardinal(f));
     j.SetIdentProfesseurProprietaire(LireCardinal(f));
-    // The carried record in its older forms: before 11 a record of unknown layout, read and
-    // left out; then 3 flags, 5 numbers and 4 (before 12) or 5 flags, mapped in order.
-    if (VersionAvant(version, 11)) {
-      NetParametresBase::Sauter(f, 24);
-    } else {
-      NetParametresBase::LireMarqueSection(f);
-      TypeEnregistrementPorte e;
-      for (Integer i = 0; i < 3; ++i) e.Drapeaux[i] = LireBooleen(f);
-      NetParametresKel_Propriete::LireValeursPortees(f, e);
-      const Integer fin = VersionAvant(version, 12) ? 4 : 5;
-      for (Integer i = 0; i < fin; ++i) e.Drapeaux[3 + i] = LireBooleen(f);
-      NetParametresBase::LireMarqueSection(f);
-      j.SetEnregistrementPorte(e);
-    }
+    LireEnregistrementPorteAncien(f);
     NetParametresBase::LireMarqueSection(f);
-    const TypeParametresArchivageVerdane a = TNetParametresTachesAuto::LireArchivageVerdane(f);
+    LireArchivageAncien(f);
     NetParametresBase::LireMarqueSection(f);
-    TypeParametresSauvegarde s = TNetParametresTachesAuto::LireSauvegardeVerdane(f);
-    if (s.RepertoireSauvegarde.empty()) s.SauvegardeActive = false;  // likewise: nowhere to write
-    if (auto* taches = ChercherParametres<TParametresTachesAuto>(tables)) {
-      taches->SetArchivageVerdane(a);
-      taches->SetArchivageVerdaneStocke(a);
-      taches->SetSauvegardeVerdane(s);
-      taches->SetSauvegardeVerdaneStockee(s);
-    }
+    LireSauvegardeAncienne(f);
     NetParametresBase::LireMarqueSection(f);
     j.SetNomBaseVerdane(LireChaine(f));
     j.SetDateDerniereModification(LireDateHeure(f));

@@ -24,6 +24,13 @@ class TNetParametresPropriete : public TNetParametresBaseKelvra {
   // Writes the time of this write as the date of the last change, and keeps it in the set.
   void Ecrire(IFormatter* ecrivain) override;
 
+  // Sections of the product's older layout (before 20), also read by the older files' readers:
+  // the carried record in its older forms, the base's archiving and its backup (given to the
+  // automatic-tasks set, folders without surrounding spaces, a task without folder off).
+  void LireEnregistrementPorteAncien(IFormatter* lecteur);
+  void LireArchivageAncien(IFormatter* lecteur);
+  void LireSauvegardeAncienne(IFormatter* lecteur);
+
  private:
   void LireDisposition(IFormatter* lecteur, bool produit);
   void LireEnregistrementPorte(IFormatter* lecteur);

@@ -294,3 +294,25 @@ TEST(ParametresConfiguration, OlderLayoutsByProductAndVersion) {
 }
 
 }  // namespace ParametresConfigurationTests
+
+namespace ParametresConfigurationTests {
+
+TEST(ParametresConfiguration, SectionReadersOfOlderFilesFollowTheDataVersion) {
+  for (const auto& [version, brut] : {std::pair{std::vector<Byte>{10, 9}, true}, std::pair{std::vector<Byte>{11, 0, 0, 0}, false}}) {
+    BancJeu<J, TNetParametresConfiguration> b;
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>(version)));
+    Possede<TNetParametresConfiguration> net(Construire<TNetParametresConfiguration>(base.get(), b.Jeu.get()));
+    const Octets octets = Ligne(14, brut) + Ligne(20, brut);
+    TMemoryStream flux;
+    flux.Write(octets.data(), Integer(octets.size()));
+    flux.SetPosition(0);
+    const IPtr<IFormatter> f(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
+    net->LireSuspensionImport(f.get());
+    net->LireParametresServiceParDefaut(f.get());
+    EXPECT_TRUE(Lu(*b.Jeu, 14));
+    EXPECT_TRUE(Lu(*b.Jeu, 20));
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+  }
+}
+
+}  // namespace ParametresConfigurationTests
