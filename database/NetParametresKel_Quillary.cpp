@@ -75,7 +75,9 @@ void Lire(TNetParametresQuillary& bloc, IFormatter* f) {
 
 void Ecrire(TNetParametresQuillary& bloc, IFormatter* f) {
   TParametresQuillary* jeu = JeuDe(bloc);
-  if (!VersionAvant(bloc.GetVersionBase(), 12)) bloc.EcrireNom(f);
+  // Always today's layout, with its name: the file written carries today's version, which its
+  // reader goes by (a base read from an older file still has that file's version here).
+  bloc.EcrireNom(f);
   NetParametresBase::EcrireMarqueSection(f);
   Possede<TCompteurIdentBaseDOrigine> sansJeu;
   CompteursDe(jeu, sansJeu)->Serialiser(f, TFSComplet::Format());

@@ -129,9 +129,11 @@ TEST(ParametresQuillary, BlockBytesByDataVersion) {
                          Reel(45000.5) + Canary;
   b.Version({12, 0, 0, 0});
   EXPECT_EQ(BlocDe(*b.Bloc), Chaine("QUILLARY") + contenu);
+  // A base read from an older file writes today's layout all the same: the file it writes
+  // carries today's version.
   b.Version({11, 5, 0, 0});
-  EXPECT_EQ(BlocDe(*b.Bloc), contenu);
-  // Read back without the name into another set.
+  EXPECT_EQ(BlocDe(*b.Bloc), Chaine("QUILLARY") + contenu);
+  // A block of an 11.x file has no name: read back into another set.
   Possede<TParametresQuillary> relu(Construire<TParametresQuillary>());
   Possede<TNetParametresQuillary> bloc(Construire<TNetParametresQuillary>(b.B.Base.get(), relu.get()));
   LireBloc(*bloc, contenu);
