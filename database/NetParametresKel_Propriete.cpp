@@ -73,18 +73,23 @@ void TNetParametresPropriete::Ecrire(IFormatter* f) {
   f->EcrireCardinal(j.GetIdentProfesseurProprietaire());
   NetParametresBase::EcrireMarqueSection(f);
   f->EcrireString(j.GetNomBaseVerdane());
-  const bool sansDate = GetNetBase() && (GetNetBase()->GetOptions() & OptionSansDateEcriture) != 0;
-  const TDateTime ecriture = sansDate ? TDateTime() : BoucleEvenements::Maintenant();
+  // Only the base's own file takes the time of the write; any other writing (the copy a
+  // transaction keeps) gives the values as they stand and changes nothing.
+  TNetBase* base = GetNetBase();
+  const bool fichier = base && (base->GetOptions() & EtatsNetBase::Ecriture) != 0;
+  TDateTime ecriture = j.GetDateDerniereModification();
+  if (fichier) {
+    ecriture = (base->GetOptions() & OptionSansDateEcriture) != 0 ? TDateTime() : BoucleEvenements::Maintenant();
+    // The volume as it is now (its name and flags stay as they were).
+    const String chemin = GetCheminBase();
+    if (!chemin.empty() && FileExists(chemin)) j.SetTypeLecteur(Integer(TDisqueInfos::GetTypeDisque(chemin, false)));
+  }
   f->EcrireDateTime(ecriture);
-  // The volume as it is now, when the base has a file (its name and flags stay as they were).
-  const String chemin = GetCheminBase();
-  if (!chemin.empty() && FileExists(chemin))
-    j.SetTypeLecteur(Integer(TDisqueInfos::GetTypeDisque(chemin, false)));
   f->EcrireInteger(j.GetTypeLecteur());
   f->EcrireString(j.GetNomSystemeFichiers());
   f->EcrireCardinal(j.GetFlagsSystemeFichiers());
   // The next write carries this one's time as the previous change.
-  j.SetDateDerniereModificationSansCopie(ecriture);
+  if (fichier) j.SetDateDerniereModificationSansCopie(ecriture);
 }
 
 void TNetParametresPropriete::LireEnregistrementPorte(IFormatter* f) {

@@ -21,7 +21,8 @@ class TNetParametresPropriete : public TNetParametresBaseKelvra {
 
   TNetParametresPropriete(TNetBase* base, TParametresPropriete* parametres);
   void Lire(IFormatter* lecteur) override;
-  // Writes the time of this write as the date of the last change, and keeps it in the set.
+  // Written into the base's file, the block carries the time of the write as the date of the
+  // last change, and the set keeps it; any other writing (a rollback copy) changes nothing.
   void Ecrire(IFormatter* ecrivain) override;
 
   // Sections of the product's older layout (before 20), also read by the older files' readers:

@@ -76,8 +76,8 @@ class TParametresPropriete : public TParametresBase {
   void SetNomBaseVerdane(const String& valeur);          // 3
   // 4: the rollback copy and the store, never an order.
   void SetDateDerniereModification(TDateTime valeur);
-  // The block's writer: the time of the write, stored only (a copy taken for a rollback writes
-  // the block too, and must not start another copy).
+  // The block's writer, writing the base's file: the time of the write, stored only (no copy,
+  // no order).
   void SetDateDerniereModificationSansCopie(TDateTime valeur) { FDateDerniereModification = valeur; }
   void SetDateDerniereMAJSMS(TDateTime valeur);          // 5
   // 7 and 8: stored only (no rollback copy, no order).

@@ -141,6 +141,8 @@ Octets Fin(double precedente, double ecriture) {
 TEST_F(BlocPropriete, BytesAndTheTimeOfEachWrite) {
   BancJeu<TParametresPropriete, TNetParametresPropriete> b;
   TParametresPropriete& j = *b.Jeu;
+  Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{21, 0, 0, 0}));
+  Possede<TNetParametresPropriete> net(Construire<TNetParametresPropriete>(base.get(), &j));
   j.SetDatesPortees(TDateTime(10), TDateTime(20));
   TypeEnregistrementPorte e;
   e.Drapeaux[0] = e.Drapeaux[9] = true;
@@ -163,10 +165,14 @@ TEST_F(BlocPropriete, BytesAndTheTimeOfEachWrite) {
   j.SetNomSystemeFichiers(u"ext4");
   j.SetFlagsSystemeFichiers(0x10);
   const Octets tete = Chaine("PROP") + Reel(10) + Reel(20) + Canary + Porte() + Canary;
-  EXPECT_EQ(b.Bloc(), tete + Fin(45000, 46000.25));
+  // Outside the writing of the base's file (a rollback copy): the values as they stand.
+  EXPECT_EQ(BlocDe(*net), tete + Fin(45000, 45000));
+  EXPECT_EQ(j.GetDateDerniereModification(), TDateTime(45000));
+  base->AjouterEtat(14);  // the base writes its file
+  EXPECT_EQ(BlocDe(*net), tete + Fin(45000, 46000.25));
   // The second write carries the first one's time as the previous change.
   Boucle.DefinirHeure(TDateTime(46001.5));
-  EXPECT_EQ(b.Bloc(), tete + Fin(46000.25, 46001.5));
+  EXPECT_EQ(BlocDe(*net), tete + Fin(46000.25, 46001.5));
   // Read back: every value, the date of the last change being the write's.
   BancJeu<TParametresPropriete, TNetParametresPropriete> relu;
   LireBloc(*relu.Net, tete + Fin(46000.25, 46001.5));
@@ -186,6 +192,7 @@ TEST_F(BlocPropriete, UnderTheOptionTheWriteHasNoTime) {
   b.Jeu->SetPersistance(nullptr);
   Possede<TNetParametresPropriete> net(Construire<TNetParametresPropriete>(base.get(), b.Jeu.get()));
   b.Jeu->SetDateDerniereModification(TDateTime(45000));
+  base->AjouterEtat(14);  // the base writes its file
   const Octets octets = BlocDe(*net);
   // Row 15 is the 8 bytes before the volume (an Integer, "" and a Cardinal).
   EXPECT_EQ(octets.substr(octets.size() - 12 - 8, 8), Reel(0));
