@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/I_NetBaseQuillary.h"
 #include "engine/base/NetBase.h"
 #include "engine/base/NetParametresBaseKelvra.h"
 #include "engine/tables/BaseXi.h"
@@ -28,6 +29,16 @@ class TBaseVersionEssai : public TNetBase, public virtual INetBaseParametres {
   void DonnerVersionBase(const TypeVersion&) override {}
   void ApresLectureParametres() override {}
   Integer Code;
+};
+
+// The same base as one of this edition's.
+class TBaseVersionQuillaryEssai : public TBaseVersionEssai, public virtual INetBaseQuillary {
+  QL_CLASS(TBaseVersionQuillaryEssai, TBaseVersionEssai)
+
+ public:
+  using TBaseVersionEssai::TBaseVersionEssai;
+  void EnregistrerParametresQuillary() override {}
+  TNetParametresQuillary* GetNetParametresQuillary() override { return nullptr; }
 };
 
 // Tables object that holds only parameter sets, made by `creer` and reset to their defaults.
