@@ -5,6 +5,7 @@
 #include "database/NetParametresKel_Brevet.h"
 #include "database/NetParametresKel_Calculateur.h"
 #include "database/NetParametresKel_Configuration.h"
+#include "database/NetParametresKel_Contact.h"
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
 #include "database/NetParametresKel_GEP.h"
@@ -12,17 +13,19 @@
 #include "database/NetParametresKel_Impression.h"
 #include "database/NetParametresKel_Libelle.h"
 #include "database/NetParametresKel_Monoposte.h"
+#include "database/NetParametresKel_Previsionnel.h"
 #include "database/NetParametresKel_Propriete.h"
 #include "database/NetParametresKel_Quillary.h"
+#include "database/NetParametresKel_Ressources.h"
 #include "database/NetParametresKel_Site.h"
 #include "database/NetParametresKel_Statistiques.h"
 #include "database/NetParametresKel_TachesAuto.h"
 #include "database/NetTransaction.h"
 #include "database/OutilsParametres.h"
-#include "database/ParametresKel_CompteurIdentBaseDOrigine.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/ParametresKel_Brevet.h"
 #include "database/ParametresKel_Calculateur.h"
+#include "database/ParametresKel_CompteurIdentBaseDOrigine.h"
 #include "database/ParametresKel_Configuration.h"
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_ExportNotanet.h"
@@ -38,6 +41,9 @@
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
+#include "tables/ParametresKel_Contact.h"
+#include "tables/ParametresKel_Previsionnel.h"
+#include "tables/ParametresKel_Ressources.h"
 
 namespace ql::database {
 
@@ -62,6 +68,9 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresCalculateur", &CreerBloc<TNetParametresCalculateur, TParametresCalculateur>},
     {u"TNetParametresConfiguration",
      &CreerBloc<TNetParametresConfiguration, TParametresConfiguration>},
+    {u"TNetParametresContact", &CreerBloc<TNetParametresContact, TParametresContact>},
+    {u"TNetParametresPrevisionnel", &CreerBloc<TNetParametresPrevisionnel, TParametresPrevisionnel>},
+    {u"TNetParametresRessources", &CreerBloc<TNetParametresRessources, TParametresRessources>},
     {u"TNetParametresDEP", &CreerBloc<TNetParametresDEP, TParametresDEP>},
     {u"TNetParametresExportNotanet",
      &CreerBloc<TNetParametresExportNotanet, TParametresExportNotanet>},
