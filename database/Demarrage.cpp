@@ -1,9 +1,11 @@
 #include "database/Demarrage.h"
 
+#include "database/BaseXiKel.h"
 #include "database/NetParametresKel_AbsenceEleve.h"
 #include "database/NetParametresKel_Brevet.h"
 #include "database/NetParametresKel_Calculateur.h"
 #include "database/NetParametresKel_Configuration.h"
+#include "database/NetParametresKel_Contact.h"
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
 #include "database/NetParametresKel_GEP.h"
@@ -11,15 +13,19 @@
 #include "database/NetParametresKel_Impression.h"
 #include "database/NetParametresKel_Libelle.h"
 #include "database/NetParametresKel_Monoposte.h"
+#include "database/NetParametresKel_Previsionnel.h"
+#include "database/NetParametresKel_Propriete.h"
+#include "database/NetParametresKel_Quillary.h"
+#include "database/NetParametresKel_Ressources.h"
 #include "database/NetParametresKel_Site.h"
 #include "database/NetParametresKel_Statistiques.h"
 #include "database/NetParametresKel_TachesAuto.h"
 #include "database/NetTransaction.h"
 #include "database/OutilsParametres.h"
-#include "database/ParametresKel_CompteurIdentBaseDOrigine.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/ParametresKel_Brevet.h"
 #include "database/ParametresKel_Calculateur.h"
+#include "database/ParametresKel_CompteurIdentBaseDOrigine.h"
 #include "database/ParametresKel_Configuration.h"
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_ExportNotanet.h"
@@ -28,12 +34,16 @@
 #include "database/ParametresKel_Impression.h"
 #include "database/ParametresKel_Libelle.h"
 #include "database/ParametresKel_Monoposte.h"
+#include "database/ParametresKel_Propriete.h"
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
 #include "database/ParametresKel_TachesAuto.h"
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
+#include "tables/ParametresKel_Contact.h"
+#include "tables/ParametresKel_Previsionnel.h"
+#include "tables/ParametresKel_Ressources.h"
 
 namespace ql::database {
 
@@ -58,6 +68,9 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresCalculateur", &CreerBloc<TNetParametresCalculateur, TParametresCalculateur>},
     {u"TNetParametresConfiguration",
      &CreerBloc<TNetParametresConfiguration, TParametresConfiguration>},
+    {u"TNetParametresContact", &CreerBloc<TNetParametresContact, TParametresContact>},
+    {u"TNetParametresPrevisionnel", &CreerBloc<TNetParametresPrevisionnel, TParametresPrevisionnel>},
+    {u"TNetParametresRessources", &CreerBloc<TNetParametresRessources, TParametresRessources>},
     {u"TNetParametresDEP", &CreerBloc<TNetParametresDEP, TParametresDEP>},
     {u"TNetParametresExportNotanet",
      &CreerBloc<TNetParametresExportNotanet, TParametresExportNotanet>},
@@ -66,6 +79,7 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresImpression", &CreerBloc<TNetParametresImpression, TParametresImpression>},
     {u"TNetParametresLibelle", &CreerBloc<TNetParametresLibelle, TParametresLibelle>},
     {u"TNetParametresMonoposte", &CreerBloc<TNetParametresMonoposte, TParametresMonoposte>},
+    {u"TNetParametresPropriete", &CreerBloc<TNetParametresPropriete, TParametresPropriete>},
     {u"TNetParametresSite", &CreerBloc<TNetParametresSite, TParametresSite>},
     {u"TNetParametresStatistiques",
      &CreerBloc<TNetParametresStatistiques, TParametresStatistiques>},
@@ -90,6 +104,11 @@ void DeclarerUnites() {
   // Teacher bases' origin counters are read back by class name.
   DeclarerUnite({"ParametresKel_CompteurIdentBaseDOrigine",
                  &ParametresKel_CompteurIdentBaseDOrigine::Initialiser, nullptr});
+  // School bases make and reset their parameter sets.
+  DeclarerUnite({"BaseXiKel", &BaseXiKel::Initialiser, &BaseXiKel::Finaliser});
+  // The edition's block reads and writes the edition's set.
+  DeclarerUnite({"NetParametresKel_Quillary", &NetParametresKel_Quillary::Initialiser,
+                 &NetParametresKel_Quillary::Finaliser});
   // The school bases make the persistent block of each of their parameter sets.
   DeclarerUnite({"NetParametresKel", &DeclarerBlocs, &RetirerBlocs});
 }

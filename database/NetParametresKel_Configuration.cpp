@@ -101,11 +101,12 @@ using namespace NetParametresKel_Configuration;
 
 void TNetParametresConfiguration::Lire(IFormatter* f) {
   TNetParametresBaseKelvra::Lire(f);
-  const TypeVersion version = GetVersionBase();
-  // Before 11 the import suspension and the service layout are fixed records without marks.
-  const bool brut = VersionAvant(version, 11);
-  for (Integer ligne : Disposition(CodeProduit(*this), version)) LireLigne(f, ligne, brut);
+  const bool brut = FormeBrute();
+  for (Integer ligne : Disposition(CodeProduit(*this), GetVersionBase())) LireLigne(f, ligne, brut);
 }
+
+// Before 11 the import suspension and the service layout are fixed records without marks.
+bool TNetParametresConfiguration::FormeBrute() const { return VersionAvant(GetVersionBase(), 11); }
 
 void TNetParametresConfiguration::LireLigne(IFormatter* f, Integer ligne, bool brut) {
   TParametresConfiguration& j = *FJeu;
@@ -156,10 +157,8 @@ void TNetParametresConfiguration::LireLigne(IFormatter* f, Integer ligne, bool b
     case DeuxDatesPropriete: {
       const TDateTime premiere = LireDateHeure(f);
       const TDateTime seconde = LireDateHeure(f);
-      if (auto* propriete = ChercherParametres<TParametresPropriete>(GetBaseXi())) {
-        propriete->SetDateCNIL(premiere);
-        propriete->SetDateReceptCNIL(seconde);
-      }
+      if (auto* propriete = ChercherParametres<TParametresPropriete>(GetBaseXi()))
+        propriete->SetDatesPortees(premiere, seconde);
       break;
     }
     case AlarmeImpression: {

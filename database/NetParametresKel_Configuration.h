@@ -20,7 +20,15 @@ class TNetParametresConfiguration : public TNetParametresBaseKelvra {
   void Lire(IFormatter* lecteur) override;
   void Ecrire(IFormatter* ecrivain) override;
 
+  // The import suspension and the service layout alone, also read by the older files' readers:
+  // fixed records before 11, otherwise between section marks.
+  void LireSuspensionImport(IFormatter* lecteur) { LireSuspensionImport(lecteur, FormeBrute()); }
+  void LireParametresServiceParDefaut(IFormatter* lecteur) {
+    LireParametresServiceParDefaut(lecteur, FormeBrute());
+  }
+
  private:
+  bool FormeBrute() const;
   // Row `ligne` of the current layout (or one of an older layout's own values).
   void LireLigne(IFormatter* lecteur, Integer ligne, bool brut);
   void LireSuspensionImport(IFormatter* lecteur, bool brut);

@@ -1,4 +1,6 @@
-// The block "IMP": the three page options, canary, the transcript options, two canaries, the report-card options, canary.
+// The block "IMP": the three page options, canary, the transcript options, two canaries, the
+// report-card options, canary. Bases of the product before 11 hold both option groups as fixed
+// records (a base of this edition holds no transcript options there).
 #pragma once
 
 #include "engine/base/NetParametresBaseKelvra.h"
@@ -16,7 +18,13 @@ class TNetParametresImpression : public TNetParametresBaseKelvra {
   void Lire(IFormatter* lecteur) override;
   void Ecrire(IFormatter* ecrivain) override;
 
+  // Each option group alone, without section marks (also read by the older files' readers).
+  void LireParamImpServicesReleve(IFormatter* lecteur);
+  void LireParamImpBulletin(IFormatter* lecteur);
+
  private:
+  bool FormeBrute() const;
+
   TParametresImpression* FJeu;
 };
 

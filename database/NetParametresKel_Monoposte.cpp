@@ -110,14 +110,16 @@ void TNetParametresMonoposte::Lire(IFormatter* f) {
   LireDroits(f, 0);
   LireDroits(f, 1);
   NetParametresBase::LireMarqueSection(f);
-  for (Integer mode = 0; mode < 2; ++mode) {
-    TypeDroitsEtendusModeConsultation d;
-    for (bool& b : d.Fonctions) b = LireBooleen(f);
-    d.Valeur1 = LireCardinal(f);
-    d.Valeur2 = LireCardinal(f);
-    for (bool& b : d.Drapeaux) b = LireBooleen(f);
-    FJeu->SetDroitsEtendusModeConsultation(mode, d);
-  }
+  for (Integer mode = 0; mode < 2; ++mode) FJeu->SetDroitsEtendusModeConsultation(mode, LireDroitsEtendus(f));
+}
+
+TypeDroitsEtendusModeConsultation TNetParametresMonoposte::LireDroitsEtendus(IFormatter* f) {
+  TypeDroitsEtendusModeConsultation d;
+  for (bool& b : d.Fonctions) b = LireBooleen(f);
+  d.Valeur1 = LireCardinal(f);
+  d.Valeur2 = LireCardinal(f);
+  for (bool& b : d.Drapeaux) b = LireBooleen(f);
+  return d;
 }
 
 }  // namespace ql

@@ -8,6 +8,7 @@
 namespace ql {
 
 class TParametresMonoposte;
+struct TypeDroitsEtendusModeConsultation;
 
 class TNetParametresMonoposte : public TNetParametresBaseKelvra {
   QL_CLASS(TNetParametresMonoposte, TNetParametresBaseKelvra)
@@ -26,6 +27,9 @@ class TNetParametresMonoposte : public TNetParametresBaseKelvra {
   // The oldest layout: per mode (1, then 2), its password in the 16-byte form of older records
   // (a length byte and the scrambled text), then its 24-byte rights.
   void LireMotsDePasseEtDroits16(IFormatter* lecteur);
+  // One extended record in the block's fields (also in the properties block of older bases of
+  // the timetabling product).
+  static TypeDroitsEtendusModeConsultation LireDroitsEtendus(IFormatter* lecteur);
 
  private:
   TParametresMonoposte* FJeu;

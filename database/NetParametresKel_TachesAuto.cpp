@@ -185,6 +185,25 @@ void TNetParametresTachesAuto::Ecrire(IFormatter* f) {
   Canary(f);
 }
 
+TypeParametresArchivageVerdane TNetParametresTachesAuto::LireArchivageVerdane(IFormatter* f) {
+  TypeParametresArchivageVerdane av;
+  av.ArchivageActif = LireBooleen(f);
+  av.HeureArchivage = LireDateHeure(f);
+  av.NombreArchives = LireCardinal(f);
+  av.RepertoireArchivage = Trim(LireChaine(f));
+  av.DateProchainArchivage = LireDateHeure(f);
+  av.AvecPhoto = LireBooleen(f);
+  av.AvecLettreType = LireBooleen(f);
+  av.AvecDocJoint = LireBooleen(f);
+  // Without a folder the task has nowhere to write.
+  if (av.RepertoireArchivage.empty()) av.ArchivageActif = false;
+  return av;
+}
+
+TypeParametresSauvegarde TNetParametresTachesAuto::LireSauvegardeVerdane(IFormatter* f) {
+  return LireSauvegarde(f, true);
+}
+
 void TNetParametresTachesAuto::Lire(IFormatter* f) {
   TNetParametresBaseKelvra::Lire(f);
   TParametresTachesAuto& j = *FJeu;
@@ -217,21 +236,11 @@ void TNetParametresTachesAuto::Lire(IFormatter* f) {
     VerifierCanary(f);
   }
   if (!VersionAvant(version, 20)) {
-    const TypeParametresSauvegarde s = LireSauvegarde(f, true);
+    const TypeParametresSauvegarde s = LireSauvegardeVerdane(f);
     j.SetSauvegardeVerdane(s);
     j.SetSauvegardeVerdaneStockee(s);
     VerifierCanary(f);
-    TypeParametresArchivageVerdane av;
-    av.ArchivageActif = LireBooleen(f);
-    av.HeureArchivage = LireDateHeure(f);
-    av.NombreArchives = LireCardinal(f);
-    av.RepertoireArchivage = Trim(LireChaine(f));
-    av.DateProchainArchivage = LireDateHeure(f);
-    av.AvecPhoto = LireBooleen(f);
-    av.AvecLettreType = LireBooleen(f);
-    av.AvecDocJoint = LireBooleen(f);
-    // Without a folder the task has nowhere to write.
-    if (av.RepertoireArchivage.empty()) av.ArchivageActif = false;
+    const TypeParametresArchivageVerdane av = LireArchivageVerdane(f);
     j.SetArchivageVerdane(av);
     j.SetArchivageVerdaneStocke(av);
     VerifierCanary(f);

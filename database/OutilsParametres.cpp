@@ -4,6 +4,7 @@
 #include "engine/base/NetParametresBaseKelvra.h"
 #include "engine/tables/BaseXi.h"
 #include "foundation/core/Type_Version.h"
+#include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/OctetsLE.h"

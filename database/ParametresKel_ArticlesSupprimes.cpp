@@ -36,4 +36,8 @@ TXiClientServeur_* TArticlesSupprimes::GetArticles(const String& nomDonnee) cons
 
 void TArticlesSupprimes::Vider() { FListeTables.clear(); }
 
+void TArticlesSupprimes::DefinirArticles(const String& nomDonnee, Possede<TXiClientServeur_> copie) {
+  FListeTables[nomDonnee] = std::move(copie);
+}
+
 }  // namespace ql

@@ -29,6 +29,10 @@ class TArticlesSupprimes : public TObject {
   TXiClientServeur_* GetArticles(const String& nomDonnee) const;
   void Vider();
   Integer Nombre() const { return Integer(FListeTables.size()); }
+  // Every copy table by data name.
+  const std::map<String, Possede<TXiClientServeur_>>& Tables() const { return FListeTables; }
+  // The copy table of a data name, replacing a previous one.
+  void DefinirArticles(const String& nomDonnee, Possede<TXiClientServeur_> copie);
 
  private:
   std::map<String, Possede<TXiClientServeur_>> FListeTables;

@@ -119,6 +119,11 @@ class TParametresCalculateur : public TParametresBase {
   // The grouping and free-day weights of the country's secondary spreading when the flag is
   // the country's own, else the country's defaults.
   void SetEtalerCoursSurSemaineAuto(bool professeurs);
+  // The service's form also takes a classes flag. One pair of weights serves teachers and
+  // classes and follows the teachers' choice: the classes flag changes nothing.
+  void SetEtalerCoursSurSemaineAuto(bool professeurs, bool /*classes*/) {
+    SetEtalerCoursSurSemaineAuto(professeurs);
+  }
 
  private:
   TParametresGrille* FGrille;  // not owned

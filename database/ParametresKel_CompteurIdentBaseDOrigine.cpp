@@ -1,5 +1,6 @@
 #include "database/ParametresKel_CompteurIdentBaseDOrigine.h"
 
+#include "foundation/containers/Serialisable.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"

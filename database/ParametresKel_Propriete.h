@@ -25,6 +25,18 @@ struct TypeInfosOrigineClientServeur {
   bool operator==(const TypeInfosOrigineClientServeur&) const = default;
 };
 
+// A record the "PROP" block carries without giving it a meaning here: kept as read, written back
+// unchanged (all zero for a base that never read one).
+struct TypeEnregistrementPorte {
+  bool Drapeaux[10] = {};
+  Cardinal Valeur1 = 0;
+  Integer Valeur2 = 0;
+  Integer Valeur3 = 0;
+  Cardinal Valeur4 = 0;
+  Cardinal Valeur5 = 0;
+  bool operator==(const TypeEnregistrementPorte&) const = default;
+};
+
 namespace ParametresKel_Propriete {
 // The base identifier drawn at a reset: 0 to 65534 (replaceable in tests).
 using TTirageIdentificateur = Cardinal (*)();
@@ -64,6 +76,9 @@ class TParametresPropriete : public TParametresBase {
   void SetNomBaseVerdane(const String& valeur);          // 3
   // 4: the rollback copy and the store, never an order.
   void SetDateDerniereModification(TDateTime valeur);
+  // The block's writer, writing the base's file: the time of the write, stored only (no copy,
+  // no order).
+  void SetDateDerniereModificationSansCopie(TDateTime valeur) { FDateDerniereModification = valeur; }
   void SetDateDerniereMAJSMS(TDateTime valeur);          // 5
   // 7 and 8: stored only (no rollback copy, no order).
   void SetDateCNIL(TDateTime valeur);
@@ -75,6 +90,11 @@ class TParametresPropriete : public TParametresBase {
   void SetFlagsSystemeFichiers(Cardinal valeur) { FFlagsSystemeFichiers = valeur; }
   void SetVersionDonnees(const TypeVersion& valeur) { FVersionDonnees = valeur; }
   void SetInfosOrigineClientServeur(const TypeInfosOrigineClientServeur& valeur) { FOrigine = valeur; }
+  // The two dates and the record the block carries (stored as read; no order).
+  TDateTime GetDatePortee(Integer indice) const { return FDatesPortees[indice == 1 ? 1 : 0]; }
+  void SetDatesPortees(TDateTime premiere, TDateTime seconde) { FDatesPortees[0] = premiere; FDatesPortees[1] = seconde; }
+  const TypeEnregistrementPorte& GetEnregistrementPorte() const { return FEnregistrementPorte; }
+  void SetEnregistrementPorte(const TypeEnregistrementPorte& valeur) { FEnregistrementPorte = valeur; }
   static void ViderInfosOrigineClientServeur(TypeInfosOrigineClientServeur& infos);
 
  private:
@@ -91,6 +111,8 @@ class TParametresPropriete : public TParametresBase {
   Cardinal FFlagsSystemeFichiers = 0;
   TypeVersion FVersionDonnees;
   TypeInfosOrigineClientServeur FOrigine;
+  TDateTime FDatesPortees[2];
+  TypeEnregistrementPorte FEnregistrementPorte;
 };
 
 }  // namespace ql

@@ -8,6 +8,7 @@
 #include "foundation/values/Domaine.h"
 #include "platform/rtl/Ascii.h"
 #include "platform/rtl/CollationFrancaise.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace ql::OutilsTables {
 
@@ -61,6 +62,12 @@ std::vector<Cardinal> NumerosDeEnsemble(const TypeEnsembleCardinal& AEnsemble) {
   numeros.reserve(std::size_t(AEnsemble.Count()));
   for (Integer i = 0; i < AEnsemble.Count(); ++i) numeros.push_back(AEnsemble.GetItem(i));
   return numeros;
+}
+
+void VerifierIndiceParametres(StringView AJeu, Int64 AValeur, Int64 AMin, Int64 AMax, StringView ANom) {
+  if (AValeur < AMin || AValeur > AMax)
+    throw ERangeError(Format(u"Paramètres %s : %s hors limites (%d, attendu de %d à %d)",
+                             {String(AJeu), String(ANom), AValeur, AMin, AMax}));
 }
 
 }  // namespace ql::OutilsTables

@@ -130,6 +130,11 @@ StringView LibelleEnum(const StringView (&ALibelles)[N], Integer AValeur) {
   return ALibelles[AValeur];
 }
 
+// An index a parameter set takes from a caller or a replayed order (a service, a day, a
+// period...): outside [AMin, AMax] it is refused before anything changes, with ERangeError
+// "Paramètres <AJeu> : <ANom> hors limites (<value>, attendu de <AMin> à <AMax>)".
+void VerifierIndiceParametres(StringView AJeu, Int64 AValeur, Int64 AMin, Int64 AMax, StringView ANom);
+
 // --- Accent-tolerant search --------------------------------------------------------------------
 
 // The text folded to 7-bit ASCII, as the key of a tolerant search.

@@ -9,6 +9,7 @@
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "tables/OutilsTables.h"
 #include "tables/ParametresKel_Grille.h"
 #include "tables/Type_ParametresCalculateur.h"
 #include "tables/UtilitaireKel_VacancesScolaires.h"
@@ -32,9 +33,7 @@ constexpr Integer CouleurFrequence1 = 0x0038BEEA;
 constexpr Integer CouleurFrequence2 = 0x00FFC999;
 
 void VerifierIndiceAnnee(Int64 AValeur, Int64 AMin, Int64 AMax, StringView ANom) {
-  if (AValeur < AMin || AValeur > AMax)
-    throw ERangeError(Format(u"Paramètres de l'année : %s hors limites (%d, attendu de %d à %d)",
-                             {String(ANom), AValeur, AMin, AMax}));
+  OutilsTables::VerifierIndiceParametres(u"de l'année", AValeur, AMin, AMax, ANom);
 }
 
 void VerifierNumerateur(Cardinal ANumerateur) {

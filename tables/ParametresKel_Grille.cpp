@@ -6,6 +6,7 @@
 #include "foundation/values/DictionnaireParametres.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "tables/OutilsTables.h"
 #include "tables/Type_ParametresCalculateur.h"
 
 namespace ql {
@@ -37,9 +38,7 @@ enum OrdreGrille : Integer {
 // Values replayed from the order journal or handed by a caller index the grid's arrays: one
 // outside them is refused before anything changes.
 void VerifierIndiceGrille(Int64 AValeur, Int64 AMin, Int64 AMax, StringView ANom) {
-  if (AValeur < AMin || AValeur > AMax)
-    throw ERangeError(Format(u"Paramètres de la grille : %s hors limites (%d, attendu de %d à %d)",
-                             {String(ANom), AValeur, AMin, AMax}));
+  OutilsTables::VerifierIndiceParametres(u"de la grille", AValeur, AMin, AMax, ANom);
 }
 
 void VerifierService(Cardinal AService) { VerifierIndiceGrille(AService, 0, NombreServicesDemiPension - 1, u"service de demi-pension"); }

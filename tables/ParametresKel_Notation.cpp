@@ -2,6 +2,7 @@
 
 #include "foundation/values/DictionnaireParametres.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -57,7 +58,7 @@ void TParametresNotation::InitialiserParDefaut() {
 }
 
 Cardinal TParametresNotation::TailleMaxAppreciation(TypeGenreAppreciation AGenre) const {
-  if (std::size_t(AGenre) >= TypeTaillesMaxAppreciation::Nombre) throw ERangeError(u"Valeur hors limites");
+  if (std::size_t(AGenre) >= TypeTaillesMaxAppreciation::Nombre) throw ERangeError(SValeurHorsLimites);
   return FTaillesMaxAppreciation[AGenre];
 }
 

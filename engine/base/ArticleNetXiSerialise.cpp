@@ -1,6 +1,10 @@
 #include "engine/base/ArticleNetXiSerialise.h"
 
 #include "engine/base/NetXi.h"
+
+#include <cstring>
+
+#include "engine/tables/XiCS.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
@@ -19,6 +23,14 @@ TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* netXi, Cardinal numero)
     FConteneur = FConteneurs->GetOrCreate(FInfo.get());
   }
   if (numero != 0 && FConteneur) FNetXi->CapturerArticle(numero, FIdentifiant, FConteneur);
+}
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* netXi, const void* article)
+    : TArticleNetXiSerialise(netXi, Cardinal(0)) {
+  if (!FNetXi || !article || !FConteneur) return;
+  if (const TXiClientServeur_* table = FNetXi->GetTable(); table && table->IndexIdent())
+    std::memcpy(&FIdentifiant, static_cast<const Byte*>(article) + table->OffsetIdent(), sizeof FIdentifiant);
+  FNetXi->EcrireArticle(article, FConteneur, nullptr, String(), false);
 }
 
 TArticleNetXiSerialise::~TArticleNetXiSerialise() {

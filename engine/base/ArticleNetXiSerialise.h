@@ -18,6 +18,9 @@ class TArticleNetXiSerialise : public TObjetSerialisable {
   // Over the table file (not owned), owned by its creator. With a record number that exists,
   // the record's identifier and stored form are captured now; otherwise the image is empty.
   TArticleNetXiSerialise(TNetXi* netXi, Cardinal numero);
+  // The image of a record held in memory (a copy kept outside the table): its identifier and
+  // stored form.
+  TArticleNetXiSerialise(TNetXi* netXi, const void* article);
   ~TArticleNetXiSerialise() override;
 
   // The stored record goes through the table's record serializer.

@@ -1,6 +1,6 @@
 // A single-file base for the tests of the parameter layer: one table of (identifier, value)
 // records in the main file, the "PARAMBASE" unit with one small parameter set ("ESS": a number
-// and a text), and the base's transactions.
+// and a text) and the pictures of official documents ("PID"), and the base's transactions.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "database/NetParametresKel_Identite.h"
+#include "database/ParametresKel_Identite.h"
 #include "engine/base/NetBaseMonoFichier.h"
 #include "engine/base/NetParametresBase.h"
 #include "engine/base/NetXiKel.h"
@@ -98,10 +100,13 @@ class TBaseXiParamEssai : public TBaseXiKel {
   void CreerParametres() override {
     Parametres = Construire<TParametresEssai>();
     AjouterParametres(Parametres);
+    Identite = Construire<TParametresIdentite>();
+    AjouterParametres(Identite);
   }
   void CreerTables() override { AjouterTable(Construire<TXiParamEssai>()); }
   TXiParamEssai* Table() const { return GetTable<TXiParamEssai>(); }
   TParametresEssai* Parametres = nullptr;
+  TParametresIdentite* Identite = nullptr;  // pictures: orders that carry a stream
 };
 
 class TNetXiParamEssai : public TNetXiKel {
@@ -144,6 +149,8 @@ class TNetBaseParamEssai : public TNetBaseMonoFichier {
     AjouterDonneeAuFichierPrincipal(Donnee);
     Bloc = Construire<TNetParametresEssai>(this, Tables->Parametres);
     Donnee->AjouterNetParametresBase(Possede<TNetParametresBase>(Bloc));
+    Donnee->AjouterNetParametresBase(
+        Possede<TNetParametresBase>(Construire<TNetParametresIdentite>(this, Tables->Identite)));
   }
   TBaseXiParamEssai* Tables;
   TNetDonneeParametresBase* Donnee = nullptr;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/I_NetBaseQuillary.h"
 #include "engine/base/NetBase.h"
 #include "engine/base/NetParametresBaseKelvra.h"
 #include "engine/tables/BaseXi.h"
@@ -17,8 +18,9 @@ class TBaseVersionEssai : public TNetBase, public virtual INetBaseParametres {
 
  public:
   // `tables`: the tables object whose sets the blocks reach (not owned, may be nil).
-  TBaseVersionEssai(Integer code, const std::vector<Byte>& version, TBaseXi* tables = nullptr)
-      : TNetBase(0, nullptr, nullptr, nullptr, nullptr, nullptr, 0, tables), Code(code) {
+  TBaseVersionEssai(Integer code, const std::vector<Byte>& version, TBaseXi* tables = nullptr,
+                    Cardinal options = 0)
+      : TNetBase(0, nullptr, nullptr, nullptr, nullptr, nullptr, options, tables), Code(code) {
     SetVersionFichier(Type_Version::FabriqueVersion(version, u""));
   }
   TNetParametresBase* GetNetParametres(const String&) override { return nullptr; }
@@ -27,6 +29,16 @@ class TBaseVersionEssai : public TNetBase, public virtual INetBaseParametres {
   void DonnerVersionBase(const TypeVersion&) override {}
   void ApresLectureParametres() override {}
   Integer Code;
+};
+
+// The same base as one of this edition's.
+class TBaseVersionQuillaryEssai : public TBaseVersionEssai, public virtual INetBaseQuillary {
+  QL_CLASS(TBaseVersionQuillaryEssai, TBaseVersionEssai)
+
+ public:
+  using TBaseVersionEssai::TBaseVersionEssai;
+  void EnregistrerParametresQuillary() override {}
+  TNetParametresQuillary* GetNetParametresQuillary() override { return nullptr; }
 };
 
 // Tables object that holds only parameter sets, made by `creer` and reset to their defaults.

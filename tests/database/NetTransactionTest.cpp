@@ -349,3 +349,46 @@ TEST_F(NetTransactionTest, EachKindOfOrderFileErrorBecomesItsOwnError) {
 }
 
 }  // namespace NetTransactionTests
+
+namespace NetTransactionTests {
+
+std::string ContenuImage(const TFluxSerialisable& constante) {
+  auto& image = const_cast<TFluxSerialisable&>(constante);
+  std::string octets(std::size_t(image.GetSize()), '\0');
+  image.SetPosition(0);
+  image.Read(octets.data(), Integer(octets.size()));
+  return octets;
+}
+
+TEST_F(NetTransactionTest, PictureOrdersAreWrittenReplayedAndRolledBack) {
+  Enregistrer();
+  TMemoryStream cachet;
+  cachet.Write("BM\x00\x01\x02\x03", 6);
+  TMemoryStream autre;
+  autre.Write("BMzz", 4);
+  {
+    IPtr<ITransactionBase> a = Ouvrir();
+    B.Tables->Identite->SetBitmapCachet(&cachet);
+    a->Valider();
+  }
+  {
+    // Rolled back: the stamp of before, the deputy's signature still empty.
+    IPtr<ITransactionBase> a = Ouvrir();
+    B.Tables->Identite->SetBitmapCachet(&autre);
+    B.Tables->Identite->SetBitmapSignatureAdj(&autre);
+    a->Annuler();
+  }
+  EXPECT_EQ(ContenuImage(B.Tables->Identite->GetBitmapCachet()), std::string("BM\x00\x01\x02\x03", 6));
+  EXPECT_EQ(B.Tables->Identite->GetImage(TypeImageIdentite::SignatureAdj).GetSize(), 0);
+
+  // A fresh base object replays the written order: the picture comes back from the order file.
+  B.Base.reset();
+  BaseParamOuverte relue;
+  IPtr<IResultat> resultat;
+  relue.Base->LireBase(D.Nom, {}, resultat, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(resultat);
+  EXPECT_EQ(ContenuImage(relue.Tables->Identite->GetBitmapCachet()), std::string("BM\x00\x01\x02\x03", 6));
+  EXPECT_EQ(relue.Tables->Identite->GetImage(TypeImageIdentite::SignatureAdj).GetSize(), 0);
+}
+
+}  // namespace NetTransactionTests

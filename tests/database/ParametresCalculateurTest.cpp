@@ -101,6 +101,13 @@ TEST(ParametresCalculateur, SpreadingCoursesOverTheWeek) {
   b.Jeu->SetEtalerCoursSurSemaineAuto(false);
   EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::Regroupement), 30);
   EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::JourneeLibre), 50);
+  // The classes flag changes nothing: the teachers' choice decides.
+  for (bool classes : {false, true}) {
+    b.Jeu->SetEtalerCoursSurSemaineAuto(true, classes);
+    EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::Regroupement), -10);
+    b.Jeu->SetEtalerCoursSurSemaineAuto(false, classes);
+    EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::JourneeLibre), 50);
+  }
 }
 
 TEST(ParametresCalculateur, ReplayedValuesOutOfRangeAreRefused) {

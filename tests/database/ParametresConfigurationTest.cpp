@@ -287,9 +287,31 @@ TEST(ParametresConfiguration, OlderLayoutsByProductAndVersion) {
     for (int n = 2; n <= 26; ++n)
       EXPECT_EQ(Lu(j, n), std::find(c.Lignes.begin(), c.Lignes.end(), n) != c.Lignes.end()) << "row " << n;
     const bool dates = std::find(c.Lignes.begin(), c.Lignes.end(), 100) != c.Lignes.end();
-    EXPECT_EQ(tables->Jeu<TParametresPropriete>()->GetDateReceptCNIL(), dates ? TDateTime(200) : TDateTime());
+    EXPECT_EQ(tables->Jeu<TParametresPropriete>()->GetDatePortee(1), dates ? TDateTime(200) : TDateTime());
     const bool alarme = std::find(c.Lignes.begin(), c.Lignes.end(), 101) != c.Lignes.end();
     EXPECT_EQ(tables->Jeu<TParametresImpression>()->GetImpressionSeuilAlarmeSurNombrePages() == 33, alarme);
+  }
+}
+
+}  // namespace ParametresConfigurationTests
+
+namespace ParametresConfigurationTests {
+
+TEST(ParametresConfiguration, SectionReadersOfOlderFilesFollowTheDataVersion) {
+  for (const auto& [version, brut] : {std::pair{std::vector<Byte>{10, 9}, true}, std::pair{std::vector<Byte>{11, 0, 0, 0}, false}}) {
+    BancJeu<J, TNetParametresConfiguration> b;
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>(version)));
+    Possede<TNetParametresConfiguration> net(Construire<TNetParametresConfiguration>(base.get(), b.Jeu.get()));
+    const Octets octets = Ligne(14, brut) + Ligne(20, brut);
+    TMemoryStream flux;
+    flux.Write(octets.data(), Integer(octets.size()));
+    flux.SetPosition(0);
+    const IPtr<IFormatter> f(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
+    net->LireSuspensionImport(f.get());
+    net->LireParametresServiceParDefaut(f.get());
+    EXPECT_TRUE(Lu(*b.Jeu, 14));
+    EXPECT_TRUE(Lu(*b.Jeu, 20));
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
   }
 }
 

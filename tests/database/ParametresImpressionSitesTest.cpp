@@ -282,3 +282,45 @@ TEST(ParametresMonoposte, OlderLayouts) {
 }
 
 }  // namespace ParametresImpressionSitesTests
+
+namespace ParametresImpressionSitesTests {
+
+TEST(ParametresImpression, ProductBaseBefore11HoldsFixedOptionRecords) {
+  using Releve = TMethodesOptionsImpressionServiceReleve;
+  using Bulletin = TMethodesOptionsImpressionServiceBulletin;
+  // Transcript: options 1 (first set) and 7 (second set), flag on.
+  Octets releve(17, '\0');
+  releve[2] = 1;
+  releve[15] = 1;
+  releve[16] = 1;
+  // Report card: option 0 (both sets), the flag off, option 7 (first) and 8 (second).
+  Octets bulletin(19, '\0');
+  bulletin[0] = bulletin[1] = 1;
+  bulletin[15] = 1;
+  bulletin[18] = 1;
+  const Octets tete = Chaine("IMP") + Bool(true) + Bool(true) + U32(40) + Canary;
+  for (bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "this edition's base" : "product base");
+    BancJeu<TParametresImpression, TNetParametresImpression> b;
+    Possede<TBaseVersionEssai> base(edition ? Construire<TBaseVersionQuillaryEssai>(3, std::vector<Byte>{10, 4})
+                                            : Construire<TBaseVersionEssai>(3, std::vector<Byte>{10, 4}));
+    Possede<TNetParametresImpression> net(Construire<TNetParametresImpression>(base.get(), b.Jeu.get()));
+    LireBloc(*net, tete + (edition ? Octets() : releve) + Canary + Canary + bulletin + Canary);
+    const TParametresImpression& j = *b.Jeu;
+    EXPECT_EQ(j.GetImpressionSeuilAlarmeSurNombrePages(), 40u);
+    if (edition) {  // the transcript options as they were
+      BancJeu<TParametresImpression, TNetParametresImpression> defaut;
+      EXPECT_EQ(j.GetImprimerAnnotationReleve(), defaut.Jeu->GetImprimerAnnotationReleve());
+      EXPECT_EQ(j.GetOptionsServiceReleve(), defaut.Jeu->GetOptionsServiceReleve());
+    } else {
+      EXPECT_TRUE(j.GetImprimerAnnotationReleve());
+      EXPECT_EQ(Releve::EnsembleEnCardinal(j.GetOptionsServiceReleve()), 0x02u);
+      EXPECT_EQ(Releve::EnsembleEnCardinal(j.GetOptionsSousServiceReleve()), 0x80u);
+    }
+    EXPECT_FALSE(j.GetImprimerAnnotationBulletin());
+    EXPECT_EQ(Bulletin::EnsembleEnCardinal(j.GetOptionsServiceBulletin()), 0x81u);
+    EXPECT_EQ(Bulletin::EnsembleEnCardinal(j.GetOptionsSousServiceBulletin()), 0x101u);
+  }
+}
+
+}  // namespace ParametresImpressionSitesTests

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "database/ParametresKel_Quillary.h"
+#include "engine/base/NetParametresKel_Quillary.h"
 #include "engine/base/NetXi.h"
 #include "tests/database/BaseParametresEssai.h"
 #include "tests/database/JeuParametresEssai.h"
@@ -91,6 +92,104 @@ TEST(ParametresQuillary, DeletedArticleCopiesAndReset) {
   EXPECT_TRUE(jeu->GetBaseProfModifiee());
   EXPECT_EQ(jeu->GetDateExport(), TDateTime(45000));
   NetBase::DefinirVersionProgramme({});
+}
+
+}  // namespace ParametresQuillaryTests
+
+namespace ParametresQuillaryTests {
+
+// The edition's block over an open test base, its data version fixed by the test.
+struct BancQuillary {
+  DossierBase D{"quillary"};
+  BaseParamOuverte B;
+  Possede<TParametresQuillary> Jeu{Construire<TParametresQuillary>()};
+  Possede<TNetParametresQuillary> Bloc;
+  BancQuillary() {
+    NetBase::DefinirVersionProgramme({{2, 5, 0, 0}, u"ESSAI"});
+    IPtr<IErreur> erreur;
+    B.Base->CreerNouvelleBase(D.Nom, {}, erreur, nullptr, 0, 0, nullptr);
+    EXPECT_FALSE(erreur);
+    Bloc.reset(Construire<TNetParametresQuillary>(B.Base.get(), Jeu.get()));
+  }
+  ~BancQuillary() {
+    Bloc.reset();
+    NetBase::DefinirVersionProgramme({});
+  }
+  void Version(std::vector<Byte> v) { B.Base->SetVersionFichier(Type_Version::FabriqueVersion(v, u"")); }
+};
+
+TEST(ParametresQuillary, BlockBytesByDataVersion) {
+  using namespace essai_jeux;
+  BancQuillary b;
+  b.Jeu->GetCompteurIdentBaseDOrigine()->AffecterCompteur(u"TXiDevoir", 9);
+  b.Jeu->SetBaseProfModifiee(true);
+  b.Jeu->SetDateExport(TDateTime(45000.5));
+  // Counters: count, then (class, counter); lists: header byte, no table.
+  const Octets contenu = Canary + U32(1) + Chaine("TXiDevoir") + U32(9) + Octets(1, '\0') + U32(0) + Bool(true) +
+                         Reel(45000.5) + Canary;
+  b.Version({12, 0, 0, 0});
+  EXPECT_EQ(BlocDe(*b.Bloc), Chaine("QUILLARY") + contenu);
+  // A base read from an older file writes today's layout all the same: the file it writes
+  // carries today's version.
+  b.Version({11, 5, 0, 0});
+  EXPECT_EQ(BlocDe(*b.Bloc), Chaine("QUILLARY") + contenu);
+  // A block of an 11.x file has no name: read back into another set.
+  Possede<TParametresQuillary> relu(Construire<TParametresQuillary>());
+  Possede<TNetParametresQuillary> bloc(Construire<TNetParametresQuillary>(b.B.Base.get(), relu.get()));
+  LireBloc(*bloc, contenu);
+  EXPECT_EQ(relu->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiDevoir"), 9u);
+  EXPECT_TRUE(relu->GetBaseProfModifiee());
+  EXPECT_EQ(relu->GetDateExport(), TDateTime(45000.5));
+}
+
+TEST(ParametresQuillary, OldestBlockGivesTenCountersFromItsSecondRecord) {
+  using namespace essai_jeux;
+  BancQuillary b;
+  b.Version({10, 3});
+  b.Jeu->SetDateExport(TDateTime(7));
+  Octets premier(616, '\x11'), second(616, '\0');
+  const auto poser = [&](std::size_t position, std::uint32_t v) { second.replace(position, 4, U32(v)); };
+  poser(192, 1);
+  poser(424, 2);
+  poser(64, 3);
+  poser(340, 4);
+  LireBloc(*b.Bloc, premier + second);
+  const TCompteurIdentBaseDOrigine& c = *b.Jeu->GetCompteurIdentBaseDOrigine();
+  EXPECT_EQ(c.GetCompteur(u"TXiAppreciation"), 1u);
+  EXPECT_EQ(c.GetCompteur(u"TXiAppreciationGenerique"), 2u);
+  EXPECT_EQ(c.GetCompteur(u"TXiSousMatiere"), 3u);
+  EXPECT_EQ(c.GetCompteur(u"TXiOrientationEleve"), 4u);
+  EXPECT_EQ(c.Nombre(), 4);  // the counters at 0 leave no entry
+  EXPECT_EQ(b.Jeu->GetDateExport(), TDateTime(7));
+}
+
+TEST(ParametresQuillary, DeletedArticlesTravelThroughTheBlock) {
+  using namespace essai_jeux;
+  BancQuillary b;
+  b.Version({12, 0, 0, 0});
+  const Cardinal n = b.B.Creer(42);
+  const Cardinal ident = b.B.Table()->IdentDepuisNumero(n);
+  TNetXi* netXi = b.B.Base->ChercherTable(u"ESSP");
+  b.Jeu->GetArticlesSupprimes()->AjouterArticleSupprime(netXi, n);
+  const Octets octets = BlocDe(*b.Bloc);
+
+  Possede<TParametresQuillary> relu(Construire<TParametresQuillary>());
+  Possede<TNetParametresQuillary> bloc(Construire<TNetParametresQuillary>(b.B.Base.get(), relu.get()));
+  LireBloc(*bloc, octets);
+  TXiClientServeur_* copie = relu->GetArticlesSupprimes()->GetArticles(u"ESSP");
+  ASSERT_NE(copie, nullptr);
+  ASSERT_EQ(copie->NombreArticles(), 1);
+  const Cardinal numero = copie->NumeroDepuisIdent(ident);
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(static_cast<const TypeArticleParamEssai*>(copie->ContenuDe(numero))->Valeur, 42);
+  EXPECT_EQ(BlocDe(*bloc), octets);
+
+  // A list naming a table the base does not have cannot be read.
+  Octets inconnu = octets;
+  const std::size_t nom = inconnu.find("ESSP");
+  ASSERT_NE(nom, Octets::npos);
+  inconnu.replace(nom, 4, "XXXX");
+  EXPECT_THROW(LireBloc(*bloc, inconnu), EReadError);
 }
 
 }  // namespace ParametresQuillaryTests

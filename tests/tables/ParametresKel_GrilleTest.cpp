@@ -116,7 +116,12 @@ TEST(ParametresGrille, DerivedValuesAndHalfBoardOfOtherGrids) {
 
   TypeValeursInitialesGrille mauvais = Valeurs(2, 10, 60);
   mauvais.PremierJourSemaine = 8;
-  EXPECT_THROW(g->InitialiserDepuisValeurs(mauvais), ERangeError);
+  try {
+    g->InitialiserDepuisValeurs(mauvais);
+    ADD_FAILURE() << "a first day of 8 was taken";
+  } catch (const ERangeError& e) {
+    EXPECT_EQ(e.Message(), u"Paramètres de la grille : premier jour de la semaine hors limites (8, attendu de 1 à 7)");
+  }
 }
 
 TEST(ParametresGrille, ContinuousDay) {
