@@ -57,9 +57,9 @@ class TBaseXiNoteBench : public TBaseXi {
 };
 
 // The stored record is the memory record: the grades hold no reference to convert.
-// "--in-one-step": the table file reads its records all, then creates them in one step, to
-// compare with its reading one by one.
-bool lectureEnBloc = false;
+// "--one-by-one": the table file creates its records one by one as it reads them, to compare
+// with its reading all of them, then creating them in one step (the engine's way).
+bool lectureEnBloc = true;
 
 class TNetXiNoteBench : public TNetXiMonoFichier {
   QL_OBJET_SERIALISABLE(TNetXiNoteBench, TNetXiMonoFichier)
@@ -179,6 +179,13 @@ void CopierAvecFsync(const fs::path& de, const fs::path& vers) {
     EcrireTout(cible.fd, tampon.data(), std::size_t(r));
   }
   if (::fsync(cible.fd) != 0) throw std::runtime_error("fsync");
+}
+
+// A file's bytes and its folder's entry put on disk.
+void MettreSurDisque(const fs::path& fichier) {
+  Descripteur f(::open(fichier.c_str(), O_RDONLY | O_CLOEXEC));
+  Descripteur dossier(::open(fichier.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (::fsync(f.fd) != 0 || ::fsync(dossier.fd) != 0) throw std::runtime_error("fsync");
 }
 
 // ---- Shared state -------------------------------------------------------------------------------
@@ -412,16 +419,19 @@ void Executer(Etat& e, int repetitions) {
   lignes.clear();
   base.reset();  // the file is free for the openings
 
-  // The base file with orders: a copy of the snapshot, opened, then changed.
+  // The base file with orders: a copy of the snapshot, put on disk (the first durable entry of
+  // either side must not flush the copy's bytes), opened, then changed.
   const auto copieOuverte = [&](const char* nom) {
     const fs::path p = e.Chemin(nom);
     fs::copy_file(e.instantane, p, fs::copy_options::overwrite_existing);
+    MettreSurDisque(p);
     return OuvrirBase(p);
   };
   const auto copieSql = [&](const char* nom) {
     const fs::path p = e.Chemin(nom);
     fs::copy_file(e.instantaneSql, p, fs::copy_options::overwrite_existing);
     fs::remove(fs::path(p.string() + "-wal"));
+    MettreSurDisque(p);
     return p;
   };
   Int64 octetsOrdre = 0;
@@ -497,7 +507,7 @@ int main(int argc, char** argv) {
     Etat e;
     code = bench::Lancer([&] {
       for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--in-one-step") lectureEnBloc = true;
+        if (std::string(argv[i]) == "--one-by-one") lectureEnBloc = false;
       e.dossier = DossierTemporaire();
       Executer(e, bench::Repetitions(argc, argv, 5));
       std::printf("[%lld]\n", static_cast<long long>(e.somme));

@@ -27,11 +27,14 @@
 #include "engine/base/Type_ChaineCourte255.h"
 #include "engine/formats/VerOldFichier.h"
 #include "foundation/Demarrage.h"
+#include "platform/rtl/Systeme.h"
 #include "platform/rtl/Units.h"
 
 namespace ql::engine {
 void DeclarerUnites() {
   foundation::DeclarerUnites();
+  // Bases opened and saved again reuse the memory of the last ones (Systeme.h).
+  DeclarerUnite({"MemoireProcessus", &Systeme::GarderMemoireLiberee, nullptr});
   // Fixed-size texts of the file records bind their comparers, serialisers and text forms.
   DeclarerUnite({"Type_ChaineCourte5", &Type_ChaineCourte5::Initialiser, nullptr});
   DeclarerUnite({"Type_ChaineCourte8", &Type_ChaineCourte8::Initialiser, nullptr});

@@ -15,6 +15,7 @@
 #include "foundation/values/NetException.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/MessagesExceptions.h"
+#include "platform/rtl/OctetsLE.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -264,11 +265,18 @@ void TNetXi::EcrireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
   } fin{*this};
   FEcritureBrute = !GetTronconsBruts().empty() && dynamic_cast<TNetFormatter*>(formateur) ? formateur : nullptr;
   Integer ecrits = 0;
-  for (const Cardinal n : numeros) {
-    IPtr<IErreur> erreurArticle;
-    EcrireUnArticle(formateur, n, erreurArticle);
-    AjouterErreurAuResultat(erreurArticle.get(), erreur, entete);
-    ++ecrits;
+  auto* memoire = FEcritureBrute && !GetOptions().ArticlesBruts ? dynamic_cast<TMemoryStream*>(formateur->GetFlux())
+                                                                : nullptr;
+  if (memoire && memoire->GetPosition() == memoire->GetSize()) {
+    EcrireContenuEnMemoire(*memoire, numeros, erreur, entete);
+    ecrits = Integer(numeros.size());
+  } else {
+    for (const Cardinal n : numeros) {
+      IPtr<IErreur> erreurArticle;
+      EcrireUnArticle(formateur, n, erreurArticle);
+      AjouterErreurAuResultat(erreurArticle.get(), erreur, entete);
+      ++ecrits;
+    }
   }
   if (ecrits != FNombreArticlesEntete) {
     if (!erreur) erreur = NouvelleErreurNetXi(entete);
@@ -278,22 +286,62 @@ void TNetXi::EcrireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
   }
 }
 
-void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur) {
+bool TNetXi::ConvertirPourEcriture(Cardinal numero, IPtr<IErreur>& erreur) {
   erreur = nullptr;
   if (!FTable->ArticleExiste(numero)) {
     erreur = NouvelleErreurNetXi(u"Demande écriture article inexistant");
-    return;
+    return false;
   }
-  bool converti = true;
   try {
     EcrireArticle(FTable->ContenuDe(numero), GetTampon(), nullptr, String(), false);
+    return true;
   } catch (EExceptionSerialisationArticle& e) {
-    converti = false;
     erreur = NouvelleErreurNetXi(e.Message());
   } catch (std::exception& e) {
-    converti = false;
     erreur = NouvelleErreurNetXi(u"Exception = " + MessageException(e));
   }
+  return false;
+}
+
+void TNetXi::EcrireContenuEnMemoire(TMemoryStream& memoire, const std::vector<Cardinal>& numeros,
+                                    IPtr<IErreur>& erreur, const String& entete) {
+  const bool marqueurs = GetOptions().MarqueursArticles;
+  const std::size_t taille = std::size_t(GetTailleTronconsBruts());
+  const std::size_t pas = taille + (marqueurs ? sizeof(Cardinal) : 0);
+  const Int64 debut = memoire.GetPosition();
+  // Room for every record at most (a record that fails to convert takes its marker only).
+  Byte* cible = nullptr;
+  try {
+    cible = memoire.ZoneEcriture(Int64(pas) * Int64(numeros.size()));
+  } catch (std::exception& e) {
+    LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));
+  }
+  Byte* const origine = cible;
+  const auto* tampon = static_cast<const Byte*>(GetTampon()->GetAdresseValeur());
+  for (const Cardinal n : numeros) {
+    IPtr<IErreur> erreurArticle;
+    const bool converti = ConvertirPourEcriture(n, erreurArticle);
+    if (erreurArticle) AjouterErreurAuResultat(erreurArticle.get(), erreur, entete);
+    // A record that does not exist writes nothing, as one by one.
+    if (!converti && !FTable->ArticleExiste(n)) continue;
+    if (marqueurs) {
+      PoserLE<Cardinal>(cible, converti ? NetXi::MarqueurArticleEcrit : NetXi::MarqueurArticleNonEcrit);
+      cible += sizeof(Cardinal);
+      if (!converti) continue;
+    } else if (!converti && GetSerialisateur()) {
+      GetSerialisateur()->Vider(GetTampon()->GetAdresseValeur(), false);
+    }
+    for (const TypeTronconOctets& t : GetTronconsBruts()) {
+      std::memcpy(cible, tampon + t.Position, std::size_t(t.Taille));
+      cible += t.Taille;
+    }
+  }
+  memoire.SetSize(debut + Int64(cible - origine));
+}
+
+void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur) {
+  const bool converti = ConvertirPourEcriture(numero, erreur);
+  if (!converti && !FTable->ArticleExiste(numero)) return;
   if (!GetOptions().MarqueursArticles) {
     // Without markers the reader expects as many records as the header announces: a record that
     // failed to convert is written empty (identifier 0), which the reader reports and drops.
@@ -433,7 +481,7 @@ void TNetXi::LireContenuEnBloc(IFormatter* formateur, IPtr<IErreur>& erreur, con
         CreerArticleLu(article, stockes.data() + k * tailleStockee, lu.Position,
                        enBloc ? premier + Cardinal(k) : 0, lu.Erreur);
       }
-      AjouterErreurAuResultat(lu.Erreur.get(), erreur, entete);
+      if (lu.Erreur) AjouterErreurAuResultat(lu.Erreur.get(), erreur, entete);
     }
   };
   Integer i = 0;

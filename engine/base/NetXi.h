@@ -170,10 +170,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // A record of the table changed through this handler; a subclass records it for the journal.
   virtual void NotifierModification(TypeModificationArticle genre, Cardinal numero) = 0;
   // Whether the records of raw bytes are read all before they are created, then created in one
-  // step (the indexes sorted once); the conversion of a record must then not consult this table.
-  // Off here: saved files give their records in identifier order, which the indexes take one by
-  // one faster than a load in one step sorts them.
-  virtual bool LectureEnBloc() { return false; }
+  // step (each index sorted once, its uniqueness checked on that order). A table file whose
+  // conversion of a read record, or whose step after it, consults the table being read answers
+  // false: it then reads and creates its records one by one.
+  virtual bool LectureEnBloc() { return true; }
 
   // The record-reading step: the announced count of records.
   void LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) override;
@@ -196,6 +196,13 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void Detacher();
   // One record of the table written with its marker; its errors in `erreur`.
   void EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur);
+  // The record converted into the buffer; false (and why in `erreur`) when it does not exist or
+  // its conversion failed.
+  bool ConvertirPourEcriture(Cardinal numero, IPtr<IErreur>& erreur);
+  // The records of raw runs written as EcrireUnArticle writes them, straight into the memory
+  // stream at its end: room made once, each record's runs copied in place.
+  void EcrireContenuEnMemoire(TMemoryStream& memoire, const std::vector<Cardinal>& numeros,
+                              IPtr<IErreur>& erreur, const String& entete);
   // One record read from the file; its errors in `erreur`.
   void LireUnArticle(IFormatter* formateur, IPtr<IErreur>& erreur);
   // Every record of the table read, then created in one step when the table can (one by one,

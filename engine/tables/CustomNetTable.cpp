@@ -67,6 +67,7 @@ void TCustomNetTable::AfterConstruction() {
         if (dedans && total > 0) {
           FTronconsBruts = std::move(troncons);
           FTailleTronconsBruts = Integer(total);
+          FTailleTampon = FSerialisateur->GetTaille();
         }
       }
     }
@@ -96,7 +97,7 @@ void TCustomNetTable::EcrireArticle(const void* article, TConteneurParametre* ta
   // Objects of the stored form are not owned by the buffer: they are emptied, not freed. A
   // buffer of raw bytes only is emptied at once.
   if (!FTronconsBruts.empty())
-    std::memset(tampon->GetAdresseValeur(), 0, std::size_t(FSerialisateur->GetTaille()));
+    std::memset(tampon->GetAdresseValeur(), 0, std::size_t(FTailleTampon));
   else if (FSerialisateur)
     FSerialisateur->Vider(tampon->GetAdresseValeur(), false);
   ConvertirVersFichier(article, tampon->GetAdresseValeur(), objet, texte, drapeau);

@@ -112,6 +112,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   TConteneurParametre* FTampon = nullptr;  // owned by the containers
   std::vector<TypeTronconOctets> FTronconsBruts;
   Integer FTailleTronconsBruts = 0;
+  Integer FTailleTampon = 0;  // the buffer's size, for records of raw runs
 };
 
 }  // namespace ql

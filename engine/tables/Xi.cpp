@@ -28,19 +28,34 @@ struct TypeCleTri {
   Byte Octet(std::size_t o) const { return Byte(Mots[N - 1 - o / 4] >> (8 * (o % 4))); }
 };
 
-// Stable byte-wise sort, least significant byte first; bytes equal in every key cost one
-// counting pass and no move.
+// Stable byte-wise sort, least significant byte first, from byte ADepuis on (the bytes below
+// are already in order within equal upper bytes). Bytes equal in every key are neither counted
+// nor moved.
 template <std::size_t N>
-void TrierParOctets(std::vector<TypeCleTri<N>>& ACles) {
+void TrierParOctets(std::vector<TypeCleTri<N>>& ACles, std::size_t ADepuis) {
   constexpr std::size_t NbOctets = 4 * N;
   const std::size_t n = ACles.size();
-  std::vector<Cardinal> comptes(NbOctets * 256, 0);
+  // The bits that differ somewhere: where all of a byte's bits agree, the byte sorts nothing.
+  Cardinal ou[N] = {}, et[N];
+  std::fill(et, et + N, ~Cardinal(0));
   for (const TypeCleTri<N>& c : ACles)
-    for (std::size_t o = 0; o < NbOctets; ++o) ++comptes[o * 256 + c.Octet(o)];
+    for (std::size_t m = 0; m < N; ++m) {
+      ou[m] |= c.Mots[m];
+      et[m] &= c.Mots[m];
+    }
+  std::vector<std::size_t> octets;
+  for (std::size_t o = ADepuis; o < NbOctets; ++o) {
+    const std::size_t m = N - 1 - o / 4;
+    if (Byte((ou[m] ^ et[m]) >> (8 * (o % 4))) != 0) octets.push_back(o);
+  }
+  if (octets.empty()) return;
+  std::vector<Cardinal> comptes(octets.size() * 256, 0);
+  for (const TypeCleTri<N>& c : ACles)
+    for (std::size_t k = 0; k < octets.size(); ++k) ++comptes[k * 256 + c.Octet(octets[k])];
   std::vector<TypeCleTri<N>> tampon(n);
-  for (std::size_t o = 0; o < NbOctets; ++o) {
-    Cardinal* h = &comptes[o * 256];
-    if (h[ACles[0].Octet(o)] == n) continue;
+  for (std::size_t k = 0; k < octets.size(); ++k) {
+    const std::size_t o = octets[k];
+    Cardinal* h = &comptes[k * 256];
     Cardinal somme = 0;
     for (std::size_t b = 0; b < 256; ++b) somme += std::exchange(h[b], somme);
     for (const TypeCleTri<N>& c : ACles) tampon[h[c.Octet(o)]++] = c;
@@ -48,22 +63,40 @@ void TrierParOctets(std::vector<TypeCleTri<N>>& ACles) {
   }
 }
 
-// ARemplir(numero, mots) writes the first N - 1 words of the number's key.
-template <std::size_t N, typename Remplir>
-void TrierParCles(std::vector<Cardinal>& ANumeros, Remplir&& ARemplir) {
+bool MemesMots(const Cardinal* A, const Cardinal* B, std::size_t ANombre) {
+  for (std::size_t i = 0; i < ANombre; ++i)
+    if (A[i] != B[i]) return false;
+  return true;
+}
+
+// Sorts the numbers by their keys. ARemplir(numero, mots) writes the first N - 1 words of the
+// number's key. With AUnique(mots), which tells whether an entry is unique: when two neighbours
+// of the sorted order have the same first AMotsCle words and one of them is unique, the answer
+// is false (the order is complete all the same).
+template <std::size_t N, typename Remplir, typename Unique>
+bool TrierParCles(std::vector<Cardinal>& ANumeros, Remplir&& ARemplir, std::size_t AMotsCle,
+                  const Unique* AUnique) {
   std::vector<TypeCleTri<N>> cles(ANumeros.size());  // zeros: unused words stay equal
   for (std::size_t i = 0; i < ANumeros.size(); ++i) {
     ARemplir(ANumeros[i], cles[i].Mots);
     cles[i].Mots[N - 1] = ANumeros[i];
   }
   // Numbers already in key order (a load in key order, identifiers for one) stay as they are.
-  if (std::is_sorted(cles.begin(), cles.end())) return;
-  // Counting passes pay off from a few hundred keys.
-  if (cles.size() < 256)
-    std::sort(cles.begin(), cles.end());
-  else
-    TrierParOctets(cles);
-  for (std::size_t i = 0; i < cles.size(); ++i) ANumeros[i] = cles[i].Mots[N - 1];
+  if (!std::is_sorted(cles.begin(), cles.end())) {
+    // Counting passes pay off from a few hundred keys. Numbers given in ascending order stay so
+    // among equal keys through a stable sort: their bytes need no pass.
+    if (cles.size() < 256)
+      std::sort(cles.begin(), cles.end());
+    else
+      TrierParOctets(cles, std::is_sorted(ANumeros.begin(), ANumeros.end()) ? 4 : 0);
+    for (std::size_t i = 0; i < cles.size(); ++i) ANumeros[i] = cles[i].Mots[N - 1];
+  }
+  if (AUnique)
+    for (std::size_t i = 1; i < cles.size(); ++i)
+      if (MemesMots(cles[i].Mots, cles[i - 1].Mots, AMotsCle) &&
+          ((*AUnique)(cles[i].Mots) || (*AUnique)(cles[i - 1].Mots)))
+        return false;
+  return true;
 }
 }  // namespace
 
@@ -383,23 +416,31 @@ void TIndexComparaison_::Remplir() {
   FListe.Assign(TOpenArray<Cardinal>(numeros.data(), numeros.size()));
 }
 
-void TIndexComparaison_::TrierEntrees(std::vector<Cardinal>& ANumeros) const {
-  if (ANumeros.size() < 2) return;
-  const std::size_t mots = FParties.size() + (FGenreConstant ? 0 : 1) + 1;
+bool TIndexComparaison_::TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVerifierUnicite) const {
+  if (ANumeros.size() < 2) return true;
+  const std::size_t parties = FParties.size();
+  const std::size_t mots = parties + (FGenreConstant ? 0 : 1) + 1;
   const auto remplir = [this](Cardinal n, Cardinal* AMots) {
     const void* c = Contenu(n);
     std::size_t i = 0;
     for (const TypePartieCle& p : FParties) AMots[i++] = ImagePartie(p, c);
     if (!FGenreConstant) AMots[i] = Genre(c);
   };
-  if (FClesEntieres && mots <= 2) {
-    TrierParCles<2>(ANumeros, remplir);
-  } else if (FClesEntieres && mots <= 4) {
-    TrierParCles<4>(ANumeros, remplir);
-  } else {
-    TMergeSort<Cardinal>::Sort(ANumeros.data(), Integer(ANumeros.size()) - 1,
-                               [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+  // The kind is the word after the key's, or the same for every entry.
+  const auto unique = [this, parties](const Cardinal* AMots) {
+    return (FGenreConstant ? FGenreConstant : AMots[parties]) == 1;
+  };
+  const auto* verifier = AVerifierUnicite ? &unique : nullptr;
+  if (FClesEntieres && mots <= 2) return TrierParCles<2>(ANumeros, remplir, parties, verifier);
+  if (FClesEntieres && mots <= 4) return TrierParCles<4>(ANumeros, remplir, parties, verifier);
+  TMergeSort<Cardinal>::Sort(ANumeros.data(), Integer(ANumeros.size()) - 1,
+                             [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
+  for (std::size_t i = 1; AVerifierUnicite && i < ANumeros.size(); ++i) {
+    const void* a = Contenu(ANumeros[i - 1]);
+    const void* b = Contenu(ANumeros[i]);
+    if ((Genre(a) == 1 || Genre(b) == 1) && Comparer(a, b, 0) == 0) return false;
   }
+  return true;
 }
 
 void TIndexComparaison_::FusionnerEnAttente() {
@@ -605,14 +646,9 @@ bool TIndexComparaison_::AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer
     const Cardinal n = ANumeroPremier + Cardinal(i);
     if (Genre(Contenu(n)) != 0) entrees.push_back(n);
   }
-  TrierEntrees(entrees);
   // Equal keys lie side by side: where a unique entry is among them, one record of the load would
   // be refused; the load then goes one by one, where the refusal is reported.
-  for (std::size_t i = 1; i < entrees.size(); ++i) {
-    const void* a = Contenu(entrees[i - 1]);
-    const void* b = Contenu(entrees[i]);
-    if ((Genre(a) == 1 || Genre(b) == 1) && Comparer(a, b, 0) == 0) return false;
-  }
+  if (!TrierEntrees(entrees, true)) return false;
   FTriEnBloc = std::move(entrees);
   return true;
 }
@@ -622,6 +658,8 @@ void TIndexComparaison_::ApresCreationsEnBloc(Cardinal ANumeroPremier, Integer A
   if (FGenreConstant == 2) {
     enAttente.reserve(std::size_t(ANombre));
     for (Integer i = 0; i < ANombre; ++i) enAttente.push_back(ANumeroPremier + Cardinal(i));
+  } else if (FGenreConstant == 1) {
+    FListe.Assign(TOpenArray<Cardinal>(FTriEnBloc.data(), FTriEnBloc.size()));
   } else {
     std::vector<Cardinal> uniques;
     uniques.reserve(FTriEnBloc.size());

@@ -145,8 +145,9 @@ class TIndexComparaison_ : public TIndexXi {
   bool CleUniqueLibre(const void* AContenu, Cardinal ANumero, Integer& ARang);
   void FusionnerEnAttente();
   // Puts present numbers in entry order: by compact keys sorted by bytes when every key part is
-  // an integer, by the comparer otherwise (the same order: the number breaks every tie).
-  void TrierEntrees(std::vector<Cardinal>& ANumeros) const;
+  // an integer, by the comparer otherwise (the same order: the number breaks every tie). With
+  // AVerifierUnicite, false when a unique entry has an equal key beside it.
+  bool TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVerifierUnicite = false) const;
   void Remplir();
   void Verifier() const;
 

@@ -390,6 +390,12 @@ bool TXiClientServeur_::Supprimer(Cardinal ANumero) {
 
 Cardinal TXiClientServeur_::NumeroDepuisIdent(Cardinal AIdent) {
   if (!FIndexIdent) return 0;
+  // Records created in identifier order and never deleted (a base just read, for one) bear the
+  // number of their identifier: with unique identifiers, one look at that number settles it.
+  if (AIdent != 0 && ArticleExiste(AIdent) && LireCardinal(ContenuDe(AIdent), FOffsetIdent) == AIdent &&
+      FIndexIdent->EstUnique() && !FIndexIdent->GetChampsCompares().empty() &&
+      FIndexIdent->GetChampsCompares()[0]->FOffset == FOffsetIdent)
+    return AIdent;
   TBufferTmp cle(this);
   EcrireCardinal(cle.get(), FOffsetIdent, AIdent);
   return FIndexIdent->ChercherPremier(cle.get(), 1);

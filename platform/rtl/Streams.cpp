@@ -93,6 +93,15 @@ void TMemoryStream::Reserver(Int64 capacite) {
     FDonnees.reserve(static_cast<std::size_t>(capacite));
 }
 
+Byte* TMemoryStream::ZoneEcriture(Int64 count) {
+  if (count < 0) throw EStreamError(u"Taille de flux incorrecte");
+  const Int64 fin = FPosition + count;
+  if (fin > GetSize()) FDonnees.resize(static_cast<std::size_t>(fin));
+  Byte* zone = FDonnees.data() + FPosition;
+  FPosition = fin;
+  return zone;
+}
+
 void TMemoryStream::SaveToStream(TStream& destination) const {
   destination.WriteBuffer(FDonnees.data(), static_cast<Int64>(FDonnees.size()));
 }

@@ -51,6 +51,10 @@ class TMemoryStream : public TStream {
   std::vector<Byte> Restituer();
   // Room for this many bytes without moving the content (never shrinks).
   void Reserver(Int64 capacite);
+  // Makes `count` bytes at the position part of the content (the size grows as a write would)
+  // and answers where they lie, for a caller that fills them in place; the position moves past
+  // them. The address holds until the next change of size.
+  Byte* ZoneEcriture(Int64 count);
   // Writes the whole content to another stream, whatever the current position.
   void SaveToStream(TStream& destination) const;
   // Raises EFCreateError when the file cannot be created, EWriteError when it cannot be written.

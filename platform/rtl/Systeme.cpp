@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -149,6 +151,12 @@ bool LireAttribut(StringView chemin, const char* nom, std::string& valeur) {
 
 bool EcrireAttribut(StringView chemin, const char* nom, std::string_view valeur) {
   return ::setxattr(CheminSysteme(chemin).c_str(), nom, valeur.data(), valeur.size(), 0) == 0;
+}
+
+void GarderMemoireLiberee() {
+  // 32 MiB is the largest threshold the allocator takes; a failed option leaves its default.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
 }
 
 int LancerProgramme(const std::string& programme, const std::vector<std::string>& arguments) {

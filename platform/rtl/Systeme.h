@@ -74,6 +74,13 @@ String MessageErreur(int code);
 bool LireAttribut(StringView chemin, const char* nom, std::string& valeur);
 bool EcrireAttribut(StringView chemin, const char* nom, std::string_view valeur);
 
+// Memory this process frees stays with it for its next allocations: blocks up to 32 MiB come
+// from the heap (not from mappings of their own) and the heap is never given back to the
+// system. Where the first touch of a fresh page costs more than the work done in it (virtual
+// machines), a base opened or saved again reuses pages already there; the process keeps the
+// size of its largest moment. Called once at start-up.
+void GarderMemoireLiberee();
+
 // Starts `programme` (looked up in PATH) with `arguments` as they stand, each one argument:
 // no shell sees them. The program is not waited for; its end is collected aside so that it
 // leaves no zombie. Answers 0 or the error code of the start.

@@ -438,20 +438,45 @@ TEST_F(NetXiTest, ReadInOneStepAsOneByOne) {
   }
 }
 
-// Through the engine's formatter a record goes out in one write: the bytes are the same.
+// Through the engine's formatter over memory the records are encoded in place: the bytes and
+// the errors are those of the generic path, with markers and without.
 TEST_F(NetXiTest, EngineFormatterWritesTheSameBytes) {
-  auto netXi = NouveauNetXi(Table.get());
-  Creer(10);
-  Creer(ValeurRefusEcriture);
-  Creer(30);
-  Flux.Clear();
-  IPtr<IFormatter> formateur(Construire<TFormatNetXiEssai>(QueryAs<IBinaryFormatter>(Formateur.get()).get()));
-  try {
-    netXi->Serialiser(formateur.get(), TFSComplet::Format());
-    ADD_FAILURE() << "the refused record is reported";
-  } catch (EExceptionSerializationNetDonnee&) {
+  struct Cas {
+    bool Marqueurs;
+    Octets Attendus;
+  };
+  const Cas cas[] = {
+      {true, Mot(4) + ArTi + Article(1, 10) + AnEc + ArTi + Article(3, 30) + AnEc},
+      {false, Mot(4) + Article(1, 10) + Article(0, 0) + Article(3, 30) + Article(0, 0)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Marqueurs);
+    OptionsEssai.MarqueursArticles = c.Marqueurs;
+    Possede<TXiEssaiNetXi> table(Construire<TXiEssaiNetXi>());
+    Table.swap(table);
+    auto netXi = NouveauNetXi(Table.get());
+    Creer(10);
+    Creer(ValeurRefusEcriture);
+    Creer(30);
+    Creer(ValeurPanneEcriture);
+    const IPtr<IResultat> generique = Ecrire(netXi.get());
+    EXPECT_EQ(Ecrits(), c.Attendus);
+
+    Flux.Clear();
+    IPtr<IFormatter> formateur(Construire<TFormatNetXiEssai>(QueryAs<IBinaryFormatter>(Formateur.get()).get()));
+    IPtr<IResultat> net;
+    try {
+      netXi->Serialiser(formateur.get(), TFSComplet::Format());
+    } catch (EExceptionSerializationNetDonnee& e) {
+      net = e.GetResultat();
+    }
+    EXPECT_EQ(Ecrits(), c.Attendus);
+    EXPECT_EQ(Flux.GetPosition(), Flux.GetSize());
+    ASSERT_TRUE(net);
+    EXPECT_EQ(Messages(net.get()), Messages(generique.get()));
+    EXPECT_TRUE(Contient(Messages(net.get()), u"valeur interdite"));
+    EXPECT_TRUE(Contient(Messages(net.get()), u"Exception = panne"));
   }
-  EXPECT_EQ(Ecrits(), Mot(3) + ArTi + Article(1, 10) + AnEc + ArTi + Article(3, 30));
 }
 
 TEST_F(NetXiTest, BlankRecordsAreSkippedOnlyWithTheOption) {

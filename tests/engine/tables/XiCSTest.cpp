@@ -143,6 +143,22 @@ TEST_F(XiCS, IdentifiantsDonnesParLaTableEtRendusSurRefus) {
   }
 }
 
+// After a deletion numbers and identifiers part: each identifier is found whatever its number,
+// and a number equal to another record's identifier misleads nothing.
+TEST_F(XiCS, NumeroDepuisIdentQuandNumerosEtIdentifiantsDifferent) {
+  Possede<TXiClasseCS> t(Construire<TXiClasseCS>());
+  for (const char16_t* nom : {u"a", u"b", u"c"}) {
+    TypeClasseCS c{0, nom};
+    t->Creer(c);
+  }
+  t->Supprimer(2);
+  TypeClasseCS d{0, u"d"};
+  ASSERT_EQ(t->Creer(d), 2u);  // the free number, a new identifier
+  ASSERT_EQ(d.Ident, 4u);
+  const std::pair<Cardinal, Cardinal> cas[] = {{1, 1}, {2, 0}, {3, 3}, {4, 2}, {5, 0}, {0, 0}};
+  for (const auto& [ident, numero] : cas) EXPECT_EQ(t->NumeroDepuisIdent(ident), numero) << ident;
+}
+
 TEST_F(XiCS, ReferenceNulleRefuseeSaufVerificationsSuspendues) {
   TypeEleveCS e = Eleve(u"Zoé", 0);
   try {

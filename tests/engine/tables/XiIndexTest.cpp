@@ -206,8 +206,19 @@ TEST(XiIndex, ChargementEnBlocCommeUnParUnOuRien) {
     a.Code = code;
     return a;
   };
+  // Enough records for the sort by key bytes of the integer index: distinct values in a shuffled
+  // order, one record in three a non-unique entry; then record `a` given the value of record `b`.
+  const auto beaucoup = [&](Integer a, Integer b) {
+    std::vector<TypeArticleTest> r;
+    for (Integer i = 0; i < 600; ++i) r.push_back(article(IntToStr(i), (i * 7919) % 600, i % 3 == 0 ? 2 : 1));
+    if (a >= 0) r[std::size_t(a)].Valeur = r[std::size_t(b)].Valeur;
+    return r;
+  };
   const Cas cas[] = {
       {"distinct keys", {article(u"b", 2, 1), article(u"a", 3, 2), article(u"c", 1, 0), article(u"d", 1, 1)}, true},
+      {"many distinct integer keys", beaucoup(-1, 0), true},
+      {"many, two non-unique entries share a key", beaucoup(552, 3), true},
+      {"many, a unique entry shares a key far before it", beaucoup(550, 3), false},
       {"equal non-unique entries", {article(u"a", 5, 2), article(u"b", 5, 2), article(u"c", 5, 0)}, true},
       // Strings compare without regard to case.
       {"duplicate unique key", {article(u"a", 1, 0), article(u"A", 2, 0)}, false},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -99,6 +100,28 @@ TEST_F(StreamsTest, MemoryStreamAdoptsAndGivesBackItsStorage) {
   n->Reserver(-5);
   EXPECT_EQ(n->GetSize(), 1002);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(n->Memory()), 2), "12");
+}
+
+// Bytes filled in place: at the end they extend the content, inside they overwrite it; the
+// position moves past them either way.
+TEST_F(StreamsTest, MemoryStreamGivesRoomToFillInPlace) {
+  auto m = CreerPossede<TMemoryStream>();
+  m->WriteBuffer("ab", 2);
+  Byte* zone = m->ZoneEcriture(3);
+  std::memcpy(zone, "cde", 3);
+  EXPECT_EQ(m->GetSize(), 5);
+  EXPECT_EQ(m->GetPosition(), 5);
+  m->SetPosition(1);
+  zone = m->ZoneEcriture(2);
+  std::memcpy(zone, "XY", 2);
+  EXPECT_EQ(m->GetPosition(), 3);
+  m->SetPosition(4);
+  std::memcpy(m->ZoneEcriture(3), "123", 3);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m->Memory()), std::size_t(m->GetSize())), "aXYd123");
+  EXPECT_NE(m->ZoneEcriture(0), nullptr);
+  EXPECT_EQ(m->GetSize(), 7);
+  EXPECT_THROW(m->ZoneEcriture(-1), EStreamError);
+  EXPECT_EQ(m->GetSize(), 7);
 }
 
 TEST_F(StreamsTest, FileStreamCreatesOpensAndTruncates) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,6 +134,20 @@ TEST(Systeme, ProgramStartsWithItsArgumentsAsTheyStand) {
   for (int i = 0; i < 2000000 && !FileExists(cible); ++i) sched_yield();
   EXPECT_TRUE(FileExists(cible));
   EXPECT_EQ(Systeme::LancerProgramme("quillary-programme-absent", {}), ENOENT);
+}
+
+// A block of several MiB then comes from the heap, not from a mapping of its own, and stays with
+// the process once freed.
+TEST(Systeme, FreedMemoryStaysWithTheProcess) {
+  Systeme::GarderMemoireLiberee();
+  const struct mallinfo2 avant = mallinfo2();
+  void* bloc = std::malloc(std::size_t(8) << 20);
+  ASSERT_NE(bloc, nullptr);
+  static_cast<volatile char*>(bloc)[0] = 1;
+  const struct mallinfo2 pendant = mallinfo2();
+  EXPECT_EQ(pendant.hblkhd, avant.hblkhd);
+  std::free(bloc);
+  EXPECT_EQ(mallinfo2().arena, pendant.arena);
 }
 
 TEST(Systeme, OwnProgramAndProcess) {
