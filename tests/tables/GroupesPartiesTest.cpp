@@ -369,5 +369,32 @@ TEST_F(GroupesPartiesTest, CompositionsDeGroupes) {
   EXPECT_THROW(Parties->Supprimer(p2), EExceptionReferencementArticleSurSuppression);
 }
 
+TEST(ListesGenreRessourceTest, ListeEtEnsemble) {
+  using P = TypeGenreRessourceEtNumero;
+  TypeEnsembleGenreRessourceEtNumero ensemble;
+  TypeListeGenreRessourceEtNumero liste;
+  const P paires[] = {{GR::Salle, 1}, {GR::Classe, 9}, {GR::Classe, 2}, {GR::Salle, 1}, {GR::Professeur, 40}};
+  for (const P& p : paires) {
+    ensemble.Ajouter(p);
+    liste.Ajouter(p);
+  }
+  // The set in pair order (kind, then number), once each; the list as given.
+  ASSERT_EQ(ensemble.Count(), 4);
+  const P ordre[] = {{GR::Professeur, 40}, {GR::Classe, 2}, {GR::Classe, 9}, {GR::Salle, 1}};
+  for (Integer i = 0; i < 4; ++i) EXPECT_EQ(ensemble.GetItem(i), ordre[i]) << i;
+  EXPECT_EQ(ensemble.GetItem(-1), (P{GR::Salle, 1}));
+  Integer position = 0;
+  EXPECT_FALSE(ensemble.Chercher({GR::Classe, 5}, position));
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(liste.Count(), 5);
+  EXPECT_EQ(liste.Chercher({GR::Salle, 1}, 1), 3);
+  EXPECT_EQ(liste.GetItem(-1), (P{GR::Professeur, 40}));
+  // Copies share the storage until one of them changes.
+  TypeListeGenreRessourceEtNumero copie = liste;
+  copie.Ajouter({GR::Groupe, 3});
+  EXPECT_EQ(liste.Count(), 5);
+  EXPECT_EQ(copie.Count(), 6);
+}
+
 }  // namespace GroupesPartiesTest
 }  // namespace ql
