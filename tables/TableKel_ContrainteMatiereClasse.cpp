@@ -55,9 +55,7 @@ std::vector<Cardinal> TXiContrainteMatiereClasse::ListeParMatiere(Cardinal AMati
   TypeEnsembleCardinal ensemble;
   for (Cardinal n : ListeParMatiere1(AMatiere)) ensemble.Ajouter(n);
   for (Cardinal n : ListeParMatiere2(AMatiere)) ensemble.Ajouter(n);
-  std::vector<Cardinal> numeros;
-  for (Cardinal n : ensemble) numeros.push_back(n);
-  return numeros;
+  return NumerosDeEnsemble(ensemble);
 }
 
 bool TXiContrainteMatiereClasse::ChercherParClasseMatiere1Matiere2Incompatibilite(

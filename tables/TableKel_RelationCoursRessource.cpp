@@ -20,12 +20,6 @@ std::size_t IndiceGenre(TypeGenreRessource AGenre) { return std::min<std::size_t
 bool StatutAutorise(TypeEnsembleStatutsCours AStatuts, TypeStatutCours AStatut) {
   return Integer(AStatut) <= 7 && AStatuts.Contains(AStatut);
 }
-
-std::vector<Cardinal> EnVecteur(const TypeEnsembleCardinal& AEnsemble) {
-  std::vector<Cardinal> r;
-  for (Cardinal n : AEnsemble) r.push_back(n);
-  return r;
-}
 }  // namespace TableKel_RelationCoursRessource
 
 using namespace TableKel_RelationCoursRessource;

@@ -94,6 +94,7 @@
 #include "tables/TableKel_RelationNiveauPeriodeNotation.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/TableKel_PoleDisciplinaire.h"
+#include "tables/TableKel_RelationEleveResponsable.h"
 #include "tables/TableKel_RelationCoursRessource.h"
 #include "tables/TableKel_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/TableKel_PrioriteRessourceGroupeDeSalles.h"
@@ -322,9 +323,10 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationProfessionSituation>(professions, situations);
     auto* responsables =
         Ajouter<TXiResponsable>(authentifiants, civilites, coordonnees, veraDud, professions, situations);
-    Ajouter<TXiLienParente>();
-    // Dated changes of the resources' timetables (pupils and staff are reached by kind).
-    Ajouter<TXiModificationRessource>(classes, nullptr, groupes, parties, nullptr, professeursEcole, responsables,
+    auto* liensParente = Ajouter<TXiLienParente>();
+    Ajouter<TXiRelationEleveResponsable>(eleves, liensParente, responsables);
+    // Dated changes of the resources' timetables.
+    Ajouter<TXiModificationRessource>(classes, eleves, groupes, parties, personnels, professeursEcole, responsables,
                                       salles);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
@@ -340,6 +342,8 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreRessourceEx::PartieEx, parties);
       AAssoc.Declarer(TypeGenreRessourceEx::SalleEx, salles);
       AAssoc.Declarer(TypeGenreRessourceEx::ResponsableEx, responsables);
+      AAssoc.Declarer(TypeGenreRessourceEx::EleveEx, eleves);
+      AAssoc.Declarer(TypeGenreRessourceEx::PersonnelEx, personnels);
     });
   }
 
@@ -527,6 +531,7 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
         u"NumeroCoordonnees", u"NumeroVeraDud", u"NumeroProfession", u"NumeroSituation"}},
       {u"TXiLienParente", {}},
+      {u"TXiRelationEleveResponsable", {u"NumeroEleve", u"NumeroLienParente", u"NumeroResponsable"}},
       {u"TXiModificationRessource", {u"NumeroRessource"}},
   };
   return r;
