@@ -91,6 +91,12 @@ void TCanvas::FrameRect(const TRect& r) {
   Painter()->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
 }
 
+void TCanvas::Ellipse(const TRect& r) {
+  if (!Painter()) return;
+  AppliquerPinceau();
+  Painter()->drawEllipse(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+}
+
 void TCanvas::MoveTo(Integer x, Integer y) { FPosition = {x, y}; }
 
 void TCanvas::LineTo(Integer x, Integer y) {

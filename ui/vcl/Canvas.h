@@ -82,6 +82,7 @@ class TCanvas {
   void FillRect(const TRect& r);
   void Rectangle(const TRect& r);
   void FrameRect(const TRect& r);
+  void Ellipse(const TRect& r);
   void MoveTo(Integer x, Integer y);
   void LineTo(Integer x, Integer y);
   TPoint PenPos() const { return FPosition; }

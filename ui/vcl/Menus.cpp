@@ -1,6 +1,49 @@
 #include "ui/vcl/Menus.h"
 
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "ui/vcl/Canvas.h"
+#include "ui/vcl/Graphiques.h"
+
 namespace ql {
+
+// --- TImageList ---
+
+TImageList::TImageList(TComposant* AOwner, Integer AWidth, Integer AHeight)
+    : TComposant(AOwner), FWidth(AWidth), FHeight(AHeight) {}
+TImageList::~TImageList() = default;
+
+Integer TImageList::Add(Possede<TBitmap> ABitmap) {
+  FImages.push_back(std::move(ABitmap));
+  return Count() - 1;
+}
+
+void TImageList::Draw(TCanvas& ACanvas, Integer X, Integer Y, Integer AIndex, bool AEnabled) const {
+  if (AIndex < 0 || AIndex >= Count()) return;
+  const TBitmap& b = *FImages[static_cast<std::size_t>(AIndex)];
+  if (AEnabled || !ACanvas.Painter()) {
+    Graphiques::Dessiner(ACanvas, X, Y, b);
+    return;
+  }
+  TBitmap gris;
+  gris.Assign(&b);
+  for (Integer y = 0; y < gris.Height(); ++y)
+    for (Integer x = 0; x < gris.Width(); ++x) {
+      const TColor c = gris.Pixel(x, y);
+      if (b.Transparent && c == b.TransparentColor) continue;
+      const Integer l = ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) / 3 / 2 + 0x60;
+      gris.SetPixel(x, y, l | (l << 8) | (l << 16));
+    }
+  Graphiques::Dessiner(ACanvas, X, Y, gris);
+}
+
+// --- TMenuItem ---
 
 TMenuItem::~TMenuItem() { Clear(); }
 
@@ -10,10 +53,120 @@ TMenuItem* TMenuItem::Add(TMenuItem* AItem) {
   return AItem;
 }
 
+Integer TMenuItem::MenuIndex() const {
+  if (!FParent) return 0;
+  const auto& freres = FParent->FItems;
+  return static_cast<Integer>(std::find(freres.begin(), freres.end(), this) - freres.begin());
+}
+
 void TMenuItem::Clear() {
   std::vector<TMenuItem*> items;
   items.swap(FItems);
   for (TMenuItem* i : items) TObject::Free(i);
+}
+
+// --- TPopupMenu ---
+
+TPopupMenu::TPopupMenu(TComposant* AOwner) : TComposant(AOwner), FItems(Construire<TMenuItem>()) {}
+TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::Popup(Integer X, Integer Y) {
+  if (OnPopup) OnPopup(this);
+  Montrer(X, Y);
+}
+
+namespace Menus {
+namespace {
+TAffichageMenu& Affichage() {
+  static TAffichageMenu a;
+  return a;
+}
+
+// The window of a shown menu: the visible items one under the other, drawn and measured by
+// their handlers; a click on an enabled item that is no separator chooses it.
+class TFenetreMenu : public QWidget {
+ public:
+  TFenetreMenu(TMenuItem* racine) : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), FRacine(racine) {
+    setMouseTracking(true);
+    TCanvas mesure(nullptr);
+    Integer largeur = 0, y = 0;
+    for (Integer i = 0; i < racine->Count(); ++i) {
+      TMenuItem* item = racine->Items(i);
+      if (!item->Visible) continue;
+      Integer w = 80, h = 20;
+      if (item->OnMeasureItem) item->OnMeasureItem(item, mesure, w, h);
+      FLignes.push_back({item, Rect(0, y, 0, y + h)});
+      y += h;
+      largeur = std::max(largeur, w);
+    }
+    for (auto& l : FLignes) l.R.Right = largeur;
+    resize(std::max<Integer>(largeur, 1), std::max<Integer>(y, 1));
+  }
+  TMenuItem* Choisi = nullptr;
+  bool Ferme = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    TCanvas c(&p);
+    for (const auto& l : FLignes)
+      if (l.Item->OnAdvancedDrawItem) l.Item->OnAdvancedDrawItem(l.Item, c, l.R, l.Item == FSurvole);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    TMenuItem* avant = FSurvole;
+    FSurvole = ItemEn(e->position().toPoint().y());
+    if (avant != FSurvole) update();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    TMenuItem* i = ItemEn(e->position().toPoint().y());
+    if (!i || !i->Enabled || i->EstSeparateur() || i->Count() > 0) return;
+    Choisi = i;
+    close();
+  }
+  void closeEvent(QCloseEvent* e) override {
+    Ferme = true;
+    QWidget::closeEvent(e);
+  }
+
+ private:
+  TMenuItem* ItemEn(int y) const {
+    for (const auto& l : FLignes)
+      if (y >= l.R.Top && y < l.R.Bottom) return l.Item;
+    return nullptr;
+  }
+  struct TLigne {
+    TMenuItem* Item;
+    TRect R;
+  };
+  TMenuItem* FRacine;
+  std::vector<TLigne> FLignes;
+  TMenuItem* FSurvole = nullptr;
+};
+}  // namespace
+
+TAffichageMenu DefinirAffichage(TAffichageMenu AAffichage) {
+  TAffichageMenu ancien = std::move(Affichage());
+  Affichage() = std::move(AAffichage);
+  return ancien;
+}
+
+TMenuItem* AfficherParDefaut(TPopupMenu& AMenu, Integer X, Integer Y) {
+  QPointer<TFenetreMenu> f = new TFenetreMenu(AMenu.Items());
+  f->setAttribute(Qt::WA_DeleteOnClose, false);
+  f->move(X, Y);
+  AMenu.AjusterFenetre(f);
+  f->show();
+  QEventLoop boucle;
+  while (f && !f->Ferme && f->isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
+  TMenuItem* choisi = f ? f->Choisi : nullptr;
+  delete f.data();
+  return choisi;
+}
+}  // namespace Menus
+
+void TPopupMenu::Montrer(Integer X, Integer Y) {
+  TMenuItem* choisi = Menus::Affichage() ? Menus::Affichage()(*this, X, Y) : Menus::AfficherParDefaut(*this, X, Y);
+  if (choisi) choisi->Click();
 }
 
 }  // namespace ql

@@ -1,6 +1,7 @@
-// Menu items of the class layer: a tree of items with caption, check mark, visibility, enabled
-// state, a tag, a new-column break and a click handler. Headless: the drawn menus of the
-// screens are built from it.
+// Menus of the class layer: a tree of items with caption, check mark, visibility, enabled
+// state, a tag, a new-column break, a picture, a short-cut text, the draw and measure handlers
+// of owner-drawn menus and a click handler; image lists; the pop-up menu base. The items are
+// headless: drawn menus are built from them.
 #pragma once
 
 #include <functional>
@@ -9,8 +10,37 @@
 
 #include "platform/rtl/Object.h"
 #include "platform/rtl/String.h"
+#include "ui/vcl/Controles.h"
 
 namespace ql {
+
+class TBitmap;
+class TCanvas;
+class TMenuItem;
+
+// Draws an item (canvas, rectangle, selected) and measures it (width and height in, out).
+using TMenuDrawItemEvent = std::function<void(TMenuItem*, TCanvas&, const TRect&, bool)>;
+using TMenuMeasureItemEvent = std::function<void(TMenuItem*, TCanvas&, Integer&, Integer&)>;
+
+// Pictures of one size, drawn by index.
+class TImageList : public TComposant {
+  QL_CLASS(TImageList, TComposant)
+
+ public:
+  TImageList(TComposant* AOwner, Integer AWidth, Integer AHeight);
+  ~TImageList() override;
+  Integer Width() const { return FWidth; }
+  Integer Height() const { return FHeight; }
+  Integer Count() const { return static_cast<Integer>(FImages.size()); }
+  // Takes the bitmap (transparent in its transparent colour); answers its index.
+  Integer Add(Possede<TBitmap> ABitmap);
+  // Disabled pictures are drawn greyed.
+  void Draw(TCanvas& ACanvas, Integer X, Integer Y, Integer AIndex, bool AEnabled = true) const;
+
+ private:
+  Integer FWidth, FHeight;
+  std::vector<Possede<TBitmap>> FImages;
+};
 
 class TMenuItem : public TObject {
   QL_CLASS(TMenuItem, TObject)
@@ -23,10 +53,17 @@ class TMenuItem : public TObject {
   bool Checked = false;
   bool Visible = true;
   bool Enabled = true;
-  // Starts a new column of the menu.
+  // Starts a new column of the menu (Break) or a new column with a bar (BarBreak).
   bool Break = false;
+  bool BarBreak = false;
+  bool Default = false;
+  Integer ImageIndex = -1;
+  TBitmap* Bitmap = nullptr;  // not owned
+  String ShortCutText;
   TObject* Tag = nullptr;
   std::function<void(TMenuItem*)> OnClick;
+  TMenuDrawItemEvent OnAdvancedDrawItem;
+  TMenuMeasureItemEvent OnMeasureItem;
 
   bool EstSeparateur() const { return Caption == u"-"; }
   // Takes the item; answers it.
@@ -34,6 +71,8 @@ class TMenuItem : public TObject {
   Integer Count() const { return static_cast<Integer>(FItems.size()); }
   TMenuItem* Items(Integer AIndex) const { return FItems.at(static_cast<std::size_t>(AIndex)); }
   TMenuItem* Parent() const { return FParent; }
+  // The position among its siblings (0 without parent).
+  Integer MenuIndex() const;
   void Clear();
   // Runs the click handler.
   void Click() {
@@ -44,5 +83,38 @@ class TMenuItem : public TObject {
   std::vector<TMenuItem*> FItems;
   TMenuItem* FParent = nullptr;
 };
+
+// The class library's pop-up menu: a root of items shown at a screen point.
+class TPopupMenu : public TComposant {
+  QL_CLASS(TPopupMenu, TComposant)
+
+ public:
+  explicit TPopupMenu(TComposant* AOwner);
+  ~TPopupMenu() override;
+  TMenuItem* Items() const { return FItems.get(); }
+  TImageList* Images = nullptr;  // not owned
+  // The control the menu pops up from, when known.
+  TControle* PopupComponent = nullptr;
+  virtual void Popup(Integer X, Integer Y);
+  std::function<void(TObject*)> OnPopup;
+  // Called once the menu's window is sized, before it shows (its place and its shape).
+  virtual void AjusterFenetre(QWidget* AFenetre) {}
+
+ protected:
+  // Shows the items at (X, Y) and runs the loop until the menu closes; the chosen item's click
+  // handler runs after it closed. Tests replace it (ui/vcl/Menus.h seam below).
+  void Montrer(Integer X, Integer Y);
+
+ private:
+  Possede<TMenuItem> FItems;
+};
+
+namespace Menus {
+// Shows a menu and answers the chosen item (nil: none). The default shows a window of its own
+// drawing the items through their handlers; tests install a scripted one.
+using TAffichageMenu = std::function<TMenuItem*(TPopupMenu&, Integer, Integer)>;
+TAffichageMenu DefinirAffichage(TAffichageMenu AAffichage);
+TMenuItem* AfficherParDefaut(TPopupMenu& AMenu, Integer X, Integer Y);
+}  // namespace Menus
 
 }  // namespace ql

@@ -1,0 +1,227 @@
+#include "ui/graphics/OvPopupMenu.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "ui/graphics/MenuUtilitaires.h"
+#include "ui/graphics/OvUtilitairesAffichage.h"
+#include "ui/graphics/RegionArrondie.h"
+#include "ui/vcl/Graphiques.h"
+#include "ui/vcl/PontQt.h"
+
+namespace ql {
+
+namespace OvPopupMenu {
+const TBitmap& CocheMenu() {
+  static const Possede<TBitmap> coche = [] {
+    Possede<TBitmap> p(Construire<TBitmap>());
+    TBitmap& b = *p;
+    b.SetSize(13, 13);
+    TCanvas& c = *b.Canvas();
+    c.Brush.Color = clWhite;
+    c.FillRect(Rect(0, 0, 13, 13));
+    // The platform has no check-mark bitmap to lend: the circle stands in for it.
+    c.Brush.Color = clBlack;
+    c.Pen.Color = clBlack;
+    c.Ellipse(Rect(2, 2, 11, 11));
+    b.Transparent = true;
+    b.TransparentColor = clWhite;
+    return p;
+  }();
+  return *coche;
+}
+}  // namespace OvPopupMenu
+
+TOvPopupMenu::TOvPopupMenu(TComposant* AOwner) : TPopupMenu(AOwner) {
+  FontMenuTitre.Name = u"Arial";
+  FontMenuTitre.Size = 8;
+  FontMenuTitre.Style.Include(TFontStyle::fsBold);
+}
+
+TOvPopupMenu::~TOvPopupMenu() = default;
+
+bool TOvPopupMenu::EstTitre(const TMenuItem* AItem) {
+  return AItem && !AItem->OnClick && !AItem->EstSeparateur() && AItem->Count() == 0;
+}
+
+TMenuItem* TOvPopupMenu::AjouterItem(TMenuItem* AItem) {
+  Items()->Add(AItem);
+  TMenuUtilitaires::Menu_SetItemEvent(
+      AItem, [this](TMenuItem* i, TCanvas& c, const TRect& r, bool s) { DessinerItem(i, c, r, s); },
+      [this](TMenuItem* i, TCanvas& c, Integer& w, Integer& h) { MesurerItem(i, c, w, h); });
+  return AItem;
+}
+
+void TOvPopupMenu::Loaded() {
+  for (Integer i = 0; i < Items()->Count(); ++i)
+    TMenuUtilitaires::Menu_SetItemEvent(
+        Items()->Items(i), [this](TMenuItem* it, TCanvas& c, const TRect& r, bool s) { DessinerItem(it, c, r, s); },
+        [this](TMenuItem* it, TCanvas& c, Integer& w, Integer& h) { MesurerItem(it, c, w, h); });
+}
+
+void TOvPopupMenu::MesurerItem(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight) {
+  AHeight = AItem->EstSeparateur() ? SeparatorHeight : MenuItemHeight;
+  if (AItem->MenuIndex() == 0) AHeight += 4;
+  AWidth = ACanvas.TextWidth(AItem->Caption) + ACanvas.TextWidth(AItem->ShortCutText) + BarWidth + 20;
+  for (Integer i = 0; i < AItem->Count(); ++i)
+    if (!AItem->Items(i)->OnAdvancedDrawItem)
+      TMenuUtilitaires::Menu_SetItemEvent(AItem->Items(i), AItem->OnAdvancedDrawItem, AItem->OnMeasureItem);
+}
+
+namespace {
+namespace OvPopupMenu_ {
+String SansEperluettes(const String& s) {
+  String r;
+  for (const Char c : s)
+    if (c != u'&') r += c;
+  return r;
+}
+}  // namespace OvPopupMenu_
+}  // namespace
+
+void TOvPopupMenu::DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected) {
+  const bool titre = EstTitre(AItem);
+  const Integer largeurImage =
+      (Images && AItem->ImageIndex >= 0 && AItem->ImageIndex < Images->Count()) ? Images->Width() : 0;
+  const Integer barre = largeurImage > BarWidth ? largeurImage + 2 : BarWidth;
+  TRect r = ARect;
+  // The last visible item covers the menu's bottom edge.
+  if (AItem->Parent() && AItem->MenuIndex() == TMenuUtilitaires::GetLastVisibleMenuIndex(AItem->Parent())) r.Bottom += 7;
+  const bool premier = AItem->MenuIndex() == 0;
+  if (premier && Degrade) ACanvas.GradientFill(r, Color, EndGradientColor, false);
+  TRect contenu = r;
+  if (premier) contenu.Top += 4;
+
+  auto fond = [&] {
+    if (barre > 0) TMenuUtilitaires::Menu_DrawBackGround(ACanvas, Rect(contenu.Left, contenu.Top, contenu.Left + barre, contenu.Bottom), BarColor);
+    const TRect reste = Rect(contenu.Left + barre, contenu.Top, contenu.Right, contenu.Bottom);
+    if (Degrade)
+      ACanvas.GradientFill(reste, Color, EndGradientColor, false);
+    else
+      TMenuUtilitaires::Menu_DrawBackGround(ACanvas, reste, Color);
+  };
+
+  if (AItem->EstSeparateur()) {
+    fond();
+    TMenuUtilitaires::Menu_DrawLineItem(ACanvas, contenu, SeparatorColor, barre, true);
+    return;
+  }
+  if (ASelected && AItem->Enabled && !titre) {
+    TMenuUtilitaires::Menu_DrawBackGround(ACanvas, contenu, SelectedColor);
+    TMenuUtilitaires::Menu_DrawBorder(ACanvas, contenu, SelectedBorderColor);
+  } else {
+    fond();
+  }
+  String texte = AItem->Caption;
+  if (OnCustomText) OnCustomText(AItem, texte);
+  if (titre) {
+    ACanvas.Font = FontMenuTitre;
+  } else if (UseSystemFont) {
+    TMenuUtilitaires::Menu_GetSystemFont(ACanvas.Font);
+  } else {
+    ACanvas.Font.Name = FontName;
+    ACanvas.Font.Size = FontSize;
+  }
+  ACanvas.Brush.Style = TBrushStyle::bsClear;
+  if (titre) {
+    TRect t = contenu;
+    ACanvas.DrawText(OvPopupMenu_::SansEperluettes(texte), t, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  } else {
+    ACanvas.Font.Color = !AItem->Enabled ? clGray
+                         : ASelected     ? SelectedFontColor
+                         : OnCustomFontColorNonSelected ? OnCustomFontColorNonSelected(AItem)
+                                                        : FontColor;
+    if (OnCustomStyleColorNonSelected && !ASelected && AItem->Enabled) {
+      const TFontStyles styles = OnCustomStyleColorNonSelected(AItem);
+      for (TFontStyle s : {TFontStyle::fsBold, TFontStyle::fsItalic, TFontStyle::fsUnderline, TFontStyle::fsStrikeOut})
+        if (styles.Contains(s)) ACanvas.Font.Style.Include(s);
+    } else if (AItem->Default) {
+      ACanvas.Font.Style.Include(TFontStyle::fsBold);
+    }
+    // The ampersand marks the accelerator (the platform's prefix handling).
+    TRect t = Rect(contenu.Left + barre + 4, contenu.Top, contenu.Right, contenu.Bottom);
+    ACanvas.DrawText(texte, t, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    if (!AItem->ShortCutText.empty()) {
+      const Integer l = ACanvas.TextWidth(AItem->ShortCutText);
+      TRect rc = Rect(contenu.Right - l - 16, contenu.Top, contenu.Right - 16, contenu.Bottom);
+      ACanvas.DrawText(AItem->ShortCutText, rc, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+  }
+  const Integer x0 = contenu.Left + 4;
+  const bool imageListe = Images && AItem->ImageIndex >= 0;
+  if (AItem->Checked) {
+    ACanvas.Brush.Style = TBrushStyle::bsSolid;
+    if (AItem->Bitmap && !imageListe) {
+      TMenuUtilitaires::Menu_DrawBackGround(
+          ACanvas, Rect(x0 - 2, contenu.Top + 1, x0 + AItem->Bitmap->Width() + 2, contenu.Bottom - 1), CheckedColor);
+    } else if (imageListe && AItem->ImageIndex < Images->Count()) {
+      TMenuUtilitaires::Menu_DrawBackGround(ACanvas, Rect(x0 - 2, contenu.Top + 1, x0 + 17, contenu.Top + 20), clBlack);
+      TMenuUtilitaires::Menu_DrawBackGround(ACanvas, Rect(x0 - 1, contenu.Top + 2, x0 + 16, contenu.Top + 19), CheckedColor);
+    } else {
+      Graphiques::Dessiner(ACanvas, x0, contenu.Top + 3, OvPopupMenu::CocheMenu());
+    }
+  }
+  if (!imageListe) {
+    if (AItem->Bitmap)
+      Graphiques::Dessiner(ACanvas, x0, contenu.Top + (contenu.Height() - AItem->Bitmap->Height()) / 2, *AItem->Bitmap);
+  } else if (AItem->ImageIndex < Images->Count()) {
+    Images->Draw(ACanvas, x0, contenu.Top + 3, AItem->ImageIndex, AItem->Enabled);
+  }
+}
+
+TPoint TOvPopupMenu::PositionCommeMenuBarre(TPoint APoint, Integer ALargeur, const TRect& AMoniteur,
+                                            bool AAligneGauche) {
+  if (AAligneGauche && APoint.X + ALargeur > AMoniteur.Right) return {AMoniteur.Right - ALargeur, APoint.Y};
+  if (!AAligneGauche && APoint.X - ALargeur < AMoniteur.Left) return {AMoniteur.Left, APoint.Y};
+  return APoint;
+}
+
+void TOvPopupMenu::AjusterFenetre(QWidget* AFenetre) {
+  if (!AFenetre) return;
+  if (FAjustementEnAttente && PositionnementLikeBarMenu) {
+    FAjustementEnAttente = false;
+    const QScreen* ecran = QGuiApplication::screenAt(QPoint(FPointPopup.X, FPointPopup.Y));
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    if (ecran) {
+      const TPoint p = PositionCommeMenuBarre(FPointPopup, AFenetre->width(), PontQt::DepuisQRect(ecran->geometry()), true);
+      AFenetre->move(p.X, p.Y);
+    }
+  }
+  const TRect boite = Rect(0, 0, AFenetre->width(), AFenetre->height());
+  if (FlatMenu && RayonCourbure > 0) {
+    TRegionArrondie r = RegionArrondie::RectangleArrondi(boite, 2 * RayonCourbure);
+    r.Carres.push_back(Rect(0, 0, RayonCourbure, RayonCourbure));  // the top-left corner stays square
+    AFenetre->setMask(RegionArrondie::VersQRegion(r));
+  } else {
+    AFenetre->clearMask();
+  }
+}
+
+void TOvPopupMenu::DoPopupClosed() {
+  if (OnPopupClosed) OnPopupClosed(this);
+}
+
+void TOvPopupMenu::Popup(Integer X, Integer Y) {
+  if (OnInitBeforePopup) OnInitBeforePopup(this);
+  Loaded();
+  FAjustementEnAttente = true;
+  FPointPopup = {X, Y};
+  // The user's menu animation setting is off while the menu shows, and back afterwards.
+  const bool animation = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+  if (animation) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  struct TFin {
+    TOvPopupMenu* Menu;
+    bool Animation;
+    ~TFin() {
+      Menu->FPopupEnCours = false;
+      if (Animation) QApplication::setEffectEnabled(Qt::UI_AnimateMenu, true);
+      Menu->DoPopupClosed();
+    }
+  } fin{this, animation};
+  FPopupEnCours = true;
+  TPopupMenu::Popup(X, Y);
+}
+
+}  // namespace ql

@@ -1,0 +1,80 @@
+// The program's pop-up menu: always drawn by the program, with a coloured bar for the
+// pictures, an optional horizontal gradient, title items (neither command nor sub-menu), a
+// flat window with rounded corners and the placement of a menu-bar drop-down near screen edges.
+#pragma once
+
+#include "platform/rtl/Graphics.h"
+#include "ui/vcl/Canvas.h"
+#include "ui/vcl/Couleurs.h"
+#include "ui/vcl/Menus.h"
+
+namespace ql {
+
+class TOvPopupMenu : public TPopupMenu {
+  QL_CLASS(TOvPopupMenu, TPopupMenu)
+
+ public:
+  explicit TOvPopupMenu(TComposant* AOwner);
+  ~TOvPopupMenu() override;
+
+  bool OwnerDraw() const { return true; }
+  void SetOwnerDraw(bool) {}  // always owner-drawn
+  Integer MenuItemHeight = 21;
+  Integer SeparatorHeight = 21;
+  Integer BarWidth = 20;
+  TColor BarColor = clBtnFace;
+  TColor Color = clGreen;
+  TColor EndGradientColor = clBlack;
+  TColor SeparatorColor = clBlue;
+  TColor CheckedColor = clBlack;
+  TColor SelectedBorderColor = clFuchsia;
+  TColor SelectedColor = clRed;
+  TColor SelectedFontColor = clWhite;
+  TColor FontColor = clBlack;
+  TColor BorderColor = 0x00FFFF;  // kept; the drawing does not use it
+  bool FlatMenu = true;
+  String FontName = u"Arial";
+  Integer RayonCourbure = 8;
+  std::function<void(TObject*)> OnPopupClosed;
+  std::function<void(TObject*)> OnInitBeforePopup;
+  bool PositionnementLikeBarMenu = false;
+  Integer FontSize = 9;
+  Byte FontCharset = 1;
+  bool UseSystemFont = true;
+  bool Degrade = true;
+  TFont FontMenuTitre;
+  std::function<TColor(TMenuItem*)> OnCustomFontColorNonSelected;
+  std::function<TFontStyles(TMenuItem*)> OnCustomStyleColorNonSelected;
+  std::function<void(TMenuItem*, String&)> OnCustomText;
+
+  // Hooks the item and its descendants and adds it to the menu's items.
+  TMenuItem* AjouterItem(TMenuItem* AItem);
+  // Hooks the draw and measure handlers of every item (after loading, before showing).
+  void Loaded();
+  void Popup(Integer X, Integer Y) override;
+  virtual void DoPopupClosed();
+  void AjusterFenetre(QWidget* AFenetre) override;
+
+  // The item handlers.
+  void MesurerItem(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight);
+  void DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected);
+
+  // A title: no click handler, not a separator, no sub-items.
+  static bool EstTitre(const TMenuItem* AItem);
+  // The place of a menu of that width opened at a point, kept on the monitor like a menu-bar
+  // drop-down (left-aligned menus move left, right-aligned ones right).
+  static TPoint PositionCommeMenuBarre(TPoint APoint, Integer ALargeur, const TRect& AMoniteur, bool AAligneGauche);
+  bool PopupEnCours() const { return FPopupEnCours; }
+
+ private:
+  bool FPopupEnCours = false;
+  bool FAjustementEnAttente = false;
+  TPoint FPointPopup;
+};
+
+namespace OvPopupMenu {
+// The shared check-mark picture (13 x 13).
+const TBitmap& CocheMenu();
+}  // namespace OvPopupMenu
+
+}  // namespace ql

@@ -1,0 +1,29 @@
+// A rounded region as the platform builds it: a rounded rectangle whose corner ellipses are
+// E x E, united with squares. Headless (a pixel test), turned into a window mask for Qt.
+#pragma once
+
+#include <vector>
+
+#include "ui/vcl/Geometrie.h"
+
+class QRegion;
+
+namespace ql {
+
+struct TRegionArrondie {
+  TRect Boite;          // right and bottom edges outside, as the platform's rectangles
+  Integer Ellipse = 0;  // width and height of each corner ellipse
+  std::vector<TRect> Carres;
+  bool Vide() const { return Boite.EstVide(); }
+  // Whether the pixel (x, y) is inside the region.
+  bool Contient(Integer x, Integer y) const;
+};
+
+namespace RegionArrondie {
+// The rounded rectangle over ABoite with corner ellipses AEllipse, with nothing added.
+TRegionArrondie RectangleArrondi(const TRect& ABoite, Integer AEllipse);
+// The region as a Qt region (for a window mask); pixels tested one by one.
+QRegion VersQRegion(const TRegionArrondie& ARegion);
+}  // namespace RegionArrondie
+
+}  // namespace ql
