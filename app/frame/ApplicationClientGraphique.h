@@ -1,4 +1,5 @@
-// Adds the graphic client's services: the display properties.
+// Adds the graphic client's services: the skin manager, the display properties and the
+// lettered pictures of the teachers' absence motives.
 #pragma once
 
 #include "app/frame/ApplicationVerdoBase.h"
@@ -11,6 +12,9 @@ class TApplicationClientGraphique : public TApplicationVerdoBase {
  public:
   void Initialiser() override;
   void Terminer() override;
+  void DeclarerImagesTexte() override;
+  // The skin file, beside the executable.
+  static constexpr const Char* FichierSkin = u"VerdaneSkin2011.skn";
 };
 
 }  // namespace ql

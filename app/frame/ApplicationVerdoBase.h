@@ -1,4 +1,5 @@
-// Adds the lettered pictures hook; the settings file, assistant and picture cache join here.
+// Adds the picture cache and the lettered pictures hook; the settings file and assistant join
+// here.
 #pragma once
 
 #include "app/frame/ApplicationVerdo.h"
@@ -9,7 +10,9 @@ class TApplicationVerdoBase : public TApplicationVerdo {
   QL_CLASS(TApplicationVerdoBase, TApplicationVerdo)
 
  public:
+  void Initialiser() override;
   void Demarrer() override;
+  void Terminer() override;
   virtual void DeclarerImagesTexte() {}
 };
 

@@ -92,6 +92,17 @@ class TGestionSkinEssai : public TObjetInterfacable, public virtual IGestionSkin
   TOvbsSkinData* GetSkinDataPrincipal() override { return GetSkinData(1); }
   void GetJeuCouleurs(Integer, TJeuxCouleurs&) override {}
   void SetJeuCouleurs(Integer, const TJeuxCouleurs&) override {}
+  TFiche* CreerFiche(TClasseFiche, TComposant*, Integer) override { return nullptr; }
+  void CreerFicheApplication(TClasseFiche, TFiche*&) override {}
+  void ConfigurerMenu(TOvPopupMenu*, Integer) override {}
+  void ConfigurerMenuDegrade(TOvPopupMenu*, Integer) override {}
+  TBitmap* ImageParNom(const String&, Integer) override { return nullptr; }
+  TBitmap* ChargerImageRecoloree(const String&, Integer, bool) override { return nullptr; }
+  void DeclarerImagesCommunes(TOvbsSkinData*) override {}
+  Integer NombreJeuxCouleurs() override { return 0; }
+  String NomJeuCouleurs(Integer) override { return {}; }
+  bool ChercherJeuCouleurs(const String&, TJeuxCouleurs&) override { return false; }
+  void JeuCouleursParIndex(Integer, TJeuxCouleurs&) override {}
 };
 
 // A skinnable form recording what its link receives.
