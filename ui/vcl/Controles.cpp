@@ -145,6 +145,11 @@ void TControle::SetFont(const TFont& APolice) {
   if (QWidget* w = Widget()) w->setFont(PontQt::VersQFont(APolice));
 }
 
+String TControle::Hint() const { return Widget() ? PontQt::DepuisQString(Widget()->toolTip()) : String(); }
+void TControle::SetHint(StringView AHint) {
+  if (Widget()) Widget()->setToolTip(PontQt::VersQString(AHint));
+}
+
 TPoint TControle::ClientToScreen(TPoint APoint) const {
   if (!Widget()) return APoint;
   const QPoint p = Widget()->mapToGlobal(QPoint(APoint.X, APoint.Y));

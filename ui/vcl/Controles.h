@@ -87,6 +87,9 @@ class TControle : public TComposant, public virtual IInterface {
   virtual void SetEnabled(bool AValeur);
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& APolice);
+  // The hint shown over the control (its tooltip).
+  String Hint() const;
+  void SetHint(StringView AHint);
   TRect BoundsRect() const;
   void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
   Integer Width() const { return BoundsRect().Width(); }
