@@ -34,15 +34,17 @@ const TBitmap& CocheMenu() {
 }
 }  // namespace OvPopupMenu
 
-TOvPopupMenu::TOvPopupMenu(TComposant* AOwner) : TPopupMenu(AOwner) {
+TStyleMenuDessine::TStyleMenuDessine() {
   FontMenuTitre.Name = u"Arial";
   FontMenuTitre.Size = 8;
   FontMenuTitre.Style.Include(TFontStyle::fsBold);
 }
 
+TOvPopupMenu::TOvPopupMenu(TComposant* AOwner) : TPopupMenu(AOwner) {}
+
 TOvPopupMenu::~TOvPopupMenu() = default;
 
-bool TOvPopupMenu::EstTitre(const TMenuItem* AItem) {
+bool TStyleMenuDessine::EstTitre(const TMenuItem* AItem) {
   return AItem && !AItem->OnClick && !AItem->EstSeparateur() && AItem->Count() == 0;
 }
 
@@ -62,9 +64,18 @@ void TOvPopupMenu::Loaded() {
 }
 
 void TOvPopupMenu::MesurerItem(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight) {
+  MesurerItemMenu(AItem, ACanvas, AWidth, AHeight, 20);
+}
+
+void TOvPopupMenu::DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected) {
+  DessinerItemMenu(AItem, ACanvas, ARect, ASelected, Images, false);
+}
+
+void TStyleMenuDessine::MesurerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight,
+                                        Integer AMarge) const {
   AHeight = AItem->EstSeparateur() ? SeparatorHeight : MenuItemHeight;
   if (AItem->MenuIndex() == 0) AHeight += 4;
-  AWidth = ACanvas.TextWidth(AItem->Caption) + ACanvas.TextWidth(AItem->ShortCutText) + BarWidth + 20;
+  AWidth = ACanvas.TextWidth(AItem->Caption) + ACanvas.TextWidth(AItem->ShortCutText) + BarWidth + AMarge;
   for (Integer i = 0; i < AItem->Count(); ++i)
     if (!AItem->Items(i)->OnAdvancedDrawItem)
       TMenuUtilitaires::Menu_SetItemEvent(AItem->Items(i), AItem->OnAdvancedDrawItem, AItem->OnMeasureItem);
@@ -81,23 +92,26 @@ String SansEperluettes(const String& s) {
 }  // namespace OvPopupMenu_
 }  // namespace
 
-void TOvPopupMenu::DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected) {
-  const bool titre = EstTitre(AItem);
+void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected,
+                                         const TImageList* Images, bool ABarreDeMenu) const {
+  const bool titre = !ABarreDeMenu && EstTitre(AItem);
   const Integer largeurImage =
       (Images && AItem->ImageIndex >= 0 && AItem->ImageIndex < Images->Count()) ? Images->Width() : 0;
-  const Integer barre = largeurImage > BarWidth ? largeurImage + 2 : BarWidth;
+  const Integer barre = ABarreDeMenu ? 0 : largeurImage > BarWidth ? largeurImage + 2 : BarWidth;
   TRect r = ARect;
   // The last visible item covers the menu's bottom edge.
-  if (AItem->Parent() && AItem->MenuIndex() == TMenuUtilitaires::GetLastVisibleMenuIndex(AItem->Parent())) r.Bottom += 7;
-  const bool premier = AItem->MenuIndex() == 0;
-  if (premier && Degrade) ACanvas.GradientFill(r, Color, EndGradientColor, false);
+  if (!ABarreDeMenu && AItem->Parent() && AItem->MenuIndex() == TMenuUtilitaires::GetLastVisibleMenuIndex(AItem->Parent()))
+    r.Bottom += 7;
+  const bool premier = !ABarreDeMenu && AItem->MenuIndex() == 0;
+  const bool degrade = Degrade && !ABarreDeMenu;
+  if (premier && degrade) ACanvas.GradientFill(r, Color, EndGradientColor, false);
   TRect contenu = r;
   if (premier) contenu.Top += 4;
 
   auto fond = [&] {
     if (barre > 0) TMenuUtilitaires::Menu_DrawBackGround(ACanvas, Rect(contenu.Left, contenu.Top, contenu.Left + barre, contenu.Bottom), BarColor);
     const TRect reste = Rect(contenu.Left + barre, contenu.Top, contenu.Right, contenu.Bottom);
-    if (Degrade)
+    if (degrade)
       ACanvas.GradientFill(reste, Color, EndGradientColor, false);
     else
       TMenuUtilitaires::Menu_DrawBackGround(ACanvas, reste, Color);

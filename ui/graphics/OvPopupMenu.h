@@ -10,15 +10,10 @@
 
 namespace ql {
 
-class TOvPopupMenu : public TPopupMenu {
-  QL_CLASS(TOvPopupMenu, TPopupMenu)
-
+// The look of an owner-drawn menu and the drawing and measuring of its items, shared by the
+// pop-up menu and the main menu (each sets its own values at creation).
+class TStyleMenuDessine {
  public:
-  explicit TOvPopupMenu(TComposant* AOwner);
-  ~TOvPopupMenu() override;
-
-  bool OwnerDraw() const { return true; }
-  void SetOwnerDraw(bool) {}  // always owner-drawn
   Integer MenuItemHeight = 21;
   Integer SeparatorHeight = 21;
   Integer BarWidth = 20;
@@ -35,9 +30,6 @@ class TOvPopupMenu : public TPopupMenu {
   bool FlatMenu = true;
   String FontName = u"Arial";
   Integer RayonCourbure = 8;
-  std::function<void(TObject*)> OnPopupClosed;
-  std::function<void(TObject*)> OnInitBeforePopup;
-  bool PositionnementLikeBarMenu = false;
   Integer FontSize = 9;
   Byte FontCharset = 1;
   bool UseSystemFont = true;
@@ -46,6 +38,32 @@ class TOvPopupMenu : public TPopupMenu {
   std::function<TColor(TMenuItem*)> OnCustomFontColorNonSelected;
   std::function<TFontStyles(TMenuItem*)> OnCustomStyleColorNonSelected;
   std::function<void(TMenuItem*, String&)> OnCustomText;
+
+  // A title: no click handler, not a separator, no sub-items.
+  static bool EstTitre(const TMenuItem* AItem);
+
+ protected:
+  TStyleMenuDessine();
+  // Height of the item (4 more for the first one), width of caption, short-cut, bar and margin;
+  // sub-items without handlers get the item's.
+  void MesurerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight, Integer AMarge) const;
+  // An item of a drop-down (or, with ABarreDeMenu, of the menu bar: plain background, no title).
+  void DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected,
+                        const TImageList* AImages, bool ABarreDeMenu) const;
+};
+
+class TOvPopupMenu : public TPopupMenu, public TStyleMenuDessine {
+  QL_CLASS(TOvPopupMenu, TPopupMenu)
+
+ public:
+  explicit TOvPopupMenu(TComposant* AOwner);
+  ~TOvPopupMenu() override;
+
+  bool OwnerDraw() const { return true; }
+  void SetOwnerDraw(bool) {}  // always owner-drawn
+  std::function<void(TObject*)> OnPopupClosed;
+  std::function<void(TObject*)> OnInitBeforePopup;
+  bool PositionnementLikeBarMenu = false;
 
   // Hooks the item and its descendants and adds it to the menu's items.
   TMenuItem* AjouterItem(TMenuItem* AItem);
@@ -59,8 +77,6 @@ class TOvPopupMenu : public TPopupMenu {
   void MesurerItem(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight);
   void DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected);
 
-  // A title: no click handler, not a separator, no sub-items.
-  static bool EstTitre(const TMenuItem* AItem);
   // The place of a menu of that width opened at a point, kept on the monitor like a menu-bar
   // drop-down (left-aligned menus move left, right-aligned ones right).
   static TPoint PositionCommeMenuBarre(TPoint APoint, Integer ALargeur, const TRect& AMoniteur, bool AAligneGauche);
