@@ -19,8 +19,12 @@ void TApplicationClientGraphique::Initialiser() {
   const IPtr<IGestionSkin> skin(Construire<TGestionSkinClientGraphique>(String(FichierSkin), &GestionnaireEvenements()));
   skin->SetJeuCouleurs(1, OvConstantes::JeuCouleurs(JeuCouleursGris));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, skin.get());
+  FHintManager.reset(Construire<THintManager>());
   const IPtr<IProprietesAffichage> p(Construire<TProprietesAffichage>());
   TSingletonDictionnaireExtensions::AjouterExtension(IProprietesAffichage::IID, p.get());
+  // Balloons by default; the named-column list's white rounded box joins with that list.
+  FHintManager->FDefautTypeHint = TOvHintBulle::ClassInfo();
+  FHintManager->Installer();
 }
 
 void TApplicationClientGraphique::DeclarerImagesTexte() {
@@ -45,6 +49,7 @@ void TApplicationClientGraphique::DeclarerImagesTexte() {
 void TApplicationClientGraphique::Terminer() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IProprietesAffichage::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+  FHintManager = nullptr;
   TApplicationVerdoBase::Terminer();
 }
 

@@ -1,8 +1,9 @@
-// Adds the graphic client's services: the skin manager, the display properties and the
-// lettered pictures of the teachers' absence motives.
+// Adds the graphic client's services: the skin manager, the hint manager, the display
+// properties and the lettered pictures of the teachers' absence motives.
 #pragma once
 
 #include "app/frame/ApplicationVerdoBase.h"
+#include "ui/graphics/OvHint.h"
 
 namespace ql {
 
@@ -15,6 +16,10 @@ class TApplicationClientGraphique : public TApplicationVerdoBase {
   void DeclarerImagesTexte() override;
   // The skin file, beside the executable.
   static constexpr const Char* FichierSkin = u"VerdaneSkin2011.skn";
+  THintManager* HintManager() const { return FHintManager.get(); }
+
+ private:
+  Possede<THintManager> FHintManager;
 };
 
 }  // namespace ql

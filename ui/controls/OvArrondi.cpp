@@ -42,25 +42,9 @@ void TOvCustomArrondi::CalculerRegion(TRegionArrondie& Aregion, const TRect& ARe
   if (!ACoinsArrondis.Contains(K::akBasDroit)) Aregion.Carres.push_back(Rect(R - r, B - r, R, B));
 }
 
-// Frames the region: the pixels inside it within the border width of its edge.
 void TOvCustomArrondi::Encadrer(TCanvas* ACanvas, const TRegionArrondie& ARegion) const {
-  if (!ACanvas || !ACanvas->Painter()) return;
-  QPainter* p = ACanvas->Painter();
-  const QColor couleur = PontQt::VersQColor(ACanvas->Brush.Color);
-  const Integer l = static_cast<Integer>(FLargeurBordure);
-  TRect boite = ARegion.Boite;
-  for (const TRect& c : ARegion.Carres)
-    boite = Rect(std::min(boite.Left, c.Left), std::min(boite.Top, c.Top), std::max(boite.Right, c.Right),
-                 std::max(boite.Bottom, c.Bottom));
-  for (Integer y = boite.Top; y < boite.Bottom; ++y)
-    for (Integer x = boite.Left; x < boite.Right; ++x) {
-      if (!ARegion.Contient(x, y)) continue;
-      bool bord = false;
-      for (Integer k = 1; k <= l && !bord; ++k)
-        bord = !ARegion.Contient(x - k, y) || !ARegion.Contient(x + k, y) || !ARegion.Contient(x, y - k) ||
-               !ARegion.Contient(x, y + k);
-      if (bord) p->fillRect(x, y, 1, 1, couleur);
-    }
+  if (ACanvas)
+    RegionArrondie::Encadrer(*ACanvas, ARegion, ACanvas->Brush.Color, static_cast<Integer>(FLargeurBordure));
 }
 
 void TOvCustomArrondi::AppliquerArrondis(bool APourContour, TCanvas* ACanvas, TRegionArrondie& Aregion,
