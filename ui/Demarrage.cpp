@@ -1,10 +1,14 @@
 #include "ui/Demarrage.h"
 
 #include "foundation/Demarrage.h"
+#include "platform/rtl/Units.h"
+#include "ui/graphics/OvConstantes.h"
 
 namespace ql::ui {
 
-// The class layer has no unit state of its own to start.
-void DeclarerUnites() { ql::foundation::DeclarerUnites(); }
+void DeclarerUnites() {
+  ql::foundation::DeclarerUnites();
+  DeclarerUnite({"OvConstantes", &OvConstantes::Initialiser, nullptr});
+}
 
 }  // namespace ql::ui

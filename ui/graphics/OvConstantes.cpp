@@ -2,10 +2,35 @@
 
 #include <array>
 
+#include "platform/rtl/ChainesRessources.h"
+
 namespace ql::OvConstantes {
 
-const TJeuxCouleurs& JeuCouleurs(int numero) {
-  static const std::array<TJeuxCouleurs, NombreJeuxCouleurs> jeux = {{
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurGris, u"Souris");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurArdoise, u"Ardoise");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurTomette, u"Tomette");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurOlive, u"Olive");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurCaramel, u"Caramel");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurIris, u"Iris");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurMenthe, u"Menthe");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurGivre, u"Givré");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurViolette, u"Violette");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurChocolat, u"Chocolat");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurNoisette, u"Noisette");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurAmande, u"Amande");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurBonbon, u"Bonbon");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurMauve, u"Mauve");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurBleuet, u"Bleuet");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurMandarine, u"Mandarine");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurPrairie, u"Prairie");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurFraise, u"Fraise");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurChamois, u"Chamois");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurBanquise, u"Banquise");
+QL_RESOURCESTRING(OvConstantes_RS_OvConstantesCouleurAzur, u"Azur");
+
+namespace {
+std::array<TJeuxCouleurs, NombreJeuxCouleurs>& Jeux() {
+  static std::array<TJeuxCouleurs, NombreJeuxCouleurs> jeux = {{
       {0xF2F2F2, 0xD9D9D9, 0xCCCCCC, 0xB3B3B3, 0x999999, 0x737373, 0x4D4D4D, u"Souris"},
       {0xFFF0F1, 0xE5CFD1, 0xD6C3C5, 0xBBABAD, 0xA49395, 0x826B6D, 0x604F51, u"Ardoise"},
       {0xF2F4FF, 0xCED3F2, 0xB8BDE5, 0x8D96D9, 0x606BBF, 0x364199, 0x1D2773, u"Tomette"},
@@ -28,8 +53,39 @@ const TJeuxCouleurs& JeuCouleurs(int numero) {
       {0xFFF7E5, 0xE2D4B6, 0xE3CFA3, 0xE2C17A, 0xE3B44F, 0xB18525, 0xB07902, u"Banquise"},
       {0xFFF2E6, 0xF3D8C2, 0xE6C1A1, 0xE6A873, 0xD4853F, 0xD37320, 0xD46300, u"Azur"},
   }};
+  return jeux;
+}
+}  // namespace
+
+void Initialiser() {
+  static const TResStringRec* const noms[NombreJeuxCouleurs] = {
+      &OvConstantes_RS_OvConstantesCouleurGris,
+      &OvConstantes_RS_OvConstantesCouleurArdoise,
+      &OvConstantes_RS_OvConstantesCouleurTomette,
+      &OvConstantes_RS_OvConstantesCouleurOlive,
+      &OvConstantes_RS_OvConstantesCouleurCaramel,
+      &OvConstantes_RS_OvConstantesCouleurIris,
+      &OvConstantes_RS_OvConstantesCouleurMenthe,
+      &OvConstantes_RS_OvConstantesCouleurGivre,
+      &OvConstantes_RS_OvConstantesCouleurViolette,
+      &OvConstantes_RS_OvConstantesCouleurChocolat,
+      &OvConstantes_RS_OvConstantesCouleurNoisette,
+      &OvConstantes_RS_OvConstantesCouleurAmande,
+      &OvConstantes_RS_OvConstantesCouleurBonbon,
+      &OvConstantes_RS_OvConstantesCouleurMauve,
+      &OvConstantes_RS_OvConstantesCouleurBleuet,
+      &OvConstantes_RS_OvConstantesCouleurMandarine,
+      &OvConstantes_RS_OvConstantesCouleurPrairie,
+      &OvConstantes_RS_OvConstantesCouleurFraise,
+      &OvConstantes_RS_OvConstantesCouleurChamois,
+      &OvConstantes_RS_OvConstantesCouleurBanquise,
+      &OvConstantes_RS_OvConstantesCouleurAzur};
+  for (std::size_t i = 0; i < Jeux().size(); ++i) Jeux()[i].Nom = LoadResString(*noms[i]);
+}
+
+const TJeuxCouleurs& JeuCouleurs(int numero) {
   if (numero < 0 || numero >= NombreJeuxCouleurs) numero = JeuCouleursGris;
-  return jeux[static_cast<std::size_t>(numero)];
+  return Jeux()[static_cast<std::size_t>(numero)];
 }
 
 }  // namespace ql::OvConstantes

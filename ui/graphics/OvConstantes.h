@@ -12,6 +12,9 @@ inline constexpr int JeuCouleursParDefaut = 3;
 namespace OvConstantes {
 // The set of that number (0 to 20); another number gives the grey set.
 const TJeuxCouleurs& JeuCouleurs(int numero);
+// Unit start: the sets' names from the unit's resource strings (translated when a language
+// module is attached).
+void Initialiser();
 }  // namespace OvConstantes
 
 }  // namespace ql

@@ -30,6 +30,41 @@ void TOvCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
     FOvSkinData = nullptr;
 }
 
+IControleSkinPack* TOvBSCustomSkinnable::Pack() const { return dynamic_cast<IControleSkinPack*>(FControl); }
+
+TOvbsSkinData* TOvBSCustomSkinnable::GetOvSkinData() const {
+  IControleSkinPack* p = Pack();
+  return p ? p->GetSkinDataPack() : nullptr;
+}
+
+bool TOvBSCustomSkinnable::Ecrire(TOvbsSkinData* ASkinData) {
+  IControleSkinPack* p = Pack();
+  if (!p || p->GetSkinDataPack() == ASkinData) return false;
+  p->SetSkinDataPack(ASkinData);
+  if (!ASkinData && p->AvecNumeroElement()) p->SetNumeroElementSkin(-1);
+  return true;
+}
+
+void TOvBSCustomSkinnable::SetOvSkinData(TOvbsSkinData* ASkinData) {
+  if (!Ecrire(ASkinData)) return;
+  TOutilSkinnable::PropagerSkinData(FControl, ASkinData);
+  if (ASkinData && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
+}
+
+bool TOvBSCustomSkinnable::Init() {
+  TOvbsSkinData* donnees = nullptr;
+  if (!TOutilSkinnable::ChercherSkinDataParent(FControl, donnees)) return false;
+  SetOvSkinData(donnees);
+  return true;
+}
+
+void TOvBSCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
+  if (ATraiteControleFils)
+    SetOvSkinData(nullptr);
+  else
+    Ecrire(nullptr);
+}
+
 bool TOutilSkinnable::ChercherSkinData(TControle* AControl, TOvbsSkinData*& AObjetSkinData) {
   if (!AControl) return false;
   if (auto* s = dynamic_cast<ISkinnable*>(AControl); s && s->IsInitialized()) {

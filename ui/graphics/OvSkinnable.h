@@ -59,8 +59,48 @@ class TOvCustomSkinnable : public TObject {
   TControle* FControl;
 };
 
+// What a subclass of a skin-pack control offers its link: the control's own skin-data property
+// and its skin-element number (-1 disables the element).
+struct IControleSkinPack : virtual IInterface {
+  QL_INTERFACE(IControleSkinPack, "{5C3E1E0A-6B1F-4C8E-9E58-2A7B4D0F3C11}")
+  virtual TOvbsSkinData* GetSkinDataPack() = 0;
+  virtual void SetSkinDataPack(TOvbsSkinData* ASkinData) = 0;
+  // False for the pack's classes that have no skin-element number.
+  virtual bool AvecNumeroElement() = 0;
+  virtual void SetNumeroElementSkin(Integer ANumero) = 0;
+};
+
+// The link of the program's subclasses of skin-pack controls: the skin data is the pack
+// control's own property.
+class TOvBSCustomSkinnable : public TObject {
+  QL_CLASS(TOvBSCustomSkinnable, TObject)
+
+ public:
+  explicit TOvBSCustomSkinnable(TControle* AControl) : FControl(AControl) {}
+  TOvbsSkinData* GetOvSkinData() const;
+  void SetOvSkinData(TOvbsSkinData* ASkinData);
+  TEventInitSkinData GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
+  void SetOnInitialiseSkinData(TEventInitSkinData AEvenement) { FOnInitialiseSkinData = AEvenement; }
+  bool IsInitialized() const { return GetOvSkinData() != nullptr; }
+  bool Init();
+  void InitSiNecessaire() {
+    if (!IsInitialized()) Init();
+  }
+  bool GetUseSkinFont() const { return FUseSkinFont; }
+  void SetUseSkinFont(bool AValeur) { FUseSkinFont = AValeur; }
+  void ResetSkinData(bool ATraiteControleFils);
+
+ private:
+  IControleSkinPack* Pack() const;
+  // Writes when the value differs; nil also disables the skin element.
+  bool Ecrire(TOvbsSkinData* ASkinData);
+  TEventInitSkinData FOnInitialiseSkinData;
+  bool FUseSkinFont = true;
+  TControle* FControl;
+};
+
 // The skinnable interface of a control, forwarded to its link (a control implementing it
-// derives from ISkinnable and this helper).
+// derives from this helper).
 class TSkinnableParLien : public ISkinnable {
  public:
   TOvCustomSkinnable& LienSkin() { return FLienSkin; }

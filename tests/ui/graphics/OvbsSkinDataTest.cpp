@@ -132,5 +132,48 @@ TEST(OutilSkinnable, RechercheParLesParentsEtPropagation) {
   EXPECT_EQ(evenements, 1);  // nil fires nothing
 }
 
+// A subclass of a pack control: the skin data is its own property.
+class TControlePack : public TControle, public IControleSkinPack {
+  QL_CLASS(TControlePack, TControle)
+
+ public:
+  explicit TControlePack(TComposant* AOwner) : TControle(AOwner), Lien(this) {}
+  TOvbsSkinData* GetSkinDataPack() override { return Donnees; }
+  void SetSkinDataPack(TOvbsSkinData* d) override {
+    Donnees = d;
+    ++Ecritures;
+  }
+  bool AvecNumeroElement() override { return true; }
+  void SetNumeroElementSkin(Integer n) override { Element = n; }
+  TOvbsSkinData* Donnees = nullptr;
+  Integer Element = 4;
+  int Ecritures = 0;
+  TOvBSCustomSkinnable Lien;
+};
+
+TEST(OvBSCustomSkinnable, ProprieteDuControleDuPack) {
+  TOvbsSkinData d(nullptr);
+  TControleSkinne racine(nullptr);
+  racine.SetOvSkinData(&d);
+  auto* pack = Construire<TControlePack>(&racine);
+  pack->SetParent(&racine);
+  EXPECT_FALSE(pack->Lien.IsInitialized());
+  int evenements = 0;
+  struct Compteur {
+    int* n;
+    void Sur(TOvbsSkinData*) { ++*n; }
+  } compteur{&evenements};
+  pack->Lien.SetOnInitialiseSkinData(TEventInitSkinData(&compteur, &Compteur::Sur));
+  pack->Lien.InitSiNecessaire();
+  EXPECT_EQ(pack->Donnees, &d);
+  EXPECT_EQ(evenements, 1);
+  pack->Lien.SetOvSkinData(&d);  // the same value: not written again
+  EXPECT_EQ(pack->Ecritures, 1);
+  pack->Lien.ResetSkinData(false);
+  EXPECT_EQ(pack->Donnees, nullptr);
+  EXPECT_EQ(pack->Element, -1);  // nil disables the skin element
+  EXPECT_EQ(evenements, 1);
+}
+
 }  // namespace
 }  // namespace ql
