@@ -25,15 +25,8 @@ TOvCustomPanelArrondi::TOvCustomPanelArrondi(TComposant* AOwner) : TCustomContro
 }
 
 void TOvCustomPanelArrondi::Paint() {
-  TCanvas& c = *Canvas();
-  c.Brush.Style = TBrushStyle::bsSolid;
-  c.Brush.Color = Color;
-  c.FillRect(ClientRect());
-  if (!Caption.empty()) {
-    TRect r = ClientRect();
-    c.DrawText(Caption, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  }
-  AppliquerArrondis(true, &c, FRegion, ClientRect(), true);
+  PeindreFondEtTitre(Color);
+  AppliquerArrondis(true, Canvas(), FRegion, ClientRect(), true);
 }
 
 void TOvCustomPanelArrondi::Resize() {

@@ -59,22 +59,10 @@ void TOvCustomSkinPanel::ShowingChanged() {
   if (OnShowingChanged) OnShowingChanged(this);
 }
 
-void TOvCustomSkinPanel::PeindrePanneau() {
-  TCanvas& c = *Canvas();
-  c.Brush.Style = TBrushStyle::bsSolid;
-  c.Brush.Color = Color;
-  c.FillRect(ClientRect());
-  if (!Caption.empty()) {
-    TRect r = ClientRect();
-    c.Brush.Style = TBrushStyle::bsClear;
-    c.DrawText(Caption, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  }
-}
-
 void TOvCustomSkinPanel::Paint() {
   // The first background erase joins the skin.
   LienSkin().InitSiNecessaire();
-  PeindrePanneau();
+  PeindreFondEtTitre(Color);
   if (OnPaint) OnPaint(this);
 }
 

@@ -45,8 +45,6 @@ class TOvCustomSkinPanel : public TCustomControl, public TSkinnableParLien, publ
   void Paint() override;
   void Resize() override;
   void ShowingChanged() override;
-  // The class library's panel painting: the background and the centred caption.
-  void PeindrePanneau();
 
  private:
   Possede<TOvTransmetteurActivation> FRelais;

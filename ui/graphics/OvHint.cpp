@@ -82,6 +82,17 @@ bool TOvHint::ShouldHideHint() {
   return THintWindow::ShouldHideHint();
 }
 
+void TOvHint::PeindreFond(const TRegionArrondie& ARegion, bool& ARegionEnAttente) {
+  if (ARegionEnAttente) {
+    Widget()->setMask(RegionArrondie::VersQRegion(ARegion));
+    ARegionEnAttente = false;
+  }
+  TCanvas& c = *Canvas();
+  c.Brush.Color = Color;
+  c.FillRect(ClientRect());
+  RegionArrondie::Encadrer(c, ARegion, clBlack, 1);
+}
+
 void TOvHintSansAnimation::ActivateHint(const TRect& ARect, const String& AHint) {
   const bool animation = QApplication::isEffectEnabled(Qt::UI_AnimateTooltip);
   if (animation) QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
@@ -182,15 +193,8 @@ void TOvHintBulle::ActivateHintData(const TRect& ARect, const String& AHint, Pos
 }
 
 void TOvHintBulle::Paint() {
-  const TRegionArrondie region = RegionBulle(FPosition, Width(), Height(), FRayon);
-  if (FRegionEnAttente) {
-    Widget()->setMask(RegionArrondie::VersQRegion(region));
-    FRegionEnAttente = false;
-  }
+  PeindreFond(RegionBulle(FPosition, Width(), Height(), FRayon), FRegionEnAttente);
   TCanvas& c = *Canvas();
-  c.Brush.Color = Color;
-  c.FillRect(ClientRect());
-  RegionArrondie::Encadrer(c, region, clBlack, 1);
   TRect t = ClientRect();
   if (FPosition == 0 || FPosition == 2) t.Left += 10; else t.Right -= 10;
   if (FPosition == 0 || FPosition == 1) t.Top += 10; else t.Bottom -= 10;
@@ -215,15 +219,7 @@ void TOvHintArrondi::ActivateHintData(const TRect& ARect, const String& AHint, P
 }
 
 void TOvHintArrondi::Paint() {
-  const TRegionArrondie region = RegionArrondie::RectangleArrondi(Rect(0, 0, Width() + 1, Height() + 1), 2 * FRayon);
-  if (FRegionEnAttente) {
-    Widget()->setMask(RegionArrondie::VersQRegion(region));
-    FRegionEnAttente = false;
-  }
-  TCanvas& c = *Canvas();
-  c.Brush.Color = Color;
-  c.FillRect(ClientRect());
-  RegionArrondie::Encadrer(c, region, clBlack, 1);
+  PeindreFond(RegionArrondie::RectangleArrondi(Rect(0, 0, Width() + 1, Height() + 1), 2 * FRayon), FRegionEnAttente);
   DessinerTexte(Rect(FRayon, 2, Width() - FRayon, Height() - 1));
 }
 

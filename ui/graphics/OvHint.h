@@ -79,6 +79,11 @@ class TOvHint : public THintWindow {
   bool ShouldHideHint() override;
   TOvHintProprietes* Proprietes() const { return FProprietes; }
 
+ protected:
+  // The window takes the region when one is pending; the background is filled and the region
+  // framed in black.
+  void PeindreFond(const TRegionArrondie& ARegion, bool& ARegionEnAttente);
+
  private:
   TOvHintProprietes* FProprietes = nullptr;
 };

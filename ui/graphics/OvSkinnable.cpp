@@ -9,30 +9,35 @@ namespace ql {
 IPtr<IGestionSkin> GetGestionSkin() { return TSingletonDictionnaireExtensions::Extension<IGestionSkin>(); }
 IPtr<IModeCommit> GetModeCommit() { return TSingletonDictionnaireExtensions::Extension<IModeCommit>(); }
 
-void TOvCustomSkinnable::SetOvSkinData(TOvbsSkinData* ASkinData) {
-  if (ASkinData == FOvSkinData) return;
-  FOvSkinData = ASkinData;
+void TOvLienSkin::SetOvSkinData(TOvbsSkinData* ASkinData) {
+  if (!Ecrire(ASkinData)) return;
   TOutilSkinnable::PropagerSkinData(FControl, ASkinData);
   if (ASkinData && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
 }
 
-bool TOvCustomSkinnable::Init() {
+bool TOvLienSkin::Init() {
   TOvbsSkinData* donnees = nullptr;
   if (!TOutilSkinnable::ChercherSkinDataParent(FControl, donnees)) return false;
   SetOvSkinData(donnees);
   return true;
 }
 
-void TOvCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
+void TOvLienSkin::ResetSkinData(bool ATraiteControleFils) {
   if (ATraiteControleFils)
     SetOvSkinData(nullptr);
   else
-    FOvSkinData = nullptr;
+    Ecrire(nullptr);
+}
+
+bool TOvCustomSkinnable::Ecrire(TOvbsSkinData* ASkinData) {
+  if (ASkinData == FOvSkinData) return false;
+  FOvSkinData = ASkinData;
+  return true;
 }
 
 IControleSkinPack* TOvBSCustomSkinnable::Pack() const { return dynamic_cast<IControleSkinPack*>(FControl); }
 
-TOvbsSkinData* TOvBSCustomSkinnable::GetOvSkinData() const {
+TOvbsSkinData* TOvBSCustomSkinnable::Lire() const {
   IControleSkinPack* p = Pack();
   return p ? p->GetSkinDataPack() : nullptr;
 }
@@ -43,26 +48,6 @@ bool TOvBSCustomSkinnable::Ecrire(TOvbsSkinData* ASkinData) {
   p->SetSkinDataPack(ASkinData);
   if (!ASkinData && p->AvecNumeroElement()) p->SetNumeroElementSkin(-1);
   return true;
-}
-
-void TOvBSCustomSkinnable::SetOvSkinData(TOvbsSkinData* ASkinData) {
-  if (!Ecrire(ASkinData)) return;
-  TOutilSkinnable::PropagerSkinData(FControl, ASkinData);
-  if (ASkinData && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
-}
-
-bool TOvBSCustomSkinnable::Init() {
-  TOvbsSkinData* donnees = nullptr;
-  if (!TOutilSkinnable::ChercherSkinDataParent(FControl, donnees)) return false;
-  SetOvSkinData(donnees);
-  return true;
-}
-
-void TOvBSCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
-  if (ATraiteControleFils)
-    SetOvSkinData(nullptr);
-  else
-    Ecrire(nullptr);
 }
 
 bool TOutilSkinnable::ChercherSkinData(TControle* AControl, TOvbsSkinData*& AObjetSkinData) {

@@ -31,18 +31,18 @@ struct ISkinnable : virtual IInterface {
   virtual void ResetSkinData(bool ATraiteControleFils) = 0;
 };
 
-// The link of the program's own controls (the skin data is not owned).
-class TOvCustomSkinnable : public TObject {
-  QL_CLASS(TOvCustomSkinnable, TObject)
+// What both skinnable links share: the look-up from the parents, handing data down to the
+// children and the initialisation event; where the data is kept is each link's own.
+class TOvLienSkin : public TObject {
+  QL_CLASS(TOvLienSkin, TObject)
 
  public:
-  explicit TOvCustomSkinnable(TControle* AControl) : FControl(AControl) {}
-  TOvbsSkinData* GetOvSkinData() const { return FOvSkinData; }
+  TOvbsSkinData* GetOvSkinData() const { return Lire(); }
   // Hands the data down to the control's children and fires the event for non-nil data.
   void SetOvSkinData(TOvbsSkinData* ASkinData);
   TEventInitSkinData GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
   void SetOnInitialiseSkinData(TEventInitSkinData AEvenement) { FOnInitialiseSkinData = AEvenement; }
-  bool IsInitialized() const { return FOvSkinData != nullptr; }
+  bool IsInitialized() const { return Lire() != nullptr; }
   // Looks the data up from the control's parent; answers whether it was found.
   bool Init();
   void InitSiNecessaire() {
@@ -50,13 +50,34 @@ class TOvCustomSkinnable : public TObject {
   }
   bool GetUseSkinFont() const { return FUseSkinFont; }
   void SetUseSkinFont(bool AValeur) { FUseSkinFont = AValeur; }
+  // With true the children are cleared too; with false the link's data alone.
   void ResetSkinData(bool ATraiteControleFils);
+
+ protected:
+  explicit TOvLienSkin(TControle* AControl) : FControl(AControl) {}
+  virtual TOvbsSkinData* Lire() const = 0;
+  // Answers whether the data changed.
+  virtual bool Ecrire(TOvbsSkinData* ASkinData) = 0;
+  TControle* FControl;
+
+ private:
+  TEventInitSkinData FOnInitialiseSkinData;
+  bool FUseSkinFont = true;
+};
+
+// The link of the program's own controls (the skin data is not owned).
+class TOvCustomSkinnable : public TOvLienSkin {
+  QL_CLASS(TOvCustomSkinnable, TOvLienSkin)
+
+ public:
+  explicit TOvCustomSkinnable(TControle* AControl) : TOvLienSkin(AControl) {}
+
+ protected:
+  TOvbsSkinData* Lire() const override { return FOvSkinData; }
+  bool Ecrire(TOvbsSkinData* ASkinData) override;
 
  private:
   TOvbsSkinData* FOvSkinData = nullptr;
-  TEventInitSkinData FOnInitialiseSkinData;
-  bool FUseSkinFont = true;
-  TControle* FControl;
 };
 
 // What a subclass of a skin-pack control offers its link: the control's own skin-data property
@@ -71,32 +92,19 @@ struct IControleSkinPack : virtual IInterface {
 };
 
 // The link of the program's subclasses of skin-pack controls: the skin data is the pack
-// control's own property.
-class TOvBSCustomSkinnable : public TObject {
-  QL_CLASS(TOvBSCustomSkinnable, TObject)
+// control's own property, written only when it differs; nil also disables the skin element.
+class TOvBSCustomSkinnable : public TOvLienSkin {
+  QL_CLASS(TOvBSCustomSkinnable, TOvLienSkin)
 
  public:
-  explicit TOvBSCustomSkinnable(TControle* AControl) : FControl(AControl) {}
-  TOvbsSkinData* GetOvSkinData() const;
-  void SetOvSkinData(TOvbsSkinData* ASkinData);
-  TEventInitSkinData GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
-  void SetOnInitialiseSkinData(TEventInitSkinData AEvenement) { FOnInitialiseSkinData = AEvenement; }
-  bool IsInitialized() const { return GetOvSkinData() != nullptr; }
-  bool Init();
-  void InitSiNecessaire() {
-    if (!IsInitialized()) Init();
-  }
-  bool GetUseSkinFont() const { return FUseSkinFont; }
-  void SetUseSkinFont(bool AValeur) { FUseSkinFont = AValeur; }
-  void ResetSkinData(bool ATraiteControleFils);
+  explicit TOvBSCustomSkinnable(TControle* AControl) : TOvLienSkin(AControl) {}
+
+ protected:
+  TOvbsSkinData* Lire() const override;
+  bool Ecrire(TOvbsSkinData* ASkinData) override;
 
  private:
   IControleSkinPack* Pack() const;
-  // Writes when the value differs; nil also disables the skin element.
-  bool Ecrire(TOvbsSkinData* ASkinData);
-  TEventInitSkinData FOnInitialiseSkinData;
-  bool FUseSkinFont = true;
-  TControle* FControl;
 };
 
 // The skinnable interface of a control, forwarded to its link (a control implementing it

@@ -76,6 +76,18 @@ void TCustomControl::RecevoirPeinture(QPainter* APainter) {
   FCanvas.DefinirPainter(nullptr);
 }
 
+void TCustomControl::PeindreFondEtTitre(TColor ACouleur) {
+  TCanvas& c = FCanvas;
+  c.Brush.Style = TBrushStyle::bsSolid;
+  c.Brush.Color = ACouleur;
+  c.FillRect(ClientRect());
+  if (Caption.empty()) return;
+  TRect r = ClientRect();
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.DrawText(Caption, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  c.Brush.Style = TBrushStyle::bsSolid;
+}
+
 void TCustomControl::SetEnabled(bool AValeur) {
   const bool avant = Enabled();
   TControle::SetEnabled(AValeur);

@@ -40,6 +40,10 @@ class TCustomControl : public TControle {
   virtual void EnabledChanged() {}
   virtual void ShowingChanged() {}
 
+ protected:
+  // The class library's panel painting: the background in the colour, the caption centred.
+  void PeindreFondEtTitre(TColor ACouleur);
+
  private:
   TCanvas FCanvas{nullptr};
 };
