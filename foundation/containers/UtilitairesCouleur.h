@@ -36,7 +36,7 @@ class TOvCouleurActive : public TObject {
  private:
   TControleCouleurs* FParent;
   TColor FCouleurActive = 0;
-  TColor FCouleurInactive = 0;
+  TColor FCouleurInactive = 0xB3B3B3;  // the grey set's CouleurMoyen1
 };
 
 }  // namespace ql

@@ -64,6 +64,9 @@ TEST(UtilitairesCouleur, FormesDuPixelEtConversions) {
   EXPECT_TRUE(TUtilitairesCouleur::EstUnNiveauDeGris(0x4D4D4D));
   EXPECT_FALSE(TUtilitairesCouleur::EstUnNiveauDeGris(0x4D4D4E));
   EXPECT_TRUE(TUtilitairesCouleur::CouleursIdentique({1, 2, 3, 0}, {1, 2, 3, 9}));
+  const TOvCouleurActive paire;
+  EXPECT_EQ(paire.CouleurActive(), 0);
+  EXPECT_EQ(paire.CouleurInactive(), 0xB3B3B3);
 }
 
 TEST(UtilitairesCouleur, CouleurDominante) {
