@@ -56,6 +56,8 @@ void TTymCustomPanel::Cadre3D(TRect& ARect, TColor AHaut, TColor ABas, Integer A
 void TTymCustomPanel::Paint() {
   TCanvas& c = *Canvas();
   TRect r = ClientRect();
+  // A single border is the window's thin frame, drawn here around everything.
+  if (FBorderStyle == TBorderStyle::bsSingle) Cadre3D(r, clWindowFrame, clWindowFrame, 1);
   if (FBevelOuter != TBevelCut::bvNone) {
     const bool releve = FBevelOuter == TBevelCut::bvRaised;
     Cadre3D(r, releve ? BevelOuterLightColor : BevelOuterShadowColor, releve ? BevelOuterShadowColor : BevelOuterLightColor,

@@ -192,6 +192,10 @@ TEST(TymPanel, CouleursCadreEtTitre) {
   gris.DisabledColor = 0x0000FF;
   image = gris.Widget()->grab().toImage();
   EXPECT_EQ(image.pixelColor(50, 20), QColor(255, 0, 0));
+  gris.SetBorderStyle(TBorderStyle::bsSingle);
+  image = gris.Widget()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(0, 20), QColor(0x64, 0x64, 0x64));  // the thin frame (window frame colour)
+  EXPECT_EQ(image.pixelColor(1, 20), QColor(255, 0, 0));
   p.Caption = u"Panneau";
   essais::EnregistrerCapture(p, "TymPanel");
 }
