@@ -63,6 +63,10 @@ void TOvCustomSkinPanel::Paint() {
   // The first background erase joins the skin.
   LienSkin().InitSiNecessaire();
   PeindreFondEtTitre(Color);
+  TRect r = ClientRect();
+  Biseau(r, BevelOuter, clBtnHighlight, clBtnShadow, BevelWidth);
+  Cadre3D(r, Color, Color, BorderWidth);
+  Biseau(r, BevelInner, clBtnHighlight, clBtnShadow, BevelWidth);
   if (OnPaint) OnPaint(this);
 }
 

@@ -17,6 +17,11 @@ class TOvCustomSkinPanel : public TCustomControl, public TSkinnableParLien, publ
   ~TOvCustomSkinPanel() override;
 
   TColor Color = clBtnFace;
+  // The class library's panel frame: its bevels and border width.
+  TBevelCut BevelOuter = TBevelCut::bvRaised;
+  TBevelCut BevelInner = TBevelCut::bvNone;
+  Integer BevelWidth = 1;
+  Integer BorderWidth = 0;
   bool GestionActivation = false;
   std::function<void(TObject*)> OnPreResize;
   std::function<void(TObject*)> OnPostResize;

@@ -38,35 +38,14 @@ String TTymCustomPanel::TexteAffiche() const {
   return EperluettesLitterales ? TOvEcrireTexte::DoublerEperluette(t) : t;
 }
 
-void TTymCustomPanel::Cadre3D(TRect& ARect, TColor AHaut, TColor ABas, Integer ALargeur) {
-  TCanvas& c = *Canvas();
-  c.Pen.Width = 1;
-  for (Integer i = 0; i < ALargeur; ++i) {
-    c.Pen.Color = AHaut;
-    c.MoveTo(ARect.Left, ARect.Bottom - 1);
-    c.LineTo(ARect.Left, ARect.Top);
-    c.LineTo(ARect.Right - 1, ARect.Top);
-    c.Pen.Color = ABas;
-    c.LineTo(ARect.Right - 1, ARect.Bottom - 1);
-    c.LineTo(ARect.Left, ARect.Bottom - 1);
-    ARect = Rect(ARect.Left + 1, ARect.Top + 1, ARect.Right - 1, ARect.Bottom - 1);
-  }
-}
-
 void TTymCustomPanel::Paint() {
   TCanvas& c = *Canvas();
   TRect r = ClientRect();
-  if (FBevelOuter != TBevelCut::bvNone) {
-    const bool releve = FBevelOuter == TBevelCut::bvRaised;
-    Cadre3D(r, releve ? BevelOuterLightColor : BevelOuterShadowColor, releve ? BevelOuterShadowColor : BevelOuterLightColor,
-            FBevelWidth);
-  }
+  // A single border is the window's thin frame, drawn here around everything.
+  if (FBorderStyle == TBorderStyle::bsSingle) Cadre3D(r, clWindowFrame, clWindowFrame, 1);
+  Biseau(r, FBevelOuter, BevelOuterLightColor, BevelOuterShadowColor, FBevelWidth);
   Cadre3D(r, Color, Color, FBorderWidth);
-  if (FBevelInner != TBevelCut::bvNone) {
-    const bool releve = FBevelInner == TBevelCut::bvRaised;
-    Cadre3D(r, releve ? BevelInnerLightColor : BevelInnerShadowColor, releve ? BevelInnerShadowColor : BevelInnerLightColor,
-            FBevelWidth);
-  }
+  Biseau(r, FBevelInner, BevelInnerLightColor, BevelInnerShadowColor, FBevelWidth);
   c.Brush.Style = TBrushStyle::bsSolid;
   c.Brush.Color = (Enabled() || DisabledColor == clNone) ? Color : DisabledColor;
   c.FillRect(r);

@@ -7,9 +7,6 @@
 
 namespace ql {
 
-enum class TBevelCut : Byte { bvNone, bvLowered, bvRaised, bvSpace };
-enum class TBorderStyle : Byte { bsNone, bsSingle };
-
 class TTymCustomPanel : public TCustomControl {
   QL_CLASS(TTymCustomPanel, TCustomControl)
 
@@ -54,7 +51,6 @@ class TTymCustomPanel : public TCustomControl {
   void EnabledChanged() override;
 
  private:
-  void Cadre3D(TRect& ARect, TColor AHaut, TColor ABas, Integer ALargeur);
   void Recalculer();
   TBevelCut FBevelInner = TBevelCut::bvNone;
   TBevelCut FBevelOuter = TBevelCut::bvRaised;

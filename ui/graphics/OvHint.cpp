@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -323,8 +325,26 @@ struct THintManager::TAffichage : public QObject {
 
 THintManager::~THintManager() { FAffichage.reset(); }
 
+namespace {
+namespace OvHint_ {
+// The class library's hint delays: shown after 500 ms, hidden after 2,500 ms.
+class TStyleDelaisHint : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+    if (h == QStyle::SH_ToolTip_WakeUpDelay) return 500;
+    if (h == QStyle::SH_ToolTip_FallAsleepDelay) return 2500;
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
+};
+}  // namespace OvHint_
+}  // namespace
+
 void THintManager::Installer() {
-  if (!FAffichage && QApplication::instance()) FAffichage = std::make_unique<TAffichage>(this);
+  if (FAffichage || !QApplication::instance()) return;
+  FAffichage = std::make_unique<TAffichage>(this);
+  if (!dynamic_cast<OvHint_::TStyleDelaisHint*>(QApplication::style()))
+    QApplication::setStyle(new OvHint_::TStyleDelaisHint(QStyleFactory::create(QApplication::style()->name())));
 }
 
 }  // namespace ql

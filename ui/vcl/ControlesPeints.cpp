@@ -88,6 +88,28 @@ void TCustomControl::PeindreFondEtTitre(TColor ACouleur) {
   c.Brush.Style = TBrushStyle::bsSolid;
 }
 
+void TCustomControl::Cadre3D(TRect& ARect, TColor AHaut, TColor ABas, Integer ALargeur) {
+  TCanvas& c = FCanvas;
+  c.Pen.Width = 1;
+  c.Pen.Style = TPenStyle::psSolid;
+  for (Integer i = 0; i < ALargeur; ++i) {
+    c.Pen.Color = AHaut;
+    c.MoveTo(ARect.Left, ARect.Bottom - 1);
+    c.LineTo(ARect.Left, ARect.Top);
+    c.LineTo(ARect.Right - 1, ARect.Top);
+    c.Pen.Color = ABas;
+    c.LineTo(ARect.Right - 1, ARect.Bottom - 1);
+    c.LineTo(ARect.Left, ARect.Bottom - 1);
+    ARect = Rect(ARect.Left + 1, ARect.Top + 1, ARect.Right - 1, ARect.Bottom - 1);
+  }
+}
+
+void TCustomControl::Biseau(TRect& ARect, TBevelCut ACoupe, TColor AClair, TColor AOmbre, Integer ALargeur) {
+  if (ACoupe == TBevelCut::bvNone) return;
+  const bool releve = ACoupe == TBevelCut::bvRaised;
+  Cadre3D(ARect, releve ? AClair : AOmbre, releve ? AOmbre : AClair, ALargeur);
+}
+
 void TCustomControl::SetEnabled(bool AValeur) {
   const bool avant = Enabled();
   TControle::SetEnabled(AValeur);

@@ -8,6 +8,8 @@
 namespace ql {
 
 enum class TMouseButton : Byte { mbLeft, mbRight, mbMiddle };
+enum class TBevelCut : Byte { bvNone, bvLowered, bvRaised, bvSpace };
+enum class TBorderStyle : Byte { bsNone, bsSingle };
 
 class TCustomControl : public TControle {
   QL_CLASS(TCustomControl, TControle)
@@ -43,6 +45,11 @@ class TCustomControl : public TControle {
  protected:
   // The class library's panel painting: the background in the colour, the caption centred.
   void PeindreFondEtTitre(TColor ACouleur);
+  // A 3-D frame ALargeur pixels wide (AHaut on top and left, ABas on bottom and right); the
+  // rectangle shrinks by the frame.
+  void Cadre3D(TRect& ARect, TColor AHaut, TColor ABas, Integer ALargeur);
+  // A bevel of that cut in the light and shadow colours (raised: light on top).
+  void Biseau(TRect& ARect, TBevelCut ACoupe, TColor AClair, TColor AOmbre, Integer ALargeur);
 
  private:
   TCanvas FCanvas{nullptr};

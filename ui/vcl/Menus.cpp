@@ -83,10 +83,14 @@ TAffichageMenu& Affichage() {
 }
 
 // The window of a shown menu: the visible items one under the other, drawn and measured by
-// their handlers; a click on an enabled item that is no separator chooses it.
+// their handlers; hovering an item with sub-items opens them beside it in a window of the same
+// kind; a click on an enabled item that is no separator and has no sub-items chooses it and
+// closes the whole chain.
 class TFenetreMenu : public QWidget {
  public:
-  TFenetreMenu(TMenuItem* racine) : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), FRacine(racine) {
+  TFenetreMenu(TPopupMenu& menu, TMenuItem* racine, TFenetreMenu* parent)
+      : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), FMenu(menu), FParent(parent) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     TCanvas mesure(nullptr);
     Integer largeur = 0, y = 0;
@@ -102,8 +106,27 @@ class TFenetreMenu : public QWidget {
     for (auto& l : FLignes) l.R.Right = largeur;
     resize(std::max<Integer>(largeur, 1), std::max<Integer>(y, 1));
   }
+  ~TFenetreMenu() override { delete FSousMenu.data(); }
   TMenuItem* Choisi = nullptr;
   bool Ferme = false;
+  TFenetreMenu* SousMenu() const { return FSousMenu.data(); }
+  // The place of an item (window coordinates), for tests that drive the mouse.
+  QPoint CentreDe(const TMenuItem* item) const {
+    for (const auto& l : FLignes)
+      if (l.Item == item) return QPoint((l.R.Left + l.R.Right) / 2, (l.R.Top + l.R.Bottom) / 2);
+    return QPoint(-1, -1);
+  }
+  void Montrer(QPoint position) {
+    move(position);
+    FMenu.AjusterFenetre(this);
+    show();
+  }
+  void Choisir(TMenuItem* item) {
+    for (TFenetreMenu* f = this; f; f = f->FParent) {
+      f->Choisi = item;
+      f->close();
+    }
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -115,13 +138,23 @@ class TFenetreMenu : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override {
     TMenuItem* avant = FSurvole;
     FSurvole = ItemEn(e->position().toPoint().y());
-    if (avant != FSurvole) update();
+    if (avant == FSurvole) return;
+    update();
+    if (FSousMenu && FSousMenuDe != FSurvole) {
+      FSousMenu->close();
+      delete FSousMenu.data();
+    }
+    if (FSurvole && FSurvole->Count() > 0 && FSurvole->Enabled && !FSousMenu) {
+      FSousMenu = new TFenetreMenu(FMenu, FSurvole, this);
+      FSousMenuDe = FSurvole;
+      for (const auto& l : FLignes)
+        if (l.Item == FSurvole) FSousMenu->Montrer(mapToGlobal(QPoint(l.R.Right, l.R.Top)));
+    }
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     TMenuItem* i = ItemEn(e->position().toPoint().y());
     if (!i || !i->Enabled || i->EstSeparateur() || i->Count() > 0) return;
-    Choisi = i;
-    close();
+    Choisir(i);
   }
   void closeEvent(QCloseEvent* e) override {
     Ferme = true;
@@ -138,9 +171,12 @@ class TFenetreMenu : public QWidget {
     TMenuItem* Item;
     TRect R;
   };
-  TMenuItem* FRacine;
+  TPopupMenu& FMenu;
+  TFenetreMenu* FParent;
   std::vector<TLigne> FLignes;
   TMenuItem* FSurvole = nullptr;
+  QPointer<TFenetreMenu> FSousMenu;
+  TMenuItem* FSousMenuDe = nullptr;
 };
 }  // namespace
 
@@ -151,11 +187,8 @@ TAffichageMenu DefinirAffichage(TAffichageMenu AAffichage) {
 }
 
 TMenuItem* AfficherParDefaut(TPopupMenu& AMenu, Integer X, Integer Y) {
-  QPointer<TFenetreMenu> f = new TFenetreMenu(AMenu.Items());
-  f->setAttribute(Qt::WA_DeleteOnClose, false);
-  f->move(X, Y);
-  AMenu.AjusterFenetre(f);
-  f->show();
+  QPointer<TFenetreMenu> f = new TFenetreMenu(AMenu, AMenu.Items(), nullptr);
+  f->Montrer(QPoint(X, Y));
   QEventLoop boucle;
   while (f && !f->Ferme && f->isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
   TMenuItem* choisi = f ? f->Choisi : nullptr;

@@ -8,6 +8,7 @@
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvPNGImage.h"
 #include "ui/graphics/OvbsSkinData.h"
+#include "ui/vcl/PontQt.h"
 
 namespace ql {
 namespace {
@@ -128,6 +129,10 @@ TEST(OvSkinPanel, CouleurDeLaSkinDesLaPose) {
   EXPECT_EQ(apresSkin, 1);
   panneau->SetBounds(0, 0, 80, 30);
   panneau->Caption = u"Panneau";
+  const QImage image = panneau->Widget()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(0, 15), QColor(0xFF, 0xFF, 0xFF));  // raised: light on the left
+  EXPECT_EQ(image.pixelColor(79, 15), QColor(0xA0, 0xA0, 0xA0));  // shadow on the right
+  EXPECT_EQ(PontQt::DepuisQColor(image.pixelColor(5, 3)), OvConstantes::JeuCouleurs(3).CouleurLight);
   essais::EnregistrerCapture(*panneau, "OvSkinPanel");
   EXPECT_EQ(TOvCustomSkinPanel::LargeurCadre(2, true, true, 3, true), 9);
   EXPECT_EQ(TOvCustomSkinPanel::LargeurCadre(0, false, false, 3, false), 0);
@@ -192,6 +197,10 @@ TEST(TymPanel, CouleursCadreEtTitre) {
   gris.DisabledColor = 0x0000FF;
   image = gris.Widget()->grab().toImage();
   EXPECT_EQ(image.pixelColor(50, 20), QColor(255, 0, 0));
+  gris.SetBorderStyle(TBorderStyle::bsSingle);
+  image = gris.Widget()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(0, 20), QColor(0x64, 0x64, 0x64));  // the thin frame (window frame colour)
+  EXPECT_EQ(image.pixelColor(1, 20), QColor(255, 0, 0));
   p.Caption = u"Panneau";
   essais::EnregistrerCapture(p, "TymPanel");
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include "ui/graphics/MenuUtilitaires.h"
 #include "ui/graphics/OvPopupMenu.h"
@@ -126,6 +128,33 @@ TEST(OvPopupMenu, AnimationRemiseMemeSiLaCommandeEchoue) {
   EXPECT_EQ(ouvertures, 2);
   EXPECT_EQ(fermetures, 2);
   Menus::DefinirAffichage(ancien);
+}
+
+void EnvoyerSouris(QWidget* w, QEvent::Type type, QPoint p) {
+  QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                type == QEvent::MouseMove ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST(MenuAffiche, SousMenuOuvertAuSurvolEtChoix) {
+  TPopupMenu m(nullptr);  // items without handlers: 20 pixels high each
+  m.Items()->Add(ItemMenu(u"Premier"));
+  TMenuItem* parent = m.Items()->Add(ItemMenu(u"Sous-menu", false));
+  TMenuItem* choisi = parent->Add(ItemMenu(u"Dedans", false));
+  int clics = 0;
+  choisi->OnClick = [&](TMenuItem*) { ++clics; };
+  QWidget* sous = nullptr;
+  QTimer::singleShot(0, [&] {
+    QWidget* haut = QApplication::activePopupWidget();
+    ASSERT_NE(haut, nullptr);
+    EnvoyerSouris(haut, QEvent::MouseMove, QPoint(40, 30));  // over the item with sub-items
+    sous = QApplication::activePopupWidget();
+    ASSERT_NE(sous, haut);
+    EnvoyerSouris(sous, QEvent::MouseButtonRelease, QPoint(40, 10));
+  });
+  m.Popup(100, 100);
+  EXPECT_EQ(clics, 1);  // chosen in the sub-menu, run once the menus closed
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST(RegionArrondie, CoinsDuMenuPlat) {

@@ -4,6 +4,9 @@
 
 #include <thread>
 
+#include <QApplication>
+#include <QStyle>
+
 #include "ui/CaptureControle.h"
 #include "ui/controls/vclpanel.h"
 #include "ui/graphics/OvHint.h"
@@ -50,6 +53,18 @@ TEST(HintManager, ChoixDeLaClasse) {
   m.OnShowHint(rien, montrer, vide);  // an empty text: no data, nothing chosen
   EXPECT_FALSE(vide.HintData);
   EXPECT_EQ(vide.HintWindowClass, nullptr);
+}
+
+TEST(HintManager, DelaisDeLaBibliotheque) {
+  {
+    THintManager m;
+    m.Installer();
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
+  }
+  THintManager encore;
+  encore.Installer();  // the style is not stacked again
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
 
 TEST(OvHint, SensibiliteAuClavier) {

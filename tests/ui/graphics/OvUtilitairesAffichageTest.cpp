@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
 
 #include "platform/rtl/Exception.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
@@ -169,6 +171,31 @@ TEST(OvSauvegardeCanvas, RemetPoliceStyloEtPinceau) {
   EXPECT_EQ(c.Brush.Color, 0x123456);
   EXPECT_EQ(c.Pen.Width, 1);
   EXPECT_EQ(p.transform().dx(), 0);  // the painter's state came back too
+}
+
+TEST(OvDessinerObjet, FondDuParentSousLeControleEtRectangleEcran) {
+  TControle parent(nullptr);
+  parent.SetBounds(0, 0, 100, 60);
+  QPalette palette = parent.Widget()->palette();
+  palette.setColor(QPalette::Window, QColor(0, 0, 255));
+  parent.Widget()->setPalette(palette);
+  auto* enfant = Construire<TControle>(&parent);
+  enfant->SetParent(&parent);
+  enfant->SetBounds(20, 10, 30, 20);
+  TBitmap b;
+  b.SetSize(30, 20);
+  TOvDessinerObjet::DoTrans(*b.Canvas(), enfant, false);
+  EXPECT_EQ(b.Pixel(5, 5), 0xFF0000);  // the parent's blue background, in the child's place
+  TControle seul(nullptr);
+  TBitmap rien;
+  rien.SetSize(4, 4);
+  TOvDessinerObjet::DoTrans(*rien.Canvas(), &seul, false);  // no parent: nothing
+  EXPECT_EQ(rien.Pixel(1, 1), 0);
+  const TRect r = RectangleEcranControle(enfant);
+  EXPECT_EQ(r.Width(), 30);
+  EXPECT_EQ(r.Height(), 20);
+  const TPoint coin = parent.ClientToScreen({20, 10});
+  EXPECT_EQ((TPoint{r.Left, r.Top}), coin);
 }
 
 }  // namespace

@@ -82,6 +82,26 @@ TEST(EcritureCellules, TitreInactifGrave) {
   EXPECT_EQ(PixelsOu(b, Rect(0, 0, 80, 30), Clair), 0);  // active: once, in the black font
 }
 
+TEST(EcritureCellules, TexteVerticalTourneDansLaCellule) {
+  TBitmap b;
+  b.SetSize(30, 120);
+  TCanvas& c = *b.Canvas();
+  c.Brush.Color = clWhite;
+  c.Font.Size = 10;
+  EcrireTexteVerticalCentre(c, Rect(0, 0, 30, 120), u"Moyenne", true);
+  // The ink of a turned text is taller than wide, and inside the cell.
+  Integer gauche = 30, droite = 0, haut = 120, bas = 0;
+  for (Integer y = 0; y < 120; ++y)
+    for (Integer x = 0; x < 30; ++x)
+      if ((b.Pixel(x, y) & 0xFF) < 0x80) {
+        gauche = std::min(gauche, x), droite = std::max(droite, x);
+        haut = std::min(haut, y), bas = std::max(bas, y);
+      }
+  ASSERT_LT(gauche, droite);
+  EXPECT_GT(bas - haut, 2 * (droite - gauche));
+  EXPECT_EQ(c.Font.Orientation, 0);  // the font is put back
+}
+
 TEST(EcritureCellules, PoliceInclineeEtHachures) {
   TFont f;
   f.Name = String(40, u'x');
