@@ -13,6 +13,7 @@
 #include "database/NetParametresKel_Impression.h"
 #include "database/NetParametresKel_Libelle.h"
 #include "database/NetParametresKel_Monoposte.h"
+#include "database/NetParametresKel_Notation.h"
 #include "database/NetParametresKel_Previsionnel.h"
 #include "database/NetParametresKel_Propriete.h"
 #include "database/NetParametresKel_Quillary.h"
@@ -42,6 +43,7 @@
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
 #include "tables/ParametresKel_Contact.h"
+#include "tables/ParametresKel_Notation.h"
 #include "tables/ParametresKel_Previsionnel.h"
 #include "tables/ParametresKel_Ressources.h"
 
@@ -69,6 +71,7 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresConfiguration",
      &CreerBloc<TNetParametresConfiguration, TParametresConfiguration>},
     {u"TNetParametresContact", &CreerBloc<TNetParametresContact, TParametresContact>},
+    {u"TNetParametresNotation", &CreerBloc<TNetParametresNotation, TParametresNotation>},
     {u"TNetParametresPrevisionnel", &CreerBloc<TNetParametresPrevisionnel, TParametresPrevisionnel>},
     {u"TNetParametresRessources", &CreerBloc<TNetParametresRessources, TParametresRessources>},
     {u"TNetParametresDEP", &CreerBloc<TNetParametresDEP, TParametresDEP>},
