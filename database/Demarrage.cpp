@@ -9,6 +9,7 @@
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
 #include "database/NetParametresKel_GEP.h"
+#include "database/NetParametresKel_Grille.h"
 #include "database/NetParametresKel_Identite.h"
 #include "database/NetParametresKel_Impression.h"
 #include "database/NetParametresKel_Libelle.h"
@@ -43,6 +44,7 @@
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
 #include "tables/ParametresKel_Contact.h"
+#include "tables/ParametresKel_Grille.h"
 #include "tables/ParametresKel_Notation.h"
 #include "tables/ParametresKel_Previsionnel.h"
 #include "tables/ParametresKel_Ressources.h"
@@ -78,6 +80,7 @@ const TypeBloc Blocs[] = {
     {u"TNetParametresExportNotanet",
      &CreerBloc<TNetParametresExportNotanet, TParametresExportNotanet>},
     {u"TNetParametresGEP", &CreerBloc<TNetParametresGEP, TParametresGEP>},
+    {u"TNetParametresGrille", &CreerBloc<TNetParametresGrille, TParametresGrille>},
     {u"TNetParametresIdentite", &CreerBloc<TNetParametresIdentite, TParametresIdentite>},
     {u"TNetParametresImpression", &CreerBloc<TNetParametresImpression, TParametresImpression>},
     {u"TNetParametresLibelle", &CreerBloc<TNetParametresLibelle, TParametresLibelle>},
