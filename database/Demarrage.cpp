@@ -2,6 +2,7 @@
 
 #include "database/BaseXiKel.h"
 #include "database/NetParametresKel_AbsenceEleve.h"
+#include "database/NetParametresKel_Annee.h"
 #include "database/NetParametresKel_Brevet.h"
 #include "database/NetParametresKel_Calculateur.h"
 #include "database/NetParametresKel_Configuration.h"
@@ -43,6 +44,7 @@
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
+#include "tables/ParametresKel_Annee.h"
 #include "tables/ParametresKel_Contact.h"
 #include "tables/ParametresKel_Grille.h"
 #include "tables/ParametresKel_Notation.h"
@@ -68,6 +70,7 @@ struct TypeBloc {
 
 const TypeBloc Blocs[] = {
     {u"TNetParametresAbsenceEleve", &CreerBloc<TNetParametresAbsenceEleve, TParametresAbsenceEleve>},
+    {u"TNetParametresAnnee", &CreerBloc<TNetParametresAnnee, TParametresAnnee>},
     {u"TNetParametresBrevet", &CreerBloc<TNetParametresBrevet, TParametresBrevet>},
     {u"TNetParametresCalculateur", &CreerBloc<TNetParametresCalculateur, TParametresCalculateur>},
     {u"TNetParametresConfiguration",
