@@ -2,6 +2,7 @@
 
 #include "database/BaseXiKel.h"
 #include "database/NetParametresKel_AbsenceEleve.h"
+#include "database/NetParametresKel_Annee.h"
 #include "database/NetParametresKel_Brevet.h"
 #include "database/NetParametresKel_Calculateur.h"
 #include "database/NetParametresKel_Configuration.h"
@@ -9,10 +10,12 @@
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
 #include "database/NetParametresKel_GEP.h"
+#include "database/NetParametresKel_Grille.h"
 #include "database/NetParametresKel_Identite.h"
 #include "database/NetParametresKel_Impression.h"
 #include "database/NetParametresKel_Libelle.h"
 #include "database/NetParametresKel_Monoposte.h"
+#include "database/NetParametresKel_Notation.h"
 #include "database/NetParametresKel_Previsionnel.h"
 #include "database/NetParametresKel_Propriete.h"
 #include "database/NetParametresKel_Quillary.h"
@@ -41,7 +44,10 @@
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
+#include "tables/ParametresKel_Annee.h"
 #include "tables/ParametresKel_Contact.h"
+#include "tables/ParametresKel_Grille.h"
+#include "tables/ParametresKel_Notation.h"
 #include "tables/ParametresKel_Previsionnel.h"
 #include "tables/ParametresKel_Ressources.h"
 
@@ -64,17 +70,20 @@ struct TypeBloc {
 
 const TypeBloc Blocs[] = {
     {u"TNetParametresAbsenceEleve", &CreerBloc<TNetParametresAbsenceEleve, TParametresAbsenceEleve>},
+    {u"TNetParametresAnnee", &CreerBloc<TNetParametresAnnee, TParametresAnnee>},
     {u"TNetParametresBrevet", &CreerBloc<TNetParametresBrevet, TParametresBrevet>},
     {u"TNetParametresCalculateur", &CreerBloc<TNetParametresCalculateur, TParametresCalculateur>},
     {u"TNetParametresConfiguration",
      &CreerBloc<TNetParametresConfiguration, TParametresConfiguration>},
     {u"TNetParametresContact", &CreerBloc<TNetParametresContact, TParametresContact>},
+    {u"TNetParametresNotation", &CreerBloc<TNetParametresNotation, TParametresNotation>},
     {u"TNetParametresPrevisionnel", &CreerBloc<TNetParametresPrevisionnel, TParametresPrevisionnel>},
     {u"TNetParametresRessources", &CreerBloc<TNetParametresRessources, TParametresRessources>},
     {u"TNetParametresDEP", &CreerBloc<TNetParametresDEP, TParametresDEP>},
     {u"TNetParametresExportNotanet",
      &CreerBloc<TNetParametresExportNotanet, TParametresExportNotanet>},
     {u"TNetParametresGEP", &CreerBloc<TNetParametresGEP, TParametresGEP>},
+    {u"TNetParametresGrille", &CreerBloc<TNetParametresGrille, TParametresGrille>},
     {u"TNetParametresIdentite", &CreerBloc<TNetParametresIdentite, TParametresIdentite>},
     {u"TNetParametresImpression", &CreerBloc<TNetParametresImpression, TParametresImpression>},
     {u"TNetParametresLibelle", &CreerBloc<TNetParametresLibelle, TParametresLibelle>},

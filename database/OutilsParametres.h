@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/serialization/Formatter.h"
 #include "foundation/values/ParametresBase.h"
 #include "platform/rtl/TypeInfo.h"
 

@@ -70,7 +70,7 @@ TEST(BaseXiKel, ASchoolBaseMakesTheBlockOfEachOfItsSets) {
     Possede<TNetBaseKel> base(Construire<TNetBaseKel>(0, nullptr, nullptr, nullptr, nullptr, 0, tables.get()));
     base->SetVersionDonnees(Type_Version::FabriqueVersion({21, 0, 0, 0}, u""), true);
     for (const char16_t* tag : {u"PROP", u"LIBL", u"PCF", u"MON", u"PTA", u"PID", u"IMP", u"SIT", u"CALC", u"PGEP",
-                                u"STAT", u"ABS", u"BRE", u"EXP", u"DEP", u"CTCT", u"PRV", u"RESS"}) {
+                                u"STAT", u"ABS", u"BRE", u"EXP", u"DEP", u"CTCT", u"PRV", u"RESS", u"NOT", u"GRL", u"ANNEE"}) {
       SCOPED_TRACE(StringToUtf8(tag));
       TNetParametresBase* bloc = base->GetNetParametres(tag);
       ASSERT_NE(bloc, nullptr);

@@ -1,13 +1,16 @@
-// The blocks of the contact, forecast and resources parameter sets.
+// The blocks of the contact, grading, forecast and resources parameter sets.
 #include <gtest/gtest.h>
 
 #include "database/NetParametresKel_Contact.h"
+#include "database/NetParametresKel_Notation.h"
 #include "database/NetParametresKel_Previsionnel.h"
 #include "database/NetParametresKel_Ressources.h"
 #include "platform/rtl/Exception.h"
 #include "tables/ParametresKel_Contact.h"
+#include "tables/ParametresKel_Notation.h"
 #include "tables/ParametresKel_Previsionnel.h"
 #include "tables/ParametresKel_Ressources.h"
+#include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;
@@ -92,6 +95,66 @@ TEST(ParametresRessources, BlockBytesCarryAnEmptyFourthText) {
   mauvais[pattern] = '\x09';
   BancJeu<J, TNetParametresRessources> relu;
   EXPECT_THROW(LireBloc(*relu.Net, mauvais), ERangeError);
+}
+
+}  // namespace ParametresContactPrevisionnelRessourcesTests
+
+namespace ParametresContactPrevisionnelRessourcesTests {
+
+TEST(ParametresNotation, SettersOrdersReplayBlockAndRollback) {
+  using J = TParametresNotation;
+  VerifierJeu<J, TNetParametresNotation>({
+      {"surmark", [](J& j) { j.SetGenreSurmarkParDefaut(TypeGenreSurmark::SurUnNiveau); }, 0, {u""}},
+      {"high", [](J& j) { j.SetEcartSurmarkHaut(5); }, 1, {u""}},
+      {"low", [](J& j) { j.SetEcartSurmarkBas(4); }, 2, {u""}},
+      {"average", [](J& j) { j.SetAfficherMoyenneGenerale(false); }, 3, {u""}},
+      {"grouping", [](J& j) { j.SetResultatAfficherRegroupement(true); }, 4, {u""}},
+      {"grading", [](J& j) { j.SetNotationParDefaut(TypeGenreNotation::Semestrielle); }, 5, {u""}},
+      {"scale", [](J& j) { j.SetBaremeServiceNotation(10 * 256); }, 6, {u""}},
+      {"sizes",
+       [](J& j) {
+         TypeTaillesMaxAppreciation t = j.TaillesMaxAppreciation();
+         t[TypeGenreAppreciation::GA_Releve_Generale] = 400;
+         j.SetTaillesMaxAppreciation(t);
+       },
+       7, {u"App4"}},
+      {"yearly", [](J& j) { j.SetAfficherMoyenneAnnuelleDesServices(true); }, 8, {u""}},
+      {"several years", [](J& j) { j.SetAfficherMoyenneGeneraleSuiviPluriannuel(false); }, 9, {u""}},
+      {"abbreviation", [](J& j) { j.SetAfficherAbbreviationNiveauDAcquisition(true); }, 10, {u""}},
+  });
+}
+
+TEST(ParametresNotation, OlderBasesHoldFewerValues) {
+  using J = TParametresNotation;
+  const Octets six = Chaine("NOT") + U32(1) + U32(7) + U32(6) + U32(3) + Bool(false) + Bool(true);
+  Octets tailles;
+  for (int i = 0; i < 7; ++i) tailles += Canary + U32(100 + i) + Canary;
+  struct Cas {
+    const char* Nom;
+    std::vector<Byte> Version;
+    Octets Octets_;
+    bool Tailles, Drapeaux;
+  };
+  for (const Cas& c : {Cas{"11", {11, 3}, six, false, false},
+                       Cas{"20.5", {20, 5}, six + U32(5120) + tailles, true, false},
+                       Cas{"21", {21, 0, 0, 0}, six + U32(5120) + tailles + Bool(true) + Bool(false) + Bool(true), true, true}}) {
+    SCOPED_TRACE(c.Nom);
+    BancJeu<J, TNetParametresNotation> b;
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, c.Version));
+    Possede<TNetParametresNotation> net(Construire<TNetParametresNotation>(base.get(), b.Jeu.get()));
+    LireBloc(*net, c.Octets_);
+    const J& j = *b.Jeu;
+    EXPECT_EQ(j.EcartSurmarkHaut(), 7u);
+    EXPECT_EQ(j.NotationParDefaut(), TypeGenreNotation::Annuelle);
+    EXPECT_TRUE(j.ResultatAfficherRegroupement());
+    EXPECT_EQ(j.TailleMaxAppreciation(TypeGenreAppreciation::GA_BilanAnnuel_Generale) == 106, c.Tailles);
+    EXPECT_EQ(j.AfficherMoyenneAnnuelleDesServices(), c.Drapeaux);
+  }
+  // A kind past its enumeration is refused.
+  BancJeu<J, TNetParametresNotation> b;
+  Octets mauvais = six;
+  mauvais[4 + 3] = '\x03';
+  EXPECT_THROW(LireBloc(*b.Net, mauvais), ERangeError);
 }
 
 }  // namespace ParametresContactPrevisionnelRessourcesTests
