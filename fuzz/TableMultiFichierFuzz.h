@@ -13,10 +13,15 @@ namespace ql::fuzz {
 
 inline constexpr StringView IdentifiantBaseMultiFichier = u"{0B1E57A2-44C1-4F0B-9C3E-7D2A61F0E5B8}";
 
-// The base's table file ".ELE" holding the table, over the bytes given (none: an empty stream).
+// The base's table file ".ELE" of "/bases/ECOLE.VER" holding the table, over the bytes given
+// (none: an empty stream). The stream is given last: naming the file sets its stream aside.
 inline Possede<TNetFichier> FichierTableMultiFichier(TBaseOuverte& o, const std::string& octets) {
   o.Base->SetIdentifiantBase(String(IdentifiantBaseMultiFichier));
+  o.Base->OuvrirBaseXi();
   Possede<TNetFichier> fichier(Construire<TNetFichier>(o.Base.get(), u".ELE", ClasseFormatter<TBinaryFormatter>()));
+  IPtr<IErreur> erreur;
+  fichier->SetChemin(u"/bases/ECOLE.VER", false, erreur);
+  if (TNetXi* table = o.Base->ChercherTable(u"ELEVES")) fichier->AjouterDonnee(table);
   auto* flux = Construire<TMemoryStream>();
   flux->Write(octets.data(), static_cast<Int64>(octets.size()));
   flux->SetPosition(0);

@@ -1,8 +1,9 @@
 // Fuzz target of the old multi-file bases: a table file (header, identifier counter, records read
 // by the real table file of the base) and the old parameter and single files of the school's
-// product, each read by its formatter over the input, chosen by its first byte (% 3). With the
-// table-file formatter, a first byte with 0x80 set has the header made for the base by the
-// formatter and the input gives what follows it: the records are reached at every run.
+// product, each read by its formatter over the input, chosen by its first byte (its low seven
+// bits % 3). With the table-file formatter, a first byte with 0x80 set has the header made for
+// the base by the formatter and the input gives what follows it: the records are reached at
+// every run.
 #include <string>
 
 #include "engine/Demarrage.h"
@@ -14,14 +15,9 @@ namespace fuzz_multifichier {
 
 using namespace ql;
 
-namespace {
-std::string gEnteteTableCompteur;
-}  // namespace
-
 int Initialiser(int*, char***) {
   fuzz::Demarrer(&engine::DeclarerUnites);
   NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
-  gEnteteTableCompteur = fuzz::EnteteTableCompteur();
   return 0;
 }
 
@@ -30,16 +26,17 @@ int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   const TClasseNetFormatter classes[] = {TVerFormatterXiCompteur::ClasseNetFormatter(),
                                          TVerFormatterFichierVerAncien::ClasseNetFormatter(),
                                          TVerFormatterVerdaneAncienMonoFichier::ClasseNetFormatter()};
-  const TClasseNetFormatter classe = classes[donnees[0] % 3];
+  const TClasseNetFormatter classe = classes[(donnees[0] & 0x7F) % 3];
   std::string octets;
-  if (classe == classes[0] && (donnees[0] & 0x80)) octets = gEnteteTableCompteur;
+  if (classe == classes[0] && (donnees[0] & 0x80)) {
+    // Made at the first run that needs it, not at start-up: what it runs counts as reached.
+    static const std::string entete = fuzz::EnteteTableCompteur();
+    octets = entete;
+  }
   octets.append(fuzz::Octets(donnees + 1, taille - 1));
   fuzz::TBaseOuverte o;
-  o.Base->OuvrirBaseXi();
   Possede<TNetFichier> fichier = fuzz::FichierTableMultiFichier(o, octets);
   IPtr<IErreur> erreur;
-  fichier->SetChemin(u"/bases/ECOLE.VER", false, erreur);
-  if (TNetXi* table = o.Base->ChercherTable(u"ELEVES")) fichier->AjouterDonnee(table);
   try {
     TNetFormatter* lecteur = classe->CreerSurFichier(fichier.get());
     const IPtr<INetFormatter> formatter(lecteur);
