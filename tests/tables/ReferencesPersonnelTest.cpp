@@ -66,7 +66,8 @@ TEST(ReferencesPersonnel, RecherchesParLibelle) {
   EXPECT_FALSE(grades->EstGradePredefini(certifie) || grades->EstGradePredefini(42));
   TypeModaliteAffectation a = affectations->NouvelArticle();
   a.Libelle = u"Poste définitif";
-  EXPECT_EQ(affectations->ChercherParLibelle(u"poste définitif"), affectations->Creer(a));
+  const Cardinal definitif = affectations->Creer(a);
+  EXPECT_EQ(affectations->ChercherParLibelle(u"poste définitif"), definitif);
   TypeModaliteService s = services->NouvelArticle();
   s.Libelle = u"Temps plein";
   const Cardinal plein = services->Creer(s);

@@ -8,6 +8,7 @@
 #include "foundation/core/ObjetInterfacableExtensible.h"
 #include "platform/rtl/Exception.h"
 
+namespace ObjetInterfacableTests {
 using namespace ql;
 
 namespace {
@@ -253,3 +254,5 @@ TEST_F(ObjetInterfacable, SelfFreeingContainerTakesItsExtensionsAlong) {
   a.Reset();  // last release, through the extension
   EXPECT_EQ(gDetruits, 2);
 }
+
+}  // namespace ObjetInterfacableTests
