@@ -10,10 +10,15 @@ set(QL_PCH_COMMUN
     <platform/rtl/String.h> <platform/rtl/Object.h> <platform/rtl/Exception.h>
     <platform/rtl/SysUtils.h>)
 set(QL_PCH_TESTS <gtest/gtest.h> <filesystem> <fstream>)
+if(QL_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # ccache caches units built over clang's precompiled headers only when they carry no timestamp.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 # Unity builds: the units of a target are compiled a few dozen at a time. Every unit must stay
 # unity-safe: no two unit-local helpers of one library with the same name (see ARCHITECTURE.md).
-set(QL_UNITY_BATCH 24 CACHE STRING "Units per unity batch")
+# 48 cost about a tenth less than 24 on the whole build (measured side by side).
+set(QL_UNITY_BATCH 48 CACHE STRING "Units per unity batch")
 
 # True in <out> when one of the given targets, or one they link, links Qt: its units are compiled
 # with -fPIC, and a precompiled header serves only units compiled with the same code-generation

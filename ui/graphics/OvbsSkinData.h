@@ -67,7 +67,7 @@ class TOvbsSkinData : public TbsSkinData {
   TJeuxCouleurs FJeuReference;
   std::vector<Possede<TBitmap>> FBitmapsReference;
   std::deque<TFont> FPolices;  // a deque: fonts keep their address as more are added
-  bool FGarderCopiesReference = true;
+  [[maybe_unused]] bool FGarderCopiesReference = true;
   std::vector<TImageNommee> FImages;
   std::vector<TImageNommee> FImagesReference;
   bool FAvecImagesReference = false;
