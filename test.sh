@@ -31,7 +31,6 @@ if [[ "${QL_SANITIZE:-1}" != 0 ]]; then
       esac
     done
   fi
-  # g++ here: CI keeps compiling the lower libraries with the program's compiler.
   QL_TARGETS="$cibles" build_and_test "${QL_SANITIZE_BUILD_DIR:-$ROOT/build/sanitize}" Test \
-    -DQL_SANITIZE=ON -DQL_BUILD_BENCH=OFF -DQL_TEST_GXX=ON
+    -DQL_SANITIZE=ON -DQL_BUILD_BENCH=OFF
 fi

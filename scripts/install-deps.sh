@@ -2,18 +2,16 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-# clang compiles the Test build (./test.sh; see CMakeLists.txt); its run-time libraries serve the
-# fuzz targets.
 PACKAGES=(
-  g++ clang-14 cmake ninja-build ccache mold pkg-config
+  g++ cmake ninja-build ccache mold pkg-config
   googletest libgtest-dev libgmock-dev
   libicu-dev libxml2-dev libsqlite3-dev libzip-dev libssl-dev
   qt6-base-dev libcurl4-openssl-dev fonts-liberation2
 )
 
-# The fuzz targets (scripts/fuzz.sh) also need clang's run-time libraries.
+# The fuzz targets (scripts/fuzz.sh) also need clang and its run-time libraries.
 if [[ "${QL_FUZZ_DEPS:-0}" == 1 ]]; then
-  PACKAGES+=(libclang-rt-14-dev)
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
