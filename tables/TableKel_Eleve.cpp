@@ -389,8 +389,7 @@ bool TXiEleve::ExtraireElevesSortis() {
   TypeEnsembleCardinal sortis;
   for (Cardinal n : IndexMotifDeSortie->ListeNumeros())
     if (Champ(*this, n, &TEl::DateSortieEtablissement).Valeur > 0) sortis.Ajouter(n);
-  std::vector<Cardinal> numeros;
-  for (Cardinal n : sortis) numeros.push_back(n);
+  const std::vector<Cardinal> numeros = NumerosDeEnsemble(sortis);
   return ModifierExtrait(numeros, Integer(numeros.size()) - 1, true);
 }
 

@@ -10,15 +10,6 @@ namespace ql {
 using namespace OutilsTables;
 using TRPR = TypeRelationPersonnelRessource;
 
-namespace TableKel_RelationPersonnelRessource {
-std::vector<Cardinal> EnOrdre(const TypeEnsembleCardinal& AEnsemble) {
-  std::vector<Cardinal> numeros;
-  for (Cardinal n : AEnsemble) numeros.push_back(n);
-  return numeros;
-}
-}  // namespace TableKel_RelationPersonnelRessource
-using TableKel_RelationPersonnelRessource::EnOrdre;
-
 TXiRelationPersonnelRessource_Base::TXiRelationPersonnelRessource_Base(TXiClasse* AClasses, TXiGroupe* AGroupes,
                                                                        TXiPartieDeClasse* AParties,
                                                                        TXiPersonnel* APersonnels)
@@ -40,7 +31,7 @@ std::vector<Cardinal> TXiRelationPersonnelRessource_Base::ArticlesParPersonnelGe
   TypeEnsembleCardinal ressources;
   for (Cardinal n : ListePar(IndexPersonnelGenre, &TRPR::NumeroPersonnel, APersonnel, &TRPR::GenreRessource, AGenre))
     ressources.Ajouter(Champ(*this, n, &TRPR::NumeroRessource));
-  return EnOrdre(ressources);
+  return NumerosDeEnsemble(ressources);
 }
 
 void TXiRelationPersonnelRessource_Base::ClassesParNiveau(Cardinal APersonnel, TypeClassesParNiveau& ANiveaux,
@@ -72,7 +63,7 @@ void TXiRelationPersonnelRessource_Base::NiveauxEtClassesDuPersonnel(Cardinal AP
     ANiveaux.push_back(niveau);
     restantes.Soustraire(classesSuivies);
   }
-  AClasses = EnOrdre(restantes);
+  AClasses = NumerosDeEnsemble(restantes);
 }
 
 std::vector<Cardinal> TXiRelationPersonnelRessource_Base::NiveauxCompletsDuPersonnel(Cardinal APersonnel) {
@@ -102,7 +93,7 @@ std::vector<Cardinal> TXiRelationPersonnelRessource::ArticlesParRessourceGenreRe
   TypeEnsembleCardinal personnels;
   for (Cardinal n : ListeParRessourceGenreRessource(ARessource, AGenre))
     personnels.Ajouter(Champ(*this, n, &TRPR::NumeroPersonnel));
-  return EnOrdre(personnels);
+  return NumerosDeEnsemble(personnels);
 }
 
 }  // namespace ql
