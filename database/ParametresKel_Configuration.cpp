@@ -28,6 +28,19 @@ const Char* TypeParametresServiceParDefaut::Nom(Integer i) {
   return noms[OutilsParametres::IndiceVerifie(Cardinal(i), 0, Nombre - 1)];
 }
 
+TypeAffichageServiceParDefaut TParametresConfiguration::AffichageServiceParDefaut() const {
+  TypeAffichageServiceParDefaut a;
+  a.AfficherSousMatiere = FService.AvecSousServices;
+  a.AfficherMoyenneSousMatiere = FService.AvecMoyennesSousServices;
+  a.AvecMoyenneMatiere = FService.AvecMoyenneMatiere;
+  a.AppreciationParSousService = FService.AppreciationParSousService;
+  a.AfficherToutProfSurLigneResponsable = FService.ToutProfSurLigneResponsable;
+  a.AfficherProfSousMatiere = FService.ProfSousMatiere;
+  a.AfficherMatiereSousService = FService.MatiereSousService;
+  a.AfficherMatiereProfSurMemeLigne = FService.MatiereProfSurMemeLigne;
+  return a;
+}
+
 void TParametresConfiguration::InitialiserParDefaut() {
   FGestionParEleves = false;
   FGenreAffichage = TypeGenreAffichageRessourceEleve::greElevesDeClasse;

@@ -6,6 +6,7 @@
 #include "foundation/values/Domaine.h"
 #include "foundation/values/ParametresBase.h"
 #include "platform/rtl/TypeInfo.h"
+#include "tables/ParametresServiceParDefaut.h"
 #include "tables/Type_GenreAffichageRessourceEleve.h"
 #include "tables/Type_GenreRepasEleve.h"
 
@@ -52,10 +53,12 @@ inline constexpr StringView CommentaireParDefaut =
 
 class TParametresAnnee;
 
-class TParametresConfiguration : public TParametresBase {
+class TParametresConfiguration : public TParametresBase, public IParametresServiceParDefaut {
   QL_CLASS(TParametresConfiguration, TParametresBase)
 
  public:
+  // The eight flags of the default service parameters that a new service copies.
+  TypeAffichageServiceParDefaut AffichageServiceParDefaut() const override;
   // `annee`: the year set whose elapsed weeks automatic closing locks (not owned, may be nil).
   explicit TParametresConfiguration(TParametresAnnee* annee = nullptr) : FAnnee(annee) {}
 

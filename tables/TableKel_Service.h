@@ -7,6 +7,7 @@
 
 #include "engine/tables/Xi.h"
 #include "tables/OutilsTables.h"
+#include "tables/ParametresServiceParDefaut.h"
 #include "tables/Type_GenreService.h"
 
 namespace ql {
@@ -17,28 +18,6 @@ class TXiMatiere;
 class TXiProfesseur;
 class TXiSousMatiere;
 class TXiSurMatiere;
-
-// The layout flags a new service copies from the base's configuration (its default service
-// parameters). The configuration set belongs to the database, above the tables: the base hands
-// the services table this view of it.
-struct TypeAffichageServiceParDefaut {
-  bool AfficherSousMatiere = true;                  // "ASS"
-  bool AfficherMoyenneSousMatiere = true;           // "AMSS"
-  bool AvecMoyenneMatiere = true;                   // "AMM"
-  bool AppreciationParSousService = false;          // "APSS"
-  bool AfficherToutProfSurLigneResponsable = false; // "TPLR"
-  bool AfficherProfSousMatiere = true;              // "PSM"
-  bool AfficherMatiereSousService = true;           // "MSS"
-  bool AfficherMatiereProfSurMemeLigne = false;     // "MPSML"
-};
-
-class IParametresServiceParDefaut {
- public:
-  virtual TypeAffichageServiceParDefaut AffichageServiceParDefaut() const = 0;
-
- protected:
-  ~IParametresServiceParDefaut() = default;
-};
 
 struct TypeService {
   Cardinal Ident = 0;

@@ -10,6 +10,7 @@
 #include "tables/ParametresKel_Annee.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tables/ParametresKel_Grille.h"
+#include "tables/TableKel_Service.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;
@@ -316,3 +317,28 @@ TEST(ParametresConfiguration, SectionReadersOfOlderFilesFollowTheDataVersion) {
 }
 
 }  // namespace ParametresConfigurationTests
+
+namespace ParametresConfigurationServicesTests {
+
+// A new teaching service copies eight of the eleven default service flags of the configuration.
+TEST(ParametresConfiguration, UnNouveauServiceCopieLaMiseEnPageParDefaut) {
+  TParametresConfiguration configuration;
+  configuration.InitialiserParDefaut();
+  TXiService services(&configuration, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  TypeParametresServiceParDefaut inverses;
+  for (Integer i = 0; i < TypeParametresServiceParDefaut::Nombre; ++i) inverses.Drapeau(i) = !inverses.Drapeau(i);
+  configuration.SetParametresServiceParDefaut(inverses);
+  const TypeService s = services.NouvelArticle();
+  EXPECT_EQ(bool(s.AfficherSousMatiere), inverses.AvecSousServices);
+  EXPECT_EQ(bool(s.AfficherMoyenneSousMatiere), inverses.AvecMoyennesSousServices);
+  EXPECT_EQ(bool(s.AvecMoyenneMatiere), inverses.AvecMoyenneMatiere);
+  EXPECT_EQ(bool(s.AppreciationParSousService), inverses.AppreciationParSousService);
+  EXPECT_EQ(bool(s.AfficherToutProfSurLigneResponsable), inverses.ToutProfSurLigneResponsable);
+  EXPECT_EQ(bool(s.AfficherProfSousMatiere), inverses.ProfSousMatiere);
+  EXPECT_EQ(bool(s.AfficherMatiereSousService), inverses.MatiereSousService);
+  EXPECT_EQ(bool(s.AfficherMatiereProfSurMemeLigne), inverses.MatiereProfSurMemeLigne);
+  // "PR" does not enter: the responsible teacher is always shown on a new service.
+  EXPECT_TRUE(s.AfficherProfResponsable);
+}
+
+}  // namespace ParametresConfigurationServicesTests
