@@ -477,6 +477,20 @@ TEST_F(NetXiTest, EngineFormatterWritesTheSameBytes) {
     EXPECT_TRUE(Contient(Messages(net.get()), u"valeur interdite"));
     EXPECT_TRUE(Contient(Messages(net.get()), u"Exception = panne"));
   }
+
+  // Many records, a refused one among the later ones: the bytes of the generic path.
+  OptionsEssai.MarqueursArticles = true;
+  Possede<TXiEssaiNetXi> table(Construire<TXiEssaiNetXi>());
+  Table.swap(table);
+  auto netXi = NouveauNetXi(Table.get());
+  for (Integer i = 1; i <= 9000; ++i) Creer(i == 5000 ? ValeurRefusEcriture : 10000 + i);
+  EXPECT_TRUE(Ecrire(netXi.get()));
+  const Octets generiques = Ecrits();
+  Flux.Clear();
+  IPtr<IFormatter> formateur(Construire<TFormatNetXiEssai>(QueryAs<IBinaryFormatter>(Formateur.get()).get()));
+  EXPECT_THROW(netXi->Serialiser(formateur.get(), TFSComplet::Format()), EExceptionSerializationNetDonnee);
+  EXPECT_EQ(Ecrits().size(), 4 + 8999 * 12 + 4u);
+  EXPECT_EQ(Ecrits(), generiques);
 }
 
 TEST_F(NetXiTest, BlankRecordsAreSkippedOnlyWithTheOption) {
