@@ -9,6 +9,7 @@
 // Finders never raise for a missing key: 0, an empty list or the default.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -118,6 +119,17 @@ template <typename T, typename M>
 M Champ(const TXiClientServeur<T>& ATable, Cardinal ANumero, M T::*AChamp, const M& ADefaut = M{}) {
   const T* contenu = ContenuSiExiste(ATable, ANumero);
   return contenu ? contenu->*AChamp : ADefaut;
+}
+
+// The length of the longest text field F among the records ACondition accepts (0 when none).
+template <typename T, typename C>
+Cardinal LongueurMaxTexte(const TXiClientServeur<T>& ATable, String T::*AChamp, C&& ACondition) {
+  Cardinal longueur = 0;
+  for (Cardinal n : ATable.ListeNumerosArticles()) {
+    const T* contenu = ContenuSiExiste(ATable, n);
+    if (contenu && ACondition(*contenu)) longueur = std::max(longueur, Cardinal((contenu->*AChamp).size()));
+  }
+  return longueur;
 }
 
 // --- Labels ------------------------------------------------------------------------------------

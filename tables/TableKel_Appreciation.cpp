@@ -50,12 +50,7 @@ std::vector<Cardinal> TXiAppreciation::ListeParService(Cardinal AService) {
 
 template <typename F>
 Cardinal TXiAppreciation::LongueurMax(F&& ACondition) {
-  Cardinal longueur = 0;
-  for (Cardinal n : ListeNumerosArticles()) {
-    const TApp* a = ContenuSiExiste(*this, n);
-    if (ACondition(*a)) longueur = std::max(longueur, Cardinal(a->Intitule.size()));
-  }
-  return longueur;
+  return LongueurMaxTexte(*this, &TApp::Intitule, ACondition);
 }
 
 Cardinal TXiAppreciation::LongueurMaxBulletinProfesseur() {

@@ -44,12 +44,8 @@ std::vector<Cardinal> TXiAppreciationAnnuelle::ListeParService(Cardinal AService
 }
 
 Cardinal TXiAppreciationAnnuelle::LongueurMax(bool AAvecService) {
-  Cardinal longueur = 0;
-  for (Cardinal n : ListeNumerosArticles()) {
-    const TAppAn* a = ContenuSiExiste(*this, n);
-    if ((a->NumeroService != 0) == AAvecService) longueur = std::max(longueur, Cardinal(a->Libelle.size()));
-  }
-  return longueur;
+  return LongueurMaxTexte(*this, &TAppAn::Libelle,
+                          [&](const TAppAn& a) { return (a.NumeroService != 0) == AAvecService; });
 }
 
 Cardinal TXiAppreciationAnnuelle::LongueurMaxBilanAnnuelProfesseur() { return LongueurMax(true); }

@@ -71,13 +71,10 @@ Cardinal TXiAppreciationGenerique::ChercherParFamilleGeneriqueProfesseurLibelle(
 }
 
 Cardinal TXiAppreciationGenerique::LongueurMaxParGenres(TypeEnsembleGenreFamilleGenerique AGenres) {
-  Cardinal longueur = 0;
-  for (Cardinal n : ListeNumerosArticles()) {
-    const TAppGen* texte = ContenuSiExiste(*this, n);
-    const TypeFamilleGenerique* famille = ContenuSiExiste(*FFamilles, texte->NumeroFamilleGenerique);
-    if (famille && AGenres.Contains(famille->Genre)) longueur = std::max(longueur, Cardinal(texte->Libelle.size()));
-  }
-  return longueur;
+  return LongueurMaxTexte(*this, &TAppGen::Libelle, [&](const TAppGen& texte) {
+    const TypeFamilleGenerique* famille = ContenuSiExiste(*FFamilles, texte.NumeroFamilleGenerique);
+    return famille && AGenres.Contains(famille->Genre);
+  });
 }
 
 Cardinal TXiAppreciationGenerique::LongueurMaxBulletinProfesseur() {
