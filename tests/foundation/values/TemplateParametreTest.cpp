@@ -151,7 +151,10 @@ TEST(TemplateParametre, InterfaceParameterHoldsAReference) {
   const Integer avant = cible->CompteurReferences();
   {
     IPtr<ICustomParametre> t;
-    auto* p = Creer<TParametreInterface>(t, u"i", IPtr<IInterface>(static_cast<ITracable*>(cible)));
+    // A named reference, dropped before counting (a temporary here drew a false g++ warning under the sanitizers).
+    IPtr<IInterface> valeur(static_cast<ITracable*>(cible));
+    auto* p = Creer<TParametreInterface>(t, u"i", valeur);
+    valeur = nullptr;
     EXPECT_EQ(cible->CompteurReferences(), avant + 1);
     p->SetValeur(nullptr);
     EXPECT_EQ(cible->CompteurReferences(), avant);
