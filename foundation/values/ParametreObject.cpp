@@ -7,4 +7,9 @@ void TParametreObject::Assigner(TCustomParametre* source) {
   if (source && source != this) FPossedeValeur = false;
 }
 
+void TParametreObject::DeserialiserContenu(IFormatter* formateur, TClasseFormatSerialisation format) {
+  TParametreValeur<TMethodesObject>::DeserialiserContenu(formateur, format);
+  FPossedeValeur = FValeur != nullptr;
+}
+
 }  // namespace ql

@@ -16,7 +16,9 @@
 #include "foundation/values/ParametreReal.h"
 #include "foundation/values/ParametreSingle.h"
 #include "foundation/values/ParametreString.h"
+#include "foundation/containers/FluxSerialisable.h"
 #include "foundation/serialization/BinaryFormatter.h"
+#include "foundation/serialization/FSElements.h"
 
 using namespace ql;
 
@@ -144,6 +146,26 @@ TEST(TemplateParametre, AnOwningObjectParameterFreesEachValueOnce) {
   }
   EXPECT_EQ(destructions, 2);
   TObject::Free(libre);
+}
+
+TEST(TemplateParametre, AnObjectReadInTheElementsFormBelongsToTheParameter) {
+  // As an order carries it: the parameter alone, in the elements form, with no owns-value flag.
+  auto* flux = Construire<TFluxSerialisable>();
+  flux->Write("abc", 3);
+  IPtr<ICustomParametre> t;
+  auto* source = Creer<TParametreObject>(t, u"", static_cast<TObject*>(flux));
+  source->SetPossedeValeur(true);
+  Banc b;
+  b.Formateur->EcrireInterface(source, TFSElements::Format());
+  b.Flux.SetPosition(0);
+  IPtr<IInterface> tenu;
+  b.Formateur->LireInterface(TFSElements::Format(), tenu);
+  auto* relu = dynamic_cast<TParametreObject*>(tenu.get());
+  ASSERT_NE(relu, nullptr);
+  auto* lu = dynamic_cast<TFluxSerialisable*>(relu->GetValeur());
+  ASSERT_NE(lu, nullptr);
+  EXPECT_EQ(lu->GetSize(), 3);
+  EXPECT_TRUE(relu->GetPossedeValeur());  // else the object read would outlive the parameter
 }
 
 TEST(TemplateParametre, InterfaceParameterHoldsAReference) {
