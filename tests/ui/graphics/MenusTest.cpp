@@ -72,7 +72,6 @@ TEST(OvPopupMenu, ValeursEtMesures) {
   EXPECT_EQ(w, c.TextWidth(u"Fermer") + c.TextWidth(u"Ctrl+W") + 40);
   EXPECT_TRUE(static_cast<bool>(sous->OnAdvancedDrawItem));  // sub-items hooked when measured
 
-  EXPECT_TRUE(TOvPopupMenu::EstTitre(ItemMenu(u"Titre", false)));
   TMenuItem* t = ItemMenu(u"Titre", false);
   EXPECT_TRUE(TOvPopupMenu::EstTitre(t));
   t->Add(ItemMenu(u"x"));
