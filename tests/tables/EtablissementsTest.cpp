@@ -2,20 +2,7 @@
 // disciplines, teachers and divisions, wired as the school base wires them.
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Contact.h"
-#include "tables/TableKel_Contrat.h"
-#include "tables/TableKel_Coordonnees.h"
-#include "tables/TableKel_Departement.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_DivisionGEP.h"
-#include "tables/TableKel_Entete.h"
-#include "tables/TableKel_Etablissement.h"
-#include "tables/TableKel_EtablissementBase.h"
-#include "tables/TableKel_GenreEtablissement.h"
-#include "tables/TableKel_Pays.h"
-#include "tables/TableKel_ProfesseurGEP.h"
-#include "tables/TableKel_Ville.h"
-#include "tables/TableKel_Zone.h"
+#include "EtablissementsEssai.h"
 
 namespace ql {
 namespace EtablissementsTest {
@@ -23,11 +10,12 @@ namespace EtablissementsTest {
 using OG = TypeOrigineCreationGenreEtablissement;
 using OZ = TypeOrigineCreationZone;
 
-class EtablissementsTest : public ::testing::Test {
+class EtablissementsTest : public ::testing::Test, protected EtablissementsEssai::TEtablissementsEssai {
  protected:
   EtablissementsTest() {
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Coordonnees.get(), Etablissements.get(), EtablissementsBase.get(), Professeurs.get(), Divisions.get()})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{Coordonnees.get(), Etablissements.get(), EtablissementsBase.get(),
+                                                   ProfesseursGEP.get(), DivisionsGEP.get()})
       t->DeclarerReferences();
     TypeEnteteCP e = Entetes->NouvelArticle();
     e.Libelle = u"Principal";
@@ -47,24 +35,6 @@ class EtablissementsTest : public ::testing::Test {
     return EtablissementsBase->Creer(b);
   }
 
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
-  Possede<TXiEntete> Entetes = CreerPossede<TXiEntete>();
-  Possede<TXiGenreEtablissement> Genres = CreerPossede<TXiGenreEtablissement>();
-  Possede<TXiZone> Zones = CreerPossede<TXiZone>();
-  Possede<TXiEtablissement> Etablissements =
-      CreerPossede<TXiEtablissement>(Coordonnees.get(), Genres.get(), Zones.get());
-  Possede<TXiEtablissementBase> EtablissementsBase =
-      CreerPossede<TXiEtablissementBase>(Entetes.get(), Etablissements.get());
-  Possede<TXiContrat> Contrats = CreerPossede<TXiContrat>();
-  Possede<TXiDisciplineGEP> Disciplines = CreerPossede<TXiDisciplineGEP>();
-  Possede<TXiProfesseurGEP> Professeurs = CreerPossede<TXiProfesseurGEP>(Disciplines.get(), EtablissementsBase.get());
-  Possede<TXiDivisionGEP> Divisions =
-      CreerPossede<TXiDivisionGEP>(Contrats.get(), EtablissementsBase.get(), Professeurs.get());
   Cardinal Entete = 0;
 };
 
@@ -176,43 +146,43 @@ TEST_F(EtablissementsTest, ContratsEtImportNational) {
       AjouterEtablissementBase(AjouterEtablissement(u"Collège", u"0910001A"), TypeRangEtablissement::Et_Principal);
 
   // No default contract yet: a new division has contract 0 and is refused.
-  TypeDivisionGEP division = Divisions->NouvelArticle();
+  TypeDivisionGEP division = DivisionsGEP->NouvelArticle();
   EXPECT_EQ(division.NumeroContrat, 0u);
   EXPECT_EQ(division.NumeroEtablissementBase, principal);
   division.Nom = u"3A";
-  EXPECT_THROW(Divisions->Creer(division), EExceptionReferencementInvalide);
+  EXPECT_THROW(DivisionsGEP->Creer(division), EExceptionReferencementInvalide);
   Contrats->SetNumeroContratParDefaut(defaut);
   EXPECT_FALSE(Contrats->EstSupprimable(defaut));
-  division = Divisions->NouvelArticle();
+  division = DivisionsGEP->NouvelArticle();
   division.Nom = u"3A";
-  const Cardinal troisA = Divisions->Creer(division);
+  const Cardinal troisA = DivisionsGEP->Creer(division);
   division.Partie = true;
-  const Cardinal troisAPartie = Divisions->Creer(division);
-  EXPECT_THROW(Divisions->Creer(division), EExceptionCreationImpossible);
-  EXPECT_EQ(Divisions->ChercherParPartieNom(u"3a", false), troisA);
-  EXPECT_EQ(Divisions->ChercherParPartieNom(u"3A", true), troisAPartie);
-  EXPECT_EQ(Divisions->ChercherParPartieNom(u"4A", true), 0u);
-  EXPECT_EQ(Divisions->ListeParContrat(defaut), (std::vector<Cardinal>{troisA, troisAPartie}));
+  const Cardinal troisAPartie = DivisionsGEP->Creer(division);
+  EXPECT_THROW(DivisionsGEP->Creer(division), EExceptionCreationImpossible);
+  EXPECT_EQ(DivisionsGEP->ChercherParPartieNom(u"3a", false), troisA);
+  EXPECT_EQ(DivisionsGEP->ChercherParPartieNom(u"3A", true), troisAPartie);
+  EXPECT_EQ(DivisionsGEP->ChercherParPartieNom(u"4A", true), 0u);
+  EXPECT_EQ(DivisionsGEP->ListeParContrat(defaut), (std::vector<Cardinal>{troisA, troisAPartie}));
 
   TypeDisciplineGEP discipline;
   discipline.Nom = u"L0100";
-  const Cardinal lettres = Disciplines->Creer(discipline);
-  EXPECT_THROW(Disciplines->Creer(discipline), EExceptionCreationImpossible);
-  TypeProfesseurGEP prof = Professeurs->NouvelArticle();
+  const Cardinal lettres = DisciplinesGEP->Creer(discipline);
+  EXPECT_THROW(DisciplinesGEP->Creer(discipline), EExceptionCreationImpossible);
+  TypeProfesseurGEP prof = ProfesseursGEP->NouvelArticle();
   EXPECT_EQ(prof.NumeroEtablissementBase, principal);
   EXPECT_EQ(prof.TypeRessourceProf, TypeRessourceProfesseur::RP_Epp);
   prof.NumeroIndividu = u"12345";
-  const Cardinal sansDiscipline = Professeurs->Creer(prof);
-  EXPECT_THROW(Professeurs->Creer(prof), EExceptionCreationImpossible);  // same number, same establishment
+  const Cardinal sansDiscipline = ProfesseursGEP->Creer(prof);
+  EXPECT_THROW(ProfesseursGEP->Creer(prof), EExceptionCreationImpossible);  // same number, same establishment
   prof.NumeroIndividu = u"67890";
   prof.NumeroDiscipline = lettres;
-  const Cardinal professeurLettres = Professeurs->Creer(prof);
+  const Cardinal professeurLettres = ProfesseursGEP->Creer(prof);
   prof.NumeroIndividu = u"555";
   prof.NumeroEtablissementBase = 0;
-  EXPECT_THROW(Professeurs->Creer(prof), EExceptionReferencementInvalide);
-  EXPECT_EQ(Professeurs->ListeParDiscipline(lettres), std::vector<Cardinal>{professeurLettres});
-  EXPECT_EQ(Professeurs->ListeParDiscipline(0), std::vector<Cardinal>{sansDiscipline});
-  EXPECT_TRUE(Divisions->ListeParProfPrincipal(professeurLettres).empty());
+  EXPECT_THROW(ProfesseursGEP->Creer(prof), EExceptionReferencementInvalide);
+  EXPECT_EQ(ProfesseursGEP->ListeParDiscipline(lettres), std::vector<Cardinal>{professeurLettres});
+  EXPECT_EQ(ProfesseursGEP->ListeParDiscipline(0), std::vector<Cardinal>{sansDiscipline});
+  EXPECT_TRUE(DivisionsGEP->ListeParProfPrincipal(professeurLettres).empty());
 }
 
 }  // namespace EtablissementsTest

@@ -1,13 +1,9 @@
 // Departments, countries, towns, contact details and the contact parameters.
 #include <gtest/gtest.h>
 
+#include "EtablissementsEssai.h"
 #include "foundation/values/DictionnaireParametres.h"
 #include "foundation/values/ParametreString.h"
-#include "tables/ParametresKel_Contact.h"
-#include "tables/TableKel_Coordonnees.h"
-#include "tables/TableKel_Departement.h"
-#include "tables/TableKel_Pays.h"
-#include "tables/TableKel_Ville.h"
 
 namespace ql {
 namespace GeographieTest {
@@ -23,7 +19,7 @@ TEST(Departement, NormaliserCode) {
     EXPECT_EQ(TableKel_Departement::NormaliserCodeDepartement(c.Code), c.Attendu) << StringToUtf8(c.Code);
 }
 
-class GeographieTest : public ::testing::Test {
+class GeographieTest : public ::testing::Test, protected EtablissementsEssai::TCoordonneesEssai {
  protected:
   GeographieTest() {
     Contact->InitialiserParDefaut();
@@ -53,12 +49,6 @@ class GeographieTest : public ::testing::Test {
     return Villes->Creer(v);
   }
 
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
   Cardinal Paris, Essonne, France;
 };
 

@@ -2,34 +2,21 @@
 // wires them.
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Contact.h"
+#include "EtablissementsEssai.h"
 #include "tables/ParametresKel_Previsionnel.h"
 #include "tables/TableKel_CompagnieAssurance.h"
-#include "tables/TableKel_Contrat.h"
-#include "tables/TableKel_Coordonnees.h"
 #include "tables/TableKel_CoordonneesMemoire.h"
-#include "tables/TableKel_Departement.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_DivisionGEP.h"
 #include "tables/TableKel_DossierMedical.h"
 #include "tables/TableKel_EleveGEP.h"
-#include "tables/TableKel_Entete.h"
-#include "tables/TableKel_Etablissement.h"
-#include "tables/TableKel_EtablissementBase.h"
-#include "tables/TableKel_GenreEtablissement.h"
 #include "tables/TableKel_MEF.h"
 #include "tables/TableKel_MEFGEP.h"
 #include "tables/TableKel_MEFStat4GEP.h"
 #include "tables/TableKel_MotifDeSortie.h"
 #include "tables/TableKel_Niveau.h"
-#include "tables/TableKel_Pays.h"
-#include "tables/TableKel_ProfesseurGEP.h"
 #include "tables/TableKel_Provenance.h"
 #include "tables/TableKel_RegimeEleve.h"
 #include "tables/TableKel_RegimeSortie.h"
 #include "tables/TableKel_StatutEleve.h"
-#include "tables/TableKel_Ville.h"
-#include "tables/TableKel_Zone.h"
 
 namespace ql {
 namespace ListesElevesTest {
@@ -115,7 +102,7 @@ TEST(ListesEleves, RegimeSortieParDefaut) {
   EXPECT_EQ(regimes->NumeroRegimeSortieParDefaut(), 0u);
 }
 
-class ElevesGEPTest : public ::testing::Test {
+class ElevesGEPTest : public ::testing::Test, protected EtablissementsEssai::TEtablissementsEssai {
  protected:
   ElevesGEPTest() {
     Contact->InitialiserParDefaut();
@@ -145,28 +132,9 @@ class ElevesGEPTest : public ::testing::Test {
     return ElevesGEP->Creer(e);
   }
 
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
   Possede<TParametresPrevisionnel> Previsionnel = CreerPossede<TParametresPrevisionnel>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
   Possede<TXiCoordonneesMemoire> CoordonneesMemoire =
       CreerPossede<TXiCoordonneesMemoire>(Departements.get(), Pays.get(), Villes.get());
-  Possede<TXiEntete> Entetes = CreerPossede<TXiEntete>();
-  Possede<TXiGenreEtablissement> Genres = CreerPossede<TXiGenreEtablissement>();
-  Possede<TXiZone> Zones = CreerPossede<TXiZone>();
-  Possede<TXiEtablissement> Etablissements =
-      CreerPossede<TXiEtablissement>(Coordonnees.get(), Genres.get(), Zones.get());
-  Possede<TXiEtablissementBase> EtablissementsBase =
-      CreerPossede<TXiEtablissementBase>(Entetes.get(), Etablissements.get());
-  Possede<TXiContrat> Contrats = CreerPossede<TXiContrat>();
-  Possede<TXiDisciplineGEP> DisciplinesGEP = CreerPossede<TXiDisciplineGEP>();
-  Possede<TXiProfesseurGEP> ProfesseursGEP =
-      CreerPossede<TXiProfesseurGEP>(DisciplinesGEP.get(), EtablissementsBase.get());
-  Possede<TXiDivisionGEP> Divisions =
-      CreerPossede<TXiDivisionGEP>(Contrats.get(), EtablissementsBase.get(), ProfesseursGEP.get());
   Possede<TXiNiveau> Niveaux = CreerPossede<TXiNiveau>();
   Possede<TXiMEFStat4GEP> MEFStat4 = CreerPossede<TXiMEFStat4GEP>();
   Possede<TXiMEFGEP> MEFGEP = CreerPossede<TXiMEFGEP>(MEFStat4.get());
@@ -177,8 +145,9 @@ class ElevesGEPTest : public ::testing::Test {
   Possede<TXiRegimeSortie> RegimesSortie = CreerPossede<TXiRegimeSortie>();
   Possede<TXiStatutEleve> Statuts = CreerPossede<TXiStatutEleve>();
   Possede<TXiEleveGEP> ElevesGEP = CreerPossede<TXiEleveGEP>(
-      CoordonneesMemoire.get(), Divisions.get(), Etablissements.get(), EtablissementsBase.get(), MEFGEP.get(),
-      Motifs.get(), Pays.get(), Provenances.get(), RegimesEleve.get(), RegimesSortie.get(), Statuts.get(), Villes.get());
+      CoordonneesMemoire.get(), DivisionsGEP.get(), Etablissements.get(), EtablissementsBase.get(), MEFGEP.get(),
+      Motifs.get(), Pays.get(), Provenances.get(), RegimesEleve.get(), RegimesSortie.get(), Statuts.get(),
+      Villes.get());
   Cardinal Principal = 0;
   Cardinal RegimeDefaut = 0;
 };

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "EtablissementsEssai.h"
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/ParametresKel_Contact.h"
 #include "tables/TableCP_VeraDud.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_Civilite.h"
 #include "tables/TableKel_CompagnieAssurance.h"
-#include "tables/TableKel_Departement.h"
 #include "tables/TableKel_DivisionGEP.h"
 #include "tables/TableKel_DossierMedical.h"
 #include "tables/TableKel_EleveGEP.h"
@@ -18,12 +17,10 @@
 #include "tables/TableKel_ExamenScolaire.h"
 #include "tables/TableKel_MEF.h"
 #include "tables/TableKel_MotifDeSortie.h"
-#include "tables/TableKel_Pays.h"
 #include "tables/TableKel_Provenance.h"
 #include "tables/TableKel_RegimeEleve.h"
 #include "tables/TableKel_RegimeSortie.h"
 #include "tables/TableKel_StatutEleve.h"
-#include "tables/TableKel_Ville.h"
 
 namespace ql {
 namespace TableKel_EleveTest {
@@ -43,7 +40,7 @@ class THookRefus : public THookXi {
   Cardinal Refuse = 0;
 };
 
-class EleveTest : public ::testing::Test {
+class EleveTest : public ::testing::Test, protected EtablissementsEssai::TCoordonneesEssai {
  protected:
   EleveTest() {
     Precedente = BoucleEvenements::Definir(&Boucle);
@@ -93,15 +90,9 @@ class EleveTest : public ::testing::Test {
   const TDateTime Maintenant = EncodeDateTime(2026, 12, 17, 10, 0, 0, 0);
   TBoucleEvenementsManuelle Boucle;
   TBoucleEvenements* Precedente = nullptr;
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
   Possede<TXiAuthentifiant> Authentifiants = CreerPossede<TXiAuthentifiant>();
   Possede<TXiCivilite> Civilites = CreerPossede<TXiCivilite>();
   Possede<TXiCompagnieAssurance> Compagnies = CreerPossede<TXiCompagnieAssurance>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
   Possede<TXiDivisionGEP> Divisions = CreerPossede<TXiDivisionGEP>(nullptr, nullptr, nullptr);
   Possede<TXiDossierMedical> Dossiers = CreerPossede<TXiDossierMedical>();
   Possede<TXiEleveGEP> ElevesGEP = CreerPossede<TXiEleveGEP>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

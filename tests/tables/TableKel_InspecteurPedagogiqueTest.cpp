@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Contact.h"
+#include "EtablissementsEssai.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_Civilite.h"
-#include "tables/TableKel_Departement.h"
-#include "tables/TableKel_Pays.h"
-#include "tables/TableKel_Ville.h"
 
 namespace ql {
 namespace TableKel_InspecteurPedagogiqueTest {
 
-class InspecteurTest : public ::testing::Test {
+class InspecteurTest : public ::testing::Test, protected EtablissementsEssai::TCoordonneesEssai {
  protected:
   InspecteurTest() {
     Contact->InitialiserParDefaut();
@@ -57,12 +54,6 @@ class InspecteurTest : public ::testing::Test {
   }
 
   Integer NombreLogins = 0;
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
   Possede<TXiAuthentifiant> Authentifiants = CreerPossede<TXiAuthentifiant>();
   Possede<TXiCivilite> Civilites = CreerPossede<TXiCivilite>();
   Possede<TXiInspecteurPedagogique> Inspecteurs =

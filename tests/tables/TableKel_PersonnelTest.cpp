@@ -3,20 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Contact.h"
+#include "EtablissementsEssai.h"
 #include "tables/TableCP_VeraDud.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_Civilite.h"
 #include "tables/TableKel_Classe.h"
 #include "tables/TableKel_CopieGroupeUtilisateur.h"
 #include "tables/TableKel_CopieUtilisateur.h"
-#include "tables/TableKel_Departement.h"
 #include "tables/TableKel_FonctionPersonnel.h"
 #include "tables/TableKel_Groupe.h"
 #include "tables/TableKel_PartieDeClasse.h"
-#include "tables/TableKel_Pays.h"
 #include "tables/TableKel_RelationPersonnelRessource.h"
-#include "tables/TableKel_Ville.h"
 
 namespace ql {
 namespace TableKel_PersonnelTest {
@@ -26,7 +23,7 @@ using GR = TypeGenreRessource;
 using OPe = TypeOrigineCreationPersonnel;
 using V = std::vector<Cardinal>;
 
-class PersonnelTest : public ::testing::Test {
+class PersonnelTest : public ::testing::Test, protected EtablissementsEssai::TCoordonneesEssai {
  protected:
   PersonnelTest() {
     Contact->InitialiserParDefaut();
@@ -72,15 +69,9 @@ class PersonnelTest : public ::testing::Test {
   }
   bool Extrait(Cardinal ANumero) { return bool(Lire(ANumero).EstExtrait); }
 
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
   Possede<TXiAuthentifiant> Authentifiants = CreerPossede<TXiAuthentifiant>();
   Possede<TXiAutorisationPersonnel> Autorisations = CreerPossede<TXiAutorisationPersonnel>();
   Possede<TXiCivilite> Civilites = CreerPossede<TXiCivilite>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
   Possede<TXiCopieGroupeUtilisateur> CopiesGroupe = CreerPossede<TXiCopieGroupeUtilisateur>();
   Possede<TXiCopieUtilisateur> CopiesUtilisateur = CreerPossede<TXiCopieUtilisateur>(CopiesGroupe.get());
   Possede<TXiFonctionPersonnel> Fonctions = CreerPossede<TXiFonctionPersonnel>();

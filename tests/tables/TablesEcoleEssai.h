@@ -3,8 +3,8 @@
 // Nothing declares its references: a test declares those it checks.
 #pragma once
 
+#include "EtablissementsEssai.h"
 #include "tables/ParametresKel_Annee.h"
-#include "tables/ParametresKel_Contact.h"
 #include "tables/ParametresKel_Grille.h"
 #include "tables/ParametresKel_Notation.h"
 #include "tables/ParametresKel_Previsionnel.h"
@@ -17,18 +17,10 @@
 #include "tables/TableKel_Civilite.h"
 #include "tables/TableKel_ContraintesClasse.h"
 #include "tables/TableKel_ContraintesProfesseur.h"
-#include "tables/TableKel_Contrat.h"
-#include "tables/TableKel_Departement.h"
 #include "tables/TableKel_Discipline.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_DivisionGEP.h"
-#include "tables/TableKel_Entete.h"
-#include "tables/TableKel_Etablissement.h"
-#include "tables/TableKel_EtablissementBase.h"
 #include "tables/TableKel_ExamenScolaire.h"
 #include "tables/TableKel_Filiere.h"
 #include "tables/TableKel_FonctionProf.h"
-#include "tables/TableKel_GenreEtablissement.h"
 #include "tables/TableKel_Grade.h"
 #include "tables/TableKel_InspecteurPedagogique.h"
 #include "tables/TableKel_MaquetteReleve.h"
@@ -38,17 +30,13 @@
 #include "tables/TableKel_ModaliteService.h"
 #include "tables/TableKel_NatureSupport.h"
 #include "tables/TableKel_Niveau.h"
-#include "tables/TableKel_Pays.h"
 #include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_Professeur.h"
-#include "tables/TableKel_ProfesseurGEP.h"
 #include "tables/TableKel_Statut.h"
-#include "tables/TableKel_Ville.h"
-#include "tables/TableKel_Zone.h"
 
 namespace ql::TablesEcoleEssai {
 
-struct TTablesEcoleEssai {
+struct TTablesEcoleEssai : EtablissementsEssai::TEtablissementsEssai {
   TTablesEcoleEssai() {
     Contact->InitialiserParDefaut();
     Ressources->InitialiserParDefaut();
@@ -58,30 +46,11 @@ struct TTablesEcoleEssai {
     Notation->InitialiserParDefaut();
   }
 
-  Possede<TParametresContact> Contact = CreerPossede<TParametresContact>();
   Possede<TParametresRessources> Ressources = CreerPossede<TParametresRessources>();
   Possede<TParametresPrevisionnel> Previsionnel = CreerPossede<TParametresPrevisionnel>();
   Possede<TParametresGrille> Grille = CreerPossede<TParametresGrille>();
   Possede<TParametresAnnee> Annee = CreerPossede<TParametresAnnee>(Grille.get());
   Possede<TParametresNotation> Notation = CreerPossede<TParametresNotation>();
-  Possede<TXiDepartement> Departements = CreerPossede<TXiDepartement>();
-  Possede<TXiPays> Pays = CreerPossede<TXiPays>();
-  Possede<TXiVille> Villes = CreerPossede<TXiVille>(Departements.get());
-  Possede<TXiCoordonnees> Coordonnees =
-      CreerPossede<TXiCoordonnees>(Contact.get(), Departements.get(), Pays.get(), Villes.get());
-  Possede<TXiEntete> Entetes = CreerPossede<TXiEntete>();
-  Possede<TXiGenreEtablissement> Genres = CreerPossede<TXiGenreEtablissement>();
-  Possede<TXiZone> Zones = CreerPossede<TXiZone>();
-  Possede<TXiEtablissement> Etablissements =
-      CreerPossede<TXiEtablissement>(Coordonnees.get(), Genres.get(), Zones.get());
-  Possede<TXiEtablissementBase> EtablissementsBase =
-      CreerPossede<TXiEtablissementBase>(Entetes.get(), Etablissements.get());
-  Possede<TXiContrat> Contrats = CreerPossede<TXiContrat>();
-  Possede<TXiDisciplineGEP> DisciplinesGEP = CreerPossede<TXiDisciplineGEP>();
-  Possede<TXiProfesseurGEP> ProfesseursGEP =
-      CreerPossede<TXiProfesseurGEP>(DisciplinesGEP.get(), EtablissementsBase.get());
-  Possede<TXiDivisionGEP> DivisionsGEP =
-      CreerPossede<TXiDivisionGEP>(Contrats.get(), EtablissementsBase.get(), ProfesseursGEP.get());
   Possede<TXiCalendrier> Calendriers = CreerPossede<TXiCalendrier>();
   Possede<TXiContraintesClasse> ContraintesClasse = CreerPossede<TXiContraintesClasse>(Grille.get());
   Possede<TXiExamenScolaire> Examens = CreerPossede<TXiExamenScolaire>();
