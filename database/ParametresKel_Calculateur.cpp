@@ -88,7 +88,7 @@ TParametresCalculateur::TParametresCalculateur(TParametresGrille* grille) : FGri
 void TParametresCalculateur::InitialiserParDefaut() {
   const TypeParametresSelonPays& pays = Type_ParametresCalculateur::ParametresSelonPays();
   FOptionsCalcul = pays.OptionsCalculDef;
-  FOptionsCalcul[TypeGenreOption::DemiHeureStupide] = 0;
+  FOptionsCalcul[Type_ParametresCalculateur::TypeGenreOption::DemiHeureStupide] = 0;
   FRegrouperAutourDemiPension = bool(pays.RegrouperAutourDemiPensionDef);
   FOptionsCalculQuinzaines = {};
   FInfosPoids = {10 * (FGrille ? FGrille->SequencesParJour() : 0), 0, 0, 0};
@@ -110,7 +110,7 @@ const TypeOptionMultiCalcul& TParametresCalculateur::GetOptionMultiCalcul(Intege
   return FOptionsMultiCalcul[std::size_t(critere - 1)];
 }
 
-void TParametresCalculateur::SetOptionCalcul(TypeGenreOption genre, Integer valeur) {
+void TParametresCalculateur::SetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption genre, Integer valeur) {
   TValeursOrdre v;
   v.Cle(Cardinal(genre), u"GR");
   v.SiDifferent(FOptionsCalcul[genre], valeur, u"VL");
@@ -119,7 +119,7 @@ void TParametresCalculateur::SetOptionCalcul(TypeGenreOption genre, Integer vale
 
 void TParametresCalculateur::SetOptionsCalcul(const TypeOptions& options) {
   for (std::size_t i = 0; i < TypeOptions::Nombre; ++i)
-    SetOptionCalcul(static_cast<TypeGenreOption>(i), options.Valeurs[i]);
+    SetOptionCalcul(static_cast<Type_ParametresCalculateur::TypeGenreOption>(i), options.Valeurs[i]);
 }
 
 void TParametresCalculateur::SetOptionMultiCalcul(Integer critere, Integer debut, Integer fin, Integer pas) {
@@ -214,18 +214,18 @@ void TParametresCalculateur::SetEtalerCoursSurSemaineAuto(bool professeurs) {
   const TypeParametresSelonPays& pays = Type_ParametresCalculateur::ParametresSelonPays();
   const TypeOptionsSecondairesEtalementCours& secondaires = pays.OptionsSecondairesEtalementCours;
   if (professeurs == bool(secondaires.EtatCoche)) {
-    SetOptionCalcul(TypeGenreOption::Regroupement, secondaires.Regroupement);
-    SetOptionCalcul(TypeGenreOption::JourneeLibre, secondaires.JourneeLibre);
+    SetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::Regroupement, secondaires.Regroupement);
+    SetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::JourneeLibre, secondaires.JourneeLibre);
   } else {
-    SetOptionCalcul(TypeGenreOption::Regroupement, pays.OptionsCalculDef[TypeGenreOption::Regroupement]);
-    SetOptionCalcul(TypeGenreOption::JourneeLibre, pays.OptionsCalculDef[TypeGenreOption::JourneeLibre]);
+    SetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::Regroupement, pays.OptionsCalculDef[Type_ParametresCalculateur::TypeGenreOption::Regroupement]);
+    SetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::JourneeLibre, pays.OptionsCalculDef[Type_ParametresCalculateur::TypeGenreOption::JourneeLibre]);
   }
 }
 
 void TParametresCalculateur::AppliquerParametre(Integer identifiant, const TDictionnaireParametres& p) {
   switch (identifiant) {
     case OrdreOptionCalcul:
-      SetOptionCalcul(EnumVerifiee<TypeGenreOption>(p.GetCardinal(u"GR")), p.GetInteger(u"VL"));
+      SetOptionCalcul(EnumVerifiee<Type_ParametresCalculateur::TypeGenreOption>(p.GetCardinal(u"GR")), p.GetInteger(u"VL"));
       break;
     case OrdreOptionMultiCalcul: {
       const Integer critere = p.GetInteger(u"CR");

@@ -73,7 +73,7 @@ class TParametresCalculateur : public TParametresBase {
   void AppliquerParametre(Integer identifiant, const TDictionnaireParametres& parametres) override;
 
   const TypeOptions& GetOptionsCalcul() const { return FOptionsCalcul; }
-  Integer GetOptionCalcul(TypeGenreOption genre) const { return FOptionsCalcul[genre]; }
+  Integer GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption genre) const { return FOptionsCalcul[genre]; }
   // Criterion 1 to 9 (ERangeError otherwise).
   const TypeOptionMultiCalcul& GetOptionMultiCalcul(Integer critere) const;
   bool GetRegrouperAutourDemiPension() const { return FRegrouperAutourDemiPension; }
@@ -94,7 +94,7 @@ class TParametresCalculateur : public TParametresBase {
     return FPriorites[genre];
   }
 
-  void SetOptionCalcul(TypeGenreOption genre, Integer valeur);  // 0 "GR", "VL"
+  void SetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption genre, Integer valeur);  // 0 "GR", "VL"
   void SetOptionsCalcul(const TypeOptions& options);
   // 1: "CR" always, then "DB", "FN", "PS" when changed.
   void SetOptionMultiCalcul(Integer critere, Integer debut, Integer fin, Integer pas);

@@ -10,6 +10,8 @@
 
 namespace ql {
 
+// Named through its unit: the foundation's option descriptions have their own TypeGenreOption.
+namespace Type_ParametresCalculateur {
 enum class TypeGenreOption : Byte {
   Esthetique,
   Regroupement,
@@ -23,9 +25,10 @@ enum class TypeGenreOption : Byte {
   CoursImpair,
   TrouQuinzaine
 };
-QL_ENUM(TypeGenreOption, Esthetique, Regroupement, TrouProf, TrouClasse, DemiHeureStupide, JourneeLibre, VoeuRessource,
+}  // namespace Type_ParametresCalculateur
+QL_ENUM(Type_ParametresCalculateur::TypeGenreOption, Esthetique, Regroupement, TrouProf, TrouClasse, DemiHeureStupide, JourneeLibre, VoeuRessource,
         VoeuCours, RegroupementMatiere, CoursImpair, TrouQuinzaine)
-using TypeOptions = TableauEnum<TypeGenreOption, Integer>;
+using TypeOptions = TableauEnum<Type_ParametresCalculateur::TypeGenreOption, Integer>;
 
 enum class TypeOptionCalculQuinzaines : Byte {
   oqRepartirQuinzaineMemeMatiere,

@@ -27,7 +27,7 @@ using M = TMethodesDiagnosticsANePasAppliquer;
 
 TEST(ParametresCalculateur, SettersOrdersReplayBlockAndRollback) {
   VerifierJeu<J, TNetParametresCalculateur>({
-      {"option", [](J& j) { j.SetOptionCalcul(TypeGenreOption::CoursImpair, 12); }, 0, {u"GR", u"VL"}},
+      {"option", [](J& j) { j.SetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::CoursImpair, 12); }, 0, {u"GR", u"VL"}},
       {"multi-calculation end", [](J& j) { j.SetOptionMultiCalcul(9, 0, 40, 0); }, 1, {u"CR", u"FN"}},
       {"half-board grouping", [](J& j) { j.SetRegrouperAutourDemiPension(true); }, 2, {u""}},
       {"fortnights",
@@ -57,8 +57,8 @@ TEST(ParametresCalculateur, SettersOrdersReplayBlockAndRollback) {
 TEST(ParametresCalculateur, DefaultsAndWhatTheResetKeeps) {
   BancJeu<J, TNetParametresCalculateur> b;
   J& j = *b.Jeu;
-  EXPECT_EQ(j.GetOptionCalcul(TypeGenreOption::DemiHeureStupide), 0);
-  EXPECT_EQ(j.GetOptionCalcul(TypeGenreOption::TrouQuinzaine), -30);
+  EXPECT_EQ(j.GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::DemiHeureStupide), 0);
+  EXPECT_EQ(j.GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::TrouQuinzaine), -30);
   EXPECT_EQ(j.GetInfosPoids().LimiteMax, 100u);
   EXPECT_EQ(j.GetRegroupementRencontres(),
             TypeRegroupementRencontre{TypeElementRegroupementRencontre::rrResponsables});
@@ -96,17 +96,17 @@ TEST(ParametresCalculateur, DiagnosticsStoredForm) {
 TEST(ParametresCalculateur, SpreadingCoursesOverTheWeek) {
   BancJeu<J, TNetParametresCalculateur> b;
   b.Jeu->SetEtalerCoursSurSemaineAuto(true);
-  EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::Regroupement), -10);
-  EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::JourneeLibre), -50);
+  EXPECT_EQ(b.Jeu->GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::Regroupement), -10);
+  EXPECT_EQ(b.Jeu->GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::JourneeLibre), -50);
   b.Jeu->SetEtalerCoursSurSemaineAuto(false);
-  EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::Regroupement), 30);
-  EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::JourneeLibre), 50);
+  EXPECT_EQ(b.Jeu->GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::Regroupement), 30);
+  EXPECT_EQ(b.Jeu->GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::JourneeLibre), 50);
   // The classes flag changes nothing: the teachers' choice decides.
   for (bool classes : {false, true}) {
     b.Jeu->SetEtalerCoursSurSemaineAuto(true, classes);
-    EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::Regroupement), -10);
+    EXPECT_EQ(b.Jeu->GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::Regroupement), -10);
     b.Jeu->SetEtalerCoursSurSemaineAuto(false, classes);
-    EXPECT_EQ(b.Jeu->GetOptionCalcul(TypeGenreOption::JourneeLibre), 50);
+    EXPECT_EQ(b.Jeu->GetOptionCalcul(Type_ParametresCalculateur::TypeGenreOption::JourneeLibre), 50);
   }
 }
 
