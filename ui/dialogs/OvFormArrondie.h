@@ -2,7 +2,14 @@
 // the hit codes of the title and the edges, and the scaling that fits a form to the screen.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "platform/rtl/String.h"
+#include "ui/controls/OvArrondi.h"
+#include "ui/controls/OvTransmetteurActivation.h"
+#include "ui/graphics/RegionArrondie.h"
+#include "ui/vcl/Controles.h"
 #include "ui/vcl/Geometrie.h"
 
 namespace ql::OvFormArrondie {
@@ -60,3 +67,77 @@ Integer PourcentageEchelle(Integer ALargeurTravail, Integer AHauteurTravail, Int
                            Integer AHauteurForme);
 
 }  // namespace ql::OvFormArrondie
+
+namespace ql {
+
+class TOvCustomPanelTitre;
+
+// A window without system frame, with a rounded outline and its own title band above the client
+// area; the band's buttons, dragging and double-click are the form's own.
+class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
+  QL_CLASS(TOvCustomFormArrondie, TFiche)
+
+ public:
+  explicit TOvCustomFormArrondie(TComposant* AOwner);
+  ~TOvCustomFormArrondie() override;
+
+  TOvCustomPanelTitre* PanelTitre() const { return FPanelTitre; }
+  bool AvecTitre() const { return FAvecTitre; }
+  // Keeps the client height: the window grows or shrinks by the title.
+  void SetAvecTitre(bool AValeur);
+  bool Resizeable = false;
+  Integer BorderWidth() const { return FBorderWidth; }
+  // At least the outline's border width + 0.3 × radius.
+  void SetBorderWidth(Integer AValeur);
+  Integer ClientWidth() const;
+  Integer ClientHeight() const;
+  void SetClientWidth(Integer AValeur);
+  void SetClientHeight(Integer AValeur);
+  // Band height + 4 with the title, else 0.
+  Integer HauteurTitre() const;
+  // The window's hit code of a client point (title band, edges when resizable).
+  Integer CodeZone(TPoint APoint) const;
+  TColor Color;
+
+  String Caption() const;
+  void SetCaption(StringView ACaption);
+  bool Fermer() const;
+  void SetFermer(bool AValeur);
+  bool Aide() const;
+  void SetAide(bool AValeur);
+  bool Configuration() const;
+  void SetConfiguration(bool AValeur);
+  bool Maximiser() const;
+  void SetMaximiser(bool AValeur);
+  bool DblClickTitreMaximiser() const { return FDblClickTitreMaximiser; }
+  void SetDblClickTitreMaximiser(bool AValeur) { FDblClickTitreMaximiser = AValeur; }
+  void AjouterBoutonTitre(Integer APosition, StringView ANom);
+  void SupprimerBoutonTitre(StringView ANom);
+  TControle* GetObjetParNom(StringView ANom) const;
+
+  std::function<void(TObject*)> OnBoutonAideTitreClick, OnBoutonMaximiserTitreClick,
+      OnBoutonFermerTitreClick, OnBoutonConfigutationTitreClick;
+
+ protected:
+  virtual void InitialiserForme();
+  // The title band: a TOvPanelTitre, 9 points bold white on the grey set's dark colour.
+  virtual TOvCustomPanelTitre* CreerPanelTitre();
+
+ private:
+  friend struct TFiltreFormeArrondie;
+  void Redimensionner();
+  void Peindre();
+  void HauteurTitreChange(Integer AAncienne, Integer ANouvelle);
+  void BasculerMaximiser();
+  void Afficher();
+  struct TEtat;
+  std::unique_ptr<TEtat> FEtat;
+  TOvCustomPanelTitre* FPanelTitre = nullptr;  // owned by the form
+  bool FAvecTitre = true;
+  bool FDblClickTitreMaximiser = false;
+  bool FDansRedimensionnement = false;
+  Integer FBorderWidth = OvFormArrondie::BorderWidthInitial;
+  TRegionArrondie FRegion;
+};
+
+}  // namespace ql

@@ -83,19 +83,23 @@ bool MemeNom(StringView a, StringView b) {
 
 // The caption: a word-wrapped label whose presses act as presses on the band.
 struct TOvCustomPanelTitre::TLibelle : QLabel {
-  TOvCustomPanelTitre* Panel = nullptr;
-  void mouseDoubleClickEvent(QMouseEvent*) override {
-    if (Panel->OnDblClick) Panel->OnDblClick(Panel);
+  // The band is found from the widget, so a label that outlives it does nothing.
+  TOvCustomPanelTitre* Panel() const {
+    return dynamic_cast<TOvCustomPanelTitre*>(TControle::DeWidget(parentWidget()));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (TOvCustomPanelTitre* p = Panel(); p && p->OnDblClick) p->OnDblClick(p);
+    else QLabel::mouseDoubleClickEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && Panel->OnClick) Panel->OnClick(Panel);
+    if (TOvCustomPanelTitre* p = Panel(); p && e->button() == Qt::LeftButton && p->OnClick) p->OnClick(p);
+    else QLabel::mouseReleaseEvent(e);
   }
 };
 
 TOvCustomPanelTitre::TOvCustomPanelTitre(TComposant* AOwner)
-    : TOvCustomPanelArrondi(AOwner), FLibelle(std::make_unique<TLibelle>()),
+    : TOvCustomPanelArrondi(AOwner), FLibelle(new TLibelle),
       FRelais(Construire<TOvTransmetteurActivation>(this)) {
-  FLibelle->Panel = this;
   FLibelle->setParent(Widget());
   FLibelle->setWordWrap(true);
   FLibelle->setAttribute(Qt::WA_TranslucentBackground);

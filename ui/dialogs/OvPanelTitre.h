@@ -151,7 +151,7 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   void Clic(TBoutonTitre ABouton);
   void SetHint(TBoutonTitre ABouton, StringView AValeur);
   struct TLibelle;
-  std::unique_ptr<TLibelle> FLibelle;
+  TLibelle* FLibelle = nullptr;  // a plain widget of the band's: Qt owns it
   std::array<Possede<TOvFlatBoutonImage>, NombreBoutonsTitre> FBoutons;
   Possede<TOvFlatBoutonImage> FBoutonRestaurer;
   std::vector<std::pair<String, Possede<TOvFlatBoutonImage>>> FBoutonsSupplementaires;

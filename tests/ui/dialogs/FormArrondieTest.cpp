@@ -83,3 +83,100 @@ TEST(FormArrondie, EchellePourTenirDansLaZoneDeTravail) {
 
 }  // namespace
 }  // namespace ql
+
+#include <QDialog>
+#include <QMouseEvent>
+#include <QApplication>
+
+#include "../CaptureControle.h"
+#include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/dialogs/OvPanelTitre.h"
+#include "ui/vcl/BoucleQt.h"
+
+namespace ql {
+namespace {
+
+TEST(FormArrondie, FormeSousSonBandeau) {
+  TOvCustomFormArrondie forme(nullptr);
+  forme.SetCaption(u"Appréciations");
+  TOvCustomPanelTitre* bande = forme.PanelTitre();
+  ASSERT_NE(bande, nullptr);
+  EXPECT_EQ(bande->Name(), u"_BarreDeTitre");
+  const Integer h = bande->Height();
+  EXPECT_GE(h, 22);
+  EXPECT_EQ(forme.Width(), 424);
+  EXPECT_EQ(forme.Height(), 211);
+  EXPECT_EQ(forme.BorderWidth(), 4);
+  EXPECT_EQ(bande->BoundsRect(), Bounds(4, 4, 416, h));
+  EXPECT_EQ(forme.ClientWidth(), 416);
+  EXPECT_EQ(forme.ClientHeight(), 211 - 8 - (h + 4));
+  EXPECT_EQ(forme.Dialogue()->contentsMargins().top(), 4 + h + 4);
+
+  // Without title the client keeps its height and the window is shorter by band + 4.
+  const Integer client = forme.ClientHeight();
+  forme.SetAvecTitre(false);
+  EXPECT_EQ(forme.ClientHeight(), client);
+  EXPECT_EQ(forme.Height(), 211 - (h + 4));
+  forme.SetAvecTitre(true);
+  EXPECT_EQ(forme.Height(), 211);
+  forme.SetClientHeight(300);
+  EXPECT_EQ(forme.Height(), 300 + 8 + h + 4);
+
+  forme.SetBorderWidth(1);
+  EXPECT_EQ(forme.BorderWidth(), 4);
+  forme.SetRayonCourbure(20);
+  forme.SetBorderWidth(2);
+  EXPECT_EQ(forme.BorderWidth(), 8);
+  forme.SetRayonCourbure(8);
+  forme.SetBorderWidth(4);
+
+  // The outline is the window's shape: the corner pixel is cut off.
+  EXPECT_FALSE(forme.Dialogue()->mask().isEmpty());
+  EXPECT_FALSE(forme.Dialogue()->mask().contains(QPoint(0, 0)));
+  EXPECT_TRUE(forme.Dialogue()->mask().contains(QPoint(200, 100)));
+  essais::EnregistrerCapture(forme, "forme_arrondie");
+}
+
+TEST(FormArrondie, ZonesDuBandeauEtDesBords) {
+  TOvCustomFormArrondie forme(nullptr);
+  const Integer h = forme.PanelTitre()->Height();
+  TOvFlatBoutonImage* fermer = forme.PanelTitre()->Bouton(TOvCustomPanelTitre::btFermer);
+  ASSERT_NE(fermer, nullptr);
+  // The close button's centre, in client coordinates (band at (4, 4) of the window).
+  const TRect b = fermer->BoundsRect();
+  const TPoint surFermer{b.Left + 9 + 4 - 4, b.Top + 9 + 4 - 4 - h - 4};
+  EXPECT_EQ(b.Left, 416 - 26);
+  EXPECT_EQ(forme.CodeZone(surFermer), OvFormArrondie::HTBORDER);
+  EXPECT_EQ(forme.CodeZone({50, -h / 2 - 4}), OvFormArrondie::HTOBJECT);
+  EXPECT_EQ(forme.CodeZone({50, 50}), OvFormArrondie::HTCLIENT);
+  EXPECT_EQ(forme.CodeZone({424 - 5, 50}), OvFormArrondie::HTCLIENT);
+  forme.Resizeable = true;
+  EXPECT_EQ(forme.CodeZone({424 - 5, 50}), OvFormArrondie::HTRIGHT);
+  EXPECT_EQ(forme.CodeZone({forme.ClientWidth() + 4, forme.ClientHeight() + 4}),
+            OvFormArrondie::HTBOTTOMRIGHT);
+}
+
+TEST(FormArrondie, BoutonsEtDoubleClicDuBandeau) {
+  TOvCustomFormArrondie forme(nullptr);
+  forme.SetMaximiser(true);
+  forme.SetDblClickTitreMaximiser(true);
+  TOvCustomPanelTitre* bande = forme.PanelTitre();
+  forme.Show();
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(30, 10), QPointF(30, 10), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(bande->Widget(), &dbl);
+  EXPECT_TRUE(forme.Maximise());
+  EXPECT_TRUE(bande->BoutonRestaurer()->Visible());
+  QApplication::sendEvent(bande->Widget(), &dbl);
+  EXPECT_FALSE(forme.Maximise());
+  EXPECT_TRUE(bande->Bouton(TOvCustomPanelTitre::btMaximiser)->Visible());
+
+  int fermetures = 0;
+  forme.OnBoutonFermerTitreClick = [&](TObject*) { ++fermetures; };
+  bande->Bouton(TOvCustomPanelTitre::btFermer)->Click();
+  EXPECT_EQ(fermetures, 1);
+  EXPECT_FALSE(forme.Dialogue()->isVisible());
+}
+
+}  // namespace
+}  // namespace ql
