@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "../CaptureControle.h"
+#include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/dialogs/OvPanelTitre.h"
+
+namespace ql {
+namespace {
+
+TEST(PanelTitre, DispositionDesBoutonsEtDuLibelle) {
+  OvPanelTitre::TParametres p;
+  p.Largeur = 300;
+  p.NombreBoutons = 2;  // close and help
+  Integer largeurDemandee = -1;
+  p.HauteurLibelle = [&](Integer l) {
+    largeurDemandee = l;
+    return 12;
+  };
+  OvPanelTitre::TDisposition d = OvPanelTitre::Disposer(p);
+  EXPECT_EQ(d.GaucheBoutons, (std::vector<Integer>{274, 248}));
+  EXPECT_EQ(d.LargeurLibelle, 240);
+  EXPECT_EQ(largeurDemandee, 240);
+  EXPECT_EQ(d.GaucheLibelle, 8);
+  EXPECT_EQ(d.Hauteur, 22);  // 12 + 8 is below the minimum
+  EXPECT_EQ(d.HautLibelle, 4);
+  EXPECT_EQ(d.HautBoutons, 2);
+  p.AvecImage = true;
+  d = OvPanelTitre::Disposer(p);
+  EXPECT_EQ(d.LargeurLibelle, 240 - 26);
+  EXPECT_EQ(d.GaucheLibelle, 34);
+
+  // Two lines of 28 pixels; the vertical placements.
+  p.HauteurLibelle = [](Integer) { return 28; };
+  struct TCas {
+    TVerticalAlignment Alignement;
+    Integer HautLibelle, HautBoutons;
+  };
+  const TCas cas[] = {{TVerticalAlignment::taAlignTop, 4, 2},
+                      {TVerticalAlignment::taVerticalCenter, 4, 9},
+                      {TVerticalAlignment::taAlignBottom, 4, 16}};
+  for (const TCas& c : cas) {
+    p.Alignement = c.Alignement;
+    d = OvPanelTitre::Disposer(p);
+    EXPECT_EQ(d.Hauteur, 36);
+    EXPECT_EQ(d.HautLibelle, c.HautLibelle);
+    EXPECT_EQ(d.HautBoutons, c.HautBoutons);
+  }
+  // Without vertical auto-size the height stays; no buttons leave the whole width.
+  p.VertAutoSize = false;
+  p.Hauteur = 10;
+  p.NombreBoutons = 0;
+  p.AvecImage = false;
+  p.Alignement = TVerticalAlignment::taAlignBottom;
+  d = OvPanelTitre::Disposer(p);
+  EXPECT_EQ(d.Hauteur, 10);
+  EXPECT_EQ(d.LargeurLibelle, 292);
+  EXPECT_EQ(d.HautLibelle, 0);
+  EXPECT_EQ(d.HautBoutons, 0);
+  p.Largeur = 4;
+  EXPECT_EQ(OvPanelTitre::Disposer(p).LargeurLibelle, 0);
+}
+
+TEST(PanelTitre, BoutonsPlacesEtEvenements) {
+  TOvPanelTitre bande(nullptr);
+  bande.SetBounds(0, 0, 300, 22);
+  std::vector<std::pair<Integer, Integer>> hauteurs;
+  bande.SurHauteurChange = [&](TObject*, Integer a, Integer n) { hauteurs.emplace_back(a, n); };
+  bande.SetBoutonFermer(true);
+  bande.SetBoutonAide(true);
+  EXPECT_EQ(bande.Bouton(TOvCustomPanelTitre::btFermer)->BoundsRect().Left, 274);
+  EXPECT_EQ(bande.Bouton(TOvCustomPanelTitre::btAide)->BoundsRect().Left, 248);
+  bande.SetCaption(u"Bulletins du trimestre");
+  EXPECT_EQ(bande.Height(), 22);
+  EXPECT_TRUE(hauteurs.empty());
+  // A caption that wraps makes the band taller and says so.
+  bande.SetCaption(u"Un intitulé bien trop long pour tenir sur une seule ligne de la bande de titre");
+  ASSERT_EQ(hauteurs.size(), 1u);
+  EXPECT_EQ(hauteurs[0].first, 22);
+  EXPECT_GT(hauteurs[0].second, 22);
+  EXPECT_EQ(bande.Height(), hauteurs[0].second);
+
+  std::vector<std::string> clics;
+  bande.OnFermerClick = [&](TObject*) { clics.push_back("fermer"); };
+  bande.OnAideClick = [&](TObject*) { clics.push_back("aide"); };
+  bande.SetIdentifiantAide(u"FicheNotes");  // no help-sheet service: no hint, the event
+  EXPECT_EQ(bande.HintBoutonAide(), u"");
+  bande.Bouton(TOvCustomPanelTitre::btAide)->Click();
+  bande.Bouton(TOvCustomPanelTitre::btFermer)->Click();
+  EXPECT_EQ(clics, (std::vector<std::string>{"aide", "fermer"}));
+
+  // Removing a button frees it and lays out again; readers of missing buttons answer false.
+  bande.SetBoutonAide(false);
+  EXPECT_EQ(bande.Bouton(TOvCustomPanelTitre::btAide), nullptr);
+  EXPECT_FALSE(bande.GetBoutonPhotoEnfonce());
+  EXPECT_FALSE(bande.BoutonConfigurationEnabled());
+  bande.SetBoutonPhotoEnfonce(true);  // nothing to do
+  essais::EnregistrerCapture(bande, "panel_titre");
+}
+
+TEST(PanelTitre, BasculeCoursEtMaximiser) {
+  TOvPanelTitre bande(nullptr);
+  bande.SetBounds(0, 0, 300, 22);
+  bande.SetBasculeCours(true);
+  TOvFlatBoutonImage* bascule = bande.Bouton(TOvCustomPanelTitre::btBasculeCours);
+  ASSERT_NE(bascule, nullptr);
+  EXPECT_TRUE(bande.AfficherCoursSelection());
+  EXPECT_FALSE(bascule->GetEnfonce());
+  int clics = 0;
+  bande.OnBasculeCoursClick = [&](TObject*) { ++clics; };
+  bascule->Click();
+  EXPECT_FALSE(bande.AfficherCoursSelection());
+  EXPECT_TRUE(bascule->GetEnfonce());
+  EXPECT_EQ(clics, 1);
+
+  bande.SetBoutonMaximiser(true);
+  TOvFlatBoutonImage* max = bande.Bouton(TOvCustomPanelTitre::btMaximiser);
+  ASSERT_NE(bande.BoutonRestaurer(), nullptr);
+  EXPECT_TRUE(max->Visible());
+  EXPECT_FALSE(bande.BoutonRestaurer()->Visible());
+  EXPECT_EQ(max->BoundsRect(), bande.BoutonRestaurer()->BoundsRect());
+  bande.BasculerBoutonMaximiser(false);
+  EXPECT_FALSE(max->Visible());
+  EXPECT_TRUE(bande.BoutonRestaurer()->Visible());
+  // maximise first (right-most), then the course toggle
+  EXPECT_EQ(max->BoundsRect().Left, 274);
+  EXPECT_EQ(bascule->BoundsRect().Left, 248);
+}
+
+TEST(PanelTitre, BoutonsSupplementaires) {
+  TOvPanelTitre bande(nullptr);
+  bande.SetBounds(0, 0, 300, 22);
+  bande.SetBoutonFermer(true);
+  TOvFlatBoutonImage* a = bande.AjouterBouton(-1, u"Imprimer");
+  TOvFlatBoutonImage* b = bande.AjouterBouton(0, u"Exporter");
+  // The second one comes first in the list: right after the fixed buttons.
+  EXPECT_EQ(b->BoundsRect().Left, 248);
+  EXPECT_EQ(a->BoundsRect().Left, 222);
+  EXPECT_EQ(bande.GetObjetParNom(u"imprimer"), a);
+  EXPECT_TRUE(bande.ContientObjet(u"EXPORTER"));
+  bande.SupprimerBouton(u"exporter");
+  EXPECT_FALSE(bande.ContientObjet(u"Exporter"));
+  EXPECT_EQ(a->BoundsRect().Left, 248);
+  bande.SupprimerBouton(u"Absent");
+  // Disabling the band passes the state on to its buttons.
+  bande.SetEnabled(false);
+  EXPECT_FALSE(a->Enabled());
+  EXPECT_FALSE(bande.Bouton(TOvCustomPanelTitre::btFermer)->Enabled());
+  bande.SetEnabled(true);
+  EXPECT_TRUE(a->Enabled());
+}
+
+}  // namespace
+}  // namespace ql

@@ -1,0 +1,275 @@
+#include "ui/controls/OvbsSkinCtrls.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/graphics/OvUtilitairesAffichage.h"
+
+namespace ql {
+
+namespace OvbsSkinCtrls {
+
+Integer LargeurCharte(Integer ALargeurTexte, std::size_t ANombreCaracteres) {
+  return std::max<Integer>(75, ALargeurTexte + (ANombreCaracteres < 26 ? 30 : 60));
+}
+
+void TasserRangee(std::vector<TRect>& ARangee, std::size_t AIndice, TLeftRight AAlignement) {
+  if (ARangee.size() < 2 || AIndice >= ARangee.size()) return;
+  const Integer gaucheRef = ARangee[AIndice].Left;
+  auto deplacer = [](TRect& r, Integer gauche) {
+    const Integer l = r.Width();
+    r.Left = gauche;
+    r.Right = gauche + l;
+  };
+  if (AAlignement == TLeftRight::taRightJustify) {
+    for (std::size_t i = ARangee.size() - 1; i-- > 0;)
+      if (i == AIndice || ARangee[i].Left <= gaucheRef)
+        deplacer(ARangee[i], ARangee[i + 1].Left - ARangee[i].Width());
+  } else {
+    for (std::size_t i = 1; i < ARangee.size(); ++i)
+      if (i == AIndice || ARangee[i].Left >= gaucheRef) deplacer(ARangee[i], ARangee[i - 1].Right);
+  }
+}
+
+Integer ChoixImage(Integer ANumGlyphs, bool AEnabled, bool ADown, bool AHot) {
+  if (ADown && AHot && ANumGlyphs > 2) return 3;
+  if (AHot && ANumGlyphs > 3) return 4;
+  return AEnabled || ANumGlyphs == 1 ? 1 : 2;
+}
+
+TPlacement Placer(const TRect& c, TSize g, TSize t, Integer s, Integer m, TbsButtonLayout ALayout,
+                  bool AEnfonce) {
+  const Integer cx = c.Left + (c.Right - c.Left) / 2, cy = c.Top + (c.Bottom - c.Top) / 2;
+  TPlacement p;
+  const bool horizontal =
+      ALayout == TbsButtonLayout::blGlyphLeft || ALayout == TbsButtonLayout::blGlyphRight;
+  if (horizontal) {
+    p.Glyphe.Y = cy - g.cy / 2;
+    p.Texte.Y = cy - t.cy / 2;
+  } else {
+    p.Glyphe.X = cx - g.cx / 2;
+    p.Texte.X = cx - t.cx / 2;
+  }
+  if (m == -1) {
+    const Integer bloc = horizontal ? g.cx + t.cx + s : t.cy + g.cy + s;
+    switch (ALayout) {
+      case TbsButtonLayout::blGlyphLeft:
+        p.Glyphe.X = cx - bloc / 2;
+        p.Texte.X = cx + bloc / 2 - t.cx;
+        break;
+      case TbsButtonLayout::blGlyphRight:
+        p.Texte.X = cx - bloc / 2;
+        p.Glyphe.X = cx + bloc / 2 - g.cx;
+        break;
+      case TbsButtonLayout::blGlyphTop:
+        p.Glyphe.Y = cy - bloc / 2;
+        p.Texte.Y = cy + bloc / 2 - t.cy;
+        break;
+      case TbsButtonLayout::blGlyphBottom:
+        p.Texte.Y = cy - bloc / 2;
+        p.Glyphe.Y = cy + bloc / 2 - g.cy;
+        break;
+    }
+  } else {
+    switch (ALayout) {
+      case TbsButtonLayout::blGlyphLeft:
+        p.Glyphe.X = c.Left + m;
+        p.Texte.X = c.Left + m + g.cx + s;
+        break;
+      case TbsButtonLayout::blGlyphRight:
+        p.Glyphe.X = c.Right - g.cx - m;
+        p.Texte.X = p.Glyphe.X - s - t.cx;
+        break;
+      case TbsButtonLayout::blGlyphTop:
+        p.Glyphe.Y = c.Top + m;
+        p.Texte.Y = p.Glyphe.Y + s + g.cy;
+        break;
+      case TbsButtonLayout::blGlyphBottom:
+        p.Glyphe.Y = c.Bottom - g.cy - m;
+        p.Texte.Y = p.Glyphe.Y - s - t.cy;
+        break;
+    }
+  }
+  if (AEnfonce) {
+    p.Glyphe = {p.Glyphe.X + 1, p.Glyphe.Y + 1};
+    p.Texte = {p.Texte.X + 1, p.Texte.Y + 1};
+  }
+  return p;
+}
+
+}  // namespace OvbsSkinCtrls
+
+TOvbsSkinButton::TOvbsSkinButton(TComposant* AOwner) : TCustomControl(AOwner) {
+  SetBounds(0, 0, 75, 26);
+  TFont f;
+  f.Name = u"Arial";
+  f.Size = 8;
+  SetFont(f);
+}
+
+TOvbsSkinButton::~TOvbsSkinButton() = default;
+
+void TOvbsSkinButton::SetCaption(StringView ACaption) {
+  Caption = String(ACaption);
+  AppliquerCharte();
+  Invalidate();
+}
+
+void TOvbsSkinButton::SetCharteGraphique(bool AValeur) {
+  FCharteGraphique = AValeur;
+  if (AValeur) AppliquerCharte();
+}
+
+void TOvbsSkinButton::AppliquerCharte() {
+  if (!FCharteGraphique) return;
+  const Integer largeur = OvbsSkinCtrls::LargeurCharte(
+      TOvRetaillageObjet::LargeurTexteSelonPolice(Font(), Caption), Caption.size());
+  const TRect r = BoundsRect();
+  if (largeur == r.Width()) return;
+  const Integer gauche =
+      FGroupeAlignement == TLeftRight::taRightJustify ? r.Left - (largeur - r.Width()) : r.Left;
+  SetBounds(gauche, r.Top, largeur, r.Height());
+  if (FGroupeAlignementIndex != -1) TasserRangee();
+}
+
+std::vector<TOvbsSkinButton*> TOvbsSkinButton::Rangee() const {
+  std::vector<TOvbsSkinButton*> r;
+  if (!Parent()) return {const_cast<TOvbsSkinButton*>(this)};
+  for (TControle* c : Parent()->Controls())
+    if (auto* b = dynamic_cast<TOvbsSkinButton*>(c); b && b->FGroupeAlignementIndex == FGroupeAlignementIndex)
+      r.push_back(b);
+  // A button found later goes after those with the same left.
+  std::stable_sort(r.begin(), r.end(), [](const TOvbsSkinButton* a, const TOvbsSkinButton* b) {
+    return a->BoundsRect().Left < b->BoundsRect().Left;
+  });
+  return r;
+}
+
+void TOvbsSkinButton::TasserRangee() {
+  const std::vector<TOvbsSkinButton*> rangee = Rangee();
+  std::vector<TRect> places;
+  std::size_t moi = 0;
+  for (std::size_t i = 0; i < rangee.size(); ++i) {
+    places.push_back(rangee[i]->BoundsRect());
+    if (rangee[i] == this) moi = i;
+  }
+  OvbsSkinCtrls::TasserRangee(places, moi, FGroupeAlignement);
+  for (std::size_t i = 0; i < rangee.size(); ++i)
+    if (!(places[i] == rangee[i]->BoundsRect()))
+      rangee[i]->SetBounds(places[i].Left, places[i].Top, places[i].Width(), places[i].Height());
+}
+
+void TOvbsSkinButton::SetGroupeAlignement(TLeftRight AValeur) {
+  if (FGroupeAlignementIndex == -1) {
+    FGroupeAlignement = AValeur;
+    return;
+  }
+  for (TOvbsSkinButton* b : Rangee()) b->FGroupeAlignement = AValeur;
+}
+
+void TOvbsSkinButton::SetGroupeAlignementIndex(Integer AValeur) {
+  FGroupeAlignementIndex = AValeur;
+  if (AValeur != -1) TasserRangee();
+}
+
+void TOvbsSkinButton::SetGroupIndex(Integer AValeur) {
+  FGroupIndex = AValeur;
+  if (AValeur != 0) FCanFocused = false;
+}
+
+void TOvbsSkinButton::SetDown(bool AValeur) {
+  if (FDown == AValeur) return;
+  FDown = AValeur;
+  // A grouped button pressed releases the others of its group.
+  if (AValeur && FGroupIndex != 0 && Parent())
+    for (TControle* c : Parent()->Controls())
+      if (auto* b = dynamic_cast<TOvbsSkinButton*>(c); b && b != this && b->FGroupIndex == FGroupIndex && b->FDown) {
+        b->FDown = false;
+        b->Invalidate();
+      }
+  Invalidate();
+}
+
+void TOvbsSkinButton::Click() {
+  // The release of a grouped button is no activation: it happened at the press.
+  if (std::exchange(FClicAIgnorer, false)) return;
+  if (FCanFocused)
+    for (TControle* p = Parent(); p; p = p->Parent())
+      if (auto* fiche = dynamic_cast<TFiche*>(p)) {
+        fiche->SetModalResult(ModalResult);
+        break;
+      }
+  TCustomControl::Click();
+}
+
+void TOvbsSkinButton::MouseDown(TMouseButton AButton, Integer, Integer) {
+  if (AButton != TMouseButton::mbLeft || !Enabled()) return;
+  FPresse = true;
+  if (!FDown) {
+    FHot = true;
+    SetDown(true);
+    if (FGroupIndex != 0) Click();
+  }
+}
+
+void TOvbsSkinButton::MouseUp(TMouseButton AButton, Integer X, Integer Y) {
+  if (AButton != TMouseButton::mbLeft || !FPresse) return;
+  FPresse = false;
+  if (FGroupIndex != 0) {
+    // A grouped button stays down; the class library's click after the release is not one.
+    FClicAIgnorer = ClientRect().Contient({X, Y});
+    return;
+  }
+  // Released inside, the class library's click activates the button.
+  SetDown(false);
+}
+
+void TOvbsSkinButton::MouseEnter() {
+  FHot = true;
+  Invalidate();
+}
+void TOvbsSkinButton::MouseLeave() {
+  FHot = false;
+  if (!(FDown && FGroupIndex != 0)) Invalidate();
+}
+void TOvbsSkinButton::EnabledChanged() {
+  FHot = false;
+  Invalidate();
+}
+
+void TOvbsSkinButton::Paint() {
+  // Plain style: no skin entry for buttons.
+  TCanvas& c = *Canvas();
+  const bool enfonce = FDown && (FGroupIndex != 0 || FHot);
+  TColor cadre = clBtnShadow, fond = clBtnFace;
+  if (enfonce) {
+    cadre = 0x800000;
+    fond = 0xB59385;
+  } else if (FHot) {
+    cadre = 0x800000;
+    fond = 0xD2BDB6;
+  }
+  c.Brush.Color = fond;
+  c.FillRect(ClientRect());
+  c.Brush.Color = cadre;
+  c.FrameRect(ClientRect());
+  c.Font = Font();
+  if (!Enabled()) c.Font.Color = clBtnShadow;
+  String texte;
+  // "&" marks the accelerator; "&&" shows one.
+  for (std::size_t i = 0; i < Caption.size(); ++i) {
+    if (Caption[i] == u'&') {
+      if (i + 1 >= Caption.size()) break;
+      ++i;
+    }
+    texte += Caption[i];
+  }
+  const TSize t{c.TextWidth(texte), c.TextHeight(texte)};
+  const auto p = OvbsSkinCtrls::Placer(Rect(0, 0, Width(), Height()), TSize{0, 0}, t, Spacing, Margin,
+                                       Layout, enfonce);
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.TextOut(p.Texte.X, p.Texte.Y, texte);
+  c.Brush.Style = TBrushStyle::bsSolid;
+}
+
+}  // namespace ql

@@ -1,0 +1,91 @@
+// The push button of every dialog and screen: default and cancel buttons, modal results,
+// grouped buttons, a glyph strip, and the house rule for button widths with rows of buttons
+// kept packed against one another.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/vcl/ControlesPeints.h"
+#include "ui/vcl/Couleurs.h"
+
+namespace ql {
+
+class TBitmap;
+
+
+enum class TbsButtonLayout : Byte { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+enum class TLeftRight : Byte { taLeftJustify, taRightJustify };
+
+namespace OvbsSkinCtrls {
+// Caption width + 30 under 26 characters, + 60 otherwise; at least 75.
+Integer LargeurCharte(Integer ALargeurTexte, std::size_t ANombreCaracteres);
+// Packs a row of buttons (bounds sorted by increasing left) around the button at AIndice.
+void TasserRangee(std::vector<TRect>& ARangee, std::size_t AIndice, TLeftRight AAlignement);
+// The glyph image shown (1 up, 2 disabled, 3 down, 4 hot).
+Integer ChoixImage(Integer ANumGlyphs, bool AEnabled, bool ADown, bool AHot);
+struct TPlacement {
+  TPoint Glyphe;
+  TPoint Texte;
+};
+// Places glyph and text in the content rectangle; a button drawn down shifts both by a pixel.
+TPlacement Placer(const TRect& AContenu, TSize AGlyphe, TSize ATexte, Integer AEspacement,
+                  Integer AMarge, TbsButtonLayout ALayout, bool AEnfonce);
+}  // namespace OvbsSkinCtrls
+
+class TOvbsSkinButton : public TCustomControl {
+  QL_CLASS(TOvbsSkinButton, TCustomControl)
+
+ public:
+  explicit TOvbsSkinButton(TComposant* AOwner);
+  ~TOvbsSkinButton() override;
+
+  void SetCaption(StringView ACaption);
+  bool Default = false;
+  bool Cancel = false;
+  TModalResult ModalResult = TModalResult::mrNone;
+  bool CanFocused() const { return FCanFocused; }
+  void SetCanFocused(bool AValeur) { FCanFocused = AValeur; }
+  bool Down() const { return FDown; }
+  void SetDown(bool AValeur);
+  Integer GroupIndex() const { return FGroupIndex; }
+  void SetGroupIndex(Integer AValeur);
+  Integer NumGlyphs = 1;
+  Integer Margin = -1;
+  Integer Spacing = 0;
+  TbsButtonLayout Layout = TbsButtonLayout::blGlyphLeft;
+  bool CharteGraphique() const { return FCharteGraphique; }
+  void SetCharteGraphique(bool AValeur);
+  TLeftRight GroupeAlignement() const { return FGroupeAlignement; }
+  void SetGroupeAlignement(TLeftRight AValeur);
+  Integer GroupeAlignementIndex() const { return FGroupeAlignementIndex; }
+  void SetGroupeAlignementIndex(Integer AValeur);
+  bool Hot() const { return FHot; }
+  // The activation: the parent form's modal result, then OnClick.
+  void Click() override;
+  // Applies the width rule (and packs the row).
+  void AppliquerCharte();
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;
+  void MouseUp(TMouseButton AButton, Integer X, Integer Y) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void EnabledChanged() override;
+
+ private:
+  std::vector<TOvbsSkinButton*> Rangee() const;
+  void TasserRangee();
+  bool FCanFocused = true;
+  bool FDown = false;
+  bool FHot = false;
+  bool FPresse = false;
+  bool FClicAIgnorer = false;
+  Integer FGroupIndex = 0;
+  bool FCharteGraphique = true;
+  TLeftRight FGroupeAlignement = TLeftRight::taRightJustify;
+  Integer FGroupeAlignementIndex = -1;
+};
+
+}  // namespace ql

@@ -1,0 +1,358 @@
+#include "ui/dialogs/OvPanelTitre.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+#include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/graphics/OvConstantes.h"
+#include "ui/vcl/PontQt.h"
+
+namespace ql {
+
+namespace OvPanelTitre {
+
+TDisposition Disposer(const TParametres& p) {
+  TDisposition d;
+  Integer gauche = p.Largeur;
+  for (Integer i = 0; i < p.NombreBoutons; ++i) {
+    gauche -= PasBouton;
+    d.GaucheBoutons.push_back(gauche);
+  }
+  const Integer a = p.NombreBoutons > 0 ? gauche : p.Largeur;
+  const Integer c = p.AvecImage ? d.GaucheImage + TailleBouton : 0;
+  d.LargeurLibelle = std::max(a - c - 8, 0);
+  d.GaucheLibelle = c + 8;
+  d.HauteurLibelle = p.HauteurLibelle ? p.HauteurLibelle(d.LargeurLibelle) : 0;
+  d.Hauteur = p.VertAutoSize ? std::max(d.HauteurLibelle + 8, 22) : p.Hauteur;
+  const Integer H = d.Hauteur, h = d.HauteurLibelle;
+  switch (p.Alignement) {
+    case TVerticalAlignment::taVerticalCenter:
+      d.HautLibelle = (H - h) / 2;
+      d.HautBoutons = (H - TailleBouton) / 2;
+      break;
+    case TVerticalAlignment::taAlignBottom:
+      d.HautLibelle = std::max(H - h - 4, 0);
+      d.HautBoutons = std::max(H - 20, 0);
+      break;
+    case TVerticalAlignment::taAlignTop:
+      d.HautLibelle = std::min(H, 4);
+      d.HautBoutons = std::min(H, 2);
+      break;
+  }
+  return d;
+}
+
+}  // namespace OvPanelTitre
+
+namespace OvPanelTitreDetail {
+const Char* NomImage(TOvCustomPanelTitre::TBoutonTitre b) {
+  switch (b) {
+    case TOvCustomPanelTitre::btAide: return u"MonsieurFiche";
+    case TOvCustomPanelTitre::btAssistant: return u"AssistantSaisieAppreciation";
+    case TOvCustomPanelTitre::btFermer: return u"CroixPourFermetureFenetre";
+    case TOvCustomPanelTitre::btConfiguration: return u"OutilsPourBandeauTitre";
+    case TOvCustomPanelTitre::btPleinEcran: return u"PleinEcranPourBandeauTitre";
+    case TOvCustomPanelTitre::btPhoto: return u"PhotoPourBandeauTitre";
+    case TOvCustomPanelTitre::btPunaise: return u"PunaisePourBandeauTitre";
+    case TOvCustomPanelTitre::btContact: return u"ContactPourBandeauTitre";
+    case TOvCustomPanelTitre::btMaximiser: return u"FenetreTailleMaximiser";
+    default: return u"";
+  }
+}
+// Toggle buttons, each in a group of its own.
+Integer Groupe(TOvCustomPanelTitre::TBoutonTitre b) {
+  switch (b) {
+    case TOvCustomPanelTitre::btPleinEcran: return 5;
+    case TOvCustomPanelTitre::btPunaise: return 1;
+    case TOvCustomPanelTitre::btPhoto: return 2;
+    case TOvCustomPanelTitre::btContact: return 3;
+    case TOvCustomPanelTitre::btAssistant: return 4;
+    case TOvCustomPanelTitre::btBasculeCours: return 1;
+    default: return 0;
+  }
+}
+bool MemeNom(StringView a, StringView b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](Char x, Char y) {
+           return QChar(x).toLower() == QChar(y).toLower();
+         });
+}
+}  // namespace OvPanelTitreDetail
+
+// The caption: a word-wrapped label whose presses act as presses on the band.
+struct TOvCustomPanelTitre::TLibelle : QLabel {
+  // The band is found from the widget, so a label that outlives it does nothing.
+  TOvCustomPanelTitre* Panel() const {
+    return dynamic_cast<TOvCustomPanelTitre*>(TControle::DeWidget(parentWidget()));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (TOvCustomPanelTitre* p = Panel(); p && p->OnDblClick) p->OnDblClick(p);
+    else QLabel::mouseDoubleClickEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (TOvCustomPanelTitre* p = Panel(); p && e->button() == Qt::LeftButton && p->OnClick) p->OnClick(p);
+    else QLabel::mouseReleaseEvent(e);
+  }
+};
+
+TOvCustomPanelTitre::TOvCustomPanelTitre(TComposant* AOwner)
+    : TOvCustomPanelArrondi(AOwner), FLibelle(new TLibelle),
+      FRelais(Construire<TOvTransmetteurActivation>(this)) {
+  FLibelle->setParent(Widget());
+  FLibelle->setWordWrap(true);
+  FLibelle->setAttribute(Qt::WA_TranslucentBackground);
+  SetLargeurBordure(0);
+  TFont f;
+  f.Name = u"Arial";
+  f.Size = 8;
+  f.Style.Include(TFontStyle::fsBold);
+  f.Color = clWhite;
+  SetFont(f);
+  Color = OvConstantes::JeuCouleurs(JeuCouleursGris).CouleurFoncee;
+  FLibelle->setFont(PontQt::VersQFont(f));
+  FLibelle->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  FLibelle->show();
+  Disposer();
+}
+
+TOvCustomPanelTitre::~TOvCustomPanelTitre() = default;
+
+String TOvCustomPanelTitre::Caption() const { return PontQt::DepuisQString(FLibelle->text()); }
+
+void TOvCustomPanelTitre::SetCaption(StringView ACaption) {
+  FLibelle->setText(PontQt::VersQString(ACaption));
+  Disposer();
+}
+
+Integer TOvCustomPanelTitre::LargeurTitre() const {
+  return FLibelle->fontMetrics().horizontalAdvance(FLibelle->text()) + FLibelle->x() + 4;
+}
+
+void TOvCustomPanelTitre::SetBouton(TBoutonTitre ABouton, bool AValeur) {
+  Possede<TOvFlatBoutonImage>& b = FBoutons[ABouton];
+  if (AValeur && !b) {
+    auto creer = [this](TBoutonTitre quel) {
+      Possede<TOvFlatBoutonImage> nouveau(Construire<TOvFlatBoutonImage>(nullptr));
+      nouveau->SetParent(this);
+      nouveau->SetTransparent(true);
+      nouveau->SetBounds(0, 0, OvPanelTitre::TailleBouton, OvPanelTitre::TailleBouton);
+      nouveau->OnClick = [this, quel](TObject*) { Clic(quel); };
+      if (const Integer g = OvPanelTitreDetail::Groupe(quel)) {
+        nouveau->GroupIndex = g;
+        nouveau->SetAllowAllUp(true);
+      }
+      return nouveau;
+    };
+    b = creer(ABouton);
+    if (ABouton == btMaximiser) {
+      FBoutonRestaurer = creer(btMaximiser);
+      FBoutonRestaurer->SetImageParNom(u"FenetreTaillePersonnalisee");
+      FBoutonRestaurer->SetVisible(false);
+    }
+    if (ABouton == btAide) SetHint(btAide, FHintBoutonAide);
+    if (ABouton == btBasculeCours) b->SetEnfonce(!FAfficherCoursSelection);
+    ChargerImageBouton(ABouton);
+  } else if (!AValeur && b) {
+    b.reset();
+    if (ABouton == btMaximiser) FBoutonRestaurer.reset();
+  }
+  Disposer();
+}
+
+void TOvCustomPanelTitre::ChargerImageBouton(TBoutonTitre ABouton) {
+  const Char* nom = OvPanelTitreDetail::NomImage(ABouton);
+  if (FBoutons[ABouton] && *nom) FBoutons[ABouton]->SetImageParNom(nom);
+}
+
+void TOvCustomPanelTitre::BasculerBoutonMaximiser(bool ANormal) {
+  if (!FBoutons[btMaximiser]) return;
+  FBoutons[btMaximiser]->SetVisible(ANormal);
+  FBoutonRestaurer->SetVisible(!ANormal);
+}
+
+void TOvCustomPanelTitre::Clic(TBoutonTitre ABouton) {
+  auto tirer = [this](const std::function<void(TObject*)>& e) {
+    if (e) e(this);
+  };
+  switch (ABouton) {
+    case btFermer: tirer(OnFermerClick); break;
+    case btMaximiser: tirer(OnMaximiserClick); break;
+    case btConfiguration: tirer(OnConfigurationClick); break;
+    case btPleinEcran: tirer(OnPleinEcranClick); break;
+    case btPhoto: tirer(OnPhotoClick); break;
+    case btAssistant: tirer(OnAssistantClick); break;
+    case btPunaise: tirer(OnPunaiseClick); break;
+    case btContact: tirer(OnContactClick); break;
+    // No help-sheet service in this layer yet: the band's own event.
+    case btAide: tirer(OnAideClick); break;
+    case btBasculeCours:
+      FAfficherCoursSelection = !FAfficherCoursSelection;
+      if (FBoutons[btBasculeCours]) FBoutons[btBasculeCours]->SetEnfonce(!FAfficherCoursSelection);
+      tirer(OnBasculeCoursClick);
+      break;
+    default: break;
+  }
+}
+
+TOvFlatBoutonImage* TOvCustomPanelTitre::AjouterBouton(Integer APosition, StringView ANom) {
+  Possede<TOvFlatBoutonImage> b(Construire<TOvFlatBoutonImage>(nullptr));
+  b->SetParent(this);
+  b->SetTransparent(true);
+  b->SetBounds(0, 0, OvPanelTitre::TailleBouton, OvPanelTitre::TailleBouton);
+  TOvFlatBoutonImage* r = b.get();
+  auto& liste = FBoutonsSupplementaires;
+  const auto place = APosition < 0 || std::size_t(APosition) >= liste.size()
+                         ? liste.end()
+                         : liste.begin() + APosition;
+  liste.emplace(place, String(ANom), std::move(b));
+  Disposer();
+  return r;
+}
+
+void TOvCustomPanelTitre::SupprimerBouton(StringView ANom) {
+  auto& liste = FBoutonsSupplementaires;
+  auto it = std::find_if(liste.begin(), liste.end(),
+                         [&](const auto& e) { return OvPanelTitreDetail::MemeNom(e.first, ANom); });
+  if (it == liste.end()) return;
+  liste.erase(it);
+  Disposer();
+}
+
+TOvFlatBoutonImage* TOvCustomPanelTitre::GetObjetParNom(StringView ANom) const {
+  for (const auto& [nom, b] : FBoutonsSupplementaires)
+    if (OvPanelTitreDetail::MemeNom(nom, ANom)) return b.get();
+  return nullptr;
+}
+
+void TOvCustomPanelTitre::SetIdentifiantAide(StringView AValeur) {
+  FIdentifiantAide = String(AValeur);
+  // The help sheets' titles come from the help-sheet service, not registered in this layer.
+  SetHintBoutonAide(u"");
+}
+
+void TOvCustomPanelTitre::SetHint(TBoutonTitre ABouton, StringView AValeur) {
+  if (FBoutons[ABouton]) FBoutons[ABouton]->SetHint(AValeur);
+}
+void TOvCustomPanelTitre::SetHintBoutonAide(StringView AValeur) {
+  FHintBoutonAide = String(AValeur);
+  SetHint(btAide, AValeur);
+}
+void TOvCustomPanelTitre::SetHintBoutonConfiguration(StringView AValeur) { SetHint(btConfiguration, AValeur); }
+void TOvCustomPanelTitre::SetHintBoutonPleinEcran(StringView AValeur) { SetHint(btPleinEcran, AValeur); }
+void TOvCustomPanelTitre::SetHintBoutonPunaise(StringView AValeur) { SetHint(btPunaise, AValeur); }
+void TOvCustomPanelTitre::SetHintBoutonAssistant(StringView AValeur) { SetHint(btAssistant, AValeur); }
+void TOvCustomPanelTitre::SetHintBoutonPhoto(StringView AValeur) { SetHint(btPhoto, AValeur); }
+
+bool TOvCustomPanelTitre::BoutonConfigurationEnabled() const {
+  return FBoutons[btConfiguration] && FBoutons[btConfiguration]->Enabled();
+}
+void TOvCustomPanelTitre::SetBoutonConfigurationEnabled(bool AValeur) {
+  if (FBoutons[btConfiguration]) FBoutons[btConfiguration]->SetEnabled(AValeur);
+}
+void TOvCustomPanelTitre::SetBoutonPleinEcranEnabled(bool AValeur) {
+  if (FBoutons[btPleinEcran]) FBoutons[btPleinEcran]->SetEnabled(AValeur);
+}
+bool TOvCustomPanelTitre::GetBoutonPhotoEnabled() const {
+  return FBoutons[btPhoto] && FBoutons[btPhoto]->Enabled();
+}
+void TOvCustomPanelTitre::SetBoutonPhotoEnabled(bool AValeur) {
+  if (FBoutons[btPhoto]) FBoutons[btPhoto]->SetEnabled(AValeur);
+}
+void TOvCustomPanelTitre::SetBoutonAssistantEnabled(bool AValeur) {
+  if (FBoutons[btAssistant]) FBoutons[btAssistant]->SetEnabled(AValeur);
+}
+bool TOvCustomPanelTitre::GetBoutonPunaiseEnfonce() const {
+  return FBoutons[btPunaise] && FBoutons[btPunaise]->GetEnfonce();
+}
+void TOvCustomPanelTitre::SetBoutonPunaiseEnfonce(bool AValeur) {
+  if (FBoutons[btPunaise]) FBoutons[btPunaise]->SetEnfonce(AValeur);
+}
+bool TOvCustomPanelTitre::GetBoutonPhotoEnfonce() const {
+  return FBoutons[btPhoto] && FBoutons[btPhoto]->GetEnfonce();
+}
+void TOvCustomPanelTitre::SetBoutonPhotoEnfonce(bool AValeur) {
+  if (FBoutons[btPhoto]) FBoutons[btPhoto]->SetEnfonce(AValeur);
+}
+void TOvCustomPanelTitre::SetBoutonAssistantEnfonce(bool AValeur) {
+  if (FBoutons[btAssistant]) FBoutons[btAssistant]->SetEnfonce(AValeur);
+}
+void TOvCustomPanelTitre::CliquerPleinEcran() {
+  if (FBoutons[btPleinEcran] && FBoutons[btPleinEcran]->Enabled()) Clic(btPleinEcran);
+}
+
+void TOvCustomPanelTitre::SetVertAutoSize(bool AValeur) {
+  FVertAutoSize = AValeur;
+  Disposer();
+}
+void TOvCustomPanelTitre::SetVerticalAlignment(TVerticalAlignment AValeur) {
+  FVerticalAlignment = AValeur;
+  Disposer();
+}
+
+void TOvCustomPanelTitre::Disposer() {
+  if (FDansDisposition) return;
+  FDansDisposition = true;
+  // Right to left: the fixed buttons, then the visible extra buttons in list order.
+  std::vector<TOvFlatBoutonImage*> places;
+  for (Integer i = 0; i < NombreBoutonsTitre; ++i) {
+    TOvFlatBoutonImage* b = FBoutons[i].get();
+    if (!b) continue;
+    if (i == btBasculeCours && !b->Visible()) continue;
+    places.push_back(b);
+  }
+  for (auto& [nom, b] : FBoutonsSupplementaires)
+    if (b->Visible()) places.push_back(b.get());
+  OvPanelTitre::TParametres p;
+  p.Largeur = Width();
+  p.Hauteur = Height();
+  p.NombreBoutons = Integer(places.size());
+  p.VertAutoSize = FVertAutoSize;
+  p.Alignement = FVerticalAlignment;
+  p.HauteurLibelle = [this](Integer largeur) {
+    if (FLibelle->text().isEmpty()) return Integer(FLibelle->fontMetrics().height());
+    return Integer(FLibelle->heightForWidth(largeur));
+  };
+  const OvPanelTitre::TDisposition d = OvPanelTitre::Disposer(p);
+  const Integer ancienne = Height();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    places[i]->SetBounds(d.GaucheBoutons[i], d.HautBoutons, OvPanelTitre::TailleBouton,
+                         OvPanelTitre::TailleBouton);
+    if (places[i] == FBoutons[btMaximiser].get() && FBoutonRestaurer)
+      FBoutonRestaurer->SetBounds(d.GaucheBoutons[i], d.HautBoutons, OvPanelTitre::TailleBouton,
+                                  OvPanelTitre::TailleBouton);
+  }
+  FLibelle->setGeometry(d.GaucheLibelle, d.HautLibelle, d.LargeurLibelle, d.HauteurLibelle);
+  if (d.Hauteur != ancienne) {
+    const TRect r = BoundsRect();
+    SetBounds(r.Left, r.Top, r.Width(), d.Hauteur);
+    if (SurHauteurChange) SurHauteurChange(this, ancienne, d.Hauteur);
+  }
+  Invalidate();
+  FDansDisposition = false;
+}
+
+void TOvCustomPanelTitre::Resize() {
+  TOvCustomPanelArrondi::Resize();
+  Disposer();
+}
+
+void TOvCustomPanelTitre::Paint() {
+  TOvCustomPanelArrondi::Paint();
+  if (Degrade) Canvas()->GradientFill(ClientRect(), CouleurDebutDegrade, CouleurFinDegrade, false);
+}
+
+void TOvCustomPanelTitre::SetEnabled(bool AValeur) {
+  TOvCustomPanelArrondi::SetEnabled(AValeur);
+  MAJActivationDesDescandants(AValeur);
+}
+TNotifyEventControle TOvCustomPanelTitre::GetSurActivation() { return FRelais->GetSurActivationB(); }
+void TOvCustomPanelTitre::SetSurActivation(TNotifyEventControle AEvenement) {
+  FRelais->SetSurActivationB(std::move(AEvenement));
+}
+void TOvCustomPanelTitre::MAJActivationDesDescandants(bool AActivation) {
+  FRelais->MAJActivationDesDescandants(AActivation);
+}
+
+}  // namespace ql
