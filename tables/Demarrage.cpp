@@ -6,6 +6,7 @@
 #include "tables/Type_LoginCrypte.h"
 #include "tables/Type_MotDePasseCrypte.h"
 #include "tables/Type_PeriodeDeNotation.h"
+#include "tables/VerOptionsApplication.h"
 
 namespace ql::tables {
 void DeclarerUnites() {
@@ -17,5 +18,6 @@ void DeclarerUnites() {
   DeclarerUnite({"Type_PeriodeDeNotation", &Type_PeriodeDeNotation::Initialiser, nullptr});
   // External-file results cross service boundaries.
   DeclarerUnite({"Type_GestionFichiersExternes", &Type_GestionFichiersExternes::Initialiser, nullptr});
+  DeclarerUnite({"VerOptionsApplication", &VerOptionsApplication::Initialiser, nullptr});
 }
 }  // namespace ql::tables

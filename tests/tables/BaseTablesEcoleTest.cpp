@@ -139,6 +139,9 @@
 #include "tables/TableKel_AppreciationAnnuelle.h"
 #include "tables/TableKel_NoteDEleve.h"
 #include "tables/TableKel_RelationDevoirService.h"
+#include "tables/TableKel_JeuCoefficient.h"
+#include "tables/TableKel_Simulation.h"
+#include "tables/TableKel_CoefficientGeneral.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -328,6 +331,10 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // Dated changes of the resources' timetables.
     Ajouter<TXiModificationRessource>(classes, eleves, groupes, parties, personnels, professeursEcole, responsables,
                                       salles);
+    // Coefficient sets, simulations and general coefficients.
+    auto* jeuxCoefficient = Ajouter<TXiJeuCoefficient>(classes, periodes);
+    auto* simulations = Ajouter<TXiSimulation>(professeursEcole);
+    Ajouter<TXiCoefficientGeneral>(classes, jeuxCoefficient, matieres, periodes, simulations);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -533,6 +540,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiLienParente", {}},
       {u"TXiRelationEleveResponsable", {u"NumeroEleve", u"NumeroLienParente", u"NumeroResponsable"}},
       {u"TXiModificationRessource", {u"NumeroRessource"}},
+      {u"TXiJeuCoefficient", {u"NumeroClasse", u"NumeroPeriodeNotation"}},
+      {u"TXiSimulation", {u"NumeroProfesseur"}},
+      {u"TXiCoefficientGeneral",
+       {u"NumeroClasse", u"NumeroJeuCoefficient", u"NumeroMatiere", u"NumeroPeriodeNotation", u"NumeroSimulation"}},
   };
   return r;
 }

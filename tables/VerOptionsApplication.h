@@ -1,0 +1,70 @@
+// The application options: switches that open optional menus, exports and behaviours, and the
+// size of the hosting packets. One process-wide record, set to its defaults when the unit starts;
+// the options layer then binds each field, by its path, to the program's options file.
+#pragma once
+
+#include <vector>
+
+#include "platform/rtl/String.h"
+#include "platform/rtl/Types.h"
+
+namespace ql {
+
+// The member initialisers are the defaults.
+struct TypeOptionsApplication {
+  struct TypeVerificationSynchroRequete {
+    Boolean actif = false;
+  };
+
+  Boolean debug = false;
+  TypeVerificationSynchroRequete VerificationSynchroRequete;
+  Boolean AdmissionPostBac = true;
+  Boolean ExportLPC = true;
+  Boolean ImportGIBIIViaLPC = true;
+  Boolean IdentDevoirDansCommentaire = false;
+  Boolean AfficherCoutSMS = false;
+  Boolean TestHebergement = true;
+  Integer TaillePaquetPourHebergement = 0;  // in megabytes
+  Boolean ToujoursCahierTexte = false;
+  Boolean ImportGIBII = true;
+  Boolean EditerAvecTinyMCE = true;
+  Boolean ProgressionSansSousDossier = false;
+  Boolean AutoriseAccesAuxProgressions = false;
+  Boolean ActiverLaGestionDesTAFsDansLesProgressions = false;
+  Boolean AutoriseAffectationElementsProgressionAuxCours = false;
+  Boolean ActiverRemplissageProgressionsDepuisCahierDeTextes = false;
+  Boolean ParametreCommentaireOrientation = false;
+  Boolean AutorisationsPersonnelsAgenda = false;
+  Boolean ExportNotaNet = false;
+  Boolean SaisiePersonnelsActualites = false;
+  Boolean TracePublipostage = false;
+  Boolean ExportInfoEleveEnClaire = false;
+  Boolean ModifierModaliteDElection = false;
+  Boolean AdmissionPostBac_3emeEtape = true;
+};
+
+inline constexpr TypeOptionsApplication OptionsApplicationParDefaut{};
+// Read by the whole program, written only by the options layer.
+extern TypeOptionsApplication OptionsApplication;
+
+namespace VerOptionsApplication {
+
+inline constexpr const Char* NomOptions = u"Options VERDANE";
+
+// One option field: its path (a nested field as "record.field"), its description, and where it
+// lies in the record. The options layer binds the field of the global and of the defaults there.
+struct TypeDescriptionOption {
+  String Chemin;
+  String Description;
+  Integer Offset = 0;
+  Integer Taille = 0;
+};
+
+// The option fields in declaration order.
+const std::vector<TypeDescriptionOption>& Description();
+
+// Unit start-up: the options receive their defaults.
+void Initialiser();
+
+}  // namespace VerOptionsApplication
+}  // namespace ql
