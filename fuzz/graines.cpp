@@ -20,6 +20,7 @@
 #include "foundation/stores/SauvegardeurXML.h"
 #include "fuzz/BaseMonoFichierFuzz.h"
 #include "fuzz/BaseParametresFuzz.h"
+#include "fuzz/BaseParametresUtilisateurFuzz.h"
 #include "fuzz/Fuzz.h"
 #include "fuzz/TableMultiFichierFuzz.h"
 #include "platform/rtl/DateTime.h"
@@ -172,6 +173,27 @@ void Parametres() {
   Ecrire("multifichier", "ancien-mono-fichier", std::string(1, '\x02') + fichier);
 }
 
+// A user's settings file, written by the base's own writer: the defaults, every value set, and a
+// long list.
+void ParametresUtilisateur() {
+  fuzz::TBaseUtilisateurOuverte o;
+  const String fichier = o.Fichier();
+  const auto ecrire = [&](const std::string& nom) {
+    o.Base->EcrireFichierParametresUtilisateur(fichier, nullptr);
+    Ecrire("parametres_utilisateur", nom, LireTout(fichier));
+  };
+  ecrire("defauts");
+  o.Base->Reglage = 0x1234;
+  o.Base->Nom = u"Mme Dupré";
+  o.Base->Drapeau = true;
+  o.Base->Rapport = 12.5;
+  o.Base->Liste = {1, -2, 3};
+  ecrire("reglages");
+  o.Base->Liste.assign(100, 7);
+  ecrire("longue-liste");
+  DeleteFile(fichier);
+}
+
 void Fondation() {
   // dBase: a field of each kind, two records.
   {
@@ -303,6 +325,7 @@ int Principal(int argc, char** argv) {
   Commandes();
   MultiFichier();
   Parametres();
+  ParametresUtilisateur();
   Fondation();
   Vacances();
   return 0;

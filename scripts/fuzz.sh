@@ -14,7 +14,7 @@ shift || true
 CIBLES=("$@")
 if ((${#CIBLES[@]} == 0)); then
   CIBLES=(netdatabase commandes reconnaissance multifichier professeur parametres blocs_anciens
-          dbase xml zip texte vacances)
+          dbase xml zip texte vacances parametres_utilisateur)
 fi
 COEURS="${QL_FUZZ_CORES:-2}"
 QL_FUZZ_DEPS=1 "$ROOT/scripts/install-deps.sh"
@@ -47,7 +47,7 @@ done
 wait || true
 
 statut=0
-printf '%-16s %14s %8s %9s\n' cible executions aretes trouvailles
+printf '%-24s %14s %8s %9s\n' cible executions aretes trouvailles
 for c in "${CIBLES[@]}"; do
   log="$BUILD/trouvailles/$c.log"
   executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
@@ -56,6 +56,6 @@ for c in "${CIBLES[@]}"; do
   ((trouvailles > 0)) && statut=1
   # A target that did not run (a dictionary it cannot parse, a start-up failure) fails too.
   [[ -z "$executions" ]] && { statut=1; tail -n 3 "$log" >&2; }
-  printf '%-16s %14s %8s %9s\n' "$c" "${executions:-?}" "${aretes:-?}" "$trouvailles"
+  printf '%-24s %14s %8s %9s\n' "$c" "${executions:-?}" "${aretes:-?}" "$trouvailles"
 done
 exit "$statut"

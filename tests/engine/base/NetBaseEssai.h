@@ -24,7 +24,7 @@
 #include "engine/base/NetXi.h"
 #include "engine/tables/BaseXi.h"
 #include "engine/tables/CustomNetDonnee.h"
-#include "engine/DonneeNombreEssai.h"
+#include "tests/engine/DonneeNombreEssai.h"
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiCS.h"
 #include "engine/journal/ContexteSerialisation.h"
