@@ -107,8 +107,8 @@ TEST(BoitesMessage, UneSeuleRoutineParLaProcedureRemplacable) {
 }
 
 IPtr<IResultat> ResultatAvecSousResultats(IPtr<IResultat> racine) {
-  racine->AjouterResultat(IPtr<IResultat>(new TErreur(u"A")).get());
-  racine->AjouterResultat(IPtr<IResultat>(new TErreur(u"B")).get());
+  racine->AjouterResultat(IPtr<IResultat>(Construire<TErreur>(u"A")).get());
+  racine->AjouterResultat(IPtr<IResultat>(Construire<TErreur>(u"B")).get());
   return racine;
 }
 
@@ -124,14 +124,14 @@ class TResultatTitre : public TResultatAvecTitre {
 };
 
 TEST(BoitesMessage, TexteDuResultatEtErreurDetaillee) {
-  IPtr<IResultat> seul(new TErreur(u"M"));
+  IPtr<IResultat> seul(Construire<TErreur>(u"M"));
   EXPECT_EQ(TexteDuResultat(seul.get()), u"M");
-  IPtr<IResultat> avec = ResultatAvecSousResultats(IPtr<IResultat>(new TErreur(u"M")));
+  IPtr<IResultat> avec = ResultatAvecSousResultats(IPtr<IResultat>(Construire<TErreur>(u"M")));
   EXPECT_EQ(TexteDuResultat(avec.get()), u"M\r\n\r\nDétail :\r\n\r\nA\r\nB");
 
-  IPtr<IErreur> erreur(new TErreur(u"Refusé"));
-  erreur->AjouterResultat(IPtr<IResultat>(new TResultatTitre(u"Note", u"hors barème")).get());
-  erreur->AjouterResultat(IPtr<IResultat>(new TErreur(u"date vide")).get());
+  IPtr<IErreur> erreur(Construire<TErreur>(u"Refusé"));
+  erreur->AjouterResultat(IPtr<IResultat>(Construire<TResultatTitre>(u"Note", u"hors barème")).get());
+  erreur->AjouterResultat(IPtr<IResultat>(Construire<TErreur>(u"date vide")).get());
   EXPECT_EQ(TexteErreurDetaille(erreur.get(), true, u"- "),
             u"Refusé\r\n- Note\r\nhors barème\r\n- date vide");
   EXPECT_EQ(TexteErreurDetaille(erreur.get(), false, u""), u"Refusé\r\nhors barème\r\ndate vide");
@@ -139,11 +139,11 @@ TEST(BoitesMessage, TexteDuResultatEtErreurDetaillee) {
 
 TEST(BoitesMessage, AfficherResultatErreurSelonLeResultat) {
   TProcedureEnregistree proc;
-  IPtr<IResultat> annulation(new TErreurAnnulation(u"annulé"));
+  IPtr<IResultat> annulation(Construire<TErreurAnnulation>(u"annulé"));
   EXPECT_EQ(AfficherResultatErreur(annulation.get(), u"T", true), 1);
   EXPECT_TRUE(proc.Appels.empty());
   EXPECT_EQ(AfficherResultatErreur(annulation.get(), u"T", false), 42);
-  IPtr<IResultat> simple(new TResultat());
+  IPtr<IResultat> simple(Construire<TResultat>());
   AfficherResultatErreur(simple.get(), u"Bilan", true);
   ASSERT_EQ(proc.Appels.size(), 2u);
   EXPECT_EQ(proc.Appels[0].Genre, gbmInformation);
