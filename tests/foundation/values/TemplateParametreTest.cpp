@@ -173,8 +173,10 @@ TEST(TemplateParametre, InterfaceParameterHoldsAReference) {
   const Integer avant = cible->CompteurReferences();
   {
     IPtr<ICustomParametre> t;
-    // A named reference, dropped before counting (a temporary here drew a false g++ warning under the sanitizers).
-    IPtr<IInterface> valeur(static_cast<ITracable*>(cible));
+    // Converted through references: a pointer conversion to the virtual base tests for null, and
+    // g++ under the sanitizers took that test's temporary for an uninitialised value.
+    ITracable& tracable = *cible;
+    IPtr<IInterface> valeur(&static_cast<IInterface&>(tracable));
     auto* p = Creer<TParametreInterface>(t, u"i", valeur);
     valeur = nullptr;
     EXPECT_EQ(cible->CompteurReferences(), avant + 1);
