@@ -6,12 +6,6 @@ namespace ql {
 using namespace OutilsTables;
 using TD = TypeDisponibilite;
 
-void DeclarerReferenceArticleDispo(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
-                                   bool ANullAutorise) {
-  ATable.DeclarerReferenceParGenre(TypeInfoOf<TypeGenreArticleDispo>(), false, ANullAutorise, ANomChampGenre,
-                                   ANomChamp);
-}
-
 TXiDisponibilite_Base::TXiDisponibilite_Base(TXiClasse* AClasses, TXiCours* ACours, TXiProfesseur* AProfesseurs,
                                              TXiSalle* ASalles)
     : FClasses(AClasses), FCours(ACours), FProfesseurs(AProfesseurs), FSalles(ASalles) {
@@ -20,7 +14,7 @@ TXiDisponibilite_Base::TXiDisponibilite_Base(TXiClasse* AClasses, TXiCours* ACou
 
 void TXiDisponibilite_Base::DeclarerReferences() {
   TXiClientServeur<TD>::DeclarerReferences();
-  DeclarerReferenceArticleDispo(*this, u"NumeroArticle", u"GenreArticle", false);
+  DeclarerReferenceParGenre(TypeInfoOf<TypeGenreArticleDispo>(), false, false, u"GenreArticle", u"NumeroArticle");
 }
 
 std::vector<Cardinal> TXiDisponibilite::ListeParGenreArticleArticle(Cardinal AArticle, TypeGenreArticleDispo AGenre) {

@@ -41,10 +41,6 @@ struct TypeDisponibilite {
 QL_RECORD(TypeDisponibilite, Ident, GenreArticle, NumeroArticle, PlaceDebut, PlaceFin, GenreDisponibilite,
           DomaineDisponibilite)
 
-// The reference of ANomChamp, by record number, to the table that the base associates with the
-// kind of record held in ANomChampGenre.
-void DeclarerReferenceArticleDispo(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
-                                   bool ANullAutorise);
 
 class TXiDisponibilite_Base : public TXiClientServeur<TypeDisponibilite> {
   QL_CLASS(TXiDisponibilite_Base, TXiClientServeur<TypeDisponibilite>)

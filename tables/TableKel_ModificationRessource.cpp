@@ -22,7 +22,7 @@ TXiModificationRessource_Base::TXiModificationRessource_Base(TXiClasse* AClasses
 
 void TXiModificationRessource_Base::DeclarerReferences() {
   TXiClientServeur<TMR>::DeclarerReferences();
-  DeclarerReferenceRessourceEx(*this, u"NumeroRessource", u"GenreRessourceEx", false);
+  DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessourceEx>(), false, false, u"GenreRessourceEx", u"NumeroRessource");
 }
 
 Cardinal TXiModificationRessource::ChercherParGenreRessourceExRessourceGenreModification(

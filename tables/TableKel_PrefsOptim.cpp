@@ -10,7 +10,7 @@ TXiPrefsOptim_Base::TXiPrefsOptim_Base(TXiClasse* AClasses, TXiProfesseur* AProf
 
 void TXiPrefsOptim_Base::DeclarerReferences() {
   TXiClientServeur<TypePrefsOptim>::DeclarerReferences();
-  DeclarerReferenceRessource(*this, u"NumeroRessource", u"GenreRessource", false);
+  DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessource>(), false, false, u"GenreRessource", u"NumeroRessource");
 }
 
 void TXiPrefsOptim::InitialiserArticle(TypePrefsOptim& AContenu) {

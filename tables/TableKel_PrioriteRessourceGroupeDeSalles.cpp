@@ -20,7 +20,7 @@ TXiPrioriteRessourceGroupeDeSalles_Base::TXiPrioriteRessourceGroupeDeSalles_Base
 void TXiPrioriteRessourceGroupeDeSalles_Base::DeclarerReferences() {
   TXiClientServeur<TPRGS>::DeclarerReferences();
   DeclarerReference(u"NumeroGroupeDeSalles", FSalles, false);
-  DeclarerReferenceRessource(*this, u"NumeroRessource", u"GenreRessource", false);
+  DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessource>(), false, false, u"GenreRessource", u"NumeroRessource");
 }
 
 void TXiPrioriteRessourceGroupeDeSalles_Base::ApresChargement() {

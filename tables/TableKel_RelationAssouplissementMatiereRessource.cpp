@@ -23,7 +23,7 @@ TXiRelationAssouplissementMatiereRessource_Base::TXiRelationAssouplissementMatie
 void TXiRelationAssouplissementMatiereRessource_Base::DeclarerReferences() {
   TXiClientServeur<TRAMR>::DeclarerReferences();
   DeclarerReference(u"NumeroMatiere", FMatieres, false);
-  DeclarerReferenceRessource(*this, u"NumeroRessource", u"GenreRessource", false);
+  DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessource>(), false, false, u"GenreRessource", u"NumeroRessource");
 }
 
 void TXiRelationAssouplissementMatiereRessource::InitialiserArticle(TRAMR& AContenu) {

@@ -65,7 +65,7 @@ void TXiRelationCoursRessource_Base::DeclarerReferences() {
   DeclarerReference(u"NumeroCours", FCours, false);
   DeclarerReference(u"NumeroMatiere", FMatieres, false);
   DeclarerReference(u"NumeroPonderation", FPonderations, true);
-  DeclarerReferenceRessource(*this, u"NumeroRessource", u"GenreRessource", false);
+  DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessource>(), false, false, u"GenreRessource", u"NumeroRessource");
 }
 
 std::vector<Cardinal> TXiRelationCoursRessource_Base::ListeParCours(Cardinal ACours) {

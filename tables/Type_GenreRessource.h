@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "foundation/core/TypesUtiles.h"
-#include "platform/rtl/String.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
@@ -103,13 +102,5 @@ enum class TypeGenreRessourceEx : Byte {
 QL_ENUM(TypeGenreRessourceEx, ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx, EleveEx, ResponsableEx, PersonnelEx,
         InvalideEx)
 
-class TXiClientServeur_;
-// The reference of ANomChamp, by record number, to the table that the base associates with the
-// resource kind held in ANomChampGenre.
-void DeclarerReferenceRessource(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
-                                bool ANullAutorise);
-// The same through the extended kinds.
-void DeclarerReferenceRessourceEx(TXiClientServeur_& ATable, const String& ANomChamp, const String& ANomChampGenre,
-                                  bool ANullAutorise);
 
 }  // namespace ql
