@@ -1,15 +1,17 @@
 #include "ui/controls/OvMainMenu.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include "ui/controls/OvMenuItem.h"
 #include "ui/graphics/MenuUtilitaires.h"
+#include "ui/graphics/RegionArrondie.h"
 #include "ui/vcl/Graphiques.h"
 
 namespace ql {
 
 TOvMainMenu::TOvMainMenu(TComposant* AOwner)
-    : TComposant(AOwner), FItems(Construire<TMenuItem>()), FCoches(Construire<TImageList>(nullptr, 16, 16)) {
+    : TMainMenu(AOwner), FCoches(Construire<TImageList>(nullptr, 16, 16)) {
   Possede<TBitmap> coche(Construire<TBitmap>());
   coche->SetSize(16, 16);
   for (Integer y = 0; y < 16; ++y)
@@ -46,16 +48,18 @@ void TOvMainMenu::EntrerBoucleMenu(bool AEnterLoop) {
 }
 
 TMenuItem* TOvMainMenu::AjouterItem(TMenuItem* AItem) {
-  FItems->Add(AItem);
+  Items()->Add(AItem);
   Loaded();
+  DisposerBarre();
   return AItem;
 }
 
 void TOvMainMenu::Loaded() {
-  for (Integer i = 0; i < FItems->Count(); ++i)
+  for (Integer i = 0; i < Items()->Count(); ++i)
     TMenuUtilitaires::Menu_SetItemEvent(
-        FItems->Items(i), [this](TMenuItem* it, TCanvas& c, const TRect& r, bool s) { DessinerItem(it, c, r, s); },
+        Items()->Items(i), [this](TMenuItem* it, TCanvas& c, const TRect& r, bool s) { DessinerItem(it, c, r, s); },
         [this](TMenuItem* it, TCanvas& c, Integer& w, Integer& h) { MesurerItem(it, c, w, h); });
+  DisposerBarre();
 }
 
 TOvMenuItem* TOvMainMenu::CreerMenuItemSeparateur(TMenuItem* AMenu) {
@@ -71,7 +75,16 @@ void TOvMainMenu::MesurerItem(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidt
 }
 
 void TOvMainMenu::DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected) {
-  DessinerItemMenu(AItem, ACanvas, ARect, ASelected, FImages, EstDansBarre(AItem));
+  DessinerItemMenu(AItem, ACanvas, ARect, ASelected, FImages, EstDansBarre(AItem), Menus::LectureDroiteAGauche(BiDiMode));
+}
+
+void TOvMainMenu::AjusterFenetre(QWidget* AFenetre) {
+  if (!AFenetre) return;
+  if (FlatMenu && RayonCourbure > 0) {
+    AFenetre->setMask(RegionArrondie::VersQRegion(RegionArrondie::MenuPlat(AFenetre->width(), AFenetre->height(), RayonCourbure)));
+  } else {
+    AFenetre->clearMask();
+  }
 }
 
 }  // namespace ql

@@ -10,14 +10,13 @@ namespace ql {
 class TOvMenuItem;
 using TNotifyLoopEvent = std::function<void(bool AEnterLoop)>;
 
-class TOvMainMenu : public TComposant, public TStyleMenuDessine {
-  QL_CLASS(TOvMainMenu, TComposant)
+class TOvMainMenu : public TMainMenu, public TStyleMenuDessine {
+  QL_CLASS(TOvMainMenu, TMainMenu)
 
  public:
   explicit TOvMainMenu(TComposant* AOwner);
   ~TOvMainMenu() override;
 
-  TMenuItem* Items() const { return FItems.get(); }
   // Nil while the internal check-mark list is in use; nil restores it.
   TImageList* Images() const { return FImages == FCoches.get() ? nullptr : FImages; }
   void SetImages(TImageList* AImages) { FImages = AImages ? AImages : FCoches.get(); }
@@ -27,6 +26,9 @@ class TOvMainMenu : public TComposant, public TStyleMenuDessine {
   // The backgrounds: the bar in Color, the drop-downs in EndGradientColor with the gradient.
   TColor FondBarreMenu() const { return Color; }
   TColor FondMenuDeroulant() const { return Degrade ? EndGradientColor : Color; }
+  TColor CouleurBarre() const override { return FondBarreMenu(); }
+  // Flat drop-downs: rounded corners of radius RayonCourbure, the one under the bar square.
+  void AjusterFenetre(QWidget* AFenetre) override;
 
   // Adds an item (hooked with its sub-items) to the bar.
   TMenuItem* AjouterItem(TMenuItem* AItem);
@@ -36,10 +38,14 @@ class TOvMainMenu : public TComposant, public TStyleMenuDessine {
   // The item handlers; items of the bar are those directly under Items.
   void MesurerItem(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight);
   void DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected);
-  bool EstDansBarre(const TMenuItem* AItem) const { return AItem && AItem->Parent() == FItems.get(); }
+  bool EstDansBarre(const TMenuItem* AItem) const { return AItem && AItem->Parent() == Items(); }
+
+ protected:
+  void BoucleMenu(bool AEntree) override {
+    if (NotifyEnterLoop) NotifyEnterLoop(AEntree);
+  }
 
  private:
-  Possede<TMenuItem> FItems;
   Possede<TImageList> FCoches;
   TImageList* FImages = nullptr;
   bool FAnimationSauvee = false;

@@ -68,7 +68,7 @@ void TOvPopupMenu::MesurerItem(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWid
 }
 
 void TOvPopupMenu::DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected) {
-  DessinerItemMenu(AItem, ACanvas, ARect, ASelected, Images, false);
+  DessinerItemMenu(AItem, ACanvas, ARect, ASelected, Images, false, Menus::LectureDroiteAGauche(BiDiMode));
 }
 
 void TStyleMenuDessine::MesurerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight,
@@ -93,7 +93,8 @@ String SansEperluettes(const String& s) {
 }  // namespace
 
 void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected,
-                                         const TImageList* Images, bool ABarreDeMenu) const {
+                                         const TImageList* Images, bool ABarreDeMenu, bool ADroiteAGauche) const {
+  const bool rtl = ADroiteAGauche;
   const bool titre = !ABarreDeMenu && EstTitre(AItem);
   const Integer largeurImage =
       (Images && AItem->ImageIndex >= 0 && AItem->ImageIndex < Images->Count()) ? Images->Width() : 0;
@@ -109,8 +110,12 @@ void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, con
   if (premier) contenu.Top += 4;
 
   auto fond = [&] {
-    if (barre > 0) TMenuUtilitaires::Menu_DrawBackGround(ACanvas, Rect(contenu.Left, contenu.Top, contenu.Left + barre, contenu.Bottom), BarColor);
-    const TRect reste = Rect(contenu.Left + barre, contenu.Top, contenu.Right, contenu.Bottom);
+    // The bar runs along the reading start: the right edge when reading right to left.
+    const TRect bande = rtl ? Rect(contenu.Right - barre, contenu.Top, contenu.Right, contenu.Bottom)
+                            : Rect(contenu.Left, contenu.Top, contenu.Left + barre, contenu.Bottom);
+    if (barre > 0) TMenuUtilitaires::Menu_DrawBackGround(ACanvas, bande, BarColor);
+    const TRect reste = rtl ? Rect(contenu.Left, contenu.Top, contenu.Right - barre, contenu.Bottom)
+                            : Rect(contenu.Left + barre, contenu.Top, contenu.Right, contenu.Bottom);
     if (degrade)
       ACanvas.GradientFill(reste, Color, EndGradientColor, false);
     else
@@ -119,7 +124,7 @@ void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, con
 
   if (AItem->EstSeparateur()) {
     fond();
-    TMenuUtilitaires::Menu_DrawLineItem(ACanvas, contenu, SeparatorColor, barre, true);
+    TMenuUtilitaires::Menu_DrawLineItem(ACanvas, contenu, SeparatorColor, barre, !rtl);
     return;
   }
   if (ASelected && AItem->Enabled && !titre) {
@@ -155,15 +160,21 @@ void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, con
       ACanvas.Font.Style.Include(TFontStyle::fsBold);
     }
     // The ampersand marks the accelerator (the platform's prefix handling).
-    TRect t = Rect(contenu.Left + barre + 4, contenu.Top, contenu.Right, contenu.Bottom);
-    ACanvas.DrawText(texte, t, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    if (rtl) {
+      TRect t = Rect(contenu.Left, contenu.Top + 4, contenu.Right - barre, contenu.Bottom);
+      ACanvas.DrawText(texte, t, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+    } else {
+      TRect t = Rect(contenu.Left + barre + 4, contenu.Top, contenu.Right, contenu.Bottom);
+      ACanvas.DrawText(texte, t, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    }
     if (!AItem->ShortCutText.empty()) {
       const Integer l = ACanvas.TextWidth(AItem->ShortCutText);
-      TRect rc = Rect(contenu.Right - l - 16, contenu.Top, contenu.Right - 16, contenu.Bottom);
+      TRect rc = rtl ? Rect(contenu.Left + 16, contenu.Top, contenu.Left + 16 + l, contenu.Bottom)
+                     : Rect(contenu.Right - l - 16, contenu.Top, contenu.Right - 16, contenu.Bottom);
       ACanvas.DrawText(AItem->ShortCutText, rc, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
   }
-  const Integer x0 = contenu.Left + 4;
+  const Integer x0 = rtl ? contenu.Right - 20 : contenu.Left + 4;
   const bool imageListe = Images && AItem->ImageIndex >= 0;
   if (AItem->Checked) {
     ACanvas.Brush.Style = TBrushStyle::bsSolid;
@@ -203,11 +214,8 @@ void TOvPopupMenu::AjusterFenetre(QWidget* AFenetre) {
       AFenetre->move(p.X, p.Y);
     }
   }
-  const TRect boite = Rect(0, 0, AFenetre->width(), AFenetre->height());
   if (FlatMenu && RayonCourbure > 0) {
-    TRegionArrondie r = RegionArrondie::RectangleArrondi(boite, 2 * RayonCourbure);
-    r.Carres.push_back(Rect(0, 0, RayonCourbure, RayonCourbure));  // the top-left corner stays square
-    AFenetre->setMask(RegionArrondie::VersQRegion(r));
+    AFenetre->setMask(RegionArrondie::VersQRegion(RegionArrondie::MenuPlat(AFenetre->width(), AFenetre->height(), RayonCourbure)));
   } else {
     AFenetre->clearMask();
   }

@@ -47,9 +47,10 @@ class TStyleMenuDessine {
   // Height of the item (4 more for the first one), width of caption, short-cut, bar and margin;
   // sub-items without handlers get the item's.
   void MesurerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight, Integer AMarge) const;
-  // An item of a drop-down (or, with ABarreDeMenu, of the menu bar: plain background, no title).
+  // An item of a drop-down (or, with ABarreDeMenu, of the menu bar: plain background, no title);
+  // ADroiteAGauche mirrors it (bar, check mark and short-cut on the other side).
   void DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected,
-                        const TImageList* AImages, bool ABarreDeMenu) const;
+                        const TImageList* AImages, bool ABarreDeMenu, bool ADroiteAGauche) const;
 };
 
 class TOvPopupMenu : public TPopupMenu, public TStyleMenuDessine {

@@ -48,6 +48,12 @@ TRegionArrondie RectangleArrondi(const TRect& ABoite, Integer AEllipse) {
   return r;
 }
 
+TRegionArrondie MenuPlat(Integer ALargeur, Integer AHauteur, Integer ARayon) {
+  TRegionArrondie r = RectangleArrondi(Rect(0, 0, ALargeur, AHauteur), 2 * ARayon);
+  r.Carres.push_back(Rect(0, 0, ARayon, ARayon));
+  return r;
+}
+
 QRegion VersQRegion(const TRegionArrondie& ARegion) {
   Integer droite = ARegion.Boite.Right, bas = ARegion.Boite.Bottom;
   for (const TRect& c : ARegion.Carres) {

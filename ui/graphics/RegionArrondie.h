@@ -32,6 +32,9 @@ namespace RegionArrondie {
 TRegionArrondie RectangleArrondi(const TRect& ABoite, Integer AEllipse);
 // The region as a Qt region (for a window mask); pixels tested one by one.
 QRegion VersQRegion(const TRegionArrondie& ARegion);
+// The shape of a flat menu window of that size: rounded corners of radius ARayon, the top-left
+// one square (it sits under the menu bar or the point clicked).
+TRegionArrondie MenuPlat(Integer ALargeur, Integer AHauteur, Integer ARayon);
 // Frames the region in the colour: its pixels within ALargeur of its edge.
 void Encadrer(TCanvas& ACanvas, const TRegionArrondie& ARegion, TColor ACouleur, Integer ALargeur);
 }  // namespace RegionArrondie

@@ -1,6 +1,7 @@
 #include "ui/vcl/Menus.h"
 
 #include <QEventLoop>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -88,9 +89,20 @@ TAffichageMenu& Affichage() {
 // closes the whole chain.
 class TFenetreMenu : public QWidget {
  public:
-  TFenetreMenu(TPopupMenu& menu, TMenuItem* racine, TFenetreMenu* parent)
-      : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), FMenu(menu), FParent(parent) {
+  using TAjustement = std::function<void(QWidget*)>;
+  // Answers true when the mouse, outside every window of the chain, stands over something that
+  // takes the menu over (another item of the menu bar): the chain then closes without choice.
+  using TSurvolHors = std::function<bool(QPoint)>;
+  TFenetreMenu(TAjustement ajuster, TMenuItem* racine, TFenetreMenu* parent, bool droiteAGauche = false,
+               TSurvolHors survolHors = {})
+      : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint),
+        FAjuster(std::move(ajuster)),
+        FParent(parent),
+        FDroiteAGauche(droiteAGauche),
+        FSurvolHors(std::move(survolHors)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A press outside only closes the menu: replayed on the bar it would open it again.
+    setAttribute(Qt::WA_NoMouseReplay);
     setMouseTracking(true);
     TCanvas mesure(nullptr);
     Integer largeur = 0, y = 0;
@@ -118,7 +130,7 @@ class TFenetreMenu : public QWidget {
   }
   void Montrer(QPoint position) {
     move(position);
-    FMenu.AjusterFenetre(this);
+    if (FAjuster) FAjuster(this);
     show();
   }
   void Choisir(TMenuItem* item) {
@@ -136,6 +148,11 @@ class TFenetreMenu : public QWidget {
       if (l.Item->OnAdvancedDrawItem) l.Item->OnAdvancedDrawItem(l.Item, c, l.R, l.Item == FSurvole);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
+    if (!rect().contains(e->position().toPoint()) && !SousMenuSous(e->globalPosition().toPoint()) && FSurvolHors &&
+        FSurvolHors(e->globalPosition().toPoint())) {
+      Choisir(nullptr);
+      return;
+    }
     TMenuItem* avant = FSurvole;
     FSurvole = ItemEn(e->position().toPoint().y());
     if (avant == FSurvole) return;
@@ -145,10 +162,13 @@ class TFenetreMenu : public QWidget {
       delete FSousMenu.data();
     }
     if (FSurvole && FSurvole->Count() > 0 && FSurvole->Enabled && !FSousMenu) {
-      FSousMenu = new TFenetreMenu(FMenu, FSurvole, this);
+      FSousMenu = new TFenetreMenu(FAjuster, FSurvole, this, FDroiteAGauche, FSurvolHors);
       FSousMenuDe = FSurvole;
+      // Sub-menus open on the reading side: to the left when reading right to left.
       for (const auto& l : FLignes)
-        if (l.Item == FSurvole) FSousMenu->Montrer(mapToGlobal(QPoint(l.R.Right, l.R.Top)));
+        if (l.Item == FSurvole)
+          FSousMenu->Montrer(FDroiteAGauche ? mapToGlobal(QPoint(l.R.Left - FSousMenu->width(), l.R.Top))
+                                            : mapToGlobal(QPoint(l.R.Right, l.R.Top)));
     }
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
@@ -171,8 +191,15 @@ class TFenetreMenu : public QWidget {
     TMenuItem* Item;
     TRect R;
   };
-  TPopupMenu& FMenu;
+  bool SousMenuSous(QPoint global) const {
+    for (const TFenetreMenu* f = FSousMenu.data(); f; f = f->FSousMenu.data())
+      if (f->geometry().contains(global)) return true;
+    return false;
+  }
+  TAjustement FAjuster;
   TFenetreMenu* FParent;
+  bool FDroiteAGauche;
+  TSurvolHors FSurvolHors;
   std::vector<TLigne> FLignes;
   TMenuItem* FSurvole = nullptr;
   QPointer<TFenetreMenu> FSousMenu;
@@ -186,16 +213,214 @@ TAffichageMenu DefinirAffichage(TAffichageMenu AAffichage) {
   return ancien;
 }
 
-TMenuItem* AfficherParDefaut(TPopupMenu& AMenu, Integer X, Integer Y) {
-  QPointer<TFenetreMenu> f = new TFenetreMenu(AMenu, AMenu.Items(), nullptr);
-  f->Montrer(QPoint(X, Y));
+namespace {
+// Shows the items under a root from a point and waits until the chain closes; answers the
+// chosen item. The window's left edge is at X, or its right edge when ADroiteAGauche.
+TMenuItem* MontrerItems(TFenetreMenu::TAjustement ajuster, TMenuItem* racine, QPoint point, bool droiteAGauche,
+                        TFenetreMenu::TSurvolHors survolHors) {
+  QPointer<TFenetreMenu> f = new TFenetreMenu(std::move(ajuster), racine, nullptr, droiteAGauche, std::move(survolHors));
+  if (droiteAGauche) point.rx() -= f->width();
+  f->Montrer(point);
   QEventLoop boucle;
   while (f && !f->Ferme && f->isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
   TMenuItem* choisi = f ? f->Choisi : nullptr;
   delete f.data();
   return choisi;
 }
+
+TSystemeDroiteAGauche& SystemeDroiteAGauche() {
+  static TSystemeDroiteAGauche s;
+  return s;
+}
+}  // namespace
+
+TMenuItem* AfficherParDefaut(TPopupMenu& AMenu, Integer X, Integer Y) {
+  return MontrerItems([&AMenu](QWidget* w) { AMenu.AjusterFenetre(w); }, AMenu.Items(), QPoint(X, Y),
+                      LectureDroiteAGauche(AMenu.BiDiMode), {});
+}
+
+bool LectureDroiteAGauche(TBiDiMode AMode) {
+  if (AMode == TBiDiMode::bdLeftToRight) return false;
+  if (SystemeDroiteAGauche()) return SystemeDroiteAGauche()();
+  return QLocale::system().textDirection() == Qt::RightToLeft;
+}
+
+TSystemeDroiteAGauche DefinirSystemeDroiteAGauche(TSystemeDroiteAGauche ASysteme) {
+  TSystemeDroiteAGauche ancien = std::move(SystemeDroiteAGauche());
+  SystemeDroiteAGauche() = std::move(ASysteme);
+  return ancien;
+}
 }  // namespace Menus
+
+// --- TMainMenu ---
+
+// The bar of a main menu: the visible items side by side (from the right edge when the menu
+// reads right to left), measured and drawn by their handlers on the menu's bar colour.
+class TBarreMenuPrincipal : public QWidget {
+ public:
+  TBarreMenuPrincipal(TMainMenu& menu, QWidget* parent) : QWidget(parent), FMenu(&menu) {
+    setMouseTracking(true);
+    Disposer();
+  }
+  ~TBarreMenuPrincipal() override {
+    if (FMenu) FMenu->FBarre = nullptr;
+  }
+  void Oublier() { FMenu = nullptr; }
+  // Places the items again (after items were added or changed).
+  void Disposer() {
+    FCases.clear();
+    if (!FMenu) return;
+    TCanvas mesure(nullptr);
+    const bool rtl = Menus::LectureDroiteAGauche(FMenu->BiDiMode);
+    Integer x = 0, hauteur = 1;
+    for (Integer i = 0; i < FMenu->Items()->Count(); ++i) {
+      TMenuItem* item = FMenu->Items()->Items(i);
+      if (!item->Visible) continue;
+      Integer w = 80, h = 20;
+      if (item->OnMeasureItem) item->OnMeasureItem(item, mesure, w, h);
+      w += MargeItem;
+      FCases.push_back({item, Rect(x, 0, x + w, h)});
+      x += w;
+      hauteur = std::max(hauteur, h);
+    }
+    for (auto& c : FCases) {
+      c.R.Bottom = hauteur;
+      if (rtl) c.R = Rect(width() - c.R.Right, 0, width() - c.R.Left, hauteur);
+    }
+    setMinimumHeight(hauteur);
+    setFixedHeight(hauteur);
+    update();
+  }
+  TMenuItem* ItemEn(QPoint p) const {
+    for (const auto& c : FCases)
+      if (p.x() >= c.R.Left && p.x() < c.R.Right && p.y() >= c.R.Top && p.y() < c.R.Bottom) return c.Item;
+    return nullptr;
+  }
+  TRect RectDe(const TMenuItem* item) const {
+    for (const auto& c : FCases)
+      if (c.Item == item) return c.R;
+    return Rect(0, 0, 0, 0);
+  }
+  void SetOuvert(TMenuItem* item) {
+    FOuvert = item;
+    update();
+  }
+  // Windows add room around the captions of the bar beyond what the item measures.
+  static constexpr Integer MargeItem = 12;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { Disposer(); }
+  void paintEvent(QPaintEvent*) override {
+    if (!FMenu) return;
+    QPainter p(this);
+    TCanvas c(&p);
+    c.Brush.Color = FMenu->CouleurBarre();
+    c.FillRect(Rect(0, 0, width(), height()));
+    for (const auto& k : FCases) {
+      const bool choisi = k.Item == FOuvert || (!FOuvert && k.Item == FSurvole);
+      if (k.Item->OnAdvancedDrawItem) {
+        // The item draws its caption from its left edge: centre it in the room the bar adds.
+        TRect r = k.R;
+        r.Left += MargeItem / 2;
+        r.Right -= MargeItem / 2;
+        if (choisi) {
+          c.Brush.Color = FMenu->CouleurBarre();
+          c.FillRect(k.R);
+        }
+        k.Item->OnAdvancedDrawItem(k.Item, c, r, choisi);
+      } else {
+        c.Brush.Style = TBrushStyle::bsClear;
+        c.Font.Color = k.Item->Enabled ? clMenuText : clGray;
+        TRect r = k.R;
+        c.DrawText(k.Item->Caption, r, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+      }
+    }
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    TMenuItem* i = ItemEn(e->position().toPoint());
+    if (i != FSurvole) {
+      FSurvole = i;
+      update();
+    }
+  }
+  void leaveEvent(QEvent*) override {
+    FSurvole = nullptr;
+    update();
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton || !FMenu) return;
+    if (TMenuItem* i = ItemEn(e->position().toPoint())) FMenu->OuvrirMenuDeroulant(i);
+  }
+
+ private:
+  struct TCase {
+    TMenuItem* Item;
+    TRect R;
+  };
+  TMainMenu* FMenu;
+  std::vector<TCase> FCases;
+  TMenuItem* FSurvole = nullptr;
+  TMenuItem* FOuvert = nullptr;
+};
+
+TMainMenu::TMainMenu(TComposant* AOwner) : TComposant(AOwner), FItems(Construire<TMenuItem>()) {}
+
+TMainMenu::~TMainMenu() {
+  if (auto* b = static_cast<TBarreMenuPrincipal*>(FBarre)) {
+    b->Oublier();
+    delete b;
+  }
+}
+
+TColor TMainMenu::CouleurBarre() const { return clBtnFace; }
+
+QWidget* TMainMenu::CreerBarre(QWidget* AParent) {
+  if (!FBarre) FBarre = new TBarreMenuPrincipal(*this, AParent);  // owned by AParent
+  DisposerBarre();
+  return FBarre;
+}
+
+void TMainMenu::DisposerBarre() {
+  if (FBarre) static_cast<TBarreMenuPrincipal*>(FBarre)->Disposer();
+}
+
+void TMainMenu::OuvrirMenuDeroulant(TMenuItem* AItem) {
+  if (!AItem || !AItem->Enabled || FBoucleEnCours) return;
+  auto* barre = static_cast<TBarreMenuPrincipal*>(FBarre);
+  FBoucleEnCours = true;
+  BoucleMenu(true);
+  const bool rtl = Menus::LectureDroiteAGauche(BiDiMode);
+  TMenuItem* choisi = nullptr;
+  TMenuItem* ouvert = AItem;
+  while (ouvert) {
+    if (ouvert->Count() == 0) {  // an item of the bar without drop-down is a command
+      choisi = ouvert;
+      break;
+    }
+    TMenuItem* suivant = nullptr;
+    QPoint point(0, 0);
+    if (barre) {
+      const TRect r = barre->RectDe(ouvert);
+      point = barre->mapToGlobal(QPoint(rtl ? r.Right : r.Left, r.Bottom));
+      barre->SetOuvert(ouvert);
+    }
+    Menus::TFenetreMenu::TSurvolHors survol = [&, barre](QPoint global) {
+      if (!barre) return false;
+      TMenuItem* autre = barre->ItemEn(barre->mapFromGlobal(global));
+      if (!autre || autre == ouvert || !autre->Enabled || autre->Count() == 0) return false;
+      suivant = autre;
+      return true;
+    };
+    choisi = Menus::MontrerItems([this](QWidget* w) { AjusterFenetre(w); }, ouvert, point, rtl, survol);
+    if (choisi) break;
+    ouvert = suivant;
+  }
+  if (barre) barre->SetOuvert(nullptr);
+  FBoucleEnCours = false;
+  BoucleMenu(false);
+  if (choisi) choisi->Click();
+}
+
 
 void TPopupMenu::Montrer(Integer X, Integer Y) {
   TMenuItem* choisi = Menus::Affichage() ? Menus::Affichage()(*this, X, Y) : Menus::AfficherParDefaut(*this, X, Y);

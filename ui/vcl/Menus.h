@@ -18,6 +18,10 @@ class TBitmap;
 class TCanvas;
 class TMenuItem;
 
+// The reading order a menu asks for; only an order other than left to right on a right-to-left
+// system mirrors it.
+enum class TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+
 // Draws an item (canvas, rectangle, selected) and measures it (width and height in, out).
 using TMenuDrawItemEvent = std::function<void(TMenuItem*, TCanvas&, const TRect&, bool)>;
 using TMenuMeasureItemEvent = std::function<void(TMenuItem*, TCanvas&, Integer&, Integer&)>;
@@ -93,6 +97,7 @@ class TPopupMenu : public TComposant {
   ~TPopupMenu() override;
   TMenuItem* Items() const { return FItems.get(); }
   TImageList* Images = nullptr;  // not owned
+  TBiDiMode BiDiMode = TBiDiMode::bdLeftToRight;
   // The control the menu pops up from, when known.
   TControle* PopupComponent = nullptr;
   virtual void Popup(Integer X, Integer Y);
@@ -109,7 +114,51 @@ class TPopupMenu : public TComposant {
   Possede<TMenuItem> FItems;
 };
 
+// The class library's main menu: the items of a window's menu bar. The bar is a window of its
+// own inside the form (CreerBarre); pressing one of its items opens the item's drop-down below
+// it, moving over another item of the bar while a drop-down is open opens that one instead, and
+// the menu loop runs from the first opening to the last closing; the chosen item's click
+// handler runs once the loop has ended.
+class TMainMenu : public TComposant {
+  QL_CLASS(TMainMenu, TComposant)
+
+ public:
+  explicit TMainMenu(TComposant* AOwner);
+  ~TMainMenu() override;
+  TMenuItem* Items() const { return FItems.get(); }
+  TBiDiMode BiDiMode = TBiDiMode::bdLeftToRight;
+  // Builds the bar window as a child of AParent (which owns it) and answers it; one bar per menu.
+  QWidget* CreerBarre(QWidget* AParent);
+  QWidget* Barre() const { return FBarre; }
+  // Places the bar's items again after items were added, hidden or renamed.
+  void DisposerBarre();
+  // Opens the drop-down of an item of the bar as a press on it would, and runs the loop.
+  void OuvrirMenuDeroulant(TMenuItem* AItem);
+  bool BoucleEnCours() const { return FBoucleEnCours; }
+  // The background of the bar (the class library's: the button face colour).
+  virtual TColor CouleurBarre() const;
+  // Called once a drop-down's window is sized, before it shows (its place and its shape).
+  virtual void AjusterFenetre(QWidget* AFenetre) {}
+
+ protected:
+  // Entering (true) and leaving (false) the menu loop.
+  virtual void BoucleMenu(bool AEntree) {}
+
+ private:
+  friend class TBarreMenuPrincipal;
+  Possede<TMenuItem> FItems;
+  QWidget* FBarre = nullptr;  // owned by its parent window; clears this when it goes
+  bool FBoucleEnCours = false;
+};
+
 namespace Menus {
+// Whether a menu of that reading order is drawn mirrored: only when the order is not left to
+// right and the system's language reads right to left.
+bool LectureDroiteAGauche(TBiDiMode AMode);
+// Replaces the answer to "does the system read right to left" (tests); answers the previous one.
+using TSystemeDroiteAGauche = std::function<bool()>;
+TSystemeDroiteAGauche DefinirSystemeDroiteAGauche(TSystemeDroiteAGauche ASysteme);
+
 // Shows a menu and answers the chosen item (nil: none). The default shows a window of its own
 // drawing the items through their handlers; tests install a scripted one.
 using TAffichageMenu = std::function<TMenuItem*(TPopupMenu&, Integer, Integer)>;
