@@ -1,6 +1,7 @@
 #include "platform/rtl/Systeme.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -248,5 +249,26 @@ String FichierProgramme() {
 }
 
 Integer NumeroProcessus() { return static_cast<Integer>(::getpid()); }
+
+TBibliothequeDynamique::TBibliothequeDynamique(StringView chemin) {
+  const std::string sys = CheminSysteme(chemin);
+  if (sys.empty() || sys.front() != '/') {
+    FErreur = "chemin non absolu";
+    return;
+  }
+  FPoignee = ::dlopen(sys.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!FPoignee) {
+    const char* e = ::dlerror();
+    FErreur = e ? e : "dlopen";
+  }
+}
+
+TBibliothequeDynamique::~TBibliothequeDynamique() {
+  if (FPoignee) ::dlclose(FPoignee);
+}
+
+void* TBibliothequeDynamique::Fonction(const char* nom) const {
+  return FPoignee ? ::dlsym(FPoignee, nom) : nullptr;
+}
 
 }  // namespace ql::Systeme

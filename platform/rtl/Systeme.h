@@ -95,6 +95,25 @@ int LancerProgramme(const std::string& programme, const std::vector<std::string>
 String FichierProgramme();
 Integer NumeroProcessus();
 
+// A dynamic library loaded from an absolute path (never searched for along the system's
+// library path), freed with the object.
+class TBibliothequeDynamique {
+ public:
+  // Not loaded when the path is not absolute or the system refuses it (Erreur says why).
+  explicit TBibliothequeDynamique(StringView chemin);
+  ~TBibliothequeDynamique();
+  TBibliothequeDynamique(const TBibliothequeDynamique&) = delete;
+  TBibliothequeDynamique& operator=(const TBibliothequeDynamique&) = delete;
+  bool Chargee() const { return FPoignee != nullptr; }
+  // The address of an exported function; nil when not loaded or not exported.
+  void* Fonction(const char* nom) const;
+  const std::string& Erreur() const { return FErreur; }
+
+ private:
+  void* FPoignee = nullptr;
+  std::string FErreur;
+};
+
 }  // namespace Systeme
 
 }  // namespace ql
