@@ -80,9 +80,17 @@ void TNetParametresPropriete::Ecrire(IFormatter* f) {
   TDateTime ecriture = j.GetDateDerniereModification();
   if (fichier) {
     ecriture = (base->GetOptions() & OptionSansDateEcriture) != 0 ? TDateTime() : BoucleEvenements::Maintenant();
-    // The volume as it is now (its name and flags stay as they were).
+    // The volume as it is now (its name and flags stay as they were when it cannot be asked).
     const String chemin = GetCheminBase();
-    if (!chemin.empty() && FileExists(chemin)) j.SetTypeLecteur(Integer(TDisqueInfos::GetTypeDisque(chemin, false)));
+    if (!chemin.empty() && FileExists(chemin)) {
+      j.SetTypeLecteur(Integer(TDisqueInfos::GetTypeDisque(chemin, false)));
+      String nom = j.GetNomSystemeFichiers();
+      Cardinal flags = j.GetFlagsSystemeFichiers();
+      if (TDisqueInfos::GetSystemeFichiers(chemin, nom, flags)) {
+        j.SetNomSystemeFichiers(nom);
+        j.SetFlagsSystemeFichiers(flags);
+      }
+    }
   }
   f->EcrireDateTime(ecriture);
   f->EcrireInteger(j.GetTypeLecteur());

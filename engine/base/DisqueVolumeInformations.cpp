@@ -1,5 +1,6 @@
 #include "engine/base/DisqueVolumeInformations.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -114,6 +115,18 @@ TypeDisque TypeDepuisSystemeFichiers(Int64 ATypeSysteme) {
   }
 }
 
+Cardinal FlagsDepuisSystemeFichiers(StringView ANom, bool ALectureSeule) {
+  // The file systems of the other platform's family compare names without case.
+  static constexpr std::u16string_view sansCasse[] = {u"vfat", u"msdos", u"exfat", u"ntfs", u"ntfs3",
+                                                       u"cifs", u"smb3", u"smbfs", u"iso9660", u"udf"};
+  const bool casse = std::find(std::begin(sansCasse), std::end(sansCasse), std::u16string_view(ANom)) ==
+                     std::end(sansCasse);
+  Cardinal flags = FlagCasseConservee | FlagNomsUnicode;
+  if (casse) flags |= FlagCasseDistinguee;
+  if (ALectureSeule) flags |= FlagVolumeLectureSeule;
+  return flags;
+}
+
 bool StatutPret(EDiskStatus AStatut) {
   switch (AStatut) {
     case EDiskStatus::DS_Success:
@@ -187,6 +200,14 @@ TypeDisque TDisqueInfos::GetTypeDisque(StringView AStrLecteur, bool AEstUnLecteu
   const TypeDisque type = TypeDepuisSystemeFichiers(volume.TypeSystemeFichiers);
   if (type == TypeDisque::tdFixe && volume.Amovible) return TypeDisque::tdAmovible;
   return type;
+}
+
+bool TDisqueInfos::GetSystemeFichiers(StringView AChemin, String& ANom, Cardinal& AFlags) {
+  TInfosVolume volume;
+  if (AChemin.empty() || Systeme::InfosVolume(AChemin, volume) != 0 || volume.NomSystemeFichiers.empty()) return false;
+  ANom = volume.NomSystemeFichiers;
+  AFlags = FlagsDepuisSystemeFichiers(volume.NomSystemeFichiers, volume.LectureSeule);
+  return true;
 }
 
 String TDisqueInfos::GetRepertoireApplication() {

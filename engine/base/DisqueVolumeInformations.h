@@ -59,6 +59,10 @@ class TDisqueInfos : public TObject {
   static bool LeDisqueEstPret(StringView AStrLecteur, String* APtrMessage, bool AEstUnLecteur);
   static TypeDisque GetTypeDisque(StringView AStrLecteur, bool AEstUnLecteur);
 
+  // The file-system name and flags (in the stored form below) of the volume holding a path;
+  // false, leaving both as they were, when the volume cannot be queried.
+  static bool GetSystemeFichiers(StringView AChemin, String& ANom, Cardinal& AFlags);
+
   // The folder of the program's executable, with its final "/", computed once.
   static String GetRepertoireApplication();
 
@@ -81,6 +85,13 @@ EDiskStatus StatutDepuisCode(int ACode);
 bool StatutPret(EDiskStatus AStatut);
 // The kind of drive of a file-system type of the host.
 TypeDisque TypeDepuisSystemeFichiers(Int64 ATypeSysteme);
+// Stored file-system flags, numbered as the files written on the original platform hold them.
+inline constexpr Cardinal FlagCasseDistinguee = 0x1;      // names differ by case
+inline constexpr Cardinal FlagCasseConservee = 0x2;       // names keep their case
+inline constexpr Cardinal FlagNomsUnicode = 0x4;          // names hold any character
+inline constexpr Cardinal FlagVolumeLectureSeule = 0x80000;
+// The flags of a file system of that type (the mount table's name).
+Cardinal FlagsDepuisSystemeFichiers(StringView ANom, bool ALectureSeule);
 // The status texts; only DS_UnKnown has one.
 String MessageStatut(EDiskStatus AStatut);
 

@@ -1,6 +1,7 @@
 #include "platform/rtl/Systeme.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -104,7 +105,68 @@ int InfosVolume(StringView chemin, TInfosVolume& infos) {
   if (::statfs(sys.c_str(), &fs) != 0) return errno ? errno : EIO;
   infos.TypeSystemeFichiers = static_cast<Int64>(fs.f_type);
   infos.Amovible = PeripheriqueAmovible(static_cast<dev_t>(infos.Peripherique));
+  std::ifstream table("/proc/self/mountinfo");
+  if (table) {
+    const std::string texte((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
+    char absolu[PATH_MAX];
+    const std::string reel = ::realpath(sys.c_str(), absolu) ? std::string(absolu) : sys;
+    infos.NomSystemeFichiers = CheminDepuisSysteme(TypeMontage(texte, infos.Peripherique, reel));
+  }
   return 0;
+}
+
+namespace {
+// A mount point as the table writes it: space, tab, new line and backslash as octal escapes.
+std::string DepuisOctal(std::string_view s) {
+  std::string r;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto octal = [&](std::size_t k, char max) { return s[k] >= '0' && s[k] <= max; };
+    if (s[i] == '\\' && s.size() - i >= 4 && octal(i + 1, '3') && octal(i + 2, '7') && octal(i + 3, '7')) {
+      r += static_cast<char>((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
+      i += 3;
+    } else {
+      r += s[i];
+    }
+  }
+  return r;
+}
+
+// Whether `point` is `chemin` or one of its parent folders.
+bool SousPointDeMontage(std::string_view chemin, std::string_view point) {
+  if (point == "/") return !chemin.empty() && chemin.front() == '/';
+  return chemin.substr(0, point.size()) == point && (chemin.size() == point.size() || chemin[point.size()] == '/');
+}
+}  // namespace
+
+std::string TypeMontage(std::string_view mountinfo, UInt64 peripherique, std::string_view chemin) {
+  const std::string voulu =
+      std::to_string(major(static_cast<dev_t>(peripherique))) + ":" + std::to_string(minor(static_cast<dev_t>(peripherique)));
+  std::string parPeripherique, parChemin;
+  std::size_t longueurChemin = 0;
+  while (!mountinfo.empty()) {
+    const std::size_t fin = mountinfo.find('\n');
+    std::string_view ligne = mountinfo.substr(0, fin);
+    mountinfo = fin == std::string_view::npos ? std::string_view() : mountinfo.substr(fin + 1);
+    // id parent major:minor root mount-point options [optional fields...] - type source options
+    std::vector<std::string_view> champs;
+    for (std::size_t debut = 0; debut < ligne.size();) {
+      const std::size_t espace = ligne.find(' ', debut);
+      const std::size_t bout = espace == std::string_view::npos ? ligne.size() : espace;
+      if (bout > debut) champs.push_back(ligne.substr(debut, bout - debut));
+      debut = bout + 1;
+    }
+    const auto tiret = std::find(champs.begin(), champs.end(), std::string_view("-"));
+    if (champs.size() < 6 || tiret == champs.end() || tiret + 1 == champs.end() || tiret - champs.begin() < 6) continue;
+    const std::string type(*(tiret + 1));
+    if (parPeripherique.empty() && champs[2] == voulu) parPeripherique = type;
+    const std::string point = DepuisOctal(champs[4]);
+    // Later entries mount over earlier ones at the same place.
+    if (SousPointDeMontage(chemin, point) && point.size() >= longueurChemin) {
+      longueurChemin = point.size();
+      parChemin = type;
+    }
+  }
+  return parPeripherique.empty() ? parChemin : parPeripherique;
 }
 
 int InfosFichier(StringView chemin, TInfosFichier& infos) {
@@ -187,5 +249,26 @@ String FichierProgramme() {
 }
 
 Integer NumeroProcessus() { return static_cast<Integer>(::getpid()); }
+
+TBibliothequeDynamique::TBibliothequeDynamique(StringView chemin) {
+  const std::string sys = CheminSysteme(chemin);
+  if (sys.empty() || sys.front() != '/') {
+    FErreur = "chemin non absolu";
+    return;
+  }
+  FPoignee = ::dlopen(sys.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!FPoignee) {
+    const char* e = ::dlerror();
+    FErreur = e ? e : "dlopen";
+  }
+}
+
+TBibliothequeDynamique::~TBibliothequeDynamique() {
+  if (FPoignee) ::dlclose(FPoignee);
+}
+
+void* TBibliothequeDynamique::Fonction(const char* nom) const {
+  return FPoignee ? ::dlsym(FPoignee, nom) : nullptr;
+}
 
 }  // namespace ql::Systeme

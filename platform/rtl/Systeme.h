@@ -30,6 +30,7 @@ struct TInfosVolume {
   bool LectureSeule = false;
   bool Plein = false;     // the volume has blocks and none is left for a user
   bool Amovible = false;  // its block device is marked removable
+  String NomSystemeFichiers;  // the mount table's type ("ext4", "vfat"...); empty when not found
 };
 
 // What the system says of a file or folder (links followed). Times are seconds and nanoseconds
@@ -56,6 +57,10 @@ int ListerDossier(StringView dossier, std::vector<TEntreeDossier>& entrees,
 // the first call that failed: the device is known once `Peripherique` answered.
 int Peripherique(StringView chemin, TInfosVolume& infos);
 int InfosVolume(StringView chemin, TInfosVolume& infos);
+// The file-system type of a mount table in the kernel's "mountinfo" form: the entry of the
+// device (major:minor), else the entry whose mount point is the longest prefix of the absolute
+// path `chemin` (file systems that give their files another device number). Empty when none.
+std::string TypeMontage(std::string_view mountinfo, UInt64 peripherique, std::string_view chemin);
 
 // Kind, size and times of a path. Answers 0 or the error code (the path does not exist...).
 int InfosFichier(StringView chemin, TInfosFichier& infos);
@@ -89,6 +94,25 @@ int LancerProgramme(const std::string& programme, const std::vector<std::string>
 // The running program's own file and process number.
 String FichierProgramme();
 Integer NumeroProcessus();
+
+// A dynamic library loaded from an absolute path (never searched for along the system's
+// library path), freed with the object.
+class TBibliothequeDynamique {
+ public:
+  // Not loaded when the path is not absolute or the system refuses it (Erreur says why).
+  explicit TBibliothequeDynamique(StringView chemin);
+  ~TBibliothequeDynamique();
+  TBibliothequeDynamique(const TBibliothequeDynamique&) = delete;
+  TBibliothequeDynamique& operator=(const TBibliothequeDynamique&) = delete;
+  bool Chargee() const { return FPoignee != nullptr; }
+  // The address of an exported function; nil when not loaded or not exported.
+  void* Fonction(const char* nom) const;
+  const std::string& Erreur() const { return FErreur; }
+
+ private:
+  void* FPoignee = nullptr;
+  std::string FErreur;
+};
 
 }  // namespace Systeme
 

@@ -1,13 +1,18 @@
 // The base's properties set.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "database/NetParametresKel_Propriete.h"
 #include "database/ParametresKel_Configuration.h"
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_Monoposte.h"
 #include "database/ParametresKel_Propriete.h"
 #include "database/ParametresKel_TachesAuto.h"
+#include "engine/base/DisqueVolumeInformations.h"
 #include "platform/rtl/BoucleEvenements.h"
+#include "platform/rtl/FileUtils.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "foundation/values/DictionnaireParametres.h"
 #include "tests/database/JeuParametresEssai.h"
@@ -183,6 +188,30 @@ TEST_F(BlocPropriete, BytesAndTheTimeOfEachWrite) {
   EXPECT_EQ(relu.Jeu->GetDateDerniereModification(), TDateTime(46001.5));
   EXPECT_EQ(relu.Jeu->GetNomSystemeFichiers(), u"ext4");
   EXPECT_EQ(relu.Jeu->GetCarteIdentite(), u"<CARTEIDENTITE/>");
+}
+
+// Writing the base's own file asks the system for the volume that holds it: kind, file-system
+// name and flags.
+TEST_F(BlocPropriete, TheVolumeOfTheBaseFile) {
+  BancJeu<TParametresPropriete, TNetParametresPropriete> b;
+  TParametresPropriete& j = *b.Jeu;
+  Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{21, 0, 0, 0}));
+  Possede<TNetParametresPropriete> net(Construire<TNetParametresPropriete>(base.get(), &j));
+  const char* tmp = std::getenv("QL_TEST_TMP");
+  const String fichier = IncludeTrailingPathDelimiter(S(tmp ? tmp : "/tmp")) + u"volume-propriete.base";
+  std::ofstream(CheminSysteme(fichier)) << "x";
+  base->SetNomFichier(fichier);
+  j.SetNomSystemeFichiers(u"avant");
+  j.SetFlagsSystemeFichiers(0x10);
+  base->AjouterEtat(14);  // the base writes its file
+  String nom;
+  Cardinal flags = 0;
+  ASSERT_TRUE(TDisqueInfos::GetSystemeFichiers(fichier, nom, flags));
+  const Octets attendu = U32(Cardinal(TDisqueInfos::GetTypeDisque(fichier, false))) + Chaine(StringToUtf8(nom)) + U32(flags);
+  const Octets octets = BlocDe(*net);
+  EXPECT_EQ(octets.substr(octets.size() - attendu.size()), attendu);
+  EXPECT_EQ(j.GetNomSystemeFichiers(), nom);
+  DeleteFile(fichier);
 }
 
 TEST_F(BlocPropriete, UnderTheOptionTheWriteHasNoTime) {

@@ -154,6 +154,32 @@ TEST(DisqueVolumeInformations, TypesDeDisque) {
   EXPECT_NE(type, TypeDisque::tdInconnu);
 }
 
+// The stored flags of a file system: case rules by family, read-only added.
+TEST(DisqueVolumeInformations, NomEtFlagsDuSystemeDeFichiers) {
+  struct Cas {
+    const char16_t* Nom;
+    bool LectureSeule;
+    Cardinal Flags;
+  };
+  const Cas cas[] = {{u"ext4", false, 0x7}, {u"xfs", true, 0x80007}, {u"vfat", false, 0x6},
+                     {u"ntfs3", true, 0x80006}, {u"cifs", false, 0x6}, {u"", false, 0x7}};
+  for (const Cas& c : cas) EXPECT_EQ(FlagsDepuisSystemeFichiers(c.Nom, c.LectureSeule), c.Flags) << StringToUtf8(c.Nom);
+
+  String nom = u"avant";
+  Cardinal flags = 99;
+  const String d = Dossier("systeme");
+  ASSERT_TRUE(TDisqueInfos::GetSystemeFichiers(d, nom, flags));
+  EXPECT_FALSE(nom.empty());
+  EXPECT_EQ(flags, FlagsDepuisSystemeFichiers(nom, false));
+  // A volume that cannot be asked leaves both as they were.
+  nom = u"avant";
+  flags = 99;
+  EXPECT_FALSE(TDisqueInfos::GetSystemeFichiers(d + u"absent/x", nom, flags));
+  EXPECT_FALSE(TDisqueInfos::GetSystemeFichiers(u"", nom, flags));
+  EXPECT_EQ(nom, u"avant");
+  EXPECT_EQ(flags, 99u);
+}
+
 TEST(DisqueVolumeInformations, RepertoireApplication) {
   const String r = TDisqueInfos::GetRepertoireApplication();
   ASSERT_FALSE(r.empty());

@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -78,6 +79,36 @@ TEST(Systeme, VolumeOfAFolderAndOfAFileInIt) {
   EXPECT_FALSE(dossier.LectureSeule);
   EXPECT_EQ(Systeme::InfosVolume(d + u"absent", dossier), ENOENT);
   EXPECT_FALSE(Systeme::MessageErreur(ENOENT).empty());
+}
+
+// The file-system type from a mount table: by device first, else by the longest mount point
+// over the path (escaped spaces read back); short or broken lines are passed over.
+TEST(Systeme, FileSystemTypeFromTheMountTable) {
+  const std::string table =
+      "21 27 0:20 / /proc rw,relatime - proc proc rw\n"
+      "27 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n"
+      "28 27 0:25 / /mnt/cle\\040usb rw,relatime shared:4 - vfat /dev/sdb1 rw\n"
+      "29 27 0:26 / /mnt rw - tmpfs tmpfs rw\n"
+      "30 27 0:27 / /srv rw - btrfs /dev/sdc rw\n"
+      "31 27 0:28 / /srv rw - xfs /dev/sdd rw\n"
+      "broken line\n"
+      "32 27 0:29 / /x rw -\n";
+  struct Cas {
+    unsigned Majeur, Mineur;
+    const char* Chemin;
+    const char* Type;
+  };
+  const Cas cas[] = {{254, 0, "/home/a", "ext4"},       {0, 25, "/anything", "vfat"},
+                     {9, 9, "/mnt/cle usb/f", "vfat"},  {9, 9, "/mnt/cle", "tmpfs"},
+                     {9, 9, "/mntx/f", "ext4"},         {9, 9, "/srv/base", "xfs"},
+                     {0, 29, "relatif", ""},             {9, 9, "relatif", ""}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(Systeme::TypeMontage(table, makedev(c.Majeur, c.Mineur), c.Chemin), c.Type) << c.Chemin;
+  EXPECT_EQ(Systeme::TypeMontage("", makedev(254, 0), "/"), "");
+
+  TInfosVolume volume;
+  ASSERT_EQ(Systeme::InfosVolume(Dossier("montage"), volume), 0);
+  EXPECT_FALSE(volume.NomSystemeFichiers.empty());  // this machine's own table
 }
 
 // Kind, size and modification time of a file, a folder and a link; a missing path says so.
