@@ -142,6 +142,8 @@
 #include "tables/TableKel_JeuCoefficient.h"
 #include "tables/TableKel_Simulation.h"
 #include "tables/TableKel_CoefficientGeneral.h"
+#include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -302,7 +304,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiNoteDEleve>(devoirs, eleves);
     Ajouter<TXiAppreciation>(classes, eleves, periodes, services);
     Ajouter<TXiAppreciationAnnuelle>(eleves, metaMatieres, niveaux, services);
-    Ajouter<TXiFichierExterne>();
+    auto* fichiersExternes = Ajouter<TXiFichierExterne>();
     // Rooms and sites.
     auto* sallesGEP = Ajouter<TXiSalleGEP>();
     auto* salles = Ajouter<TXiSalle>(sallesGEP, sites);
@@ -335,6 +337,17 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* jeuxCoefficient = Ajouter<TXiJeuCoefficient>(classes, periodes);
     auto* simulations = Ajouter<TXiSimulation>(professeursEcole);
     Ajouter<TXiCoefficientGeneral>(classes, jeuxCoefficient, matieres, periodes, simulations);
+    // Letter and SMS templates; the kinds of person messages name.
+    Ajouter<TXiLettreType>(entetes, fichiersExternes);
+    Ajouter<TXiSMSType>();
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Responsable, responsables);
+      AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Eleve, eleves);
+      AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Personnel, personnels);
+      AAssoc.Declarer(TypeGenreIndividuMessage::GIM_IPR, inspecteurs);
+      AAssoc.Declarer(TypeGenreIndividuMessage::GIM_RespEntreprise, entreprises);
+    });
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -544,6 +557,8 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiSimulation", {u"NumeroProfesseur"}},
       {u"TXiCoefficientGeneral",
        {u"NumeroClasse", u"NumeroJeuCoefficient", u"NumeroMatiere", u"NumeroPeriodeNotation", u"NumeroSimulation"}},
+      {u"TXiLettreType", {u"NumeroEntete", u"NumeroFichierExterne", u"IdentLettreTypeSuivante"}},
+      {u"TXiSMSType", {}},
   };
   return r;
 }
