@@ -118,6 +118,12 @@
 #include "tables/TableCP_FichierExterne.h"
 #include "tables/TableKel_DomaineProfessionnel.h"
 #include "tables/TableKel_Entreprise.h"
+// Competences.
+#include "tables/TableKel_AvisChefDEtablissement.h"
+#include "tables/TableKel_Competence.h"
+#include "tables/TableKel_ElementPilierDeCompetence.h"
+#include "tables/TableKel_NiveauDAcquisition.h"
+#include "tables/TableKel_Palier.h"
 #include "tables/TableKel_FonctionEntreprise.h"
 #include "tables/TableKel_Metier.h"
 #include "tables/TableKel_RelationEntrepriseMetier.h"
@@ -348,6 +354,12 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreIndividuMessage::GIM_IPR, inspecteurs);
       AAssoc.Declarer(TypeGenreIndividuMessage::GIM_RespEntreprise, entreprises);
     });
+    // Competence levels, elements, competences, opinions and acquisition levels.
+    auto* paliers = Ajouter<TXiPalier>();
+    auto* elementsPilier = Ajouter<TXiElementPilierDeCompetence>(paliers, piliers);
+    Ajouter<TXiCompetence>(elementsPilier);
+    Ajouter<TXiAvisChefDEtablissement>();
+    Ajouter<TXiNiveauDAcquisition>();
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -559,6 +571,11 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroClasse", u"NumeroJeuCoefficient", u"NumeroMatiere", u"NumeroPeriodeNotation", u"NumeroSimulation"}},
       {u"TXiLettreType", {u"NumeroEntete", u"NumeroFichierExterne", u"IdentLettreTypeSuivante"}},
       {u"TXiSMSType", {}},
+      {u"TXiPalier", {}},
+      {u"TXiElementPilierDeCompetence", {u"NumeroPalier", u"NumeroPilierDeCompetence"}},
+      {u"TXiCompetence", {u"NumeroElementPilierDeCompetence"}},
+      {u"TXiAvisChefDEtablissement", {}},
+      {u"TXiNiveauDAcquisition", {}},
   };
   return r;
 }
