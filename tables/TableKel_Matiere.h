@@ -71,6 +71,10 @@ class TXiMatiere : public TXiAvecEtat<TXiMatiere_Base, TypeEtatMatiere> {
   void SetNumeroMatiereVide(Cardinal ANumero) { ModifierEtat(&TypeEtatMatiere::NumeroMatiereVide, ANumero); }
 
   Cardinal ChercherParLibelleCode(const String& ALibelle, const String& ACode);
+  // The existing subjects among ANumeros by label then code, repeats kept.
+  std::vector<Cardinal> TrierParLibelleCode(const std::vector<Cardinal>& ANumeros) {
+    return IndexLibelleCode->TrierNumeros(ANumeros, false);
+  }
   std::vector<Cardinal> ListeParMetaMatiere(Cardinal AMetaMatiere);
   std::vector<Cardinal> ListeParDiscipline(Cardinal ADiscipline);
   String CodeMatiere(Cardinal ANumero) const;

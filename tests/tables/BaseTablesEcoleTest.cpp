@@ -150,6 +150,21 @@
 #include "tables/TableKel_CoefficientGeneral.h"
 #include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_SMSType.h"
+// Class councils and parent-teacher meetings.
+#include "tables/TableKel_ConseilDeClasse.h"
+#include "tables/TableKel_ConvocationConseil.h"
+#include "tables/TableKel_CoursGenantSession.h"
+#include "tables/TableKel_DisponibiliteRencontre.h"
+#include "tables/TableKel_HoraireSession.h"
+#include "tables/TableKel_IndisponibiliteConseil.h"
+#include "tables/TableKel_IndisponibiliteParticipantConseil.h"
+#include "tables/TableKel_RelationClasseSessionRencontre.h"
+#include "tables/TableKel_RelationRencontreMatiere.h"
+#include "tables/TableKel_RelationRencontreResponsable.h"
+#include "tables/TableKel_RelationSessionRencontreProfSalle.h"
+#include "tables/TableKel_Rencontre.h"
+#include "tables/TableKel_SessionConseil.h"
+#include "tables/TableKel_SessionRencontre.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -377,6 +392,36 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreRessourceEx::EleveEx, eleves);
       AAssoc.Declarer(TypeGenreRessourceEx::PersonnelEx, personnels);
     });
+    // Class councils.
+    auto* sessionsConseil = Ajouter<TXiSessionConseil>(ParametresAnnee, ParametresGrille, periodes);
+    auto* conseils = Ajouter<TXiConseilDeClasse>(cours, sessionsConseil);
+    Ajouter<TXiConvocationConseil>(conseils, eleves, personnels, responsables);
+    Ajouter<TXiHoraireSession>(sessionsConseil);
+    Ajouter<TXiCoursGenantSession>(cours, sessionsConseil);
+    Ajouter<TXiIndisponibiliteParticipantConseil>(eleves, personnels, professeursEcole, responsables, sessionsConseil);
+    Ajouter<TXiIndisponibiliteConseil>(conseils);
+    // Parent-teacher meetings.
+    auto* sessionsRencontre = Ajouter<TXiSessionRencontre>(ParametresAnnee, periodesCalendrier);
+    auto* rencontres = Ajouter<TXiRencontre>(classes, eleves, professeursEcole, sessionsRencontre);
+    Ajouter<TXiRelationRencontreResponsable>(rencontres, responsables);
+    Ajouter<TXiRelationClasseSessionRencontre>(classes, sessionsRencontre);
+    Ajouter<TXiRelationRencontreMatiere>(matieres, rencontres);
+    Ajouter<TXiRelationSessionRencontreProfSalle>(professeursEcole, salles, sessionsRencontre);
+    Ajouter<TXiDisponibiliteRencontre>(professeursEcole, rencontres, responsables, sessionsRencontre);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreConvocationConseil::GCC_President, personnels);
+      AAssoc.Declarer(TypeGenreConvocationConseil::GCC_Eleve, eleves);
+      AAssoc.Declarer(TypeGenreConvocationConseil::GCC_Responsable, responsables);
+      AAssoc.Declarer(TypeGenreConvocationConseil::GCC_AutrePersonnel, personnels);
+      AAssoc.Declarer(TypeParticipantConseil::PC_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeParticipantConseil::PC_Eleve, eleves);
+      AAssoc.Declarer(TypeParticipantConseil::PC_Responsable, responsables);
+      AAssoc.Declarer(TypeParticipantConseil::PC_Personnel, personnels);
+      AAssoc.Declarer(TypeGenreRencontre::GR_Session, sessionsRencontre);
+      AAssoc.Declarer(TypeGenreRencontre::GR_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreRencontre::GR_Responsable, responsables);
+      AAssoc.Declarer(TypeGenreRencontre::GR_Rencontre, rencontres);
+    });
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -576,6 +621,20 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiCompetence", {u"NumeroElementPilierDeCompetence"}},
       {u"TXiAvisChefDEtablissement", {}},
       {u"TXiNiveauDAcquisition", {}},
+      {u"TXiSessionConseil", {u"NumeroPeriodeNotation"}},
+      {u"TXiConseilDeClasse", {u"NumeroCours", u"NumeroSession"}},
+      {u"TXiConvocationConseil", {u"NumeroConseil", u"NumeroConvoque"}},
+      {u"TXiHoraireSession", {u"NumeroSession"}},
+      {u"TXiCoursGenantSession", {u"NumeroCours", u"NumeroSession"}},
+      {u"TXiIndisponibiliteParticipantConseil", {u"NumeroSession", u"NumeroParticipant"}},
+      {u"TXiIndisponibiliteConseil", {u"NumeroConseil"}},
+      {u"TXiSessionRencontre", {u"NumeroPeriodeCalendrier"}},
+      {u"TXiRencontre", {u"NumeroClasse", u"NumeroEleve", u"NumeroProfesseur", u"NumeroSessionRencontre"}},
+      {u"TXiRelationRencontreResponsable", {u"NumeroRencontre", u"NumeroResponsable"}},
+      {u"TXiRelationClasseSessionRencontre", {u"NumeroClasse", u"NumeroSession"}},
+      {u"TXiRelationRencontreMatiere", {u"NumeroMatiere", u"NumeroMatiereUtilisateur", u"NumeroRencontre"}},
+      {u"TXiRelationSessionRencontreProfSalle", {u"NumeroProfesseur", u"NumeroSalle", u"NumeroSessionRencontre"}},
+      {u"TXiDisponibiliteRencontre", {u"NumeroSessionRencontre", u"NumeroElement"}},
   };
   return r;
 }

@@ -1,0 +1,42 @@
+#include "tables/TableKel_RelationClasseSessionRencontre.h"
+
+#include "tables/OutilsTables.h"
+#include "tables/TableKel_Classe.h"
+#include "tables/TableKel_SessionRencontre.h"
+
+namespace ql {
+using namespace OutilsTables;
+using TRCSR = TypeRelationClasseSessionRencontre;
+
+TXiRelationClasseSessionRencontre_Base::TXiRelationClasseSessionRencontre_Base(TXiClasse* AClasses,
+                                                                               TXiSessionRencontre* ASessions)
+    : FClasses(AClasses), FSessions(ASessions) {
+  IndexSessionClasse = DeclarerIndex(true, {u"NumeroSession", u"NumeroClasse"});
+  IndexClasseSession = DeclarerIndex(false, {u"NumeroClasse", u"NumeroSession"});
+}
+
+void TXiRelationClasseSessionRencontre_Base::DeclarerReferences() {
+  TXiClientServeur<TRCSR>::DeclarerReferences();
+  DeclarerReference(u"NumeroClasse", FClasses, false);
+  DeclarerReference(u"NumeroSession", FSessions, false);
+}
+
+bool TXiRelationClasseSessionRencontre_Base::ClasseDansSession(Cardinal AClasse, Cardinal ASession) {
+  return ChercherPar(IndexSessionClasse, &TRCSR::NumeroSession, ASession, &TRCSR::NumeroClasse, AClasse) != 0;
+}
+
+std::vector<Cardinal> TXiRelationClasseSessionRencontre::ListeParClasse(Cardinal AClasse) {
+  return ListePar(IndexClasseSession, &TRCSR::NumeroClasse, AClasse);
+}
+
+std::vector<Cardinal> TXiRelationClasseSessionRencontre::ListeParSession(Cardinal ASession) {
+  return ListePar(IndexSessionClasse, &TRCSR::NumeroSession, ASession);
+}
+
+std::vector<Cardinal> TXiRelationClasseSessionRencontre::ClassesDeLaSession(Cardinal ASession) {
+  std::vector<Cardinal> classes;
+  for (Cardinal n : ListeParSession(ASession)) classes.push_back(Champ(*this, n, &TRCSR::NumeroClasse));
+  return classes;
+}
+
+}  // namespace ql
