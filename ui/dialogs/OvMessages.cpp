@@ -55,33 +55,8 @@ Integer ReponseSansAffichage(GenreBoiteMessage AGenre) {
   return AGenre == gbmAvertissement || AGenre == gbmAssistant ? 1 : 6;
 }
 
-String CaptionBouton(TOvBoutonStandard ABouton) {
-  switch (ABouton) {
-    case OvBYes: return u"&Oui";
-    case OvBNo: return u"&Non";
-    case OvBCancel: return u"&Annuler";
-    case OvBOK: return u"&Valider";
-    case OvBFermer: return u"&Fermer";
-    case OvBRetry: return u"&Réessayer";
-    case OvBYesToAll: return u"Oui pour tous";
-    case OvBNoToAll: return u"Non pour tous";
-  }
-  return {};
-}
-
-Integer ModalResultBouton(TOvBoutonStandard ABouton) {
-  switch (ABouton) {
-    case OvBYes: return 6;
-    case OvBNo: return 7;
-    case OvBCancel: return 2;
-    case OvBOK:
-    case OvBFermer: return 1;
-    case OvBRetry: return 4;
-    case OvBYesToAll: return 10;
-    case OvBNoToAll: return 9;
-  }
-  return 0;
-}
+String CaptionBouton(TOvBoutonStandard ABouton) { return OvBoiteDeDialogue::CaptionBouton(ABouton); }
+Integer ModalResultBouton(TOvBoutonStandard ABouton) { return OvBoiteDeDialogue::ModalResultBouton(ABouton); }
 
 String NomApplication() {
   // No application-information service in this layer: the executable's name without extension.

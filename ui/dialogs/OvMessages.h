@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/rtl/String.h"
+#include "ui/dialogs/OvBoiteDeDialogue.h"
 #include "ui/vcl/Controles.h"
 
 namespace ql {
@@ -28,11 +29,8 @@ enum BoutonMessage : std::uint8_t {
 using BoutonsMessage = std::uint8_t;
 constexpr BoutonsMessage Bouton(BoutonMessage b) { return BoutonsMessage(1u << b); }
 
-// The standard buttons of the dialog boxes.
-enum TOvBoutonStandard : std::uint8_t {
-  OvBYes, OvBNo, OvBCancel, OvBOK, OvBFermer, OvBRetry, OvBYesToAll, OvBNoToAll
-};
-using TOvBoutonsStandard = std::vector<TOvBoutonStandard>;
+using TOvBoutonStandard = TOvBDBouton;
+using TOvBoutonsStandard = std::vector<TOvBDBouton>;
 
 namespace OvMessages {
 // The standard buttons of the caller's byte, bit by bit from 0 to 7.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/vcl/Graphiques.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/vcl/PontQt.h"
 
@@ -309,6 +310,7 @@ void TOvCustomPanelTitre::Disposer() {
   p.Hauteur = Height();
   p.NombreBoutons = Integer(places.size());
   p.VertAutoSize = FVertAutoSize;
+  p.AvecImage = FImage != nullptr;
   p.Alignement = FVerticalAlignment;
   p.HauteurLibelle = [this](Integer largeur) {
     if (FLibelle->text().isEmpty()) return Integer(FLibelle->fontMetrics().height());
@@ -323,6 +325,7 @@ void TOvCustomPanelTitre::Disposer() {
       FBoutonRestaurer->SetBounds(d.GaucheBoutons[i], d.HautBoutons, OvPanelTitre::TailleBouton,
                                   OvPanelTitre::TailleBouton);
   }
+  FHautImage = d.HautBoutons;
   FLibelle->setGeometry(d.GaucheLibelle, d.HautLibelle, d.LargeurLibelle, d.HauteurLibelle);
   if (d.Hauteur != ancienne) {
     const TRect r = BoundsRect();
@@ -341,6 +344,18 @@ void TOvCustomPanelTitre::Resize() {
 void TOvCustomPanelTitre::Paint() {
   TOvCustomPanelArrondi::Paint();
   if (Degrade) Canvas()->GradientFill(ClientRect(), CouleurDebutDegrade, CouleurFinDegrade, false);
+  if (FImage) Graphiques::Dessiner(*Canvas(), OvPanelTitre::TDisposition{}.GaucheImage, FHautImage, *FImage);
+}
+
+void TOvCustomPanelTitre::SetImage(const TGraphic* AImage) {
+  if (AImage && !AImage->Empty()) {
+    Possede<TGraphic> copie(Construire<TBitmap>());
+    copie->Assign(AImage);
+    FImage = std::move(copie);
+  } else {
+    FImage = nullptr;
+  }
+  Disposer();
 }
 
 void TOvCustomPanelTitre::SetEnabled(bool AValeur) {

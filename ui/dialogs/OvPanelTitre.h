@@ -12,6 +12,7 @@
 namespace ql {
 
 class TOvFlatBoutonImage;
+class TGraphic;
 
 enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 using TChangementHauteurTitreEvent = std::function<void(TObject*, Integer, Integer)>;
@@ -125,6 +126,9 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   TColor CouleurDebutDegrade = 255;
   TColor CouleurFinDegrade = 32768;
   TObject* Information = nullptr;
+  // The small picture at the left of the band (a copy is kept; nil or empty removes it).
+  const TGraphic* Image() const { return FImage.get(); }
+  void SetImage(const TGraphic* AImage);
 
   // Lays the band out again (sizes, buttons, caption).
   void Disposer();
@@ -156,6 +160,8 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   Possede<TOvFlatBoutonImage> FBoutonRestaurer;
   std::vector<std::pair<String, Possede<TOvFlatBoutonImage>>> FBoutonsSupplementaires;
   Possede<TOvTransmetteurActivation> FRelais;
+  Possede<TGraphic> FImage;
+  Integer FHautImage = 2;
   bool FAfficherCoursSelection = true;
   bool FVertAutoSize = true;
   bool FDansDisposition = false;

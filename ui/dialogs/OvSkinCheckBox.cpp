@@ -1,0 +1,32 @@
+#include "ui/dialogs/OvSkinCheckBox.h"
+
+#include "ui/graphics/OvbsSkinData.h"
+
+namespace ql {
+
+TOvSkinCheckBox::TOvSkinCheckBox(TComposant* AOwner) : TOvCustomCheckBox(AOwner), TSkinnableParLien(this) {
+  LienSkin().SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvSkinCheckBox::SurSkinData));
+}
+
+void TOvSkinCheckBox::SurSkinData(TOvbsSkinData* ASkinData) {
+  const TJeuxCouleurs& j = ASkinData->SkinJeuxCouleurs();
+  if (!ParentColor) Color = j.CouleurLight;
+  SetCouleurCoche(j.CouleurFoncee);
+  SetCouleurEnfonce(j.CouleurMoyen1);
+  if (LienSkin().GetUseSkinFont() && ASkinData->NombrePolices() > 1) {
+    const TFont* p = ASkinData->GetPolice(1);
+    TFont f = Font();
+    f.Name = p->Name;
+    f.Size = p->Size;
+    f.Color = p->Color;
+    f.Style = p->Style;
+    SetFont(f);
+  }
+}
+
+void TOvSkinCheckBox::Paint() {
+  LienSkin().InitSiNecessaire();
+  TOvCustomCheckBox::Paint();
+}
+
+}  // namespace ql
