@@ -188,7 +188,7 @@ Integer TControleurListe::GetRowHeights(Integer i) const {
                                                                  : FDefaultRowHeight;
 }
 
-Integer TControleurListe::PositionColonne(Integer ACol) const {
+Integer TControleurListe::XColonne(Integer ACol) const {
   if (ACol < 0 || ACol >= FColCount) return -1;
   const TAxe a = AxeHorizontal();
   Integer x = 0;
@@ -212,7 +212,7 @@ Integer TControleurListe::PositionColonne(Integer ACol) const {
   return x < a.LimiteDroite ? x : -1;
 }
 
-Integer TControleurListe::PositionLigne(Integer ARow) const {
+Integer TControleurListe::YLigne(Integer ARow) const {
   if (ARow < 0 || ARow >= FRowCount) return -1;
   const Integer l = LargeurLigneEffective(false);
   Integer y = 0;
@@ -231,8 +231,8 @@ Integer TControleurListe::PositionLigne(Integer ARow) const {
 }
 
 TRect TControleurListe::CellRect(Integer ACol, Integer ARow) const {
-  const Integer x = PositionColonne(ACol);
-  const Integer y = PositionLigne(ARow);
+  const Integer x = XColonne(ACol);
+  const Integer y = YLigne(ARow);
   if (x < 0 || y < 0) return TRect{};
   return Rect(x, y, x + GetColWidths(ACol), y + GetRowHeights(ARow));
 }
@@ -661,7 +661,7 @@ void TControleurListe::InvaliderCellule(Integer ACol, Integer ARow) {
 }
 
 void TControleurListe::InvaliderLigne(Integer ARow) {
-  const Integer y = PositionLigne(ARow);
+  const Integer y = YLigne(ARow);
   if (y >= 0) InvaliderRect(Rect(0, y, ClientWidth(), y + GetRowHeights(ARow)));
 }
 
@@ -942,6 +942,12 @@ void TControleurListe::PeindreRegion(TCanvas& c, const TRect& AZone, const std::
 }
 
 void TControleurListe::Peindre(TCanvas& c, const TRect& AZone) {
+  struct TCanvasCourant {
+    TCanvas*& Ref;
+    TCanvas* Avant;
+    ~TCanvasCourant() { Ref = Avant; }
+  } courant{FCanvasPeinture, FCanvasPeinture};
+  FCanvasPeinture = &c;
   if (SurAfficherInfos) SurAfficherInfos(FEmetteur);
   const TAxe h = AxeHorizontal();
   const TAxe v = AxeVertical();
@@ -1001,7 +1007,7 @@ void TControleurListe::Peindre(TCanvas& c, const TRect& AZone) {
 String TControleurListe::TexteCreation(const TCanvas& ACanvas, TRect& ARect) const {
   if (LibelleCreationCourt.empty() && LibelleCreationLong.empty()) return String();
   const TAxe h = AxeHorizontal();
-  const Integer y = PositionLigne(FFixedRows - 1);
+  const Integer y = YLigne(FFixedRows - 1);
   const bool derniereVisible = h.DerniereComplete >= FColCount - FRightFixedCols - 1 || FRightFixedCols > 0;
   ARect = Rect(0, y, (derniereVisible ? h.Etendue : h.LimiteGrille) - 1, y + GetRowHeights(FFixedRows - 1));
   if (FCreateBitmap != TCreateBitmap::cbNone && FTopLeft.X == 0) ARect.Left += LargeurIndicateur(false) + 2;
@@ -1078,7 +1084,7 @@ void TControleurListe::MouseDown(TMouseButton AButton, TShiftState AShift, Integ
   if (aSizer >= 0) {
     FEtatGrille = TEtatGrille::gsColSizing;
     FIndiceGrille = aSizer;
-    const Integer bord = PositionColonne(aSizer) + GetColWidths(aSizer);
+    const Integer bord = XColonne(aSizer) + GetColWidths(aSizer);
     FDecalageSizing = bord - X;
     FLigneProvisoire = bord;
     InvaliderTout();
@@ -1103,13 +1109,13 @@ void TControleurListe::MouseDown(TMouseButton AButton, TShiftState AShift, Integ
     } else if (cell.X < FFixedCols && cell.Y >= FFixedRows && FOptions.Contains(TListOption::goRowMoving)) {
       FEtatGrille = TEtatGrille::gsRowMoving;
       FIndiceGrille = FCibleGrille = cell.Y;
-      FLigneProvisoire = PositionLigne(cell.Y);
+      FLigneProvisoire = YLigne(cell.Y);
       InvaliderTout();
     } else if (cell.Y < FFixedRows && cell.X >= FFixedCols && FOptions.Contains(TListOption::goColMoving) &&
                (!SurColonneDeplacable || SurColonneDeplacable(FEmetteur, cell.X))) {
       FEtatGrille = TEtatGrille::gsColMoving;
       FIndiceGrille = FCibleGrille = cell.X;
-      FLigneProvisoire = PositionColonne(cell.X);
+      FLigneProvisoire = XColonne(cell.X);
       InvaliderTout();
     }
   } else {
@@ -1181,7 +1187,7 @@ void TControleurListe::MouseMove(TShiftState AShift, Integer X, Integer Y) {
       const Integer cible = lignes ? cell.Y : cell.X;
       if (cible >= (lignes ? FFixedRows : FFixedCols) && cible != FCibleGrille) {
         FCibleGrille = cible;
-        const Integer debut = lignes ? PositionLigne(cible) : PositionColonne(cible);
+        const Integer debut = lignes ? YLigne(cible) : XColonne(cible);
         FLigneProvisoire = cible > FIndiceGrille ? debut + TailleCellule(!lignes, cible) : debut;
         InvaliderTout();
       }
@@ -1231,7 +1237,7 @@ void TControleurListe::MouseUp(TMouseButton AButton, TShiftState AShift, Integer
     FLigneProvisoire = -1;
     InvaliderTout();
     if (etat == TEtatGrille::gsColSizing) {
-      const Integer gauche = PositionColonne(FIndiceGrille);
+      const Integer gauche = XColonne(FIndiceGrille);
       const Integer largeur = ligne - gauche;
       if (gauche >= 0 && largeur > 1) SetColWidths(FIndiceGrille, largeur);
     } else if (FCibleGrille != FIndiceGrille) {

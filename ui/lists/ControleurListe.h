@@ -263,6 +263,8 @@ class TControleurListe {
   Integer LargeurLigneEffective(bool AVerticale) const;
 
   // ---- painting ----
+  // The canvas of the painting in progress (nil outside of it).
+  TCanvas* Canvas() const { return FCanvasPeinture; }
   // Paints the whole list on the canvas, drawing only the cells that meet AZone.
   void Peindre(TCanvas& ACanvas, const TRect& AZone);
   // The caption of the creation row and its rectangle (for tests of the fallback).
@@ -391,8 +393,8 @@ class TControleurListe {
   TAxe AxeVertical() const;
   Integer TailleCellule(bool AColonnes, Integer i) const { return AColonnes ? GetColWidths(i) : GetRowHeights(i); }
   // Left edge of a column in client coordinates (-1 when not shown), and of a row.
-  Integer PositionColonne(Integer ACol) const;
-  Integer PositionLigne(Integer ARow) const;
+  Integer XColonne(Integer ACol) const;
+  Integer YLigne(Integer ARow) const;
   Integer DernierePageLignes() const;
   bool EstLigneDonnees(Integer ARow) const { return ARow >= FFixedRows && ARow < FRowCount; }
   Cardinal NumeroDonnees(Integer ARow) const { return static_cast<Cardinal>(ARow - FFixedRows + 1); }
@@ -428,6 +430,7 @@ class TControleurListe {
   void FinDeplacementGrille(Integer AOrigine, Integer ACible, bool ALignes);
 
   TObject* FEmetteur = nullptr;
+  TCanvas* FCanvasPeinture = nullptr;
   Integer FLargeur = 0, FHauteur = 0;
   Integer FColCount = 5, FRowCount = 5, FFixedCols = 1, FFixedRows = 1, FRightFixedCols = 0;
   Integer FDefaultColWidth = 64, FDefaultRowHeight = 19, FDefaultMinColWidth = 5;
