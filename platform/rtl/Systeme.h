@@ -20,6 +20,7 @@ enum class TypeEntreeDossier : Byte { tedFichier, tedDossier, tedAutre };
 struct TEntreeDossier {
   String Nom;
   TypeEntreeDossier Genre = TypeEntreeDossier::tedAutre;
+  bool EstLien = false;  // the entry itself is a symbolic link
 };
 
 // What the system says of the volume that holds a path.
@@ -56,6 +57,9 @@ int ListerDossier(StringView dossier, std::vector<TEntreeDossier>& entrees,
 // the first call that failed: the device is known once `Peripherique` answered.
 int Peripherique(StringView chemin, TInfosVolume& infos);
 int InfosVolume(StringView chemin, TInfosVolume& infos);
+
+// Whether the path itself is a symbolic link (not followed).
+bool EstLien(StringView chemin);
 
 // Kind, size and times of a path. Answers 0 or the error code (the path does not exist...).
 int InfosFichier(StringView chemin, TInfosFichier& infos);
