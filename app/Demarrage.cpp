@@ -1,6 +1,7 @@
 #include "app/Demarrage.h"
 
 #include "app/frame/ApplicationOrvane.h"
+#include "app/frame/ObjRegistre.h"
 #include "engine/Demarrage.h"
 #include "app/infra/HooksTraduction.h"
 #include "platform/rtl/Units.h"
@@ -13,6 +14,7 @@ void DeclarerUnites() {
   ql::ui::DeclarerUnites();
   DeclarerUnite({"ApplicationOrvane", nullptr, &ApplicationOrvane::Finaliser});
   DeclarerUnite({"HooksTraduction", &HooksTraduction::Initialiser, &HooksTraduction::Finaliser});
+  DeclarerUnite({"ObjRegistre", nullptr, &ObjRegistre::Finaliser});
 }
 
 }  // namespace ql::app

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(tmp);
     setenv("TEST_TMPDIR", (std::string(tmp) + "/").c_str(), 1);
   }
+  // Settings the program keeps for the user go to the tests' own folder, never the user's.
+  setenv("XDG_CONFIG_HOME", (::testing::TempDir() + "configuration").c_str(), 1);
   ql::QL_BIBLIOTHEQUE::DeclarerUnites();
   ql::DemarrerUnites();
   const int rc = RUN_ALL_TESTS();

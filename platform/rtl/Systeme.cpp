@@ -48,6 +48,11 @@ TypeEntreeDossier GenreEntree(const std::string& chemin, unsigned char typeLu) {
   return TypeEntreeDossier::tedAutre;
 }
 
+bool EstLienSysteme(const std::string& chemin) {
+  struct stat lien {};
+  return ::lstat(chemin.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode);
+}
+
 // Whether the block device of a file system is marked removable.
 bool PeripheriqueAmovible(dev_t dev) {
   const std::string base =
@@ -78,13 +83,17 @@ int ListerDossier(StringView dossier, std::vector<TEntreeDossier>& entrees, std:
       break;
     }
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    entrees.push_back({CheminDepuisSysteme(e->d_name), GenreEntree(sys + e->d_name, e->d_type)});
+    const std::string chemin = sys + e->d_name;
+    entrees.push_back({CheminDepuisSysteme(e->d_name), GenreEntree(chemin, e->d_type),
+                       e->d_type == DT_LNK || (e->d_type == DT_UNKNOWN && EstLienSysteme(chemin))});
     if (maximum && entrees.size() >= maximum) break;
   }
   std::sort(entrees.begin(), entrees.end(),
             [](const TEntreeDossier& a, const TEntreeDossier& b) { return a.Nom < b.Nom; });
   return code;
 }
+
+bool EstLien(StringView chemin) { return EstLienSysteme(CheminSysteme(chemin)); }
 
 int Peripherique(StringView chemin, TInfosVolume& infos) {
   struct stat st {};

@@ -20,6 +20,7 @@ enum class TypeEntreeDossier : Byte { tedFichier, tedDossier, tedAutre };
 struct TEntreeDossier {
   String Nom;
   TypeEntreeDossier Genre = TypeEntreeDossier::tedAutre;
+  bool EstLien = false;  // the entry itself is a symbolic link
 };
 
 // What the system says of the volume that holds a path.
@@ -61,6 +62,9 @@ int InfosVolume(StringView chemin, TInfosVolume& infos);
 // device (major:minor), else the entry whose mount point is the longest prefix of the absolute
 // path `chemin` (file systems that give their files another device number). Empty when none.
 std::string TypeMontage(std::string_view mountinfo, UInt64 peripherique, std::string_view chemin);
+
+// Whether the path itself is a symbolic link (not followed).
+bool EstLien(StringView chemin);
 
 // Kind, size and times of a path. Answers 0 or the error code (the path does not exist...).
 int InfosFichier(StringView chemin, TInfosFichier& infos);

@@ -56,7 +56,12 @@ TEST(Systeme, FolderListingGivesKindsInNameOrder) {
   for (std::size_t i = 0; i < attendu.size(); ++i) {
     EXPECT_EQ(entrees[i].Nom, attendu[i].first) << i;
     EXPECT_EQ(entrees[i].Genre, attendu[i].second) << i;
+    EXPECT_EQ(entrees[i].EstLien, entrees[i].Nom.size() > 2 && entrees[i].Nom[1] == u'-') << i;
   }
+  EXPECT_TRUE(Systeme::EstLien(d + u"d-dossier"));
+  EXPECT_TRUE(Systeme::EstLien(d + u"e-casse"));
+  EXPECT_FALSE(Systeme::EstLien(d + u"a"));
+  EXPECT_FALSE(Systeme::EstLien(d + u"absent"));
 
   ASSERT_EQ(Systeme::ListerDossier(d, entrees, 2), 0);
   EXPECT_EQ(entrees.size(), 2u);
