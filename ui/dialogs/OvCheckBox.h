@@ -14,7 +14,6 @@ namespace ql {
 class TBitmap;
 
 enum class TCheckBoxState : Byte { cbUnchecked, cbChecked, cbGrayed };
-enum class TBiDiMode : Byte { bdLeftToRight, bdRightToLeft };
 
 namespace OvCheckBox {
 // The state after a click of a check box.

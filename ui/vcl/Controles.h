@@ -22,6 +22,9 @@ class QDialog;
 
 namespace ql {
 
+// The reading order a control or menu asks for (the class library's values).
+enum class TBiDiMode : Byte { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+
 class TComposant : public TObject {
   QL_CLASS(TComposant, TObject)
 

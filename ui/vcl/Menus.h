@@ -18,10 +18,6 @@ class TBitmap;
 class TCanvas;
 class TMenuItem;
 
-// The reading order a menu asks for; only an order other than left to right on a right-to-left
-// system mirrors it.
-enum class TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
-
 // Draws an item (canvas, rectangle, selected) and measures it (width and height in, out).
 using TMenuDrawItemEvent = std::function<void(TMenuItem*, TCanvas&, const TRect&, bool)>;
 using TMenuMeasureItemEvent = std::function<void(TMenuItem*, TCanvas&, Integer&, Integer&)>;
