@@ -165,6 +165,10 @@
 #include "tables/TableKel_Rencontre.h"
 #include "tables/TableKel_SessionConseil.h"
 #include "tables/TableKel_SessionRencontre.h"
+#include "tables/TableKel_MailType.h"
+#include "tables/TableKel_Mention.h"
+#include "tables/TableKel_Nature.h"
+#include "tables/TableKel_NoteExamen.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -422,6 +426,11 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreRencontre::GR_Responsable, responsables);
       AAssoc.Declarer(TypeGenreRencontre::GR_Rencontre, rencontres);
     });
+    // E-mail templates, mentions, natures and exam marks.
+    Ajouter<TXiMailType>();
+    Ajouter<TXiMention>();
+    Ajouter<TXiNature>();
+    Ajouter<TXiNoteExamen>(eleves, metaMatieres, periodes);
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -635,6 +644,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationRencontreMatiere", {u"NumeroMatiere", u"NumeroMatiereUtilisateur", u"NumeroRencontre"}},
       {u"TXiRelationSessionRencontreProfSalle", {u"NumeroProfesseur", u"NumeroSalle", u"NumeroSessionRencontre"}},
       {u"TXiDisponibiliteRencontre", {u"NumeroSessionRencontre", u"NumeroElement"}},
+      {u"TXiMailType", {}},
+      {u"TXiMention", {}},
+      {u"TXiNature", {}},
+      {u"TXiNoteExamen", {u"NumeroEleve", u"NumeroMetaMatiere", u"NumeroPeriodeNotation"}},
   };
   return r;
 }
