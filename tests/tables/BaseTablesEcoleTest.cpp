@@ -169,6 +169,23 @@
 #include "tables/TableKel_Mention.h"
 #include "tables/TableKel_Nature.h"
 #include "tables/TableKel_NoteExamen.h"
+#include "tables/TableKel_CahierDeTexte.h"
+#include "tables/TableKel_CategorieCahierDeTexte.h"
+#include "tables/TableKel_ContenuDeCours.h"
+#include "tables/TableKel_DocumentJoint.h"
+#include "tables/TableKel_DossierProgression.h"
+#include "tables/TableKel_ModeleTravailAFaire.h"
+#include "tables/TableKel_Progression.h"
+#include "tables/TableKel_RelationCahierDeTexteElement.h"
+#include "tables/TableKel_RelationDocumentJointTAF.h"
+#include "tables/TableKel_RelationDossierProgression.h"
+#include "tables/TableKel_RelationDossierProgressionElement.h"
+#include "tables/TableKel_RelationProgressionProfesseur.h"
+#include "tables/TableKel_TravailAFaire.h"
+#include "tables/TableKel_VisaCahierDeTexte.h"
+#include "tables/TableKel_RelationEleveService.h"
+#include "tables/TableKel_RelationNiveauMetaMatiere.h"
+#include "tables/TableKel_RelationProfMetaMatiere.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -323,7 +340,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // Teaching services.
     auto* services = Ajouter<TXiService>(&ConfigurationServices, classes, groupes, matieres, professeursEcole,
                                          sousMatieres, surMatieres);
-    Ajouter<TXiRelationPeriodeNotationService>(periodes, services);
+    auto* servicesPeriodes = Ajouter<TXiRelationPeriodeNotationService>(periodes, services);
     auto* devoirs = Ajouter<TXiDevoir>(services);
     Ajouter<TXiRelationDevoirService>(devoirs, periodes, services);
     Ajouter<TXiNoteDEleve>(devoirs, eleves);
@@ -379,6 +396,32 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiCompetence>(elementsPilier);
     Ajouter<TXiAvisChefDEtablissement>();
     Ajouter<TXiNiveauDAcquisition>();
+    // Homework book and progressions.
+    auto* categoriesCDT = Ajouter<TXiCategorieCahierDeTexte>();
+    auto* contenus = Ajouter<TXiContenuDeCours>(categoriesCDT);
+    auto* travaux = Ajouter<TXiTravailAFaire>();
+    Ajouter<TXiModeleTravailAFaire>(professeursEcole);
+    auto* documents = Ajouter<TXiDocumentJoint>(fichiersExternes, professeursEcole);
+    auto* cahiers = Ajouter<TXiCahierDeTexte>(cours);
+    auto* progressions = Ajouter<TXiProgression>(matieres, niveaux);
+    auto* dossiers = Ajouter<TXiDossierProgression>(progressions);
+    Ajouter<TXiRelationDossierProgression>(dossiers);
+    auto* elementsDossiers = Ajouter<TXiRelationDossierProgressionElement>(contenus, dossiers, travaux);
+    Ajouter<TXiRelationCahierDeTexteElement>(cahiers, contenus, elementsDossiers, travaux);
+    Ajouter<TXiVisaCahierDeTexte>(cahiers, inspecteurs, personnels);
+    Ajouter<TXiRelationDocumentJointTAF>(contenus, documents, travaux);
+    Ajouter<TXiRelationProgressionProfesseur>(professeursEcole, progressions);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreElementCDT::tGECDT_ContenuDeCours, contenus);
+      AAssoc.Declarer(TypeGenreElementCDT::tGECDT_TravailAFaire, travaux);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Inspecteur, inspecteurs);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Personnel, personnels);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
+    });
+    // Pupils of services, meta-subjects of levels and teachers.
+    Ajouter<TXiRelationNiveauMetaMatiere>(metaMatieres, niveaux);
+    Ajouter<TXiRelationEleveService>(eleves, servicesPeriodes);
+    Ajouter<TXiRelationProfMetaMatiere>(metaMatieres, niveaux, professeursEcole);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -648,6 +691,24 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiMention", {}},
       {u"TXiNature", {}},
       {u"TXiNoteExamen", {u"NumeroEleve", u"NumeroMetaMatiere", u"NumeroPeriodeNotation"}},
+      {u"TXiCategorieCahierDeTexte", {}},
+      {u"TXiContenuDeCours", {u"NumeroCategorie"}},
+      {u"TXiTravailAFaire", {}},
+      {u"TXiModeleTravailAFaire", {u"NumeroProfesseur"}},
+      {u"TXiDocumentJoint", {u"LienExterne.NumeroFichierExterne", u"NumeroProfesseur"}},
+      {u"TXiCahierDeTexte", {u"NumeroCours"}},
+      {u"TXiProgression", {u"NumeroMatiere", u"NumeroNiveau"}},
+      {u"TXiDossierProgression", {u"NumeroProgression"}},
+      {u"TXiRelationDossierProgression", {u"NumeroFils", u"NumeroPere"}},
+      {u"TXiRelationDossierProgressionElement", {u"NumeroDossierProgression", u"NumeroElementCDT"}},
+      {u"TXiRelationCahierDeTexteElement",
+       {u"NumeroCahierDeTexte", u"NumeroRelationDossierProgressionElement", u"NumeroElementCDT"}},
+      {u"TXiVisaCahierDeTexte", {u"NumeroCahierDeTexte", u"NumeroIndividu"}},
+      {u"TXiRelationDocumentJointTAF", {u"NumeroDocumentJoint", u"NumeroElementCDT"}},
+      {u"TXiRelationProgressionProfesseur", {u"NumeroProfesseur", u"NumeroProgression"}},
+      {u"TXiRelationNiveauMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau"}},
+      {u"TXiRelationEleveService", {u"NumeroEleve", u"NumeroRelationPeriodeNotationService"}},
+      {u"TXiRelationProfMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau", u"NumeroProfesseur"}},
   };
   return r;
 }
