@@ -123,7 +123,10 @@
 #include "tables/TableKel_Competence.h"
 #include "tables/TableKel_ElementPilierDeCompetence.h"
 #include "tables/TableKel_NiveauDAcquisition.h"
+#include "tables/TableKel_InfosBrevetEleve.h"
 #include "tables/TableKel_Palier.h"
+#include "tables/TableKel_RelationClassePilierDeCompetence.h"
+#include "tables/TableKel_RelationElevePilierDeCompetence.h"
 #include "tables/TableKel_FonctionEntreprise.h"
 #include "tables/TableKel_Metier.h"
 #include "tables/TableKel_RelationEntrepriseMetier.h"
@@ -345,8 +348,13 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* paliers = Ajouter<TXiPalier>();
     auto* elementsPilier = Ajouter<TXiElementPilierDeCompetence>(paliers, piliers);
     Ajouter<TXiCompetence>(elementsPilier);
-    Ajouter<TXiAvisChefDEtablissement>();
-    Ajouter<TXiNiveauDAcquisition>();
+    auto* avisChef = Ajouter<TXiAvisChefDEtablissement>();
+    auto* niveauxAcquisition = Ajouter<TXiNiveauDAcquisition>();
+    // Pupils' and classes' competence validations and diploma information.
+    auto* relationsElevePilier =
+        Ajouter<TXiRelationElevePilierDeCompetence>(eleves, niveauxAcquisition, paliers, piliers, services);
+    Ajouter<TXiInfosBrevetEleve>(avisChef, eleves, niveauxAcquisition, paliers, relationsElevePilier);
+    Ajouter<TXiRelationClassePilierDeCompetence>(classes, paliers, piliers);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -561,6 +569,12 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiCompetence", {u"NumeroElementPilierDeCompetence"}},
       {u"TXiAvisChefDEtablissement", {}},
       {u"TXiNiveauDAcquisition", {}},
+      {u"TXiRelationElevePilierDeCompetence",
+       {u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroPalier", u"NumeroPilierDeCompetence", u"NumeroService"}},
+      {u"TXiInfosBrevetEleve",
+       {u"NumeroAvisChefDEtablissement", u"NumeroEleve", u"NumeroNiveauDAcquisitionSocle", u"NumeroPalier",
+        u"NumeroRelationElevePilier"}},
+      {u"TXiRelationClassePilierDeCompetence", {u"NumeroClasse", u"NumeroPalier", u"NumeroPilierDeCompetence"}},
   };
   return r;
 }
