@@ -124,6 +124,11 @@
 #include "tables/TableKel_ElementPilierDeCompetence.h"
 #include "tables/TableKel_NiveauDAcquisition.h"
 #include "tables/TableKel_InfosBrevetEleve.h"
+#include "tables/TableKel_ProfesseurHistorique.h"
+#include "tables/TableKel_RelationEleveCompetence.h"
+#include "tables/TableKel_RelationEleveElementPilier.h"
+#include "tables/TableKel_RelationPalierPilierDeCompetence.h"
+#include "tables/TableKel_SousItem.h"
 #include "tables/TableKel_Palier.h"
 #include "tables/TableKel_RelationClassePilierDeCompetence.h"
 #include "tables/TableKel_RelationElevePilierDeCompetence.h"
@@ -347,7 +352,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // Competence levels, elements, competences, opinions and acquisition levels.
     auto* paliers = Ajouter<TXiPalier>();
     auto* elementsPilier = Ajouter<TXiElementPilierDeCompetence>(paliers, piliers);
-    Ajouter<TXiCompetence>(elementsPilier);
+    auto* competences = Ajouter<TXiCompetence>(elementsPilier);
     auto* avisChef = Ajouter<TXiAvisChefDEtablissement>();
     auto* niveauxAcquisition = Ajouter<TXiNiveauDAcquisition>();
     // Pupils' and classes' competence validations and diploma information.
@@ -355,6 +360,19 @@ class TBaseTablesEcoleEssai : public TBaseXi {
         Ajouter<TXiRelationElevePilierDeCompetence>(eleves, niveauxAcquisition, paliers, piliers, services);
     Ajouter<TXiInfosBrevetEleve>(avisChef, eleves, niveauxAcquisition, paliers, relationsElevePilier);
     Ajouter<TXiRelationClassePilierDeCompetence>(classes, paliers, piliers);
+    // Competence relations, sub-items and teachers of earlier years.
+    Ajouter<TXiRelationPalierPilierDeCompetence>(paliers, piliers);
+    Ajouter<TXiSousItem>(competences);
+    auto* professeursHistoriques = Ajouter<TXiProfesseurHistorique>(civilites);
+    Ajouter<TXiRelationEleveCompetence>(competences, eleves, niveauxAcquisition, personnels, professeursEcole,
+                                        professeursHistoriques, relationsElevePilier);
+    Ajouter<TXiRelationEleveElementPilier>(elementsPilier, eleves, niveauxAcquisition, relationsElevePilier);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Inspecteur, inspecteurs);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Personnel, personnels);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_ProfesseurHistorique, professeursHistoriques);
+    });
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -575,6 +593,14 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroAvisChefDEtablissement", u"NumeroEleve", u"NumeroNiveauDAcquisitionSocle", u"NumeroPalier",
         u"NumeroRelationElevePilier"}},
       {u"TXiRelationClassePilierDeCompetence", {u"NumeroClasse", u"NumeroPalier", u"NumeroPilierDeCompetence"}},
+      {u"TXiRelationPalierPilierDeCompetence", {u"NumeroPalier", u"NumeroPilierDeCompetence"}},
+      {u"TXiSousItem", {u"NumeroCompetence"}},
+      {u"TXiProfesseurHistorique", {u"NumeroCivilite"}},
+      {u"TXiRelationEleveCompetence",
+       {u"NumeroCompetence", u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroRelationElevePilier",
+        u"NumeroIndividu"}},
+      {u"TXiRelationEleveElementPilier",
+       {u"NumeroElementPilier", u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroRelationElevePilier"}},
   };
   return r;
 }

@@ -8,6 +8,13 @@
 #include "tables/TableKel_InfosBrevetEleve.h"
 #include "tables/TableKel_NiveauDAcquisition.h"
 #include "tables/TableKel_Palier.h"
+#include "tables/TableKel_Civilite.h"
+#include "tables/TableKel_Personnel.h"
+#include "tables/TableKel_ProfesseurHistorique.h"
+#include "tables/TableKel_RelationEleveCompetence.h"
+#include "tables/TableKel_RelationEleveElementPilier.h"
+#include "tables/TableKel_RelationPalierPilierDeCompetence.h"
+#include "tables/TableKel_SousItem.h"
 #include "tables/TableKel_RelationClassePilierDeCompetence.h"
 #include "tables/TableKel_RelationElevePilierDeCompetence.h"
 #include "tests/tables/EnseignementEssai.h"
@@ -15,6 +22,12 @@
 namespace ql {
 
 struct TCompetencesEssai : TEnseignementEssai {
+  TCompetencesEssai() {
+    Assoc.Declarer(TypeGenreIndividu::tGI_Personnel, Personnels.get());
+    Assoc.Declarer(TypeGenreIndividu::tGI_Professeur, Professeurs.get());
+    Assoc.Declarer(TypeGenreIndividu::tGI_ProfesseurHistorique, ProfesseursHistoriques.get());
+    RelationsEleveCompetence->SetAssocGenres(&Assoc);
+  }
   Cardinal AjouterPalier(const String& ACode, Integer AOrdre) {
     TypePalier p = Paliers->NouvelArticle();
     p.Code = ACode;
@@ -74,6 +87,18 @@ struct TCompetencesEssai : TEnseignementEssai {
       Avis.get(), Eleves.get(), NiveauxDAcquisition.get(), Paliers.get(), RelationsElevePilier.get());
   Possede<TXiRelationClassePilierDeCompetence> RelationsClassePilier =
       CreerPossede<TXiRelationClassePilierDeCompetence>(Classes.get(), Paliers.get(), Piliers.get());
+  Possede<TXiCivilite> Civilites = CreerPossede<TXiCivilite>();
+  Possede<TXiPersonnel> Personnels =
+      CreerPossede<TXiPersonnel>(nullptr, nullptr, Civilites.get(), nullptr, nullptr, nullptr, nullptr);
+  Possede<TXiProfesseurHistorique> ProfesseursHistoriques = CreerPossede<TXiProfesseurHistorique>(Civilites.get());
+  Possede<TXiRelationPalierPilierDeCompetence> RelationsPalierPilier =
+      CreerPossede<TXiRelationPalierPilierDeCompetence>(Paliers.get(), Piliers.get());
+  Possede<TXiSousItem> SousItems = CreerPossede<TXiSousItem>(Competences.get());
+  Possede<TXiRelationEleveCompetence> RelationsEleveCompetence = CreerPossede<TXiRelationEleveCompetence>(
+      Competences.get(), Eleves.get(), NiveauxDAcquisition.get(), Personnels.get(), Professeurs.get(),
+      ProfesseursHistoriques.get(), RelationsElevePilier.get());
+  Possede<TXiRelationEleveElementPilier> RelationsEleveElement = CreerPossede<TXiRelationEleveElementPilier>(
+      Elements.get(), Eleves.get(), NiveauxDAcquisition.get(), RelationsElevePilier.get());
 };
 
 }  // namespace ql
