@@ -123,7 +123,15 @@
 #include "tables/TableKel_Competence.h"
 #include "tables/TableKel_ElementPilierDeCompetence.h"
 #include "tables/TableKel_NiveauDAcquisition.h"
+#include "tables/TableKel_InfosBrevetEleve.h"
+#include "tables/TableKel_ProfesseurHistorique.h"
+#include "tables/TableKel_RelationEleveCompetence.h"
+#include "tables/TableKel_RelationEleveElementPilier.h"
+#include "tables/TableKel_RelationPalierPilierDeCompetence.h"
+#include "tables/TableKel_SousItem.h"
 #include "tables/TableKel_Palier.h"
+#include "tables/TableKel_RelationClassePilierDeCompetence.h"
+#include "tables/TableKel_RelationElevePilierDeCompetence.h"
 #include "tables/TableKel_FonctionEntreprise.h"
 #include "tables/TableKel_Metier.h"
 #include "tables/TableKel_RelationEntrepriseMetier.h"
@@ -422,6 +430,27 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationNiveauMetaMatiere>(metaMatieres, niveaux);
     Ajouter<TXiRelationEleveService>(eleves, servicesPeriodes);
     Ajouter<TXiRelationProfMetaMatiere>(metaMatieres, niveaux, professeursEcole);
+    auto* competences = Ajouter<TXiCompetence>(elementsPilier);
+    auto* avisChef = Ajouter<TXiAvisChefDEtablissement>();
+    auto* niveauxAcquisition = Ajouter<TXiNiveauDAcquisition>();
+    // Pupils' and classes' competence validations and diploma information.
+    auto* relationsElevePilier =
+        Ajouter<TXiRelationElevePilierDeCompetence>(eleves, niveauxAcquisition, paliers, piliers, services);
+    Ajouter<TXiInfosBrevetEleve>(avisChef, eleves, niveauxAcquisition, paliers, relationsElevePilier);
+    Ajouter<TXiRelationClassePilierDeCompetence>(classes, paliers, piliers);
+    // Competence relations, sub-items and teachers of earlier years.
+    Ajouter<TXiRelationPalierPilierDeCompetence>(paliers, piliers);
+    Ajouter<TXiSousItem>(competences);
+    auto* professeursHistoriques = Ajouter<TXiProfesseurHistorique>(civilites);
+    Ajouter<TXiRelationEleveCompetence>(competences, eleves, niveauxAcquisition, personnels, professeursEcole,
+                                        professeursHistoriques, relationsElevePilier);
+    Ajouter<TXiRelationEleveElementPilier>(elementsPilier, eleves, niveauxAcquisition, relationsElevePilier);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Inspecteur, inspecteurs);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Personnel, personnels);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_ProfesseurHistorique, professeursHistoriques);
+    });
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -709,6 +738,20 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationNiveauMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau"}},
       {u"TXiRelationEleveService", {u"NumeroEleve", u"NumeroRelationPeriodeNotationService"}},
       {u"TXiRelationProfMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau", u"NumeroProfesseur"}},
+      {u"TXiRelationElevePilierDeCompetence",
+       {u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroPalier", u"NumeroPilierDeCompetence", u"NumeroService"}},
+      {u"TXiInfosBrevetEleve",
+       {u"NumeroAvisChefDEtablissement", u"NumeroEleve", u"NumeroNiveauDAcquisitionSocle", u"NumeroPalier",
+        u"NumeroRelationElevePilier"}},
+      {u"TXiRelationClassePilierDeCompetence", {u"NumeroClasse", u"NumeroPalier", u"NumeroPilierDeCompetence"}},
+      {u"TXiRelationPalierPilierDeCompetence", {u"NumeroPalier", u"NumeroPilierDeCompetence"}},
+      {u"TXiSousItem", {u"NumeroCompetence"}},
+      {u"TXiProfesseurHistorique", {u"NumeroCivilite"}},
+      {u"TXiRelationEleveCompetence",
+       {u"NumeroCompetence", u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroRelationElevePilier",
+        u"NumeroIndividu"}},
+      {u"TXiRelationEleveElementPilier",
+       {u"NumeroElementPilier", u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroRelationElevePilier"}},
   };
   return r;
 }
