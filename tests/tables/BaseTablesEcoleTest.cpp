@@ -161,6 +161,14 @@
 #include "tables/TableKel_RelationEleveService.h"
 #include "tables/TableKel_RelationNiveauMetaMatiere.h"
 #include "tables/TableKel_RelationProfMetaMatiere.h"
+#include "tables/TableKel_AbsenceRessource.h"
+#include "tables/TableKel_AnnulationCours.h"
+#include "tables/TableKel_ControleDemiPension.h"
+#include "tables/TableKel_Dispense.h"
+#include "tables/TableKel_Media.h"
+#include "tables/TableKel_MotifAbsenceRessource.h"
+#include "tables/TableKel_RelationAbsenceRessourceProf.h"
+#include "tables/TableKel_RelationCoursSubstitut.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -391,6 +399,19 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationNiveauMetaMatiere>(metaMatieres, niveaux);
     Ajouter<TXiRelationEleveService>(eleves, servicesPeriodes);
     Ajouter<TXiRelationProfMetaMatiere>(metaMatieres, niveaux, professeursEcole);
+    // Staff absences, course cancellations and substitutions.
+    auto* motifsAbsenceRessource = Ajouter<TXiMotifAbsenceRessource>();
+    auto* absencesRessource = Ajouter<TXiAbsenceRessource>(classes, motifsAbsenceRessource, parties, professeursEcole);
+    Ajouter<TXiAnnulationCours>(absencesRessource, cours);
+    Ajouter<TXiRelationCoursSubstitut>(cours);
+    Ajouter<TXiRelationAbsenceRessourceProf>(absencesRessource, professeursEcole);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeCauseAnnulationCours::cacAbsence, absencesRessource);
+    });
+    // School life.
+    Ajouter<TXiControleDemiPension>();
+    Ajouter<TXiDispense>(eleves, matieres);
+    Ajouter<TXiMedia>();
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -620,6 +641,14 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationNiveauMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau"}},
       {u"TXiRelationEleveService", {u"NumeroEleve", u"NumeroRelationPeriodeNotationService"}},
       {u"TXiRelationProfMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau", u"NumeroProfesseur"}},
+      {u"TXiMotifAbsenceRessource", {}},
+      {u"TXiAbsenceRessource", {u"NumeroMotif", u"NumeroRessource"}},
+      {u"TXiAnnulationCours", {u"NumeroCours", u"NumeroCauseAnnulation"}},
+      {u"TXiRelationCoursSubstitut", {u"NumeroCoursNormal", u"NumeroCoursSubstitut"}},
+      {u"TXiRelationAbsenceRessourceProf", {u"NumeroAbsenceRessource", u"NumeroProf"}},
+      {u"TXiControleDemiPension", {}},
+      {u"TXiDispense", {u"NumeroEleve", u"NumeroMatiere"}},
+      {u"TXiMedia", {}},
   };
   return r;
 }
