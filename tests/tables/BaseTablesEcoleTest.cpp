@@ -194,6 +194,19 @@
 #include "tables/TableKel_RelationEleveService.h"
 #include "tables/TableKel_RelationNiveauMetaMatiere.h"
 #include "tables/TableKel_RelationProfMetaMatiere.h"
+#include "tables/TableKel_AbsenceRessource.h"
+#include "tables/TableKel_AnnulationCours.h"
+#include "tables/TableKel_ControleDemiPension.h"
+#include "tables/TableKel_Dispense.h"
+#include "tables/TableKel_Media.h"
+#include "tables/TableKel_MotifAbsenceRessource.h"
+#include "tables/TableKel_RelationAbsenceRessourceProf.h"
+#include "tables/TableKel_RelationCoursSubstitut.h"
+#include "tables/TableKel_ActeurDossier.h"
+#include "tables/TableKel_Dossier.h"
+#include "tables/TableKel_LieuDossier.h"
+#include "tables/TableKel_ObjetDossier.h"
+#include "tables/TableKel_ReportPunition.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -451,6 +464,24 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
       AAssoc.Declarer(TypeGenreIndividu::tGI_ProfesseurHistorique, professeursHistoriques);
     });
+    // Staff absences, course cancellations and substitutions.
+    auto* motifsAbsenceRessource = Ajouter<TXiMotifAbsenceRessource>();
+    auto* absencesRessource = Ajouter<TXiAbsenceRessource>(classes, motifsAbsenceRessource, parties, professeursEcole);
+    Ajouter<TXiAnnulationCours>(absencesRessource, cours);
+    Ajouter<TXiRelationCoursSubstitut>(cours);
+    Ajouter<TXiRelationAbsenceRessourceProf>(absencesRessource, professeursEcole);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeCauseAnnulationCours::cacAbsence, absencesRessource);
+    });
+    // School life.
+    Ajouter<TXiControleDemiPension>();
+    Ajouter<TXiDispense>(eleves, matieres);
+    Ajouter<TXiMedia>();
+    auto* acteursDossier = Ajouter<TXiActeurDossier>();
+    auto* lieuxDossier = Ajouter<TXiLieuDossier>();
+    auto* objetsDossier = Ajouter<TXiObjetDossier>();
+    Ajouter<TXiDossier>(acteursDossier, eleves, lieuxDossier, objetsDossier, personnels, professeursEcole);
+    Ajouter<TXiReportPunition>(lieuxDossier, personnels, professeursEcole);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -752,6 +783,21 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
         u"NumeroIndividu"}},
       {u"TXiRelationEleveElementPilier",
        {u"NumeroElementPilier", u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroRelationElevePilier"}},
+      {u"TXiMotifAbsenceRessource", {}},
+      {u"TXiAbsenceRessource", {u"NumeroMotif", u"NumeroRessource"}},
+      {u"TXiAnnulationCours", {u"NumeroCours", u"NumeroCauseAnnulation"}},
+      {u"TXiRelationCoursSubstitut", {u"NumeroCoursNormal", u"NumeroCoursSubstitut"}},
+      {u"TXiRelationAbsenceRessourceProf", {u"NumeroAbsenceRessource", u"NumeroProf"}},
+      {u"TXiControleDemiPension", {}},
+      {u"TXiDispense", {u"NumeroEleve", u"NumeroMatiere"}},
+      {u"TXiMedia", {}},
+      {u"TXiActeurDossier", {}},
+      {u"TXiLieuDossier", {}},
+      {u"TXiObjetDossier", {}},
+      {u"TXiDossier",
+       {u"NumeroTemoin", u"NumeroVictime", u"NumeroEleve", u"NumeroLieuDossier", u"NumeroObjetDossier",
+        u"NumeroPersonnel", u"NumeroProfesseur"}},
+      {u"TXiReportPunition", {u"NumeroLieuDossier", u"NumeroPersonnelSurveillant", u"NumeroProfesseurSurveillant"}},
   };
   return r;
 }
