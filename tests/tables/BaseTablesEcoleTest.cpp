@@ -207,6 +207,27 @@
 #include "tables/TableKel_LieuDossier.h"
 #include "tables/TableKel_ObjetDossier.h"
 #include "tables/TableKel_ReportPunition.h"
+// Internships, rights precisions, families and web publication.
+#include "tables/TableKel_DatesSession.h"
+#include "tables/TableKel_DatesStage.h"
+#include "tables/TableKel_Famille.h"
+#include "tables/TableKel_MaitreDeStage.h"
+#include "tables/TableKel_OffreDeStage.h"
+#include "tables/TableKel_PrecisionDroit.h"
+#include "tables/TableKel_Publication.h"
+#include "tables/TableKel_PublicationSurInternet.h"
+#include "tables/TableKel_RelationFamille.h"
+#include "tables/TableKel_RelationSessionDeStageRessource.h"
+#include "tables/TableKel_RelationStageMaitreDeStage.h"
+#include "tables/TableKel_RelationStageProfesseur.h"
+#include "tables/TableKel_SessionDeStage.h"
+#include "tables/TableKel_SousFamille.h"
+#include "tables/TableKel_Stage.h"
+#include "tables/TableKel_StatsPageInternet.h"
+#include "tables/TableKel_StatsUtilisateurInternet.h"
+#include "tables/TableKel_SujetDeStage.h"
+#include "tables/TableKel_SuiviStage.h"
+#include "tables/TableKel_TypeDeStage.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -534,6 +555,54 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiMention>();
     Ajouter<TXiNature>();
     Ajouter<TXiNoteExamen>(eleves, metaMatieres, periodes);
+    // Internships (the follow-up's letter and SMS templates, file places and objects are not
+    // built yet).
+    auto* sujetsStage = Ajouter<TXiSujetDeStage>();
+    auto* typesStage = Ajouter<TXiTypeDeStage>();
+    auto* offres = Ajouter<TXiOffreDeStage>(entreprises, sujetsStage, typesStage);
+    auto* sessionsStage = Ajouter<TXiSessionDeStage>(typesStage);
+    Ajouter<TXiRelationSessionDeStageRessource>(classes, groupes, sessionsStage);
+    auto* stages = Ajouter<TXiStage>(eleves, entreprises, offres, sessionsStage, sujetsStage);
+    Ajouter<TXiDatesStage>(stages);
+    auto* maitres = Ajouter<TXiMaitreDeStage>(authentifiants, civilites, coordonnees, entreprises, fonctionsEntreprise);
+    Ajouter<TXiRelationStageMaitreDeStage>(maitres, stages);
+    Ajouter<TXiRelationStageProfesseur>(professeursEcole, stages);
+    Ajouter<TXiSuiviStage>(nullptr, nullptr, maitres, nullptr, nullptr, stages);
+    // Rights precisions and internship-session dates.
+    Ajouter<TXiPrecisionDroit>(autorisations, copiesGroupe, copiesUtilisateur, cours, professeursEcole, salles);
+    Ajouter<TXiDatesSession>(sessionsStage);
+    // Families.
+    auto* famillesEntites = Ajouter<TXiFamille>();
+    auto* sousFamilles = Ajouter<TXiSousFamille>(famillesEntites);
+    Ajouter<TXiRelationFamille>(classes, cours, eleves, famillesEntites, groupes, matieres, professeursEcole, salles,
+                                sousFamilles);
+    // Web publication settings, timetable publications and statistics.
+    Ajouter<TXiPublicationSurInternet>();
+    Ajouter<TXiPublication>(calendriers, classes, eleves, groupes, parties, personnels, professeursEcole, responsables,
+                            salles);
+    Ajouter<TXiStatsPageInternet>();
+    Ajouter<TXiStatsUtilisateurInternet>(eleves, inspecteurs, maitres, personnels, professeursEcole, responsables);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenrePrecisionDroitPour::GPDP_GroupeUtilisateur, copiesGroupe);
+      AAssoc.Declarer(TypeGenrePrecisionDroitPour::GPDP_Utilisateur, copiesUtilisateur);
+      AAssoc.Declarer(TypeGenrePrecisionDroitPour::GPDP_ProfilProfesseur, autorisations);
+      AAssoc.Declarer(TypeGenrePrecisionDroitPour::GPDP_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenrePrecisionDroitSur::GPDS_Cours, cours);
+      AAssoc.Declarer(TypeGenrePrecisionDroitSur::GPDS_Salle, salles);
+      AAssoc.Declarer(TypeGenreFamille::FAM_Classe, classes);
+      AAssoc.Declarer(TypeGenreFamille::FAM_Eleve, eleves);
+      AAssoc.Declarer(TypeGenreFamille::FAM_Matiere, matieres);
+      AAssoc.Declarer(TypeGenreFamille::FAM_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreFamille::FAM_Groupe, groupes);
+      AAssoc.Declarer(TypeGenreFamille::FAM_Salle, salles);
+      AAssoc.Declarer(TypeGenreFamille::FAM_Cours, cours);
+      AAssoc.Declarer(TypeGenreEspace::Espace_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreEspace::Espace_Parent, responsables);
+      AAssoc.Declarer(TypeGenreEspace::Espace_Eleve, eleves);
+      AAssoc.Declarer(TypeGenreEspace::Espace_Entreprise, maitres);
+      AAssoc.Declarer(TypeGenreEspace::Espace_Academie, inspecteurs);
+      AAssoc.Declarer(TypeGenreEspace::Espace_Etablissement, personnels);
+    });
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -798,6 +867,31 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroTemoin", u"NumeroVictime", u"NumeroEleve", u"NumeroLieuDossier", u"NumeroObjetDossier",
         u"NumeroPersonnel", u"NumeroProfesseur"}},
       {u"TXiReportPunition", {u"NumeroLieuDossier", u"NumeroPersonnelSurveillant", u"NumeroProfesseurSurveillant"}},
+      {u"TXiSujetDeStage", {}},
+      {u"TXiTypeDeStage", {}},
+      {u"TXiOffreDeStage", {u"NumeroEntreprise", u"NumeroSujetDeStage", u"NumeroTypeDeStage"}},
+      {u"TXiSessionDeStage", {u"NumeroTypeDeStage"}},
+      {u"TXiRelationSessionDeStageRessource", {u"NumeroSessionDeStage", u"NumeroRessource"}},
+      {u"TXiStage",
+       {u"NumeroEleve", u"NumeroEntreprise", u"NumeroOffreDeStage", u"NumeroSessionDeStage", u"NumeroSujetDeStage"}},
+      {u"TXiDatesStage", {u"NumeroStage"}},
+      {u"TXiMaitreDeStage",
+       {u"NumeroAuthentifiant", u"NumeroAuthentifiantCAS", u"NumeroAuthentifiantENT", u"NumeroCivilite",
+        u"NumeroCoordonnees", u"NumeroEntreprise", u"NumeroFonctionEntreprise"}},
+      {u"TXiRelationStageMaitreDeStage", {u"NumeroMaitreDeStage", u"NumeroStage"}},
+      {u"TXiRelationStageProfesseur", {u"NumeroProfesseur", u"NumeroStage"}},
+      {u"TXiSuiviStage",
+       {u"NumeroLettreType", u"NumeroLieuDossier", u"NumeroMaitreDeStage", u"NumeroObjetDossier", u"NumeroSMSType",
+        u"NumeroStage"}},
+      {u"TXiPrecisionDroit", {u"Pour.NumeroPour", u"Sur.NumeroSur"}},
+      {u"TXiDatesSession", {u"NumeroSession"}},
+      {u"TXiFamille", {}},
+      {u"TXiSousFamille", {u"NumeroFamille"}},
+      {u"TXiRelationFamille", {u"NumeroFamille", u"NumeroSousFamille", u"NumeroElement"}},
+      {u"TXiPublicationSurInternet", {u"IdentPere"}},
+      {u"TXiPublication", {u"NumeroCalendrier", u"NumeroRessource"}},
+      {u"TXiStatsPageInternet", {}},
+      {u"TXiStatsUtilisateurInternet", {u"NumeroUtilisateur"}},
   };
   return r;
 }

@@ -1,0 +1,66 @@
+#include "tables/TableKel_RelationSessionDeStageRessource.h"
+
+#include "tables/OutilsTables.h"
+#include "tables/TableKel_Classe.h"
+#include "tables/TableKel_Groupe.h"
+#include "tables/TableKel_SessionDeStage.h"
+
+namespace ql {
+using namespace OutilsTables;
+using TRSDSR = TypeRelationSessionDeStageRessource;
+
+TXiRelationSessionDeStageRessource_Base::TXiRelationSessionDeStageRessource_Base(TXiClasse* AClasses,
+                                                                                 TXiGroupe* AGroupes,
+                                                                                 TXiSessionDeStage* ASessions)
+    : FClasses(AClasses), FGroupes(AGroupes), FSessions(ASessions) {
+  IndexSessionRessource = DeclarerIndex(true, {u"NumeroSessionDeStage", u"GenreRessource", u"NumeroRessource"});
+  IndexRessourceSession = DeclarerIndex(false, {u"GenreRessource", u"NumeroRessource", u"NumeroSessionDeStage"});
+}
+
+void TXiRelationSessionDeStageRessource_Base::DeclarerReferences() {
+  TXiClientServeur<TRSDSR>::DeclarerReferences();
+  DeclarerReference(u"NumeroSessionDeStage", FSessions, false);
+  DeclarerReferenceParGenre(TypeInfoOf<TypeGenreRessource>(), false, false, u"GenreRessource", u"NumeroRessource");
+}
+
+void TXiRelationSessionDeStageRessource_Base::ApresChargement() {
+  TXiClientServeur<TRSDSR>::ApresChargement();
+  if (FClasses->NumeroClasseVide() != 0)
+    InterdireValeurParGenre(u"NumeroRessource", Integer(TypeGenreRessource::Classe), FClasses->NumeroClasseVide());
+  if (FGroupes->NumeroGroupeVide() != 0)
+    InterdireValeurParGenre(u"NumeroRessource", Integer(TypeGenreRessource::Groupe), FGroupes->NumeroGroupeVide());
+}
+
+Cardinal TXiRelationSessionDeStageRessource_Base::ChercherParSessionDeStageGenreRessourceRessource(
+    Cardinal ASession, TypeGenreRessource AGenre, Cardinal ARessource) {
+  return ChercherPar(IndexSessionRessource, &TRSDSR::NumeroSessionDeStage, ASession, &TRSDSR::GenreRessource, AGenre,
+                     &TRSDSR::NumeroRessource, ARessource);
+}
+
+std::vector<Cardinal> TXiRelationSessionDeStageRessource::ListeParSessionDeStage(Cardinal ASession) {
+  return ListePar(IndexSessionRessource, &TRSDSR::NumeroSessionDeStage, ASession);
+}
+
+std::vector<Cardinal> TXiRelationSessionDeStageRessource::ListeParGenreRessourceRessource(Cardinal ARessource,
+                                                                                          TypeGenreRessource AGenre) {
+  return ListePar(IndexRessourceSession, &TRSDSR::GenreRessource, AGenre, &TRSDSR::NumeroRessource, ARessource);
+}
+
+std::vector<Cardinal> TXiRelationSessionDeStageRessource::ArticlesParGenreRessourceRessource(
+    Cardinal ARessource, TypeGenreRessource AGenre) {
+  std::vector<Cardinal> sessions;
+  for (Cardinal n : ListeParGenreRessourceRessource(ARessource, AGenre))
+    sessions.push_back(Champ(*this, n, &TRSDSR::NumeroSessionDeStage));
+  return sessions;
+}
+
+std::vector<Cardinal> TXiRelationSessionDeStageRessource::ArticlesParSessionDeStageGenreRessource(
+    Cardinal ASession, TypeGenreRessource AGenre) {
+  std::vector<Cardinal> ressources;
+  for (Cardinal n : ListePar(IndexSessionRessource, &TRSDSR::NumeroSessionDeStage, ASession, &TRSDSR::GenreRessource,
+                             AGenre))
+    ressources.push_back(Champ(*this, n, &TRSDSR::NumeroRessource));
+  return ressources;
+}
+
+}  // namespace ql

@@ -1,0 +1,62 @@
+#include "tables/TableKel_RelationStageMaitreDeStage.h"
+
+#include "tables/OutilsTables.h"
+#include "tables/TableKel_MaitreDeStage.h"
+#include "tables/TableKel_Stage.h"
+
+namespace ql {
+using namespace OutilsTables;
+using TRSMDS = TypeRelationStageMaitreDeStage;
+
+namespace TableKel_RelationStageMaitreDeStage {
+std::vector<Cardinal> ChampDesLiens(const TXiRelationStageMaitreDeStage_Base& ATable, const std::vector<Cardinal>& ALiens,
+                                    Cardinal TRSMDS::*AChamp) {
+  std::vector<Cardinal> valeurs;
+  for (Cardinal n : ALiens) valeurs.push_back(Champ(ATable, n, AChamp));
+  return valeurs;
+}
+}  // namespace TableKel_RelationStageMaitreDeStage
+
+
+TXiRelationStageMaitreDeStage_Base::TXiRelationStageMaitreDeStage_Base(TXiMaitreDeStage* AMaitres, TXiStage* AStages)
+    : FMaitres(AMaitres), FStages(AStages) {
+  IndexStageMaitre = DeclarerIndex(true, {u"NumeroStage", u"NumeroMaitreDeStage"});
+  IndexMaitreStage = DeclarerIndex(false, {u"NumeroMaitreDeStage", u"NumeroStage"});
+  IndexStageOrdre = DeclarerIndex(false, {u"NumeroStage", u"OrdreHierarchique"});
+}
+
+void TXiRelationStageMaitreDeStage_Base::DeclarerReferences() {
+  TXiClientServeur<TRSMDS>::DeclarerReferences();
+  DeclarerReference(u"NumeroMaitreDeStage", FMaitres, false);
+  DeclarerReference(u"NumeroStage", FStages, false);
+}
+
+Cardinal TXiRelationStageMaitreDeStage_Base::ChercherParStageMaitreDeStage(Cardinal AStage, Cardinal AMaitre) {
+  return ChercherPar(IndexStageMaitre, &TRSMDS::NumeroStage, AStage, &TRSMDS::NumeroMaitreDeStage, AMaitre);
+}
+
+std::vector<Cardinal> TXiRelationStageMaitreDeStage_Base::ListeParStage(Cardinal AStage) {
+  return ListePar(IndexStageOrdre, &TRSMDS::NumeroStage, AStage);
+}
+
+std::vector<Cardinal> TXiRelationStageMaitreDeStage_Base::ArticlesParStage(Cardinal AStage) {
+  return TableKel_RelationStageMaitreDeStage::ChampDesLiens(*this, ListePar(IndexStageMaitre, &TRSMDS::NumeroStage, AStage), &TRSMDS::NumeroMaitreDeStage);
+}
+
+void TXiRelationStageMaitreDeStage::InitialiserArticle(TRSMDS& AContenu) {
+  TXiRelationStageMaitreDeStage_Base::InitialiserArticle(AContenu);
+}
+
+std::vector<Cardinal> TXiRelationStageMaitreDeStage::ListeParMaitreDeStage(Cardinal AMaitre) {
+  return ListePar(IndexMaitreStage, &TRSMDS::NumeroMaitreDeStage, AMaitre);
+}
+
+std::vector<Cardinal> TXiRelationStageMaitreDeStage::ArticlesParStage(Cardinal AStage) {
+  return TableKel_RelationStageMaitreDeStage::ChampDesLiens(*this, ListeParStage(AStage), &TRSMDS::NumeroMaitreDeStage);
+}
+
+std::vector<Cardinal> TXiRelationStageMaitreDeStage::ArticlesParMaitreDeStage(Cardinal AMaitre) {
+  return TableKel_RelationStageMaitreDeStage::ChampDesLiens(*this, ListeParMaitreDeStage(AMaitre), &TRSMDS::NumeroStage);
+}
+
+}  // namespace ql
