@@ -1,5 +1,7 @@
 #include "ui/controls/OvbsSkinCtrls.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 #include <utility>
 
@@ -271,5 +273,33 @@ void TOvbsSkinButton::Paint() {
   c.TextOut(p.Texte.X, p.Texte.Y, texte);
   c.Brush.Style = TBrushStyle::bsSolid;
 }
+
+TOvbsSkinScrollBar::TOvbsSkinScrollBar(TComposant* AOwner)
+    : TControle(AOwner, std::make_unique<QScrollBar>(Qt::Horizontal)) {
+  auto* barre = static_cast<QScrollBar*>(Widget());
+  barre->setRange(0, 100);
+  QObject::connect(barre, &QScrollBar::valueChanged, barre, [this](int) {
+    if (OnChange) OnChange(this);
+  });
+  SetBounds(0, 0, 121, Epaisseur());
+}
+
+TOvbsSkinScrollBar::~TOvbsSkinScrollBar() {
+  if (Widget()) QObject::disconnect(Widget(), nullptr, nullptr, nullptr);
+}
+
+void TOvbsSkinScrollBar::SetKind(TScrollBarKind AValeur) {
+  FKind = AValeur;
+  static_cast<QScrollBar*>(Widget())->setOrientation(AValeur == TScrollBarKind::sbVertical ? Qt::Vertical
+                                                                                          : Qt::Horizontal);
+}
+Integer TOvbsSkinScrollBar::Min() const { return static_cast<QScrollBar*>(Widget())->minimum(); }
+void TOvbsSkinScrollBar::SetMin(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setMinimum(AValeur); }
+Integer TOvbsSkinScrollBar::Max() const { return static_cast<QScrollBar*>(Widget())->maximum(); }
+void TOvbsSkinScrollBar::SetMax(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setMaximum(AValeur); }
+Integer TOvbsSkinScrollBar::Position() const { return static_cast<QScrollBar*>(Widget())->value(); }
+void TOvbsSkinScrollBar::SetPosition(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setValue(AValeur); }
+Integer TOvbsSkinScrollBar::PageSize() const { return static_cast<QScrollBar*>(Widget())->pageStep(); }
+void TOvbsSkinScrollBar::SetPageSize(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setPageStep(AValeur); }
 
 }  // namespace ql

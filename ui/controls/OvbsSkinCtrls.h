@@ -88,4 +88,33 @@ class TOvbsSkinButton : public TCustomControl {
   Integer FGroupeAlignementIndex = -1;
 };
 
+// The skinned scroll bar: the toolkit's bar, its position range and change event, joined to the
+// skin management.
+enum class TScrollBarKind : Byte { sbHorizontal, sbVertical };
+
+class TOvbsSkinScrollBar : public TControle {
+  QL_CLASS(TOvbsSkinScrollBar, TControle)
+
+ public:
+  explicit TOvbsSkinScrollBar(TComposant* AOwner);
+  ~TOvbsSkinScrollBar() override;
+  TScrollBarKind Kind() const { return FKind; }
+  void SetKind(TScrollBarKind AValeur);
+  Integer Min() const;
+  void SetMin(Integer AValeur);
+  Integer Max() const;
+  void SetMax(Integer AValeur);
+  Integer Position() const;
+  // Fires OnChange when the position changes.
+  void SetPosition(Integer AValeur);
+  Integer PageSize() const;
+  void SetPageSize(Integer AValeur);
+  std::function<void(TObject*)> OnChange;
+  // The bar's breadth (its width when vertical).
+  static Integer Epaisseur() { return 16; }
+
+ private:
+  TScrollBarKind FKind = TScrollBarKind::sbHorizontal;
+};
+
 }  // namespace ql
