@@ -1,9 +1,14 @@
 #include "ui/controls/OvbsSkinCtrls.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "platform/rtl/ChainesRessources.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
+#include "ui/vcl/Menus.h"
 
 namespace ql {
 
@@ -95,6 +100,31 @@ TPlacement Placer(const TRect& c, TSize g, TSize t, Integer s, Integer m, TbsBut
     p.Texte = {p.Texte.X + 1, p.Texte.Y + 1};
   }
   return p;
+}
+
+
+QL_RESOURCESTRING(OvbsUtils_RS_Annuler, u"Annuler");
+QL_RESOURCESTRING(OvbsUtils_RS_Couper, u"Couper");
+QL_RESOURCESTRING(OvbsUtils_RS_Copier, u"Copier");
+QL_RESOURCESTRING(OvbsUtils_RS_Coller, u"Coller");
+QL_RESOURCESTRING(OvbsUtils_RS_Supprimer, u"Supprimer");
+QL_RESOURCESTRING(OvbsUtils_RS_SelectionnerTout, u"Sélectionner tout");
+
+void RemplirMenuEdition(TPopupMenu& AMenu, const TEtatEdition& e) {
+  auto ajouter = [&](StringView ACaption, bool AActif, const std::function<void()>& AAction) {
+    TMenuItem* item = AMenu.Items()->Add(Construire<TMenuItem>());
+    item->Caption = String(ACaption);
+    item->Enabled = AActif;
+    if (AAction) item->OnClick = [AAction](TMenuItem*) { AAction(); };
+  };
+  ajouter(LoadResString(OvbsUtils_RS_Annuler), e.PeutAnnuler, e.Annuler);
+  ajouter(u"-", true, nullptr);
+  ajouter(LoadResString(OvbsUtils_RS_Couper), e.Selection && !e.LectureSeule, e.Couper);
+  ajouter(LoadResString(OvbsUtils_RS_Copier), e.Selection, e.Copier);
+  ajouter(LoadResString(OvbsUtils_RS_Coller), e.TextePressePapiers && !e.LectureSeule, e.Coller);
+  ajouter(LoadResString(OvbsUtils_RS_Supprimer), e.Selection && !e.LectureSeule, e.Supprimer);
+  ajouter(u"-", true, nullptr);
+  ajouter(LoadResString(OvbsUtils_RS_SelectionnerTout), !e.ToutSelectionne, e.SelectionnerTout);
 }
 
 }  // namespace OvbsSkinCtrls
@@ -270,6 +300,82 @@ void TOvbsSkinButton::Paint() {
   c.Brush.Style = TBrushStyle::bsClear;
   c.TextOut(p.Texte.X, p.Texte.Y, texte);
   c.Brush.Style = TBrushStyle::bsSolid;
+}
+
+TOvbsSkinScrollBar::TOvbsSkinScrollBar(TComposant* AOwner)
+    : TControle(AOwner, std::make_unique<QScrollBar>(Qt::Horizontal)) {
+  auto* barre = static_cast<QScrollBar*>(Widget());
+  barre->setRange(0, 100);
+  QObject::connect(barre, &QScrollBar::valueChanged, barre, [this](int) {
+    if (OnChange) OnChange(this);
+  });
+  SetBounds(0, 0, 121, Epaisseur());
+}
+
+TOvbsSkinScrollBar::~TOvbsSkinScrollBar() {
+  if (Widget()) QObject::disconnect(Widget(), nullptr, nullptr, nullptr);
+}
+
+void TOvbsSkinScrollBar::SetKind(TScrollBarKind AValeur) {
+  FKind = AValeur;
+  static_cast<QScrollBar*>(Widget())->setOrientation(AValeur == TScrollBarKind::sbVertical ? Qt::Vertical
+                                                                                          : Qt::Horizontal);
+}
+Integer TOvbsSkinScrollBar::Min() const { return static_cast<QScrollBar*>(Widget())->minimum(); }
+void TOvbsSkinScrollBar::SetMin(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setMinimum(AValeur); }
+Integer TOvbsSkinScrollBar::Max() const { return static_cast<QScrollBar*>(Widget())->maximum(); }
+void TOvbsSkinScrollBar::SetMax(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setMaximum(AValeur); }
+Integer TOvbsSkinScrollBar::Position() const { return static_cast<QScrollBar*>(Widget())->value(); }
+void TOvbsSkinScrollBar::SetPosition(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setValue(AValeur); }
+Integer TOvbsSkinScrollBar::PageSize() const { return static_cast<QScrollBar*>(Widget())->pageStep(); }
+void TOvbsSkinScrollBar::SetPageSize(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setPageStep(AValeur); }
+
+TOvbsSkinGauge::TOvbsSkinGauge(TComposant* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 100, 17); }
+
+void TOvbsSkinGauge::SetMinValue(Integer AValeur) {
+  FMin = AValeur;
+  Invalidate();
+}
+void TOvbsSkinGauge::SetMaxValue(Integer AValeur) {
+  FMax = AValeur;
+  Invalidate();
+}
+void TOvbsSkinGauge::SetValue(Integer AValeur) {
+  FValeur = AValeur;
+  Invalidate();
+}
+
+Integer TOvbsSkinGauge::LargeurRemplie(Integer ALargeur, Integer AMin, Integer AMax, Integer AValeur) {
+  if (AMax <= AMin) return 0;
+  const long long v = std::clamp<long long>(AValeur, AMin, AMax) - AMin;
+  return Integer(v * ALargeur / (static_cast<long long>(AMax) - AMin));
+}
+
+String TOvbsSkinGauge::TexteAffiche() const {
+  if (ShowPercent) {
+    const Integer p = LargeurRemplie(100, FMin, FMax, FValeur);
+    const std::string s = std::to_string(p) + " %";
+    return String(s.begin(), s.end());
+  }
+  return ShowProgressText ? ProgressText : String();
+}
+
+void TOvbsSkinGauge::Paint() {
+  TCanvas& c = *Canvas();
+  const TRect r = ClientRect();
+  c.Brush.Style = TBrushStyle::bsSolid;
+  c.Brush.Color = clWhite;
+  c.FillRect(r);
+  c.Brush.Color = OvCouleur;
+  c.FillRect(Rect(1, 1, 1 + LargeurRemplie(r.Width() - 2, FMin, FMax, FValeur), r.Bottom - 1));
+  c.Brush.Color = clGray;
+  c.FrameRect(r);
+  const String texte = TexteAffiche();
+  if (!texte.empty()) {
+    c.Brush.Style = TBrushStyle::bsClear;
+    TRect t = r;
+    c.DrawText(texte, t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
 }
 
 }  // namespace ql

@@ -31,6 +31,19 @@ struct TPlacement {
 // Places glyph and text in the content rectangle; a button drawn down shifts both by a pixel.
 TPlacement Placer(const TRect& AContenu, TSize AGlyphe, TSize ATexte, Integer AEspacement,
                   Integer AMarge, TbsButtonLayout ALayout, bool AEnfonce);
+
+// What the context menu of an edit needs to know of it, and its actions.
+struct TEtatEdition {
+  bool PeutAnnuler = false;
+  bool Selection = false;
+  bool LectureSeule = false;
+  bool TextePressePapiers = false;
+  bool ToutSelectionne = false;
+  std::function<void()> Annuler, Couper, Copier, Coller, Supprimer, SelectionnerTout;
+};
+// Fills the menu with the edit's items: "Annuler", "-", "Couper", "Copier", "Coller",
+// "Supprimer", "-", "Sélectionner tout", each enabled by the edit's state.
+void RemplirMenuEdition(class TPopupMenu& AMenu, const TEtatEdition& AEtat);
 }  // namespace OvbsSkinCtrls
 
 class TOvbsSkinButton : public TCustomControl {
@@ -86,6 +99,64 @@ class TOvbsSkinButton : public TCustomControl {
   bool FCharteGraphique = true;
   TLeftRight FGroupeAlignement = TLeftRight::taRightJustify;
   Integer FGroupeAlignementIndex = -1;
+};
+
+// The skinned scroll bar: the toolkit's bar, its position range and change event, joined to the
+// skin management.
+enum class TScrollBarKind : Byte { sbHorizontal, sbVertical };
+
+class TOvbsSkinScrollBar : public TControle {
+  QL_CLASS(TOvbsSkinScrollBar, TControle)
+
+ public:
+  explicit TOvbsSkinScrollBar(TComposant* AOwner);
+  ~TOvbsSkinScrollBar() override;
+  TScrollBarKind Kind() const { return FKind; }
+  void SetKind(TScrollBarKind AValeur);
+  Integer Min() const;
+  void SetMin(Integer AValeur);
+  Integer Max() const;
+  void SetMax(Integer AValeur);
+  Integer Position() const;
+  // Fires OnChange when the position changes.
+  void SetPosition(Integer AValeur);
+  Integer PageSize() const;
+  void SetPageSize(Integer AValeur);
+  std::function<void(TObject*)> OnChange;
+  // The bar's breadth (its width when vertical).
+  static Integer Epaisseur() { return 16; }
+
+ private:
+  TScrollBarKind FKind = TScrollBarKind::sbHorizontal;
+};
+
+// The skinned progress bar: a bar filled in its colour from the minimum to the value, with an
+// optional progress text or percentage.
+class TOvbsSkinGauge : public TCustomControl {
+  QL_CLASS(TOvbsSkinGauge, TCustomControl)
+
+ public:
+  explicit TOvbsSkinGauge(TComposant* AOwner);
+  Integer MinValue() const { return FMin; }
+  void SetMinValue(Integer AValeur);
+  Integer MaxValue() const { return FMax; }
+  void SetMaxValue(Integer AValeur);
+  Integer Value() const { return FValeur; }
+  void SetValue(Integer AValeur);
+  bool ShowProgressText = false;
+  bool ShowPercent = false;
+  String ProgressText;
+  TColor OvCouleur = TColor(0x33FF33);
+  // The filled width of a bar of that width.
+  static Integer LargeurRemplie(Integer ALargeur, Integer AMin, Integer AMax, Integer AValeur);
+  // What the bar writes: the percentage, the progress text, or nothing.
+  String TexteAffiche() const;
+
+ protected:
+  void Paint() override;
+
+ private:
+  Integer FMin = 0, FMax = 100, FValeur = 0;
 };
 
 }  // namespace ql

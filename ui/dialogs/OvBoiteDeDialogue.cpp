@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/ChainesRessources.h"
 #include "ui/controls/OvPanelArrondi.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/dialogs/OvPanelTitre.h"
@@ -21,22 +22,25 @@ namespace ql {
 
 namespace OvBoiteDeDialogue {
 
+// The class library's own captions are those of its French translation.
+QL_RESOURCESTRING(Consts_SYesButton, u"&Oui");
+QL_RESOURCESTRING(ChainesStd_RS_OuiTous, u"Oui pour tous");
+QL_RESOURCESTRING(Consts_SNoButton, u"&Non");
+QL_RESOURCESTRING(ChainesStd_RS_NonTous, u"Non pour tous");
+QL_RESOURCESTRING(ChainesStd_RS_Annuler, u"&Annuler");
+QL_RESOURCESTRING(ChainesStd_RS_Valider, u"&Valider");
+QL_RESOURCESTRING(ChainesStd_RS_Reessayer, u"&Réessayer");
+QL_RESOURCESTRING(Consts_SCloseButton, u"&Fermer");
+QL_RESOURCESTRING(ChainesStd_RS_Creer, u"&Créer");
+QL_RESOURCESTRING(ChainesStd_RS_Interrompre, u"&Interrompre");
+QL_RESOURCESTRING(ChainesStd_RS_Exporter, u"&Exporter");
+
 String CaptionBouton(TOvBDBouton ABouton) {
-  switch (ABouton) {
-    case OvBAucun: return {};
-    case OvBYes: return u"&Oui";
-    case OvBYesToAll: return u"Oui pour tous";
-    case OvBNo: return u"&Non";
-    case OvBNoToAll: return u"Non pour tous";
-    case OvBCancel: return u"&Annuler";
-    case OvBOK: return u"&Valider";
-    case OvBRetry: return u"&Réessayer";
-    case OvBFermer: return u"&Fermer";
-    case OvBCreer: return u"&Créer";
-    case OvBInterrompre: return u"&Interrompre";
-    case OvBExporter: return u"&Exporter";
-  }
-  return {};
+  static const TResStringRec* const captions[NombreOvBDBoutons] = {
+      nullptr, &Consts_SYesButton, &ChainesStd_RS_OuiTous, &Consts_SNoButton, &ChainesStd_RS_NonTous,
+      &ChainesStd_RS_Annuler, &ChainesStd_RS_Valider, &ChainesStd_RS_Reessayer, &Consts_SCloseButton,
+      &ChainesStd_RS_Creer, &ChainesStd_RS_Interrompre, &ChainesStd_RS_Exporter};
+  return ABouton < NombreOvBDBoutons && captions[ABouton] ? LoadResString(*captions[ABouton]) : String();
 }
 
 Integer ModalResultBouton(TOvBDBouton ABouton) {

@@ -179,6 +179,7 @@ class TOvCustomBoiteDeDialogue : public TFiche, public TArrondissableParObjet, p
   void DisposerBoutons();
   void PlacerBoutons();
   void Fermer();
+  void SetBoutonPresse(TOvBDBouton ABouton) { FBoutonPresse = ABouton; }
   virtual void ActivationChange(bool AActive) {}
   bool AvecSkin() { return GetOvSkinData() != nullptr; }
   OvBoiteDeDialogue::TMesures Mesures() const;

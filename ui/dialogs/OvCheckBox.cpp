@@ -278,55 +278,66 @@ void TOvCustomCBRB::MouseUp(TMouseButton AButton, Integer, Integer) {
 void TOvCustomCBRB::EnabledChanged() { Invalidate(); }
 
 void TOvCustomCBRB::Paint() {
-  TBitmap image;
-  image.SetSize(Width(), Height());
-  Dessiner(image);
-  Graphiques::Dessiner(*Canvas(), 0, 0, image);
+  // Of the parent's colour or transparent: the parent's own painting shows through the widget.
+  const bool fondParent = (FTransparent || ParentColor) && Parent();
+  if (!fondParent) {
+    Canvas()->Brush.Style = TBrushStyle::bsSolid;
+    Canvas()->Brush.Color = Color;
+    Canvas()->FillRect(ClientRect());
+  }
+  DessinerSur(*Canvas());
 }
 
 void TOvCustomCBRB::Dessiner(TBitmap& ABitmap) {
   TCanvas& c = *ABitmap.Canvas();
-  const TRect client = Rect(0, 0, ABitmap.Width(), ABitmap.Height());
-  // The background: the parent's under a transparent control or one of the parent's colour.
   if ((FTransparent || ParentColor) && Parent()) {
     TOvDessinerObjet::DoTrans(c, this, false);
   } else {
     c.Brush.Style = TBrushStyle::bsSolid;
     c.Brush.Color = Color;
-    c.FillRect(client);
+    c.FillRect(Rect(0, 0, ABitmap.Width(), ABitmap.Height()));
   }
+  DessinerSur(*ABitmap.Canvas());
+}
+
+void TOvCustomCBRB::DessinerSur(TCanvas& c) {
+  const TRect client = ClientRect();
   c.Font = Font();
   const Integer hw = c.TextHeight(u"W");
   const Integer y0 = OvCheckBox::HautMarque(hw);
   const bool rtl = BiDiMode == TBiDiMode::bdRightToLeft;
   DessinerMarque(c, y0, rtl);
-  // The hatching of the third state works on the bitmap's pixels.
   if (!EstRadio() && FState == TCheckBoxState::cbGrayed) {
+    // The third state: the mark's square hatched, drawn on a bitmap of its own.
+    TBitmap hachures;
+    hachures.SetSize(7, 7);
+    TCanvas& h = *hachures.Canvas();
+    h.Brush.Style = TBrushStyle::bsSolid;
+    h.Brush.Color = FSourisEnfoncee ? FCouleurEnfonce : FCouleurFond;
+    h.FillRect(Rect(0, 0, 7, 7));
+    TOvDessinerObjet::DessinerHachures(hachures, Rect(0, 0, 7, 7), 3, 1, Enabled() ? FCouleurCoche : FCouleurInactif);
     const Integer R = client.Right;
-    const TRect marque = rtl ? Rect(R - 10, y0 + 2, R - 3, y0 + 9) : Rect(3, y0 + 2, 10, y0 + 9);
-    if (marque.Top >= 0 && marque.Left >= 0)
-      TOvDessinerObjet::DessinerHachures(ABitmap, marque, 3, 1, Enabled() ? FCouleurCoche : FCouleurInactif);
+    Graphiques::Dessiner(c, rtl ? R - 10 : 3, y0 + 2, hachures);
   }
-  TCanvas& t = *ABitmap.Canvas();
-  t.Font = Font();
-  if (!Enabled()) t.Font.Color = CouleurTexteInactif(rtl);
-  t.Brush.Style = TBrushStyle::bsClear;
+  c.Font = Font();
+  if (!Enabled()) c.Font.Color = CouleurTexteInactif(rtl);
+  c.Brush.Style = TBrushStyle::bsClear;
   const Cardinal lignes = FWordWrap ? DT_WORDBREAK : DT_SINGLELINE;
   TRect mesure = rtl ? Rect(6, 0, client.Right - 17, 0) : Rect(17, 0, client.Right - 6, 0);
-  const Integer hauteurTexte = t.DrawText(Caption, mesure, DT_CALCRECT | lignes);
+  const Integer hauteurTexte = c.DrawText(Caption, mesure, DT_CALCRECT | lignes);
   const Integer haut = hauteurTexte < client.Bottom ? (client.Bottom - hauteurTexte) / 2 : 1;
   TRect zone = rtl ? Rect(6, haut, client.Right - 17, client.Bottom - 1)
                    : Rect(17, haut, client.Right - 6, client.Bottom - 1);
-  t.DrawText(Caption, zone, lignes | (rtl ? DT_RIGHT : DT_LEFT));
+  c.DrawText(Caption, zone, lignes | (rtl ? DT_RIGHT : DT_LEFT));
   if (AfficherFocus()) {
-    const Integer requise = t.TextWidth(Caption) + OvCheckBox::LargeurMarque(EstRadio(), Caption.empty());
+    const Integer requise = c.TextWidth(Caption) + OvCheckBox::LargeurMarque(EstRadio(), Caption.empty());
     TRect f = OvCheckBox::RectangleFocus(client.Right, client.Bottom, hauteurTexte, requise,
                                          !EstRadio() && Caption.empty());
     if (rtl) {
       f.Left = client.Right - std::min(requise, client.Right) + 5;
       f.Right = client.Right;
     }
-    if (QPainter* p = t.Painter()) {
+    if (QPainter* p = c.Painter()) {
       p->setPen(QPen(Qt::black, 1, Qt::DotLine));
       p->setBrush(Qt::NoBrush);
       p->drawRect(QRect(f.Left, f.Top, f.Width() - 1, f.Height() - 1));

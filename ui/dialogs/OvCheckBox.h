@@ -84,6 +84,8 @@ class TOvCustomCBRB : public TCustomControl {
   void AjusterTaille();
   // Draws the control into a bitmap of its size (what Paint copies to the window).
   void Dessiner(TBitmap& ABitmap);
+  // Draws the mark, the caption and the focus over what the canvas holds.
+  void DessinerSur(TCanvas& ACanvas);
 
   // Entry points of the widget's keyboard and focus.
   void ToucheRelachee(Integer ATouche);

@@ -92,6 +92,8 @@ struct TFiltreFormeArrondie : QObject {
         case QEvent::Resize: Forme->Redimensionner(); break;
         case QEvent::Paint: Forme->Peindre(); return true;
         case QEvent::Show: Forme->Afficher(); break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: Forme->ActivationChange(e->type() == QEvent::WindowActivate); break;
         default: break;
       }
     } else if (e->type() == QEvent::MouseButtonPress &&
@@ -112,6 +114,10 @@ struct TOvCustomFormArrondie::TEtat {
 TOvCustomFormArrondie::TOvCustomFormArrondie(TComposant* AOwner)
     : TFiche(AOwner), TArrondissableParObjet(this), FEtat(std::make_unique<TEtat>()) {
   FEtat->Filtre.Forme = this;
+}
+
+void TOvCustomFormArrondie::AfterConstruction() {
+  TFiche::AfterConstruction();
   InitialiserForme();
 }
 
@@ -287,6 +293,12 @@ void TOvCustomFormArrondie::HauteurTitreChange(Integer AAncienne, Integer ANouve
 void TOvCustomFormArrondie::BasculerMaximiser() {
   SetMaximise(!Maximise());
   if (FPanelTitre) FPanelTitre->BasculerBoutonMaximiser(!Maximise());
+}
+
+void TOvCustomFormArrondie::SetIdentifiantAide(StringView AValeur) {
+  FIdentifiantAide = String(AValeur);
+  // No help-sheet service in this layer: no sheet title for the help button's hint.
+  if (FPanelTitre) FPanelTitre->SetHintBoutonAide(u"");
 }
 
 String TOvCustomFormArrondie::Caption() const { return FPanelTitre ? FPanelTitre->Caption() : String(); }

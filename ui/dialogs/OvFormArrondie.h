@@ -78,8 +78,11 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
   QL_CLASS(TOvCustomFormArrondie, TFiche)
 
  public:
+  // Built with Construire: the set-up runs once the most-derived constructor has returned, so
+  // that a subclass's title band is the one made.
   explicit TOvCustomFormArrondie(TComposant* AOwner);
   ~TOvCustomFormArrondie() override;
+  void AfterConstruction() override;
 
   TOvCustomPanelTitre* PanelTitre() const { return FPanelTitre; }
   bool AvecTitre() const { return FAvecTitre; }
@@ -114,6 +117,8 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
   void AjouterBoutonTitre(Integer APosition, StringView ANom);
   void SupprimerBoutonTitre(StringView ANom);
   TControle* GetObjetParNom(StringView ANom) const;
+  const String& IdentifiantAide() const { return FIdentifiantAide; }
+  void SetIdentifiantAide(StringView AValeur);
 
   std::function<void(TObject*)> OnBoutonAideTitreClick, OnBoutonMaximiserTitreClick,
       OnBoutonFermerTitreClick, OnBoutonConfigutationTitreClick;
@@ -122,6 +127,7 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
   virtual void InitialiserForme();
   // The title band: a TOvPanelTitre, 9 points bold white on the grey set's dark colour.
   virtual TOvCustomPanelTitre* CreerPanelTitre();
+  virtual void ActivationChange(bool) {}
 
  private:
   friend struct TFiltreFormeArrondie;
@@ -138,6 +144,7 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
   bool FDansRedimensionnement = false;
   Integer FBorderWidth = OvFormArrondie::BorderWidthInitial;
   TRegionArrondie FRegion;
+  String FIdentifiantAide;
 };
 
 }  // namespace ql

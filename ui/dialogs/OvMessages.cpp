@@ -2,75 +2,89 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <deque>
 
+#include "platform/rtl/ChainesRessources.h"
+#include "ui/controls/OvPanelArrondi.h"
+#include "ui/dialogs/OvMessagesNCheckBox.h"
+#include "ui/dialogs/OvMrFiche.h"
+#include "ui/dialogs/OvPanelTitre.h"
+#include "ui/dialogs/OvSkinBoiteDeDialogue.h"
+#include "ui/dialogs/OvSkinCadreNCheckBox.h"
+#include "ui/graphics/I_GestionSkin.h"
+#include "ui/graphics/OvConstantes.h"
+#include "ui/graphics/OvGraphicType.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
+#include "ui/graphics/OvbsSkinData.h"
 #include "ui/vcl/Application.h"
+#include "ui/vcl/Graphiques.h"
 #include "ui/vcl/PontQt.h"
+#include "ui/vcl/Ressources.h"
+#include "ui/graphics/OvPNGImage.h"
 
 namespace ql {
 
 TProcAfficherBoiteMessage ProcAfficherBoiteMessage;
 
+QL_RESOURCESTRING(OvMessages_OvMessageInformation, u"Information");
+QL_RESOURCESTRING(OvMessages_OvMessageConfiramtion, u"Confirmation");
+
 namespace OvMessages {
 
-TOvBoutonsStandard TraduireBoutons(BoutonsMessage ABoutons) {
-  TOvBoutonsStandard r;
+TOvBDBoutons TraduireBoutons(BoutonsMessage ABoutons) {
+  TOvBDBoutons r;
   for (int bit = 0; bit < 8; ++bit) {
     if (!(ABoutons & (1u << bit))) continue;
     switch (bit) {
-      case bmOui: r.push_back(OvBYes); break;
-      case bmNon: r.push_back(OvBNo); break;
-      case bmAnnuler: r.push_back(OvBCancel); break;
+      case bmOui: r.Include(OvBYes); break;
+      case bmNon: r.Include(OvBNo); break;
+      case bmAnnuler: r.Include(OvBCancel); break;
       case bmValider:
-        r.push_back(ABoutons == (Bouton(bmAnnuler) | Bouton(bmValider)) ? OvBOK : OvBFermer);
+        r.Include(ABoutons == (Bouton(bmAnnuler) | Bouton(bmValider)) ? OvBOK : OvBFermer);
         break;
-      case bmReessayer: r.push_back(OvBRetry); break;
-      case bmOuiPourTous: r.push_back(OvBYesToAll); break;
-      case bmNonPourTous: r.push_back(OvBNoToAll); break;
+      case bmReessayer: r.Include(OvBRetry); break;
+      case bmOuiPourTous: r.Include(OvBYesToAll); break;
+      case bmNonPourTous: r.Include(OvBNoToAll); break;
       default: break;  // bit 5 stands for no button
     }
   }
   return r;
 }
 
-TOvBoutonsStandard BoutonsDuGenre(GenreBoiteMessage AGenre, BoutonsMessage ABoutons) {
-  if (AGenre == gbmInformation || AGenre == gbmAvertissement || AGenre == gbmAssistant)
-    return {OvBFermer};
-  return TraduireBoutons(ABoutons);
-}
-
 Integer ReponseSansAffichage(GenreBoiteMessage AGenre) {
   return AGenre == gbmAvertissement || AGenre == gbmAssistant ? 1 : 6;
 }
 
-String CaptionBouton(TOvBoutonStandard ABouton) { return OvBoiteDeDialogue::CaptionBouton(ABouton); }
-Integer ModalResultBouton(TOvBoutonStandard ABouton) { return OvBoiteDeDialogue::ModalResultBouton(ABouton); }
-
-String NomApplication() {
-  // No application-information service in this layer: the executable's name without extension.
-  const QString chemin = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
-                                                      : QString();
+namespace {
+TLecteurInfoApplication& LecteurInfo() {
+  static TLecteurInfoApplication l;
+  return l;
+}
+String NomExecutable() {
+  const QString chemin = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
   return PontQt::DepuisQString(QFileInfo(chemin).completeBaseName());
 }
-
-String CaptionDuGenre(GenreBoiteMessage AGenre, StringView ATitre) {
-  if (AGenre == gbmInformation || AGenre == gbmAvertissement)
-    return u"Information - " + NomApplication();
-  if (AGenre == gbmConfirmation) return u"Confirmation - " + NomApplication();
-  return String(ATitre);
+String Caption(const TResStringRec& AMot, bool AAvecAnnee) {
+  String mot = LoadResString(AMot);
+  if (LecteurInfo()) {
+    const TInfoApplication info = LecteurInfo()();
+    return mot + u" - " + info.Nom + (AAvecAnnee ? u" " + info.Annee : String());
+  }
+  return AAvecAnnee ? mot : mot + u" - " + NomExecutable();
 }
+}  // namespace
+
+TLecteurInfoApplication DefinirLecteurInfoApplication(TLecteurInfoApplication ALecteur) {
+  return std::exchange(LecteurInfo(), std::move(ALecteur));
+}
+String CaptionInformation() { return Caption(OvMessages_OvMessageInformation, false); }
+String CaptionConfirmation() { return Caption(OvMessages_OvMessageConfiramtion, false); }
+String CaptionInformationAvecAnnee() { return Caption(OvMessages_OvMessageInformation, true); }
+String CaptionConfirmationAvecAnnee() { return Caption(OvMessages_OvMessageConfiramtion, true); }
 
 Integer LargeurAjustee(StringView ATexte, StringView ATitre) {
   TFont police;
@@ -162,206 +176,231 @@ std::size_t NombreAffiches() { return PileMessages().size(); }
 bool EstMessageAffiche() { return AffichageMessages::NombreAffiches() > 0; }
 
 namespace OvMessagesDetail {
-
-// Escape presses the box's cancelling button: "&Annuler", else "&Non", else "&Fermer".
-class TFiltreEchap : public QObject {
- public:
-  std::function<bool()> Echap;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-      if (Echap && Echap()) return true;
-    }
-    return QObject::eventFilter(o, e);
-  }
-};
-
-struct TCouleurTitre {
-  int R, G, B;
-};
-TCouleurTitre CouleurTitre(GenreBoiteMessage AGenre) {
-  if (AGenre == gbmInformation || AGenre == gbmAvertissement) return {153, 204, 153};
-  if (AGenre == gbmConfirmation) return {204, 153, 153};
-  if (AGenre == gbmAssistant) return {252, 228, 119};
-  return {204, 204, 204};
-}
-
 bool ApplicationSeTermine() {
   const TApplication* app = ApplicationVcl::Application();
   return (app && app->Terminated()) || QCoreApplication::closingDown();
 }
-
+constexpr TColor RGB(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
 }  // namespace OvMessagesDetail
 
-struct TOvCustomMessage::TElements {
-  QLabel* Bandeau = nullptr;
-  QLabel* Titre = nullptr;
-  QLabel* Texte = nullptr;
-  QScrollArea* Defilement = nullptr;
-  QWidget* Contenu = nullptr;
-  QVBoxLayout* DispositionContenu = nullptr;
-  std::vector<std::pair<TOvBoutonStandard, QPushButton*>> Boutons;
-  OvMessagesDetail::TFiltreEchap Filtre;
-  Integer Largeur = 418;
-};
+// --- TOvCustomMessage ---
 
-TOvCustomMessage::TOvCustomMessage(TComposant* AOwner, GenreBoiteMessage AGenre,
-                                   const TOvBoutonsStandard& ABoutons, StringView ACaption)
-    : TFiche(AOwner), FElements(std::make_unique<TElements>()), FBoutons(ABoutons) {
-  FEnFile = AGenre == gbmInformation || AGenre == gbmAvertissement;
+TOvCustomMessage::TOvCustomMessage(TComposant* AOwner, TOvBDBoutons ABoutons, TOvbsSkinData* ASkinData,
+                                   TOvCustomFrameClass ACadre, StringView ACaption)
+    : TOvCustomBoiteDeDialogue(AOwner, ABoutons, ASkinData, nullptr, std::move(ACadre), ACaption) {
   SetName(u"BoiteMessage");
-  SetCaption(ACaption);
-  QDialog* d = Dialogue();
-  auto* disposition = new QVBoxLayout(d);
-  disposition->setContentsMargins(3, 3, 3, 3);
-  auto& e = *FElements;
-  e.Bandeau = new QLabel(PontQt::VersQString(ACaption));
-  e.Bandeau->setObjectName("BandeauTitre");
-  const auto c = OvMessagesDetail::CouleurTitre(AGenre);
-  e.Bandeau->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3); color: black; "
-                                          "font: bold 9pt \"Arial\"; padding: 4px;")
-                               .arg(c.R).arg(c.G).arg(c.B));
-  disposition->addWidget(e.Bandeau);
-  e.Contenu = new QWidget;
-  e.Contenu->setObjectName("Contenu");
-  e.DispositionContenu = new QVBoxLayout(e.Contenu);
-  e.Titre = new QLabel;
-  e.Titre->setObjectName("TitreMessage");
-  e.Titre->setStyleSheet(QStringLiteral("font: bold 9pt \"Arial\";"));
-  e.Titre->setVisible(false);
-  e.Texte = new QLabel;
-  e.Texte->setObjectName("TexteMessage");
-  e.Texte->setWordWrap(true);
-  e.Texte->setStyleSheet(QStringLiteral("font: 9pt \"Arial\";"));
-  e.DispositionContenu->addWidget(e.Titre);
-  e.DispositionContenu->addWidget(e.Texte);
-  e.Defilement = new QScrollArea;
-  e.Defilement->setWidgetResizable(true);
-  e.Defilement->setWidget(e.Contenu);
-  e.Defilement->setStyleSheet(QStringLiteral("background: white;"));
-  disposition->addWidget(e.Defilement);
-  auto* rangee = new QHBoxLayout;
-  rangee->addStretch();
-  for (TOvBoutonStandard b : FBoutons) {
-    auto* bouton = new QPushButton(PontQt::VersQString(OvMessages::CaptionBouton(b)));
-    bouton->setAutoDefault(false);
-    QObject::connect(bouton, &QPushButton::clicked, d, [this, b] {
-      FPresse = true;
-      FBoutonPresse = b;
-      FResultat = OvMessages::ModalResultBouton(b);
-      SetModalResult(static_cast<TModalResult>(FResultat == 0 ? 2 : FResultat));
-    });
-    e.Boutons.emplace_back(b, bouton);
-    rangee->addWidget(bouton);
-  }
-  disposition->addLayout(rangee);
-  e.Filtre.Echap = [this] {
-    for (TOvBoutonStandard b : {OvBCancel, OvBNo, OvBFermer})
-      for (auto& [genre, bouton] : FElements->Boutons)
-        if (genre == b) {
-          bouton->click();
-          return true;
-        }
-    return false;
-  };
-  d->installEventFilter(&e.Filtre);
-  SetLargeur(418);
 }
 
-TOvCustomMessage::~TOvCustomMessage() {
-  if (Dialogue()) Dialogue()->removeEventFilter(&FElements->Filtre);
+void TOvCustomMessage::Initialiser(TOvBDBoutons ABoutons, StringView ACaption, TOvbsSkinData* ASkinData,
+                                   const TGraphic* AImage, TOvCustomFrameClass ACadre) {
+  TOvCustomBoiteDeDialogue::Initialiser(ABoutons, ACaption, ASkinData, AImage, std::move(ACadre));
+  OnShow = [this](TObject*) { SurAffichage(); };
+  AppliquerApparence();
+  ChargerIcone();
+  AjusterAuCadre();
 }
 
-void TOvCustomMessage::SetTitreMessage(StringView ATitre) {
-  FElements->Titre->setText(PontQt::VersQString(ATitre));
-  FElements->Titre->setVisible(!ATitre.empty());
-}
-void TOvCustomMessage::SetTexteMessage(StringView ATexte) {
-  FElements->Texte->setText(PontQt::VersQString(ATexte));
-}
-void TOvCustomMessage::SetLargeur(Integer ALargeur) {
-  FElements->Largeur = ALargeur;
-  FElements->Defilement->setFixedWidth(ALargeur);
-  FElements->Defilement->setMinimumHeight(118);
-  FElements->Defilement->setMaximumHeight(418);
+void TOvCustomMessage::AppliquerApparence() {
+  TOvCustomPanelTitre* bande = PanelTitre();
+  bande->SetBoutonFermer(false);
+  TFont f = bande->Font();
+  f.Size = 9;
+  f.Style.Include(TFontStyle::fsBold);
+  f.Color = clBlack;
+  bande->SetFont(f);
+  bande->Disposer();
+  TOvCustomPanelArrondi* panneau = PanneauInterieur();
+  SetCouleurPanneau(clWhite);
+  panneau->SetRayonCourbure(GetRayonCourbure());
+  panneau->SetCoinsArrondis(GetCoinsArrondis());
+  panneau->SetParentRayonCourbure(true);
+  panneau->SetParentCoinsArrondis(true);
+  SetBordurePanneau(6);
+  SetBordure(true);
+  SetLargeurBordure(3);
+  LienSkin().SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvCustomMessage::SurSkinMessage));
+  const TOvbsSkinData* skin = GetOvSkinData();
+  const TJeuxCouleurs& j = skin ? skin->SkinJeuxCouleurs() : OvConstantes::JeuCouleurs(JeuCouleursGris);
+  bande->Color = j.CouleurClaire;
+  SetCouleur(j.CouleurLight);
+  GetCouleurBordure()->SetCouleurActive(j.CouleurFoncee);
+  GetCouleurBordure()->SetCouleurInactive(j.CouleurFoncee);
+  FEnFile = false;
 }
 
-void TOvCustomMessage::PlacerControle(TControle* AControle) {
-  auto& e = *FElements;
-  e.Titre->hide();
-  e.Texte->hide();
-  AControle->SetParentWidget(e.Contenu);
-  e.DispositionContenu->addWidget(AControle->Widget());
-  e.Defilement->setFixedSize(AControle->Width() + 2 * e.DispositionContenu->contentsMargins().left(),
-                             AControle->Height() + 2 * e.DispositionContenu->contentsMargins().top());
+void TOvCustomMessage::SurSkinMessage(TOvbsSkinData* ASkinData) {
+  SetCouleur(ASkinData->SkinJeuxCouleurs().CouleurLight);
+  const TColor fonce = OvConstantes::JeuCouleurs(JeuCouleursGris).CouleurFoncee;
+  GetCouleurBordure()->SetCouleurActive(fonce);
+  GetCouleurBordure()->SetCouleurInactive(fonce);
+  PlacerBoutons();
 }
 
-bool TOvCustomMessage::BoutonPresse(TOvBoutonStandard& ABouton) const {
-  if (FPresse) ABouton = FBoutonPresse;
-  return FPresse;
+void TOvCustomMessage::FixerGenre(TColor ACouleurBandeau, bool AEnFile) {
+  PanelTitre()->Color = ACouleurBandeau;
+  PanelTitre()->Invalidate();
+  FEnFile = AEnFile;
 }
+
+void TOvCustomMessage::PoserIcone(TGraphic* AImage) {
+  Possede<TGraphic> image(AImage);
+  SetImage(image.get());
+}
+
+void TOvCustomMessage::SurAffichage() { FocaliserBoutonParDefaut(); }
 
 void TOvCustomMessage::FocaliserBoutonParDefaut() {
-  auto& boutons = FElements->Boutons;
-  const bool fermerSeul = boutons.size() == 1 && boutons.front().first == OvBFermer;
-  for (auto& [genre, bouton] : boutons)
-    if ((fermerSeul && genre == OvBFermer) || (!fermerSeul && genre == OvBYes)) {
-      bouton->setDefault(true);
-      bouton->setFocus();
-      return;
-    }
+  if (Boutons() == TOvBDBoutons{OvBFermer}) FocaliserBouton(OvBFermer);
+  else if (Boutons().Contains(OvBYes)) FocaliserBouton(OvBYes);
 }
 
-void TOvCustomMessage::Afficher() {
-  FPresse = false;
-  FResultat = 0;
-  AffichageMessages::Afficher(*this);
-}
+void TOvCustomMessage::Afficher() { AffichageMessages::Afficher(*this); }
 
 bool TOvCustomMessage::EstVisible() const { return Dialogue() && Dialogue()->isVisible(); }
 bool TOvCustomMessage::ModalResultDefini() const { return ModalResult() != TModalResult::mrNone; }
 void TOvCustomMessage::Cacher() { Hide(); }
 
 void TOvCustomMessage::AfficherModal() {
-  // A quitting application cannot run a modal loop: the box answers Cancel.
+  // A quitting application cannot run a modal loop, and nobody can answer: Cancel.
   if (OvMessagesDetail::ApplicationSeTermine()) {
-    FResultat = 2;
+    SetBoutonPresse(OvBCancel);
     return;
   }
-  Dialogue()->adjustSize();
-  QMetaObject::invokeMethod(Dialogue(), [this] { FocaliserBoutonParDefaut(); }, Qt::QueuedConnection);
   ShowModal();
-  if (!FPresse) FResultat = OvMessagesDetail::ApplicationSeTermine() ? 2 : 0;
+  if (BoutonPresse() == OvBAucun && OvMessagesDetail::ApplicationSeTermine()) SetBoutonPresse(OvBCancel);
 }
+
+// --- informations ---
+
+TOvMessagesInformations::TOvMessagesInformations(TComposant* AOwner, StringView ACaption,
+                                                 TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre)
+    : TOvCustomMessage(AOwner, TOvBDBoutons{OvBFermer}, ASkinData, std::move(ACadre), ACaption) {}
+
+void TOvMessagesInformations::Initialiser(TOvBDBoutons ABoutons, StringView ACaption, TOvbsSkinData* ASkinData,
+                                          const TGraphic* AImage, TOvCustomFrameClass ACadre) {
+  TOvCustomMessage::Initialiser(ABoutons, ACaption, ASkinData, AImage, std::move(ACadre));
+  if (FAvecFermerTitre) SetBoutonFermerTitre(true);
+}
+
+void TOvMessagesInformations::FocaliserBoutonParDefaut() { FocaliserBouton(OvBFermer); }
+
+TOvCustomInformation::TOvCustomInformation(TComposant* AOwner)
+    : TOvCustomInformation(AOwner, nullptr, nullptr) {}
+TOvCustomInformation::TOvCustomInformation(TComposant* AOwner, TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre)
+    : TOvCustomInformation(AOwner, ASkinData, std::move(ACadre), OvMessages::CaptionInformation()) {}
+TOvCustomInformation::TOvCustomInformation(TComposant* AOwner, TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre,
+                                           StringView ACaption)
+    : TOvMessagesInformations(AOwner, ACaption, ASkinData, std::move(ACadre)) {}
+
+void TOvCustomInformation::AppliquerApparence() {
+  TOvMessagesInformations::AppliquerApparence();
+  FixerGenre(OvMessagesDetail::RGB(153, 204, 153), true);
+}
+
+void TOvCustomInformation::ChargerIcone() {
+  // No placeholder in the band while the resource module has no such picture.
+  if (Ressources::ImageExiste(u"MessageInformationIcone"))
+    PoserIcone(ChargerImageRessource(TOvPngImage::ClassInfo(), u"MessageInformationIcone"));
+}
+
+// --- confirmations ---
+
+TOvcustomConfirmation::TOvcustomConfirmation(TComposant* AOwner)
+    : TOvcustomConfirmation(AOwner, nullptr, nullptr, TOvBDBoutons{OvBYes, OvBNo}) {}
+TOvcustomConfirmation::TOvcustomConfirmation(TComposant* AOwner, TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre,
+                                             TOvBDBoutons ABoutons)
+    : TOvcustomConfirmation(AOwner, ASkinData, std::move(ACadre), ABoutons, OvMessages::CaptionConfirmation()) {}
+TOvcustomConfirmation::TOvcustomConfirmation(TComposant* AOwner, TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre,
+                                             TOvBDBoutons ABoutons, StringView ACaption)
+    : TOvCustomMessage(AOwner, ABoutons, ASkinData, std::move(ACadre), ACaption) {}
+
+void TOvcustomConfirmation::AppliquerApparence() {
+  TOvCustomMessage::AppliquerApparence();
+  FixerGenre(OvMessagesDetail::RGB(204, 153, 153), false);
+}
+
+void TOvcustomConfirmation::ChargerIcone() {
+  // Straight from the resource module, not recoloured.
+  const std::optional<std::string> donnees = Ressources::Donnees(u"MessageConfirmationIcone.png");
+  if (!donnees) return;
+  Possede<TGraphic> image(Construire<TOvPngImage>());
+  if (image->ChargerDepuisDonnees(*donnees)) SetImage(image.get());
+}
+
+// --- the standard procedure ---
+
+namespace OvMessagesDetail {
+
+// The box of the kind for a caller's control (plain classes).
+TOvCustomBoiteDeDialogue* CreerBoiteAvecControle(GenreBoiteMessage AGenre, TOvbsSkinData* ASkin,
+                                                 TOvBDBoutons ABoutons, StringView ATitre) {
+  switch (AGenre) {
+    case gbmInformation:
+    case gbmAvertissement: return Construire<TOvInformation>(nullptr, ASkin, ClasseDeCadre<TOvFrame>());
+    case gbmConfirmation:
+      return Construire<TOvConfirmation>(nullptr, ASkin, ClasseDeCadre<TOvFrame>(), ABoutons);
+    case gbmAssistant: return Construire<TOvMrFiche>(nullptr, ASkin, ClasseDeCadre<TOvFrame>(), ATitre);
+    default:
+      return Construire<TOvSkinBoiteDeDialogue>(nullptr, ASkin, ClasseDeCadre<TOvFrame>(), ATitre, ABoutons);
+  }
+}
+
+// The box of the kind with the message frame.
+TOvCustomBoiteDeDialogue* CreerBoiteMessage(GenreBoiteMessage AGenre, TOvbsSkinData* ASkin,
+                                            TOvBDBoutons ABoutons, StringView ATitre) {
+  switch (AGenre) {
+    case gbmInformation:
+    case gbmAvertissement: return Construire<TOvInformationNCheckBox>(nullptr, ASkin);
+    case gbmConfirmation: return Construire<TOvConfirmationNCheckBox>(nullptr, ASkin, ABoutons);
+    case gbmAssistant: return Construire<TOvMrFicheNCheckBox>(nullptr, ASkin, ATitre);
+    default: return Construire<TOvSkinBoiteDeDialogueNCheckBox>(nullptr, ASkin, ATitre, ABoutons);
+  }
+}
+
+}  // namespace OvMessagesDetail
 
 Integer AfficherBoiteMessageParDefaut(bool AAfficher, StringView ATexte, StringView ATitre,
                                       GenreBoiteMessage AGenre, BoutonsMessage ABoutons,
                                       TControle* AControle, bool AAjusterLargeur) {
+  TOvbsSkinData* skin = nullptr;
+  if (IPtr<IGestionSkin> gestion = GetGestionSkin()) skin = gestion->GetSkinData(1);
   if (!AAfficher) return OvMessages::ReponseSansAffichage(AGenre);
-  auto boite = std::make_unique<TOvCustomMessage>(
-      nullptr, AGenre, OvMessages::BoutonsDuGenre(AGenre, ABoutons),
-      OvMessages::CaptionDuGenre(AGenre, ATitre));
+  const TOvBDBoutons boutons = OvMessages::TraduireBoutons(ABoutons);
   if (AControle) {
+    Possede<TOvCustomBoiteDeDialogue> boite(OvMessagesDetail::CreerBoiteAvecControle(AGenre, skin, boutons, ATitre));
     TControle* parent = AControle->Parent();
     QWidget* hote = AControle->Widget()->parentWidget();
-    boite->PlacerControle(AControle);
+    const TRect place = AControle->BoundsRect();
+    boite->SetClientHeight(AControle->Height());
+    boite->SetClientWidth(AControle->Width());
+    boite->AjusterAuCadre();
+    TOvCustomFrame* cadre = boite->Cadre();
     struct TRestitution {
       TControle* Controle;
       TControle* Parent;
       QWidget* Hote;
+      TRect Place;
       ~TRestitution() {
         if (Parent) Controle->SetParent(Parent);
         else Controle->SetParentWidget(Hote);
+        Controle->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
       }
-    } restitution{AControle, parent, hote};
+    } restitution{AControle, parent, hote, place};
+    AControle->SetParent(cadre);
+    AControle->SetBounds(0, 0, cadre->Width(), cadre->Height());
     boite->Afficher();
-    return boite->ModalResultBouton();
+    return boite->ModalResultBouton(boite->BoutonPresse());
   }
-  if (AAjusterLargeur) boite->SetLargeur(OvMessages::LargeurAjustee(ATexte, ATitre));
-  if (AGenre == gbmInformation || AGenre == gbmConfirmation || AGenre == gbmAvertissement)
-    boite->SetTitreMessage(ATitre);
-  boite->SetTexteMessage(ATexte);
+  Possede<TOvCustomBoiteDeDialogue> boite(OvMessagesDetail::CreerBoiteMessage(AGenre, skin, boutons, ATitre));
+  auto* cases = dynamic_cast<INCheckBoxable*>(boite.get());
+  if (cases) {
+    if (AAjusterLargeur) cases->SetLargeur(OvMessages::LargeurAjustee(ATexte, ATitre));
+    if (AGenre == gbmInformation || AGenre == gbmConfirmation || AGenre == gbmAvertissement)
+      cases->SetTitreMessage(ATitre);
+    cases->SetTexteMessage(ATexte);
+  }
   boite->Afficher();
-  return boite->ModalResultBouton();
+  return boite->ModalResultBouton(boite->BoutonPresse());
 }
 
 Integer AfficherBoiteMessage(bool AAfficher, StringView ATexte, StringView ATitre,

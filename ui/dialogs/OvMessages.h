@@ -1,6 +1,7 @@
 // Message and confirmation boxes: the one routine through which every layer informs, warns and
-// asks the user, its replaceable procedure, the answers given when a box is not shown, and the
-// queue that keeps an information waiting while another box is open.
+// asks the user, its replaceable procedure, the answers given when a box is not shown, the queue
+// that keeps an information waiting while another box is open, and the message box classes
+// (dialog boxes with a fixed look per kind). Boxes are built with Construire.
 #pragma once
 
 #include <cstdint>
@@ -29,26 +30,29 @@ enum BoutonMessage : std::uint8_t {
 using BoutonsMessage = std::uint8_t;
 constexpr BoutonsMessage Bouton(BoutonMessage b) { return BoutonsMessage(1u << b); }
 
-using TOvBoutonStandard = TOvBDBouton;
-using TOvBoutonsStandard = std::vector<TOvBDBouton>;
-
 namespace OvMessages {
 // The standard buttons of the caller's byte, bit by bit from 0 to 7.
-TOvBoutonsStandard TraduireBoutons(BoutonsMessage ABoutons);
-// The buttons a box of the kind shows: information and assistant boxes always "&Fermer".
-TOvBoutonsStandard BoutonsDuGenre(GenreBoiteMessage AGenre, BoutonsMessage ABoutons);
+TOvBDBoutons TraduireBoutons(BoutonsMessage ABoutons);
 // The answer of a box that is not shown: 1 for warnings and assistants, 6 otherwise.
 Integer ReponseSansAffichage(GenreBoiteMessage AGenre);
-// The caption of a standard button and the modal result of pressing it.
-String CaptionBouton(TOvBoutonStandard ABouton);
-Integer ModalResultBouton(TOvBoutonStandard ABouton);
-// The box's caption: "Information" or "Confirmation", " - " and the application's name for
-// kinds 0, 1 and 3; the title for the general and assistant kinds.
-String CaptionDuGenre(GenreBoiteMessage AGenre, StringView ATitre);
-// The name of the application shown in captions.
-String NomApplication();
-// The width of the text area fitted to the text and the title (at least 300).
+// The width of the message frame fitted to the text and the title (at least 300).
 Integer LargeurAjustee(StringView ATexte, StringView ATitre);
+
+// What the boxes show of the application: its name and its year. The application-information
+// service lives above this layer; the application installs this reader at start-up. Without it
+// the plain boxes show the executable's name and the boxes with the message frame the word alone.
+struct TInfoApplication {
+  String Nom;
+  String Annee;
+};
+using TLecteurInfoApplication = std::function<TInfoApplication()>;
+TLecteurInfoApplication DefinirLecteurInfoApplication(TLecteurInfoApplication ALecteur);
+// "Information - name" (the executable's name without the service).
+String CaptionInformation();
+String CaptionConfirmation();
+// "Information - name year"; "Information" alone without the service.
+String CaptionInformationAvecAnnee();
+String CaptionConfirmationAvecAnnee();
 }  // namespace OvMessages
 
 // What the queue of displays needs of a message box.
@@ -75,31 +79,18 @@ std::size_t NombreEnFile();
 std::size_t NombreAffiches();
 }  // namespace AffichageMessages
 
-// A message box: title band with the kind's colour, bold title, text, the standard buttons.
-class TOvCustomMessage : public TFiche, public IMessageAffichable {
-  QL_CLASS(TOvCustomMessage, TFiche)
+// A message box: the dialog box with a coloured band, an icon, a white rounded content area and
+// a default button.
+class TOvCustomMessage : public TOvCustomBoiteDeDialogue, public IMessageAffichable {
+  QL_CLASS(TOvCustomMessage, TOvCustomBoiteDeDialogue)
 
  public:
-  TOvCustomMessage(TComposant* AOwner, GenreBoiteMessage AGenre, const TOvBoutonsStandard& ABoutons,
-                   StringView ACaption);
-  ~TOvCustomMessage() override;
+  TOvCustomMessage(TComposant* AOwner, TOvBDBoutons ABoutons, TOvbsSkinData* ASkinData,
+                   TOvCustomFrameClass ACadre, StringView ACaption);
 
-  void SetTitreMessage(StringView ATitre);
-  void SetTexteMessage(StringView ATexte);
-  // Width of the text area (418 unless fitted to the text).
-  void SetLargeur(Integer ALargeur);
-  // Places the caller's control in the content area, sized to it.
-  void PlacerControle(TControle* AControle);
-  // Queued or stacked display; then the button pressed is known.
-  void Afficher();
-  // The pressed button, when one was.
-  bool BoutonPresse(TOvBoutonStandard& ABouton) const;
-  // The modal result of the pressed button; 2 when the application quits during the display,
-  // 0 when the box was closed otherwise.
-  Integer ModalResultBouton() const { return FResultat; }
-  const TOvBoutonsStandard& Boutons() const { return FBoutons; }
+  // Queued or stacked display; then the pressed button is known.
+  void Afficher() override;
   bool EnFile() const override { return FEnFile; }
-
   // IMessageAffichable
   bool EstVisible() const override;
   bool ModalResultDefini() const override;
@@ -107,16 +98,82 @@ class TOvCustomMessage : public TFiche, public IMessageAffichable {
   void AfficherModal() override;
 
  protected:
-  void FocaliserBoutonParDefaut();
+  void Initialiser(TOvBDBoutons ABoutons, StringView ACaption, TOvbsSkinData* ASkinData,
+                   const TGraphic* AImage, TOvCustomFrameClass ACadre) override;
+  virtual void AppliquerApparence();
+  // Puts the kind's icon in the title band.
+  virtual void ChargerIcone() {}
+  virtual void SurAffichage();
+  // "&Fermer" alone gets the focus; otherwise "&Oui" when present.
+  virtual void FocaliserBoutonParDefaut();
+  // The band's colour and the queueing of the kind.
+  void FixerGenre(TColor ACouleurBandeau, bool AEnFile);
+  // Puts the picture in the band and frees it.
+  void PoserIcone(TGraphic* AImage);
+  bool FEnFile = false;
 
  private:
-  struct TElements;
-  std::unique_ptr<TElements> FElements;
-  TOvBoutonsStandard FBoutons;
-  bool FEnFile = false;
-  bool FPresse = false;
-  TOvBoutonStandard FBoutonPresse = OvBFermer;
-  Integer FResultat = 0;
+  void SurSkinMessage(TOvbsSkinData* ASkinData);
+};
+
+// The boxes with the single button "&Fermer" and the title's close button.
+class TOvMessagesInformations : public TOvCustomMessage {
+  QL_CLASS(TOvMessagesInformations, TOvCustomMessage)
+
+ public:
+  TOvMessagesInformations(TComposant* AOwner, StringView ACaption, TOvbsSkinData* ASkinData,
+                          TOvCustomFrameClass ACadre);
+
+ protected:
+  void Initialiser(TOvBDBoutons ABoutons, StringView ACaption, TOvbsSkinData* ASkinData,
+                   const TGraphic* AImage, TOvCustomFrameClass ACadre) override;
+  void FocaliserBoutonParDefaut() override;
+  // False for the boxes built directly as messages (no title close button).
+  bool FAvecFermerTitre = true;
+};
+
+class TOvCustomInformation : public TOvMessagesInformations {
+  QL_CLASS(TOvCustomInformation, TOvMessagesInformations)
+
+ public:
+  explicit TOvCustomInformation(TComposant* AOwner);
+  TOvCustomInformation(TComposant* AOwner, TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre);
+
+ protected:
+  TOvCustomInformation(TComposant* AOwner, TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre,
+                       StringView ACaption);
+  void AppliquerApparence() override;
+  void ChargerIcone() override;
+};
+
+class TOvInformation : public TOvCustomInformation {
+  QL_CLASS(TOvInformation, TOvCustomInformation)
+
+ public:
+  using TOvCustomInformation::TOvCustomInformation;
+};
+
+class TOvcustomConfirmation : public TOvCustomMessage {
+  QL_CLASS(TOvcustomConfirmation, TOvCustomMessage)
+
+ public:
+  // "&Oui" and "&Non".
+  explicit TOvcustomConfirmation(TComposant* AOwner);
+  TOvcustomConfirmation(TComposant* AOwner, TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre,
+                        TOvBDBoutons ABoutons);
+
+ protected:
+  TOvcustomConfirmation(TComposant* AOwner, TOvbsSkinData* ASkinData, TOvCustomFrameClass ACadre,
+                        TOvBDBoutons ABoutons, StringView ACaption);
+  void AppliquerApparence() override;
+  void ChargerIcone() override;
+};
+
+class TOvConfirmation : public TOvcustomConfirmation {
+  QL_CLASS(TOvConfirmation, TOvcustomConfirmation)
+
+ public:
+  using TOvcustomConfirmation::TOvcustomConfirmation;
 };
 
 // The procedure that displays a message (AfficherBoiteMessage's arguments, then AAjusterLargeur).

@@ -112,10 +112,17 @@ TOvCustomPanelTitre::TOvCustomPanelTitre(TComposant* AOwner)
   f.Color = clWhite;
   SetFont(f);
   Color = OvConstantes::JeuCouleurs(JeuCouleursGris).CouleurFoncee;
-  FLibelle->setFont(PontQt::VersQFont(f));
-  FLibelle->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   FLibelle->show();
   Disposer();
+}
+
+void TOvCustomPanelTitre::SuivrePolice() {
+  // The caption follows the band's font and its colour.
+  if (FPoliceLibelle && *FPoliceLibelle == Font()) return;
+  FPoliceLibelle = std::make_unique<TFont>(Font());
+  FLibelle->setFont(PontQt::VersQFont(Font()));
+  const QColor c = PontQt::VersQColor(Font().Color);
+  FLibelle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
 }
 
 TOvCustomPanelTitre::~TOvCustomPanelTitre() = default;
@@ -294,6 +301,7 @@ void TOvCustomPanelTitre::SetVerticalAlignment(TVerticalAlignment AValeur) {
 
 void TOvCustomPanelTitre::Disposer() {
   if (FDansDisposition) return;
+  SuivrePolice();
   FDansDisposition = true;
   // Right to left: the fixed buttons, then the visible extra buttons in list order.
   std::vector<TOvFlatBoutonImage*> places;
@@ -342,6 +350,7 @@ void TOvCustomPanelTitre::Resize() {
 }
 
 void TOvCustomPanelTitre::Paint() {
+  SuivrePolice();
   TOvCustomPanelArrondi::Paint();
   if (Degrade) Canvas()->GradientFill(ClientRect(), CouleurDebutDegrade, CouleurFinDegrade, false);
   if (FImage) Graphiques::Dessiner(*Canvas(), OvPanelTitre::TDisposition{}.GaucheImage, FHautImage, *FImage);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/controls/OvPanelArrondi.h"
@@ -154,6 +155,8 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   void SetBouton(TBoutonTitre ABouton, bool AValeur);
   void Clic(TBoutonTitre ABouton);
   void SetHint(TBoutonTitre ABouton, StringView AValeur);
+  void SuivrePolice();
+  std::unique_ptr<TFont> FPoliceLibelle;  // the font the caption was last given
   struct TLibelle;
   TLibelle* FLibelle = nullptr;  // a plain widget of the band's: Qt owns it
   std::array<Possede<TOvFlatBoutonImage>, NombreBoutonsTitre> FBoutons;

@@ -5,13 +5,17 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
+#include <algorithm>
 
 #include "../CaptureControle.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/values/Resultat.h"
 #include "ui/dialogs/AffichageResultat.h"
+#include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/dialogs/OvMessages.h"
+#include "ui/dialogs/OvMessagesNCheckBox.h"
+#include "ui/dialogs/OvPanelTitre.h"
+#include "ui/dialogs/OvSkinCadreNCheckBox.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/BoucleQt.h"
@@ -50,7 +54,7 @@ class TProcedureEnregistree {
 TEST(BoitesMessage, BoutonsDuCorrespondantEnBoutonsStandard) {
   struct TCas {
     BoutonsMessage Boutons;
-    TOvBoutonsStandard Attendus;
+    TOvBDBoutons Attendus;
   };
   const TCas cas[] = {
       {3, {OvBYes, OvBNo}},
@@ -65,15 +69,7 @@ TEST(BoitesMessage, BoutonsDuCorrespondantEnBoutonsStandard) {
       {0, {}},
   };
   for (const TCas& c : cas)
-    EXPECT_EQ(OvMessages::TraduireBoutons(c.Boutons), c.Attendus) << int(c.Boutons);
-  // Informations, warnings and assistants have "&Fermer" alone, whatever is asked.
-  for (GenreBoiteMessage g : {gbmInformation, gbmAvertissement, gbmAssistant})
-    EXPECT_EQ(OvMessages::BoutonsDuGenre(g, 3), TOvBoutonsStandard{OvBFermer});
-  EXPECT_EQ(OvMessages::BoutonsDuGenre(7, 12), (TOvBoutonsStandard{OvBCancel, OvBOK}));
-  const std::pair<TOvBoutonStandard, Integer> resultats[] = {
-      {OvBYes, 6}, {OvBNo, 7}, {OvBCancel, 2}, {OvBOK, 1}, {OvBFermer, 1},
-      {OvBRetry, 4}, {OvBYesToAll, 10}, {OvBNoToAll, 9}};
-  for (auto [b, r] : resultats) EXPECT_EQ(OvMessages::ModalResultBouton(b), r);
+    EXPECT_TRUE(OvMessages::TraduireBoutons(c.Boutons) == c.Attendus) << int(c.Boutons);
 }
 
 TEST(BoitesMessage, NonAfficheeRepondLaReponseDuGenreSansFenetre) {
@@ -225,29 +221,37 @@ TEST(BoitesMessage, InformationAttendLaReponseDeLaConfirmationOuverte) {
 }
 
 // Widgets: the box shown, found from the loop.
-TOvCustomMessage* BoiteOuverte() {
-  return dynamic_cast<TOvCustomMessage*>(TControle::DeWidget(QApplication::activeModalWidget()));
+TOvCustomBoiteDeDialogue* BoiteOuverte() {
+  return dynamic_cast<TOvCustomBoiteDeDialogue*>(TControle::DeWidget(QApplication::activeModalWidget()));
 }
-QPushButton* BoutonDe(TOvCustomMessage* boite, const QString& caption) {
-  for (QPushButton* b : boite->Dialogue()->findChildren<QPushButton*>())
-    if (b->text() == caption) return b;
+// The box's buttons from left to right.
+std::vector<TOvbsSkinButton*> BoutonsDe(TOvCustomBoiteDeDialogue* boite) {
+  std::vector<TOvbsSkinButton*> r;
+  for (int v = 1; v < NombreOvBDBoutons; ++v)
+    if (TOvbsSkinButton* b = boite->ControleBouton(TOvBDBouton(v))) r.push_back(b);
+  std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->BoundsRect().Left < b->BoundsRect().Left; });
+  return r;
+}
+TOvbsSkinButton* BoutonDe(TOvCustomBoiteDeDialogue* boite, const QString& caption) {
+  for (TOvbsSkinButton* b : BoutonsDe(boite))
+    if (PontQt::VersQString(b->Caption) == caption) return b;
   return nullptr;
 }
-QStringList CaptionsDe(TOvCustomMessage* boite) {
+QStringList CaptionsDe(TOvCustomBoiteDeDialogue* boite) {
   QStringList r;
-  for (QPushButton* b : boite->Dialogue()->findChildren<QPushButton*>()) r << b->text();
+  for (TOvbsSkinButton* b : BoutonsDe(boite)) r << PontQt::VersQString(b->Caption);
   return r;
 }
 // Runs the action from the loop once the open box meets the condition.
-void QuandBoite(std::function<bool(TOvCustomMessage*)> condition,
-                std::function<void(TOvCustomMessage*)> action) {
+void QuandBoite(std::function<bool(TOvCustomBoiteDeDialogue*)> condition,
+                std::function<void(TOvCustomBoiteDeDialogue*)> action) {
   BoucleQt::AppelDiffere([condition, action] {
-    TOvCustomMessage* boite = BoiteOuverte();
+    TOvCustomBoiteDeDialogue* boite = BoiteOuverte();
     if (boite && condition(boite)) action(boite);
     else QuandBoite(condition, action);
   });
 }
-void Echap(TOvCustomMessage* boite) {
+void Echap(TOvCustomBoiteDeDialogue* boite) {
   QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(boite->Dialogue(), &e);
 }
@@ -266,29 +270,41 @@ TEST(BoitesMessage, ConfirmationEtInformationAffichees) {
       {gbmConfirmation, 12, {"&Annuler", "&Valider"}, "", 2, "confirmation_valider"},
       {gbmInformation, 7, {"&Fermer"}, "&Fermer", 1, "information"},
       {gbmAssistant, 3, {"&Fermer"}, "&Fermer", 1, "assistant"},
-      {7, 16, {"&Réessayer"}, "", 0, "boite"},
+      // Escape presses "&Fermer" when there is neither Cancel nor No: its result.
+      {7, 16, {"&Réessayer"}, "", 1, "boite"},
   };
+  // The application's name and year, as the application installs them.
+  auto ancien = OvMessages::DefinirLecteurInfoApplication([] {
+    return OvMessages::TInfoApplication{u"Quillary", u"2026"};
+  });
   for (const TCas& c : cas) {
     bool vue = false;
     BoucleQt::AppelDiffere([&] {
       // once the focus of the default button is given
       BoucleQt::AppelDiffere([&] {
-        TOvCustomMessage* boite = BoiteOuverte();
+        TOvCustomBoiteDeDialogue* boite = BoiteOuverte();
         ASSERT_NE(boite, nullptr);
         vue = true;
         EXPECT_EQ(CaptionsDe(boite), c.Captions);
         if (!c.Focus.isEmpty()) {
-          EXPECT_TRUE(BoutonDe(boite, c.Focus)->hasFocus());
+          EXPECT_EQ(boite->Dialogue()->focusWidget(), BoutonDe(boite, c.Focus)->Widget());
         }
         const QString caption = PontQt::VersQString(boite->Caption());
-        const QString nom = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        auto* cadre = dynamic_cast<TFrameNCheckBox*>(boite->Cadre());
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_EQ(cadre->TexteMessage(), u"Le texte du message\nsur deux lignes");
         if (c.Genre == gbmInformation) {
-          EXPECT_EQ(caption, "Information - " + nom);
+          EXPECT_EQ(caption, "Information - Quillary 2026");
+          EXPECT_EQ(cadre->TitreMessage(), u"Le titre");
         } else if (c.Genre == gbmConfirmation) {
-          EXPECT_EQ(caption, "Confirmation - " + nom);
+          EXPECT_EQ(caption, "Confirmation - Quillary 2026");
+          EXPECT_EQ(cadre->TitreMessage(), u"Le titre");
         } else {
           EXPECT_EQ(caption, "Le titre");
+          EXPECT_EQ(cadre->TitreMessage(), u"");
         }
+        // Neither the information nor the confirmation has the title's close button.
+        EXPECT_EQ(boite->BoutonFermerTitre(), c.Genre == gbmAssistant || c.Genre == 7);
         essais::EnregistrerCapture(*boite, "message_" + c.Capture);
         Echap(boite);
         if (boite->Dialogue()->isVisible()) boite->Dialogue()->reject();
@@ -301,6 +317,25 @@ TEST(BoitesMessage, ConfirmationEtInformationAffichees) {
     EXPECT_TRUE(vue);
     EXPECT_FALSE(EstMessageAffiche());
   }
+  OvMessages::DefinirLecteurInfoApplication(ancien);
+}
+
+TEST(BoitesMessage, CaptionsSansServiceDInformation) {
+  const QString nom = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  EXPECT_EQ(PontQt::VersQString(OvMessages::CaptionInformation()), "Information - " + nom);
+  EXPECT_EQ(PontQt::VersQString(OvMessages::CaptionConfirmation()), "Confirmation - " + nom);
+  EXPECT_EQ(OvMessages::CaptionInformationAvecAnnee(), u"Information");
+  EXPECT_EQ(OvMessages::CaptionConfirmationAvecAnnee(), u"Confirmation");
+  Possede<TOvInformation> information(Construire<TOvInformation>(nullptr));
+  EXPECT_EQ(PontQt::VersQString(information->Caption()), "Information - " + nom);
+  // The plain information has the title's close button and "&Fermer" alone.
+  EXPECT_TRUE(information->BoutonFermerTitre());
+  EXPECT_TRUE(information->Boutons() == TOvBDBoutons{OvBFermer});
+  EXPECT_TRUE(information->EnFile());
+  Possede<TOvConfirmation> confirmation(Construire<TOvConfirmation>(nullptr));
+  EXPECT_TRUE((confirmation->Boutons() == TOvBDBoutons{OvBYes, OvBNo}));
+  EXPECT_FALSE(confirmation->BoutonFermerTitre());
+  EXPECT_FALSE(confirmation->EnFile());
 }
 
 TEST(BoitesMessage, InformationDemandeePendantUneConfirmationOuverte) {
@@ -308,19 +343,19 @@ TEST(BoitesMessage, InformationDemandeePendantUneConfirmationOuverte) {
   Integer reponseInformation = -1;
   BoucleQt::AppelDiffere([&] {
     // a timer of the program, inside the confirmation's loop
-    TOvCustomMessage* confirmation = BoiteOuverte();
+    TOvCustomBoiteDeDialogue* confirmation = BoiteOuverte();
     ASSERT_NE(confirmation, nullptr);
     BoucleQt::AppelDiffere([&, confirmation] {
       ordre.push_back("reponse confirmation");
       EXPECT_EQ(BoiteOuverte(), confirmation);  // the information is not shown yet
-      QuandBoite([confirmation](TOvCustomMessage* b) { return b != confirmation; },
-                 [&, confirmation](TOvCustomMessage* information) {
+      QuandBoite([confirmation](TOvCustomBoiteDeDialogue* b) { return b != confirmation; },
+                 [&, confirmation](TOvCustomBoiteDeDialogue* information) {
         EXPECT_EQ(CaptionsDe(information), QStringList{"&Fermer"});
         EXPECT_FALSE(confirmation->Dialogue()->isVisible());
         ordre.push_back("information");
-        BoutonDe(information, "&Fermer")->click();
+        BoutonDe(information, "&Fermer")->Click();
       });
-      BoutonDe(confirmation, "&Oui")->click();
+      BoutonDe(confirmation, "&Oui")->Click();
     });
     reponseInformation = AfficherBoiteMessage(true, u"Sauvegarde faite", u"", gbmInformation, 8);
     ordre.push_back("retour information");
@@ -342,7 +377,7 @@ TEST(BoitesMessage, ApplicationQuiSeTermineRepondAnnuler) {
   const auto fenetres = QApplication::topLevelWidgets().size();
   // Quitting while the box is open ends its loop: Cancel.
   BoucleQt::AppelDiffere([&] {
-    TOvCustomMessage* boite = BoiteOuverte();
+    TOvCustomBoiteDeDialogue* boite = BoiteOuverte();
     ASSERT_NE(boite, nullptr);
     app.Terminate();
     boite->Dialogue()->reject();
@@ -360,11 +395,11 @@ TEST(BoitesMessage, BoiteAvecControleRendLeControle) {
   controle.SetParent(&hote);
   controle.SetBounds(0, 0, 240, 90);
   BoucleQt::AppelDiffere([&] {
-    TOvCustomMessage* boite = BoiteOuverte();
+    TOvCustomBoiteDeDialogue* boite = BoiteOuverte();
     ASSERT_NE(boite, nullptr);
     EXPECT_TRUE(boite->Dialogue()->isAncestorOf(controle.Widget()));
     EXPECT_EQ(CaptionsDe(boite), (QStringList{"&Oui", "&Non", "&Annuler"}));
-    BoutonDe(boite, "&Annuler")->click();
+    BoutonDe(boite, "&Annuler")->Click();
   });
   EXPECT_EQ(AfficherBoiteMessage(true, u"", u"", gbmConfirmation, 7, &controle), 2);
   EXPECT_EQ(controle.Parent(), &hote);

@@ -97,7 +97,8 @@ namespace ql {
 namespace {
 
 TEST(FormArrondie, FormeSousSonBandeau) {
-  TOvCustomFormArrondie forme(nullptr);
+  Possede<TOvCustomFormArrondie> possede(Construire<TOvCustomFormArrondie>(nullptr));
+  TOvCustomFormArrondie& forme = *possede;
   forme.SetCaption(u"Appréciations");
   TOvCustomPanelTitre* bande = forme.PanelTitre();
   ASSERT_NE(bande, nullptr);
@@ -138,7 +139,8 @@ TEST(FormArrondie, FormeSousSonBandeau) {
 }
 
 TEST(FormArrondie, ZonesDuBandeauEtDesBords) {
-  TOvCustomFormArrondie forme(nullptr);
+  Possede<TOvCustomFormArrondie> possede(Construire<TOvCustomFormArrondie>(nullptr));
+  TOvCustomFormArrondie& forme = *possede;
   const Integer h = forme.PanelTitre()->Height();
   TOvFlatBoutonImage* fermer = forme.PanelTitre()->Bouton(TOvCustomPanelTitre::btFermer);
   ASSERT_NE(fermer, nullptr);
@@ -157,7 +159,8 @@ TEST(FormArrondie, ZonesDuBandeauEtDesBords) {
 }
 
 TEST(FormArrondie, BoutonsEtDoubleClicDuBandeau) {
-  TOvCustomFormArrondie forme(nullptr);
+  Possede<TOvCustomFormArrondie> possede(Construire<TOvCustomFormArrondie>(nullptr));
+  TOvCustomFormArrondie& forme = *possede;
   forme.SetMaximiser(true);
   forme.SetDblClickTitreMaximiser(true);
   TOvCustomPanelTitre* bande = forme.PanelTitre();

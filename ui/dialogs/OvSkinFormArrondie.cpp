@@ -1,0 +1,49 @@
+#include "ui/dialogs/OvSkinFormArrondie.h"
+
+#include <QDialog>
+
+#include "ui/dialogs/OvSkinPanelTitre.h"
+#include "ui/graphics/OvConstantes.h"
+#include "ui/graphics/OvbsSkinData.h"
+
+namespace ql {
+
+TOvSkinFormArrondie::TOvSkinFormArrondie(TComposant* AOwner)
+    : TOvCustomFormArrondie(AOwner), TSkinnableParLien(this) {}
+
+TOvCustomPanelTitre* TOvSkinFormArrondie::CreerPanelTitre() {
+  OnPostInitSkinData = nullptr;
+  auto* p = Construire<TOvSkinPanelTitreDlg>(this);
+  TFont f = p->Font();
+  f.Size = 9;
+  f.Style.Include(TFontStyle::fsBold);
+  f.Color = clWhite;
+  p->SetFont(f);
+  p->Color = OvConstantes::JeuCouleurs(JeuCouleursGris).CouleurFoncee;
+  return p;
+}
+
+void TOvSkinFormArrondie::InitialiserForme() {
+  TOvCustomFormArrondie::InitialiserForme();
+  LienSkin().SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvSkinFormArrondie::SurSkinData));
+  Dialogue()->setMinimumSize(100, 100);
+}
+
+void TOvSkinFormArrondie::SurSkinData(TOvbsSkinData* ASkinData) {
+  const TJeuxCouleurs& j = ASkinData->SkinJeuxCouleurs();
+  Color = j.CouleurLight;
+  GetCouleurBordure()->SetCouleurActive(j.CouleurFoncee);
+  GetCouleurBordure()->SetCouleurInactive(j.CouleurFoncee);
+  if (Dialogue()) Dialogue()->update();
+  if (OnPostInitSkinData) OnPostInitSkinData(ASkinData);
+}
+
+void TOvSkinFormArrondie::ActivationChange(bool AActive) {
+  auto* bande = dynamic_cast<TOvSkinPanelTitreDlg*>(PanelTitre());
+  if (bande && bande->Active() != AActive) {
+    bande->SetActive(AActive);
+    bande->Widget()->repaint();
+  }
+}
+
+}  // namespace ql
