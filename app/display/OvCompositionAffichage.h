@@ -111,6 +111,11 @@ class TOvCompositionAffichage {
   virtual void ChangerAffichage(TOvAffichage* AAffichage, TControle* AParent) = 0;
   // The display shown, or nil.
   virtual TOvAffichage* AffichageCourant() const = 0;
+  // Refreshes one shown component: the primary list when asked and present, else the secondary
+  // list when asked and present, else the main form.
+  virtual void RafraichirAffichage(bool /*AListePrincipale*/, bool /*AListeSecondaire*/) {}
+  // Lays the shown components out again.
+  virtual void Disposer() {}
 
  private:
   TOvGroupesDeTravail* FGroupesDeTravail = nullptr;
