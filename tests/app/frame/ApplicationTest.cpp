@@ -11,6 +11,7 @@
 #include "app/display/ImplMoteurAffichageParametre.h"
 #include "app/display/I_ProprietesAffichage.h"
 #include "app/frame/ApplicationQuillary.h"
+#include "app/display/VerGestionMenuContextuelListe.h"
 #include "app/frame/EcranPrincipal.h"
 #include "app/frame/InformationApplication.h"
 #include "app/frame/LocalisationPersistancePhoto.h"
@@ -113,6 +114,7 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_TRUE(Enregistre<IInformationApplicationVD>());
   EXPECT_TRUE(Enregistre<ILocalisationPersistancePhoto>());
   EXPECT_TRUE(Enregistre<IPersistanceParametresApplicatif>());
+  EXPECT_TRUE(Enregistre<IGestionMenuContextuelListe>());
   EXPECT_EQ(bibliotheque.Title, u"Quillary ");
   EXPECT_EQ(ObjRegistre::RacineSession(), u"Software\\Orvalis\\Quillary\\21.0\\");
   EXPECT_EQ(ObjRegistre::LireValeurSession(u"Chemin Executable"), ExtractFilePath(Systeme::FichierProgramme()));
@@ -120,6 +122,7 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_FALSE(Enregistre<IInformationApplicationVD>());
   EXPECT_FALSE(Enregistre<ILocalisationPersistancePhoto>());
   EXPECT_FALSE(Enregistre<IPersistanceParametresApplicatif>());
+  EXPECT_FALSE(Enregistre<IGestionMenuContextuelListe>());
   EXPECT_EQ(ObjRegistre::LireValeurSession(u"FullSize").empty(), true);
   EXPECT_EQ(application->ProfondeurInitialisation(), 0);
   EXPECT_EQ(bibliotheque.ComponentCount(), 0);
