@@ -2,6 +2,7 @@
 
 #include "app/frame/ApplicationOrvane.h"
 #include "app/frame/ObjRegistre.h"
+#include "app/frame/ServiceNTOrvane.h"
 #include "engine/Demarrage.h"
 #include "app/infra/HooksTraduction.h"
 #include "platform/rtl/Units.h"
@@ -15,6 +16,7 @@ void DeclarerUnites() {
   DeclarerUnite({"ApplicationOrvane", nullptr, &ApplicationOrvane::Finaliser});
   DeclarerUnite({"HooksTraduction", &HooksTraduction::Initialiser, &HooksTraduction::Finaliser});
   DeclarerUnite({"ObjRegistre", nullptr, &ObjRegistre::Finaliser});
+  DeclarerUnite({"ServiceNTOrvane", nullptr, &ServiceNTOrvane::Finaliser});
 }
 
 }  // namespace ql::app

@@ -7,6 +7,7 @@
 
 #include "app/Demarrage.h"
 #include "app/frame/ApplicationQuillary.h"
+#include "app/frame/CmdLine.h"
 #include "app/frame/EcranPrincipal.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/FileUtils.h"
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication qt(argc, argv);
+  {
+    std::vector<ql::String> arguments;
+    for (int i = 0; i < argc; ++i) arguments.push_back(ql::Utf8ToString(argv[i]));
+    ql::CmdLine::DefinirArguments(std::move(arguments));
+  }
   // The program's own resources (pictures, "DRC") are the files beside it.
   ql::Ressources::DefinirModuleProgramme(std::make_unique<ql::TModuleRessourcesDossier>(
       ql::ExtractFilePath(ql::ApplicationOrvane::CheminExecutable())));

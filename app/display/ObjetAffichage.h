@@ -84,6 +84,9 @@ class TObjetAffichage : public TObjetInterfacable {
   TObject* ProprietaireRacine() const;
   // The graphic client's nodes ask the root (its OnQueryActivation) before any activation.
   void LierQueryActivationALaRacine();
+  // Names the collection the node belongs to without entering its list (a settings page lives
+  // under its tab this way); nil detaches it.
+  void RattacherCollection(TCollectionAffichage* ACollection) { FCollection = ACollection; }
 
  private:
   friend class TCollectionAffichage;

@@ -47,6 +47,9 @@ class TOvAffichage : public TAffichageCommun {
   bool LargeurFicheLimitee = false;
   bool ListesSansSeparateur = true;
   bool ListeSecondaireMemeLargeur = false;
+  // The splitters' coordinates (0: never set); they live as long as the display.
+  Integer PositionSeparateurAffichage = 0;
+  Integer PositionSeparateurListes = 0;
 
   // The list kind from an enumerated value: EConvertError for another type, ERangeError
   // outside the enumeration; an enumeration wider than a byte gives 0.

@@ -3,6 +3,8 @@
 // the settings derive from it.
 #pragma once
 
+#include <functional>
+
 #include "platform/rtl/Interface.h"
 #include "ui/vcl/Geometrie.h"
 
@@ -45,6 +47,61 @@ struct IAffichagePeriode : virtual IInterface {
   virtual void Actualiser() = 0;
 };
 
+// What the composition's splitters call back when a bar was dragged.
+struct IUserSeparateur : virtual IInterface {
+  QL_INTERFACE(IUserSeparateur, "{2AF6EA9F-DD8C-472B-AA08-B6DF1D04EE1C}")
+  virtual void SeparateurDeplace() = 0;
+};
+
+namespace OvCompositionAffichage {
+
+// A splitter's coordinate as read: 0 stays 0 (never set), else kept within 20 pixels of both
+// ends of its bound (the parent's width or height).
+Integer CoordonneeLue(Integer AStockee, Integer ABorne);
+// A coordinate as stored: within 20 pixels of both ends.
+Integer CoordonneeEcrite(Integer AValeur, Integer ABorne);
+
+// What the layout needs to know of the shown display and its window.
+struct TParametresDisposition {
+  Integer Largeur = 0;  // the client panel's width and height
+  Integer Hauteur = 0;
+  Word ClasseTaille = 0;
+  bool SeparateurAffichageActif = false;
+  Integer CoordonneeAffichage = 0;  // as read (0: never set)
+  bool SeparateurListesActif = false;
+  Integer CoordonneeListes = 0;
+  bool ListeSecondaireMemeLargeur = false;
+  bool LargeurFicheLimitee = false;
+};
+
+// Where the layout put the splitters and the main form.
+struct TResultatDisposition {
+  TRect ZoneListes;
+  bool SeparateurListesPlace = false;
+  Integer LongueurSeparateurListes = 0;
+  Integer PositionSeparateurListes = 0;
+  Integer LongueurSeparateurAffichage = 0;
+  Integer PositionSeparateurAffichage = 0;
+  TSize TailleFiche;
+  TPoint OrigineFiche;
+  Integer Passes = 0;  // passes of the lists' loop
+};
+
+// The most passes of the lists' loop: components whose widths never settle stop there.
+inline constexpr Integer PassesMaxDisposition = 16;
+
+// Lays the components out: the lists in a column on the left (one above the other), the main
+// form on the right. Needs the main form; the lists may be nil. AAjusterZoneListes may change
+// the lists' area (nil: unchanged).
+TResultatDisposition Disposer(const TParametresDisposition& AParametres, IAffichageListe* AListePrincipale,
+                              IAffichageListe* AListeSecondaire, IAffichage* AFiche,
+                              const std::function<void(Word, TRect&)>& AAjusterZoneListes = nullptr);
+
+// The settings window's size class, whatever the size: 5 for the width and for the height.
+inline constexpr Word ClasseTailleParametre = 0x0505;
+
+}  // namespace OvCompositionAffichage
+
 class TOvCompositionAffichage {
  public:
   virtual ~TOvCompositionAffichage() = default;
@@ -54,6 +111,11 @@ class TOvCompositionAffichage {
   virtual void ChangerAffichage(TOvAffichage* AAffichage, TControle* AParent) = 0;
   // The display shown, or nil.
   virtual TOvAffichage* AffichageCourant() const = 0;
+  // Refreshes one shown component: the primary list when asked and present, else the secondary
+  // list when asked and present, else the main form.
+  virtual void RafraichirAffichage(bool /*AListePrincipale*/, bool /*AListeSecondaire*/) {}
+  // Lays the shown components out again.
+  virtual void Disposer() {}
 
  private:
   TOvGroupesDeTravail* FGroupesDeTravail = nullptr;

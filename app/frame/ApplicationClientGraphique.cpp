@@ -2,6 +2,7 @@
 
 #include "app/display/ImplGestionSkinClientGraphique.h"
 #include "app/display/ImplProprietesAffichage.h"
+#include "app/display/VerGestionMenuContextuelListe.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/ChainesRessources.h"
 #include "ui/graphics/I_GestionCacheImages.h"
@@ -22,6 +23,8 @@ void TApplicationClientGraphique::Initialiser() {
   FHintManager.reset(Construire<THintManager>());
   const IPtr<IProprietesAffichage> p(Construire<TProprietesAffichage>());
   TSingletonDictionnaireExtensions::AjouterExtension(IProprietesAffichage::IID, p.get());
+  const IPtr<IGestionMenuContextuelListe> menus(Construire<TGestionnaireMenuContextuelListe>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionMenuContextuelListe::IID, menus.get());
   // Balloons by default; the named-column list's white rounded box joins with that list.
   FHintManager->FDefautTypeHint = TOvHintBulle::ClassInfo();
   FHintManager->Installer();
@@ -47,6 +50,7 @@ void TApplicationClientGraphique::DeclarerImagesTexte() {
 }
 
 void TApplicationClientGraphique::Terminer() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionMenuContextuelListe::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IProprietesAffichage::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
   FHintManager = nullptr;

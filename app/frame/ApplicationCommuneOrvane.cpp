@@ -1,6 +1,7 @@
 #include "app/frame/ApplicationCommuneOrvane.h"
 
 #include "app/frame/InstanceUnique.h"
+#include "app/frame/ServiceNTOrvane.h"
 #include "engine/base/MenuOrvane.h"
 #include "engine/formats/NetBaseClientServeurVER.h"
 #include "engine/journal/Interlocuteur.h"
@@ -28,6 +29,8 @@ void TApplicationCommuneOrvane::AfficherMessage(const String& ATitre, const Stri
   // The wait screen with its trace is not there yet: the same texts in one box.
   MessageBox::Afficher(ATitre, ATexte + u"\r\n" + u"Fin de traitement", MB_OK | MB_ICONINFORMATION);
 }
+
+bool TApplicationCommuneOrvane::TraiterLigneDeCommande() { return ServiceNTOrvane::TraiterLigneDeCommande(); }
 
 void TApplicationCommuneOrvane::Initialiser() {
   TApplicationDBOrvane::Initialiser();

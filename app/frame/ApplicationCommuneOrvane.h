@@ -24,6 +24,8 @@ class TApplicationCommuneOrvane : public TApplicationDBOrvane {
   void AfficherErreur(const String& ATitre, const String& ATexte) override;
   // The text under the title, then "Fin de traitement", until the user closes it.
   void AfficherMessage(const String& ATitre, const String& ATexte) override;
+  // The service actions of the command line (ServiceNTOrvane).
+  bool TraiterLigneDeCommande() override;
   void Initialiser() override;
   void Demarrer() override;
   void Terminer() override;

@@ -9,6 +9,11 @@
 #include "app/display/ImplProprietesAffichage.h"
 #include "app/display/InterlocuteurLocal.h"
 #include "app/display/OvGroupesDeTravail.h"
+#include "app/frame/CmdLine.h"
+#include "app/frame/GroupesDeTravailQuillary.h"
+#include "app/frame/InformationApplication.h"
+#include "app/frame/LocalisationPersistancePhoto.h"
+#include "app/frame/ObjRegistre.h"
 #include "app/frame/EcranPrincipal.h"
 #include "app/frame/InstanceUnique.h"
 #include "engine/journal/Interlocuteur.h"
@@ -17,6 +22,7 @@
 #include "platform/rtl/Debogueur.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 #include "ui/vcl/Application.h"
 
 namespace ql {
@@ -28,6 +34,10 @@ TApplicationOrvane* CreerApplication() {
 }
 
 void TApplicationQuillary::Initialiser() {
+  const IPtr<IInformationApplicationVD> information(Construire<TInformationApplicationVD>(
+      u"Quillary", TypeInfoBaseTypeApplication::IBTA_Quillary, u"Quillary", u"MONOPOSTE"));
+  TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationVD::IID},
+                                                     static_cast<IInformationApplication*>(information.get()));
   TApplicationClientGraphique::Initialiser();
   if (const auto pairs = Interlocuteur::GetGestionnaireInterlocuteurs()) {
     IPtr<IInterlocuteur> local;
@@ -39,24 +49,34 @@ void TApplicationQuillary::Demarrer() {
   TApplicationClientGraphique::Demarrer();
   TApplication* a = Bibliotheque();
   if (a) a->ChargerIcone(u"QUILLARY");
-  // The product label of the edition comes with the application information; until then, the
-  // program name and its blank.
-  if (a) a->Title = u"Quillary ";
+  // The product label with its trailing blank, without year, tag or version.
+  if (a)
+    if (const auto information = InformationApplication::GetInformationApplicationVD())
+      information->LibelleProduitCourant(0, false, true, a->Title);
   // Under a debugger several instances may run.
   if (VerifierInstance && !Debogueur::Present()) VerifierInstanceUnique(true, String(), 1, String());
+  if (const auto information = InformationApplication::GetInformationApplication())
+    ObjRegistre::InitialiserRegistre(information->GetVersion(), 10);
 
   const IPtr<IGestionUtilisateurConnecte> utilisateur(Construire<TGestionUtilisateurConnecte>(nullptr));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, utilisateur.get());
   utilisateur->Reinitialiser();
 
   const IPtr<IMoteurAffichage> moteur(Construire<TMoteurAffichage>(
-      Construire<TOvGroupesDeTravail>(this), String(), &GestionnaireEvenements(), nullptr));
+      Construire<TGroupesDeTravailQuillary>(this), String(), &GestionnaireEvenements(), nullptr));
   TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, moteur.get());
   const IPtr<IMoteurAffichageParametre> parametres(
       Construire<TMoteurAffichageParametre>(Construire<TOvGroupesDeTravail>(this), nullptr));
   TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichageParametre::IID, parametres.get());
 
+  const IPtr<ILocalisationPersistancePhoto> photos(Construire<TLocalisationPersistancePhoto>());
+  photos->SetRacine(ExcludeTrailingPathDelimiter(ExtractFilePath(Systeme::FichierProgramme())));
+  TSingletonDictionnaireExtensions::AjouterExtension(ILocalisationPersistancePhoto::IID, photos.get());
+
+  ObjRegistre::EcrireValeurSession(u"Chemin Executable", ExtractFilePath(Systeme::FichierProgramme()));
+
   CreerFichesPrincipales();
+  ObjRegistre::RestaurerFenetrePrincipale(FEcranPrincipal);
 
   if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
     const QSize t = ecran->size();
@@ -70,6 +90,9 @@ void TApplicationQuillary::Demarrer() {
           MB_OK | MB_ICONINFORMATION);
   }
   if (FEcranPrincipal) FEcranPrincipal->Show();
+  // Opening the base named on the command line needs the base-file life cycle, which is not
+  // there yet: the name is read and kept for it.
+  FFichierLigneDeCommande = CmdLine::FichierBaseLigneDeCommande();
 }
 
 void TApplicationQuillary::CreerFichesPrincipales() {
@@ -90,8 +113,9 @@ void TApplicationQuillary::LibererFichesPrincipales() {
 
 void TApplicationQuillary::Terminer() {
   LibererFichesPrincipales();
-  for (const TGUID& g :
-       {IMoteurAffichageParametre::IID, IMoteurAffichage::IID, IGestionUtilisateurConnecte::IID})
+  if (FEcranPrincipal) ObjRegistre::SauverFenetrePrincipale(FEcranPrincipal);
+  for (const TGUID& g : {IInformationApplication::IID, ILocalisationPersistancePhoto::IID, IMoteurAffichageParametre::IID,
+                         IMoteurAffichage::IID, IGestionUtilisateurConnecte::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(g);
   ListeNetBases::ObtenirListeNetBases().Vider();
   TApplicationClientGraphique::Terminer();

@@ -12,11 +12,14 @@ class TApplicationQuillary : public TApplicationClientGraphique {
   QL_CLASS(TApplicationQuillary, TApplicationClientGraphique)
 
  public:
+  // Registers the application information first, then runs the chain.
   void Initialiser() override;
   void Demarrer() override;
   void Terminer() override;
 
   TEcranPrincipal* EcranPrincipal() const { return FEcranPrincipal; }
+  // The base file named on the command line (empty when none).
+  const String& FichierLigneDeCommande() const { return FFichierLigneDeCommande; }
   // Whether Demarrer checks the single instance (the run-time's debug hook turns it off).
   bool VerifierInstance = true;
 
@@ -26,6 +29,7 @@ class TApplicationQuillary : public TApplicationClientGraphique {
 
  private:
   TEcranPrincipal* FEcranPrincipal = nullptr;
+  String FFichierLigneDeCommande;
 };
 
 // Builds this edition's application object and declares it as the process-wide instance.

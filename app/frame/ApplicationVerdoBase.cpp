@@ -1,5 +1,6 @@
 #include "app/frame/ApplicationVerdoBase.h"
 
+#include "app/frame/PersistanceParametresApplicatif.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "ui/graphics/ImplGestionCacheImages.h"
 
@@ -7,6 +8,10 @@ namespace ql {
 
 void TApplicationVerdoBase::Initialiser() {
   TApplicationVerdo::Initialiser();
+  const IPtr<IRecuperateurConfiguration> recuperateur(Construire<TRecuperateurConfiguration>());
+  const IPtr<IPersistanceParametresApplicatif> parametres(
+      Construire<TPersistanceParametresApplicatif>(String(), recuperateur.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, parametres.get());
   const IPtr<IGestionCacheImages> cache(Construire<TGestionCacheImages>());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionCacheImages::IID, cache.get());
 }
@@ -18,6 +23,7 @@ void TApplicationVerdoBase::Demarrer() {
 
 void TApplicationVerdoBase::Terminer() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   TApplicationVerdo::Terminer();
 }
 

@@ -163,6 +163,14 @@ TElementXml TElementXml::AjouterElement(StringView nom) {
   return TElementXml(e);
 }
 
+void TElementXml::Supprimer() {
+  const xmlNodePtr n = Noeud(FNoeud);
+  if (!n) return;
+  xmlUnlinkNode(n);
+  xmlFreeNode(n);
+  FNoeud = nullptr;
+}
+
 TElementXml TElementXml::PremierElement() const {
   const xmlNodePtr n = Noeud(FNoeud);
   return TElementXml(n ? ElementDepuis(n->children) : nullptr);

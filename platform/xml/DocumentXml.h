@@ -45,6 +45,10 @@ class TElementXml {
   // Appends a child element; raises EDocumentXml when the name is not an XML name.
   TElementXml AjouterElement(StringView nom);
 
+  // Removes the element and its content from its document and frees it; the handle (and any
+  // other handle to it or its content) must not be used afterwards.
+  void Supprimer();
+
   // Child elements in document order (text, comments and instructions are skipped).
   TElementXml PremierElement() const;
   TElementXml ElementSuivant() const;

@@ -60,6 +60,14 @@ Integer TMenuItem::MenuIndex() const {
   return static_cast<Integer>(std::find(freres.begin(), freres.end(), this) - freres.begin());
 }
 
+TMenuItem* TMenuItem::Extraire(Integer AIndex) {
+  if (AIndex < 0 || AIndex >= Count()) return nullptr;
+  TMenuItem* item = FItems[static_cast<std::size_t>(AIndex)];
+  FItems.erase(FItems.begin() + AIndex);
+  item->FParent = nullptr;
+  return item;
+}
+
 void TMenuItem::Clear() {
   std::vector<TMenuItem*> items;
   items.swap(FItems);

@@ -74,6 +74,9 @@ class TMenuItem : public TObject {
   // The position among its siblings (0 without parent).
   Integer MenuIndex() const;
   void Clear();
+  // Takes the item at that position out of the menu and answers it (the caller frees it); nil
+  // out of range.
+  TMenuItem* Extraire(Integer AIndex);
   // Runs the click handler.
   void Click() {
     if (OnClick) OnClick(this);

@@ -11,7 +11,13 @@
 #include "app/display/ImplMoteurAffichageParametre.h"
 #include "app/display/I_ProprietesAffichage.h"
 #include "app/frame/ApplicationQuillary.h"
+#include "app/display/VerGestionMenuContextuelListe.h"
 #include "app/frame/EcranPrincipal.h"
+#include "app/frame/InformationApplication.h"
+#include "app/frame/LocalisationPersistancePhoto.h"
+#include "app/frame/ObjRegistre.h"
+#include "app/frame/PersistanceParametresApplicatif.h"
+#include "platform/rtl/Systeme.h"
 #include "app/frame/InstanceUnique.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/values/Erreur.h"
@@ -104,7 +110,20 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_EQ(bibliotheque.ComponentCount(), 1);
   EXPECT_EQ(GetGestionUtilisateurConnecte()->GetModeAcces(), 6);
   EXPECT_EQ(bibliotheque.Icone, u"QUILLARY");
+  EXPECT_TRUE(Enregistre<IInformationApplication>());
+  EXPECT_TRUE(Enregistre<IInformationApplicationVD>());
+  EXPECT_TRUE(Enregistre<ILocalisationPersistancePhoto>());
+  EXPECT_TRUE(Enregistre<IPersistanceParametresApplicatif>());
+  EXPECT_TRUE(Enregistre<IGestionMenuContextuelListe>());
+  EXPECT_EQ(bibliotheque.Title, u"Quillary ");
+  EXPECT_EQ(ObjRegistre::RacineSession(), u"Software\\Orvalis\\Quillary\\21.0\\");
+  EXPECT_EQ(ObjRegistre::LireValeurSession(u"Chemin Executable"), ExtractFilePath(Systeme::FichierProgramme()));
   application->Terminer();
+  EXPECT_FALSE(Enregistre<IInformationApplicationVD>());
+  EXPECT_FALSE(Enregistre<ILocalisationPersistancePhoto>());
+  EXPECT_FALSE(Enregistre<IPersistanceParametresApplicatif>());
+  EXPECT_FALSE(Enregistre<IGestionMenuContextuelListe>());
+  EXPECT_EQ(ObjRegistre::LireValeurSession(u"FullSize").empty(), true);
   EXPECT_EQ(application->ProfondeurInitialisation(), 0);
   EXPECT_EQ(bibliotheque.ComponentCount(), 0);
   EXPECT_FALSE(Enregistre<IJournauxEvenements>());

@@ -235,3 +235,17 @@ TEST(DocumentXmlSelection, XPathSelectsElementsInDocumentOrder) {
   // An empty document selects nothing.
   EXPECT_TRUE(TDocumentXml().SelectionnerElements(u"//zone").empty());
 }
+
+namespace {
+TEST(DocumentXmlSuppression, RemovesAnElementWithItsContent) {
+  TDocumentXml doc;
+  doc.ChargerTexte(u"<ROOT><A><B/></A><C/></ROOT>");
+  TElementXml a = doc.Racine().Element(u"A");
+  a.Supprimer();
+  EXPECT_TRUE(a.EstNul());
+  EXPECT_TRUE(doc.Racine().Element(u"A").EstNul());
+  EXPECT_EQ(doc.Racine().PremierElement().Nom(), u"C");
+  TElementXml nul;
+  nul.Supprimer();
+}
+}  // namespace

@@ -1,0 +1,33 @@
+// The workspace groups of this edition's main window, the process-wide current group kind the
+// list frames read, and the name under which a base file is shown.
+#pragma once
+
+#include "app/display/OvGroupesDeTravail.h"
+
+namespace ql {
+
+class TObjetAffichage;
+
+class TGroupesDeTravailQuillary : public TOvGroupesDeTravail {
+  QL_CLASS(TGroupesDeTravailQuillary, TOvGroupesDeTravail)
+
+ public:
+  explicit TGroupesDeTravailQuillary(TObject* AOwner) : TOvGroupesDeTravail(AOwner) {}
+
+  // The five groups, in order: "DONNEES", "NOTES", "BULLETINS", "RESULTATS", "CONSEILDECLASSE".
+  void Init() override;
+  // An activation from the user interface makes that group's kind the current one.
+  void OnActiverGroupeDeTravail(TObjetAffichage* AObjetAffichage, bool AFromUserInterface,
+                                bool ADeclencheur);
+};
+
+namespace GroupesDeTravailQuillary {
+// The kind of the group last activated by the user (its place among the five, from 0).
+Integer GenreGroupeCourant();
+void DefinirGenreGroupeCourant(Integer AGenre);
+// A ".vqx" name cut at its last " - " (past its first character), ".vqx" put back; any other
+// name whole.
+String NomFichierAffiche(StringView AFichier);
+}  // namespace GroupesDeTravailQuillary
+
+}  // namespace ql

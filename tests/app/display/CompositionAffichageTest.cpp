@@ -1,0 +1,163 @@
+// The composition's layout arithmetic and the splitters' coordinates, without a window.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/display/OvCompositionAffichage.h"
+#include "foundation/core/ObjetInterfacable.h"
+
+namespace ql {
+namespace CompositionAffichageTests {
+
+using namespace OvCompositionAffichage;
+
+// A list that uses the width it is given, or a fixed one, and may ask for a lower top.
+class TListeEssai : public TObjetInterfacable, public virtual IAffichageListe {
+  QL_CLASS(TListeEssai, TObjetInterfacable)
+ public:
+  TListeEssai() : TObjetInterfacable(false) {}
+  TControle* Controle() override { return nullptr; }
+  Byte GetGenreListe() override { return 0; }
+  void Inserer(TControle*) override {}
+  void Retirer() override {}
+  void Placer(Word, TRect& R) override {
+    Recus.push_back(R);
+    if (Regle) Regle(R);
+  }
+  void Actualiser() override {}
+  std::function<void(TRect&)> Regle;
+  std::vector<TRect> Recus;
+};
+
+class TFicheEssai : public TObjetInterfacable, public virtual IAffichage {
+  QL_CLASS(TFicheEssai, TObjetInterfacable)
+ public:
+  TFicheEssai() : TObjetInterfacable(false) {}
+  TControle* Controle() override { return nullptr; }
+  void Inserer(TControle*) override {}
+  void Retirer() override {}
+  void Dimensionner(Word, TSize& T) override {
+    if (Largeur) T.cx = Largeur;
+  }
+  void Placer(Word, TSize& T, TPoint& O) override {
+    Taille = T;
+    Origine = O;
+  }
+  void Actualiser() override {}
+  Integer Largeur = 0;
+  TSize Taille;
+  TPoint Origine;
+};
+
+TEST(CompositionSeparateurs, CoordonneesBornees) {
+  EXPECT_EQ(CoordonneeLue(0, 300), 0);
+  EXPECT_EQ(CoordonneeEcrite(10, 300), 20);
+  EXPECT_EQ(CoordonneeEcrite(290, 300), 280);
+  EXPECT_EQ(CoordonneeEcrite(150, 300), 150);
+  EXPECT_EQ(CoordonneeLue(10, 300), 20);
+  EXPECT_EQ(CoordonneeLue(400, 300), 280);
+  EXPECT_EQ(ClasseTailleParametre, 0x0505);
+}
+
+TEST(CompositionDisposition, SansFichePrincipaleRienNEstPlace) {
+  TListeEssai liste;
+  const TResultatDisposition r = Disposer({800, 600}, &liste, nullptr, nullptr);
+  EXPECT_TRUE(liste.Recus.empty());
+  EXPECT_EQ(r.Passes, 0);
+}
+
+// A splitter never set: the lists take what the main form leaves (W - SW - 15).
+TEST(CompositionDisposition, ListeEtFicheSansSeparateurPositionne) {
+  TListeEssai liste;
+  TFicheEssai fiche;
+  fiche.Largeur = 500;
+  TParametresDisposition p{800, 600, 0x0203, true, 0};
+  const TResultatDisposition r = Disposer(p, &liste, nullptr, &fiche);
+  ASSERT_EQ(liste.Recus.size(), 1u);
+  EXPECT_EQ(liste.Recus[0], Rect(5, 5, 800 - 500 - 15, 595));
+  EXPECT_EQ(r.PositionSeparateurAffichage, 285);
+  EXPECT_EQ(r.LongueurSeparateurAffichage, 590);
+  EXPECT_EQ(fiche.Origine, (TPoint{290, 5}));
+  EXPECT_EQ(fiche.Taille, (TSize{505, 590}));
+  EXPECT_FALSE(r.SeparateurListesPlace);
+
+  // With the splitter set, the lists end at its coordinate; a limited form keeps its width.
+  p.CoordonneeAffichage = 200;
+  p.LargeurFicheLimitee = true;
+  Disposer(p, &liste, nullptr, &fiche);
+  EXPECT_EQ(liste.Recus.back().Right, 200);
+  EXPECT_EQ(fiche.Origine, (TPoint{205, 5}));
+  EXPECT_EQ(fiche.Taille.cx, 500);
+  // Without a primary list the form starts at the lists' left.
+  Disposer(p, nullptr, nullptr, &fiche);
+  EXPECT_EQ(fiche.Origine, (TPoint{5, 5}));
+}
+
+TEST(CompositionDisposition, DeuxListesSansSeparateurDansLaMemeColonne) {
+  TListeEssai principale;
+  TListeEssai secondaire;
+  TFicheEssai fiche;
+  fiche.Largeur = 500;
+  principale.Regle = [](TRect& R) { R.Right = 150; };
+  TParametresDisposition p{800, 600, 0, false, 0, false, 0, true};
+  const TResultatDisposition r = Disposer(p, &principale, &secondaire, &fiche);
+  ASSERT_EQ(secondaire.Recus.size(), 1u);
+  EXPECT_EQ(principale.Recus[0], Rect(5, 5, 285, 595));
+  // Offered the primary's width, in the same column rectangle.
+  EXPECT_EQ(secondaire.Recus[0], Rect(5, 5, 150, 595));
+  EXPECT_EQ(r.ZoneListes.Right, 150);
+  EXPECT_EQ(r.Passes, 1);
+}
+
+TEST(CompositionDisposition, SeparateurDesListesEtRetourDeLaSecondaire) {
+  TListeEssai principale;
+  TListeEssai secondaire;
+  TFicheEssai fiche;
+  fiche.Largeur = 500;
+  // The secondary list needs 300 pixels from its top: it moves its top up once.
+  secondaire.Regle = [](TRect& R) {
+    if (R.Bottom - R.Top < 300) R.Top = R.Bottom - 300;
+  };
+  TParametresDisposition p{800, 600, 0, true, 0, true, 400};
+  const TResultatDisposition r = Disposer(p, &principale, &secondaire, &fiche);
+  ASSERT_EQ(principale.Recus.size(), 2u);
+  EXPECT_EQ(principale.Recus[0].Bottom, 400);
+  EXPECT_EQ(secondaire.Recus[0].Top, 405);
+  // Second pass: the split moves to 5 pixels above the top the secondary list took.
+  EXPECT_EQ(principale.Recus[1].Bottom, 290);
+  EXPECT_EQ(secondaire.Recus[1], Rect(5, 295, 285, 595));
+  EXPECT_TRUE(r.SeparateurListesPlace);
+  EXPECT_EQ(r.PositionSeparateurListes, 290);
+  EXPECT_EQ(r.LongueurSeparateurListes, 280);
+
+  // A splitter never set starts the split at the area's bottom.
+  p.CoordonneeListes = 0;
+  secondaire.Regle = nullptr;
+  principale.Recus.clear();
+  Disposer(p, &principale, &secondaire, &fiche);
+  EXPECT_EQ(principale.Recus[0].Bottom, 595);
+}
+
+// Lists whose widths never settle stop after a bounded number of passes.
+TEST(CompositionDisposition, LargeursQuiNeSeStabilisentJamais) {
+  TListeEssai principale;
+  TListeEssai secondaire;
+  TFicheEssai fiche;
+  principale.Regle = [n = 0](TRect& R) mutable { R.Right = 200 + (n++ % 2) * 50; };
+  secondaire.Regle = [](TRect& R) { R.Right = 100; };
+  const TResultatDisposition r = Disposer({800, 600}, &principale, &secondaire, &fiche);
+  EXPECT_EQ(r.Passes, PassesMaxDisposition);
+}
+
+TEST(CompositionDisposition, AjustementDeLaZoneDesListes) {
+  TListeEssai liste;
+  TFicheEssai fiche;
+  Disposer({800, 600, 0x0101}, &liste, nullptr, &fiche, [](Word F, TRect& A) {
+    EXPECT_EQ(F, 0x0101);
+    A.Top = 30;
+  });
+  EXPECT_EQ(liste.Recus[0].Top, 30);
+}
+
+}  // namespace CompositionAffichageTests
+}  // namespace ql
