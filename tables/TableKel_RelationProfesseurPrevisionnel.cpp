@@ -5,7 +5,7 @@
 
 namespace ql {
 using namespace OutilsTables;
-using TRPP = TypeRelationProfesseurPrevisionnel;
+using TRPPrev = TypeRelationProfesseurPrevisionnel;
 
 TXiRelationProfesseurPrevisionnel_Base::TXiRelationProfesseurPrevisionnel_Base(
     TXiProfesseurPrevisionnel* AProfesseursPrev)
@@ -15,22 +15,22 @@ TXiRelationProfesseurPrevisionnel_Base::TXiRelationProfesseurPrevisionnel_Base(
 }
 
 void TXiRelationProfesseurPrevisionnel_Base::DeclarerReferences() {
-  TXiClientServeur<TRPP>::DeclarerReferences();
+  TXiClientServeur<TRPPrev>::DeclarerReferences();
   DeclarerReference(u"NumeroFils", FProfesseursPrev, false);
   DeclarerReference(u"NumeroPere", FProfesseursPrev, false);
 }
 
 Cardinal TXiRelationProfesseurPrevisionnel::ChercherParFils(Cardinal AFils) {
-  return ChercherPar(IndexFils, &TRPP::NumeroFils, AFils);
+  return ChercherPar(IndexFils, &TRPPrev::NumeroFils, AFils);
 }
 
 namespace RelationProfesseurPrevisionnel {
 
 // Depth first below APere; a forecast already gathered is not descended again.
-void AjouterDescendants(TXiRelationProfesseurPrevisionnel& ATable, TIndexComparaison<TRPP>* AIndex,
+void AjouterDescendants(TXiRelationProfesseurPrevisionnel& ATable, TIndexComparaison<TRPPrev>* AIndex,
                         TXiProfesseurPrevisionnel& AProfesseursPrev, Cardinal APere, TypeEnsembleCardinal& AFils) {
-  for (Cardinal r : ListePar(AIndex, &TRPP::NumeroPere, APere)) {
-    const Cardinal fils = Champ(ATable, r, &TRPP::NumeroFils);
+  for (Cardinal r : ListePar(AIndex, &TRPPrev::NumeroPere, APere)) {
+    const Cardinal fils = Champ(ATable, r, &TRPPrev::NumeroFils);
     if (AProfesseursPrev.ArticleExiste(fils) && AFils.Ajouter(fils))
       AjouterDescendants(ATable, AIndex, AProfesseursPrev, fils, AFils);
   }
@@ -52,9 +52,9 @@ std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SelectionParPereBis(Car
   while (!aVisiter.empty()) {
     const Cardinal pere = aVisiter.back();
     aVisiter.pop_back();
-    for (Cardinal r : ListePar(IndexPereFils, &TRPP::NumeroPere, pere)) {
+    for (Cardinal r : ListePar(IndexPereFils, &TRPPrev::NumeroPere, pere)) {
       relations.Ajouter(r);
-      const Cardinal fils = Champ(*this, r, &TRPP::NumeroFils);
+      const Cardinal fils = Champ(*this, r, &TRPPrev::NumeroFils);
       if (peresVus.Ajouter(fils)) aVisiter.push_back(fils);
     }
   }
@@ -63,7 +63,7 @@ std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SelectionParPereBis(Car
 
 Cardinal TXiRelationProfesseurPrevisionnel::SelectionParFils(Cardinal AFils) {
   const Cardinal r = ChercherParFils(AFils);
-  return r != 0 ? Champ(*this, r, &TRPP::NumeroPere) : AFils;
+  return r != 0 ? Champ(*this, r, &TRPPrev::NumeroPere) : AFils;
 }
 
 std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SansFils(std::vector<Cardinal> ANumeros, bool ATous) {
@@ -99,19 +99,19 @@ bool TXiRelationProfesseurPrevisionnel::FormeraitUnCycle(Cardinal APere, Cardina
     if (ancetre == AFils) return true;
     const Cardinal r = ChercherParFils(ancetre);
     if (r == 0 || r == AIgnorer) break;
-    ancetre = Champ(*this, r, &TRPP::NumeroPere);
+    ancetre = Champ(*this, r, &TRPPrev::NumeroPere);
   }
   return false;
 }
 
 Cardinal TXiRelationProfesseurPrevisionnel::CreerXi(const void* AContenu) {
-  const TRPP& contenu = *static_cast<const TRPP*>(AContenu);
+  const TRPPrev& contenu = *static_cast<const TRPPrev*>(AContenu);
   if (FormeraitUnCycle(contenu.NumeroPere, contenu.NumeroFils)) return 0;
   return TXiRelationProfesseurPrevisionnel_Base::CreerXi(AContenu);
 }
 
 bool TXiRelationProfesseurPrevisionnel::ModifierXi(Cardinal ANumero, const void* AContenu) {
-  const TRPP& contenu = *static_cast<const TRPP*>(AContenu);
+  const TRPPrev& contenu = *static_cast<const TRPPrev*>(AContenu);
   if (FormeraitUnCycle(contenu.NumeroPere, contenu.NumeroFils, ANumero)) return false;
   return TXiRelationProfesseurPrevisionnel_Base::ModifierXi(ANumero, AContenu);
 }
@@ -119,7 +119,7 @@ bool TXiRelationProfesseurPrevisionnel::ModifierXi(Cardinal ANumero, const void*
 bool TXiRelationProfesseurPrevisionnel::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) {
   std::vector<std::pair<Cardinal, Cardinal>> liens;
   for (const void* c : AContenus) {
-    const TRPP& contenu = *static_cast<const TRPP*>(c);
+    const TRPPrev& contenu = *static_cast<const TRPPrev*>(c);
     liens.emplace_back(contenu.NumeroPere, contenu.NumeroFils);
   }
   if (OutilsTables::LiensFormentUnCycle(liens)) return false;

@@ -5,7 +5,7 @@
 
 namespace ql {
 using namespace OutilsTables;
-using TRSP = TypeRelationServicesPrevisionnels;
+using TRSPrev = TypeRelationServicesPrevisionnels;
 
 TXiRelationServicesPrevisionnels_Base::TXiRelationServicesPrevisionnels_Base(TXiServicePrevisionnel* AServices)
     : FServices(AServices) {
@@ -14,17 +14,17 @@ TXiRelationServicesPrevisionnels_Base::TXiRelationServicesPrevisionnels_Base(TXi
 }
 
 void TXiRelationServicesPrevisionnels_Base::DeclarerReferences() {
-  TXiClientServeur<TRSP>::DeclarerReferences();
+  TXiClientServeur<TRSPrev>::DeclarerReferences();
   DeclarerReference(u"NumeroServiceFils", FServices, false);
   DeclarerReference(u"NumeroServicePere", FServices, false);
 }
 
 Cardinal TXiRelationServicesPrevisionnels::ChercherParServiceFils(Cardinal AFils) {
-  return ChercherPar(IndexFils, &TRSP::NumeroServiceFils, AFils);
+  return ChercherPar(IndexFils, &TRSPrev::NumeroServiceFils, AFils);
 }
 
 Cardinal TXiRelationServicesPrevisionnels::NumeroServicePere(Cardinal AFils) {
-  return Champ(*this, ChercherParServiceFils(AFils), &TRSP::NumeroServicePere);
+  return Champ(*this, ChercherParServiceFils(AFils), &TRSPrev::NumeroServicePere);
 }
 
 std::vector<Cardinal> TXiRelationServicesPrevisionnels::SelectionParServicePere(Cardinal APere, bool ARecursif) {
@@ -35,8 +35,8 @@ std::vector<Cardinal> TXiRelationServicesPrevisionnels::SelectionParServicePere(
   while (!aVisiter.empty()) {
     const Cardinal pere = aVisiter.back();
     aVisiter.pop_back();
-    for (Cardinal r : ListePar(IndexPereFils, &TRSP::NumeroServicePere, pere)) {
-      const Cardinal f = Champ(*this, r, &TRSP::NumeroServiceFils);
+    for (Cardinal r : ListePar(IndexPereFils, &TRSPrev::NumeroServicePere, pere)) {
+      const Cardinal f = Champ(*this, r, &TRSPrev::NumeroServiceFils);
       fils.Ajouter(f);
       if (ARecursif && peresVus.Ajouter(f)) aVisiter.push_back(f);
     }
@@ -86,19 +86,19 @@ bool TXiRelationServicesPrevisionnels::FormeraitUnCycle(Cardinal APere, Cardinal
     if (ancetre == AFils) return true;
     const Cardinal r = ChercherParServiceFils(ancetre);
     if (r == 0 || r == AIgnorer) break;
-    ancetre = Champ(*this, r, &TRSP::NumeroServicePere);
+    ancetre = Champ(*this, r, &TRSPrev::NumeroServicePere);
   }
   return false;
 }
 
 Cardinal TXiRelationServicesPrevisionnels::CreerXi(const void* AContenu) {
-  const TRSP& contenu = *static_cast<const TRSP*>(AContenu);
+  const TRSPrev& contenu = *static_cast<const TRSPrev*>(AContenu);
   if (FormeraitUnCycle(contenu.NumeroServicePere, contenu.NumeroServiceFils)) return 0;
   return TXiRelationServicesPrevisionnels_Base::CreerXi(AContenu);
 }
 
 bool TXiRelationServicesPrevisionnels::ModifierXi(Cardinal ANumero, const void* AContenu) {
-  const TRSP& contenu = *static_cast<const TRSP*>(AContenu);
+  const TRSPrev& contenu = *static_cast<const TRSPrev*>(AContenu);
   if (FormeraitUnCycle(contenu.NumeroServicePere, contenu.NumeroServiceFils, ANumero)) return false;
   return TXiRelationServicesPrevisionnels_Base::ModifierXi(ANumero, AContenu);
 }
@@ -106,7 +106,7 @@ bool TXiRelationServicesPrevisionnels::ModifierXi(Cardinal ANumero, const void* 
 bool TXiRelationServicesPrevisionnels::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) {
   std::vector<std::pair<Cardinal, Cardinal>> liens;
   for (const void* c : AContenus) {
-    const TRSP& contenu = *static_cast<const TRSP*>(c);
+    const TRSPrev& contenu = *static_cast<const TRSPrev*>(c);
     liens.emplace_back(contenu.NumeroServicePere, contenu.NumeroServiceFils);
   }
   if (OutilsTables::LiensFormentUnCycle(liens)) return false;
