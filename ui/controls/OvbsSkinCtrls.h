@@ -12,6 +12,7 @@
 namespace ql {
 
 class TBitmap;
+class TPopupMenu;
 
 
 enum class TbsButtonLayout : Byte { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
@@ -43,7 +44,7 @@ struct TEtatEdition {
 };
 // Fills the menu with the edit's items: "Annuler", "-", "Couper", "Copier", "Coller",
 // "Supprimer", "-", "Sélectionner tout", each enabled by the edit's state.
-void RemplirMenuEdition(class TPopupMenu& AMenu, const TEtatEdition& AEtat);
+void RemplirMenuEdition(TPopupMenu& AMenu, const TEtatEdition& AEtat);
 }  // namespace OvbsSkinCtrls
 
 class TOvbsSkinButton : public TCustomControl {
