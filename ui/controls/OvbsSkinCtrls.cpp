@@ -1,5 +1,6 @@
 #include "ui/controls/OvbsSkinCtrls.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -302,14 +303,53 @@ void TOvbsSkinButton::Paint() {
   c.Brush.Style = TBrushStyle::bsSolid;
 }
 
-TOvbsSkinScrollBar::TOvbsSkinScrollBar(TComposant* AOwner)
-    : TControle(AOwner, std::make_unique<QScrollBar>(Qt::Horizontal)) {
+namespace OvbsSkinCtrlsDetail {
+// Presses and releases on the bar reach its owner.
+class TFiltreBarre : public QObject {
+ public:
+  TOvbsSkinScrollBar* Barre;
+  TFiltreBarre(TOvbsSkinScrollBar* b, QObject* parent) : QObject(parent), Barre(b) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress && Barre->OnMouseDown) Barre->OnMouseDown(Barre);
+    if (e->type() == QEvent::MouseButtonRelease && Barre->OnMouseUp) Barre->OnMouseUp(Barre);
+    return false;
+  }
+};
+}  // namespace OvbsSkinCtrlsDetail
+
+TOvbsSkinScrollBar::TOvbsSkinScrollBar(TComposant* AOwner, bool AVertical)
+    : TControle(AOwner, std::make_unique<QScrollBar>(AVertical ? Qt::Vertical : Qt::Horizontal)),
+      FKind(AVertical ? TScrollBarKind::sbVertical : TScrollBarKind::sbHorizontal) {
   auto* barre = static_cast<QScrollBar*>(Widget());
-  barre->setRange(0, 100);
-  QObject::connect(barre, &QScrollBar::valueChanged, barre, [this](int) {
-    if (OnChange) OnChange(this);
+  barre->setFocusPolicy(Qt::NoFocus);
+  barre->installEventFilter(new OvbsSkinCtrlsDetail::TFiltreBarre(this, barre));  // Qt frees it with the bar
+  QObject::connect(barre, &QAbstractSlider::actionTriggered, barre, [this, barre](int action) {
+    if (FSynchro) return;
+    auto tirer = [this](const std::function<void(TObject*)>& e) {
+      if (e) e(this);
+    };
+    const Integer pas = std::max<Integer>(1, FPage);
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd: tirer(OnUpButtonClick); break;
+      case QAbstractSlider::SliderSingleStepSub: tirer(OnDownButtonClick); break;
+      case QAbstractSlider::SliderPageStepSub:
+        PoserPosition(FPosition - pas);
+        tirer(OnPageUp);
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        PoserPosition(FPosition + pas);
+        tirer(OnPageDown);
+        break;
+      case QAbstractSlider::SliderMove:
+        if (SurChangementPermis && !SurChangementPermis(this)) return;
+        FPosition = barre->sliderPosition();
+        tirer(OnChange);
+        break;
+      default: break;
+    }
   });
-  SetBounds(0, 0, 121, Epaisseur());
+  Synchroniser();
+  SetBounds(0, 0, AVertical ? Epaisseur() : 121, AVertical ? 121 : Epaisseur());
 }
 
 TOvbsSkinScrollBar::~TOvbsSkinScrollBar() {
@@ -321,14 +361,39 @@ void TOvbsSkinScrollBar::SetKind(TScrollBarKind AValeur) {
   static_cast<QScrollBar*>(Widget())->setOrientation(AValeur == TScrollBarKind::sbVertical ? Qt::Vertical
                                                                                           : Qt::Horizontal);
 }
-Integer TOvbsSkinScrollBar::Min() const { return static_cast<QScrollBar*>(Widget())->minimum(); }
-void TOvbsSkinScrollBar::SetMin(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setMinimum(AValeur); }
-Integer TOvbsSkinScrollBar::Max() const { return static_cast<QScrollBar*>(Widget())->maximum(); }
-void TOvbsSkinScrollBar::SetMax(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setMaximum(AValeur); }
-Integer TOvbsSkinScrollBar::Position() const { return static_cast<QScrollBar*>(Widget())->value(); }
-void TOvbsSkinScrollBar::SetPosition(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setValue(AValeur); }
-Integer TOvbsSkinScrollBar::PageSize() const { return static_cast<QScrollBar*>(Widget())->pageStep(); }
-void TOvbsSkinScrollBar::SetPageSize(Integer AValeur) { static_cast<QScrollBar*>(Widget())->setPageStep(AValeur); }
+
+void TOvbsSkinScrollBar::SetMin(Integer AValeur) { SetRange(AValeur, std::max(AValeur, FMax), FPage, FPosition); }
+void TOvbsSkinScrollBar::SetMax(Integer AValeur) { SetRange(std::min(FMin, AValeur), AValeur, FPage, FPosition); }
+void TOvbsSkinScrollBar::SetPageSize(Integer AValeur) { SetRange(FMin, FMax, AValeur, FPosition); }
+
+void TOvbsSkinScrollBar::SetRange(Integer AMin, Integer AMax, Integer APage, Integer APosition) {
+  FMin = AMin;
+  FMax = std::max(AMin, AMax);
+  FPage = std::max(0, APage);
+  PoserPosition(APosition);
+}
+
+void TOvbsSkinScrollBar::SetPosition(Integer AValeur) {
+  if (SurChangementPermis && !SurChangementPermis(this)) return;
+  const Integer avant = FPosition;
+  PoserPosition(AValeur);
+  if (FPosition != avant && OnChange) OnChange(this);
+}
+
+void TOvbsSkinScrollBar::PoserPosition(Integer APosition) {
+  FPosition = std::clamp(APosition, FMin, PositionMaximale());
+  Synchroniser();
+}
+
+void TOvbsSkinScrollBar::Synchroniser() {
+  auto* barre = static_cast<QScrollBar*>(Widget());
+  FSynchro = true;
+  barre->setRange(FMin, PositionMaximale());
+  barre->setPageStep(std::max<Integer>(1, FPage));
+  barre->setValue(FPosition);
+  barre->setEnabled(PositionMaximale() > FMin);
+  FSynchro = false;
+}
 
 TOvbsSkinGauge::TOvbsSkinGauge(TComposant* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 100, 17); }
 

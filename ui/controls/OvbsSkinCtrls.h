@@ -3,6 +3,7 @@
 // kept packed against one another.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -102,33 +103,46 @@ class TOvbsSkinButton : public TCustomControl {
   Integer FGroupeAlignementIndex = -1;
 };
 
-// The skinned scroll bar: the toolkit's bar, its position range and change event, joined to the
-// skin management.
+// The skinned scroll bar over the toolkit's bar, with the class library's rules: the position
+// stays within [minimum, maximum - page + 1] (maximum when there is no page), setting it fires
+// OnChange when it changes, the range setter takes everything at once without firing; the
+// arrows and the clicks beside the thumb have events of their own (the bar moves by a page
+// before OnPageUp/OnPageDown), and a guard may refuse a change of position.
 enum class TScrollBarKind : Byte { sbHorizontal, sbVertical };
 
 class TOvbsSkinScrollBar : public TControle {
   QL_CLASS(TOvbsSkinScrollBar, TControle)
 
  public:
-  explicit TOvbsSkinScrollBar(TComposant* AOwner);
+  explicit TOvbsSkinScrollBar(TComposant* AOwner, bool AVertical = false);
   ~TOvbsSkinScrollBar() override;
   TScrollBarKind Kind() const { return FKind; }
   void SetKind(TScrollBarKind AValeur);
-  Integer Min() const;
+  Integer Min() const { return FMin; }
   void SetMin(Integer AValeur);
-  Integer Max() const;
+  Integer Max() const { return FMax; }
   void SetMax(Integer AValeur);
-  Integer Position() const;
-  // Fires OnChange when the position changes.
-  void SetPosition(Integer AValeur);
-  Integer PageSize() const;
+  Integer PageSize() const { return FPage; }
   void SetPageSize(Integer AValeur);
-  std::function<void(TObject*)> OnChange;
+  Integer Position() const { return FPosition; }
+  // Fires OnChange when the position changes (unless the guard refuses it).
+  void SetPosition(Integer AValeur);
+  // Minimum, maximum, page and position at once; fires nothing.
+  void SetRange(Integer AMin, Integer AMax, Integer APage, Integer APosition);
+  // The highest position the thumb can take.
+  Integer PositionMaximale() const { return FPage > 0 ? std::max(FMin, FMax - FPage + 1) : std::max(FMin, FMax); }
+  std::function<void(TObject*)> OnChange, OnUpButtonClick, OnDownButtonClick, OnPageUp, OnPageDown;
+  std::function<void(TObject*)> OnMouseDown, OnMouseUp;
+  std::function<bool(TObject*)> SurChangementPermis;
   // The bar's breadth (its width when vertical).
   static Integer Epaisseur() { return 16; }
 
  private:
+  void PoserPosition(Integer APosition);
+  void Synchroniser();
   TScrollBarKind FKind = TScrollBarKind::sbHorizontal;
+  Integer FMin = 0, FMax = 100, FPage = 0, FPosition = 0;
+  bool FSynchro = false;
 };
 
 // The skinned progress bar: a bar filled in its colour from the minimum to the value, with an

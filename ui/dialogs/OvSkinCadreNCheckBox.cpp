@@ -203,7 +203,6 @@ void TFrameNCheckBox::DisposerVerticalement() {
     FScrollBar->SetBounds(FLargeur - 18, 0, TOvbsSkinScrollBar::Epaisseur(), FHauteurMax);
     FScrollBar->SetMin(0);
     FScrollBar->SetMax(y - FHauteurMax);
-    FScrollBar->SetPageSize(FHauteurMax);
     FScrollBar->SetPosition(0);
   }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/vcl/Controles.h"
 
 class QScrollBar;
@@ -48,30 +49,6 @@ bool DemandeEnvoyee(Integer ACode, Integer APosition, const TPlage& APlage);
 Integer PositionMessage(Integer APosition, const TPlage& APlage);
 
 }  // namespace AscenseurListe
-
-// The panel's scroll bar: range, page and position set at once, the position kept within
-// [minimum, maximum - page + 1]; a guard may refuse a change.
-class TOvbsSkinScrollBar : public TControle {
-  QL_CLASS(TOvbsSkinScrollBar, TControle)
-
- public:
-  TOvbsSkinScrollBar(TComposant* AOwner, bool AVertical);
-  Integer Min() const { return FMin; }
-  Integer Max() const { return FMax; }
-  Integer PageSize() const { return FPage; }
-  Integer Position() const { return FPosition; }
-  void SetRange(Integer AMin, Integer AMax, Integer APage, Integer APosition);
-  void SetPosition(Integer APosition);
-  std::function<void(TObject*)> OnChange, OnUpButtonClick, OnDownButtonClick, OnPageUp, OnPageDown;
-  std::function<void(TObject*)> OnMouseDown, OnMouseUp;
-  std::function<bool(TObject*)> SurChangementPermis;
-
- private:
-  void Synchroniser();
-  QScrollBar* FBarre;
-  Integer FMin = 1, FMax = 1, FPage = 1, FPosition = 1;
-  bool FSynchro = false;
-};
 
 class TOvAscenseurListe : public TControle {
   QL_CLASS(TOvAscenseurListe, TControle)
