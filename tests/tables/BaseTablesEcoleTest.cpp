@@ -454,9 +454,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // Competence levels, elements, competences, opinions and acquisition levels.
     auto* paliers = Ajouter<TXiPalier>();
     auto* elementsPilier = Ajouter<TXiElementPilierDeCompetence>(paliers, piliers);
-    Ajouter<TXiCompetence>(elementsPilier);
-    Ajouter<TXiAvisChefDEtablissement>();
-    Ajouter<TXiNiveauDAcquisition>();
+    auto* competences = Ajouter<TXiCompetence>(elementsPilier);
+    auto* avisChef = Ajouter<TXiAvisChefDEtablissement>();
+    auto* niveauxAcquisition = Ajouter<TXiNiveauDAcquisition>();
     // Homework book and progressions.
     auto* categoriesCDT = Ajouter<TXiCategorieCahierDeTexte>();
     auto* contenus = Ajouter<TXiContenuDeCours>(categoriesCDT);
@@ -483,9 +483,6 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationNiveauMetaMatiere>(metaMatieres, niveaux);
     Ajouter<TXiRelationEleveService>(eleves, servicesPeriodes);
     Ajouter<TXiRelationProfMetaMatiere>(metaMatieres, niveaux, professeursEcole);
-    auto* competences = Ajouter<TXiCompetence>(elementsPilier);
-    auto* avisChef = Ajouter<TXiAvisChefDEtablissement>();
-    auto* niveauxAcquisition = Ajouter<TXiNiveauDAcquisition>();
     // Pupils' and classes' competence validations and diploma information.
     auto* relationsElevePilier =
         Ajouter<TXiRelationElevePilierDeCompetence>(eleves, niveauxAcquisition, paliers, piliers, services);
