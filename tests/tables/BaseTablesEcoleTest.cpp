@@ -177,6 +177,11 @@
 #include "tables/TableKel_Mention.h"
 #include "tables/TableKel_Nature.h"
 #include "tables/TableKel_NoteExamen.h"
+#include "tables/TableKel_SMSEnvoye.h"
+#include "tables/TableKel_SaisiePrecision.h"
+#include "tables/TableKel_Sequence.h"
+#include "tables/TableKel_SequenceAbsence.h"
+#include "tables/TableKel_SequenceGrille.h"
 #include "tables/TableKel_CahierDeTexte.h"
 #include "tables/TableKel_CategorieCahierDeTexte.h"
 #include "tables/TableKel_ContenuDeCours.h"
@@ -414,7 +419,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationSalles>(salles);
     Ajouter<TXiPrioriteRessourceGroupeDeSalles>(classes, groupes, parties, professeursEcole, salles);
     Ajouter<TXiTrajetSite>(sites);
-    Ajouter<TXiRelationCoursRessource>(alternances, classes, cours, groupes, matieres, parties, ponderations,
+    auto* relationsCoursRessource = Ajouter<TXiRelationCoursRessource>(alternances, classes, cours, groupes, matieres, parties, ponderations,
                                        professeursEcole, salles);
     // Calendar periods, availabilities, course labels and links.
     Ajouter<TXiJourFerie>();
@@ -442,7 +447,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiCoefficientGeneral>(classes, jeuxCoefficient, matieres, periodes, simulations);
     // Letter and SMS templates; the kinds of person messages name.
     Ajouter<TXiLettreType>(entetes, fichiersExternes);
-    Ajouter<TXiSMSType>();
+    auto* smsTypes = Ajouter<TXiSMSType>();
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Professeur, professeursEcole);
       AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Responsable, responsables);
@@ -593,6 +598,12 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiMention>();
     Ajouter<TXiNature>();
     Ajouter<TXiNoteExamen>(eleves, metaMatieres, periodes);
+    // Precision entries, sequences and SMS sent.
+    Ajouter<TXiSaisiePrecision>(alternances, matieres, partitions, ponderations, relationsCoursRessource);
+    Ajouter<TXiSequence>();
+    Ajouter<TXiSequenceAbsence>();
+    Ajouter<TXiSequenceGrille>();
+    Ajouter<TXiSMSEnvoye>(smsTypes);
     // Internships (the follow-up's letter and SMS templates, file places and objects are not
     // built yet).
     auto* sujetsStage = Ajouter<TXiSujetDeStage>();
@@ -858,6 +869,13 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiMention", {}},
       {u"TXiNature", {}},
       {u"TXiNoteExamen", {u"NumeroEleve", u"NumeroMetaMatiere", u"NumeroPeriodeNotation"}},
+      {u"TXiSaisiePrecision",
+       {u"NumeroAlternancePrecisee", u"NumeroMatierePrecisee", u"NumeroPartitionImposee",
+        u"NumeroPonderationPrecisee", u"NumeroRelationCoursRessource"}},
+      {u"TXiSequence", {}},
+      {u"TXiSequenceAbsence", {}},
+      {u"TXiSequenceGrille", {}},
+      {u"TXiSMSEnvoye", {u"NumeroSMSType", u"NumeroDestinataire", u"NumeroCible"}},
       {u"TXiCategorieCahierDeTexte", {}},
       {u"TXiContenuDeCours", {u"NumeroCategorie"}},
       {u"TXiTravailAFaire", {}},

@@ -1,0 +1,1 @@
+#include "tables/TableKel_SequenceGrille.h"
