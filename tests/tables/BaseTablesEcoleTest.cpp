@@ -165,6 +165,20 @@
 #include "tables/TableKel_Rencontre.h"
 #include "tables/TableKel_SessionConseil.h"
 #include "tables/TableKel_SessionRencontre.h"
+#include "tables/TableKel_CahierDeTexte.h"
+#include "tables/TableKel_CategorieCahierDeTexte.h"
+#include "tables/TableKel_ContenuDeCours.h"
+#include "tables/TableKel_DocumentJoint.h"
+#include "tables/TableKel_DossierProgression.h"
+#include "tables/TableKel_ModeleTravailAFaire.h"
+#include "tables/TableKel_Progression.h"
+#include "tables/TableKel_RelationCahierDeTexteElement.h"
+#include "tables/TableKel_RelationDocumentJointTAF.h"
+#include "tables/TableKel_RelationDossierProgression.h"
+#include "tables/TableKel_RelationDossierProgressionElement.h"
+#include "tables/TableKel_RelationProgressionProfesseur.h"
+#include "tables/TableKel_TravailAFaire.h"
+#include "tables/TableKel_VisaCahierDeTexte.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -375,6 +389,28 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiCompetence>(elementsPilier);
     Ajouter<TXiAvisChefDEtablissement>();
     Ajouter<TXiNiveauDAcquisition>();
+    // Homework book and progressions.
+    auto* categoriesCDT = Ajouter<TXiCategorieCahierDeTexte>();
+    auto* contenus = Ajouter<TXiContenuDeCours>(categoriesCDT);
+    auto* travaux = Ajouter<TXiTravailAFaire>();
+    Ajouter<TXiModeleTravailAFaire>(professeursEcole);
+    auto* documents = Ajouter<TXiDocumentJoint>(fichiersExternes, professeursEcole);
+    auto* cahiers = Ajouter<TXiCahierDeTexte>(cours);
+    auto* progressions = Ajouter<TXiProgression>(matieres, niveaux);
+    auto* dossiers = Ajouter<TXiDossierProgression>(progressions);
+    Ajouter<TXiRelationDossierProgression>(dossiers);
+    auto* elementsDossiers = Ajouter<TXiRelationDossierProgressionElement>(contenus, dossiers, travaux);
+    Ajouter<TXiRelationCahierDeTexteElement>(cahiers, contenus, elementsDossiers, travaux);
+    Ajouter<TXiVisaCahierDeTexte>(cahiers, inspecteurs, personnels);
+    Ajouter<TXiRelationDocumentJointTAF>(contenus, documents, travaux);
+    Ajouter<TXiRelationProgressionProfesseur>(professeursEcole, progressions);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreElementCDT::tGECDT_ContenuDeCours, contenus);
+      AAssoc.Declarer(TypeGenreElementCDT::tGECDT_TravailAFaire, travaux);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Inspecteur, inspecteurs);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Personnel, personnels);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
+    });
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -635,6 +671,21 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationRencontreMatiere", {u"NumeroMatiere", u"NumeroMatiereUtilisateur", u"NumeroRencontre"}},
       {u"TXiRelationSessionRencontreProfSalle", {u"NumeroProfesseur", u"NumeroSalle", u"NumeroSessionRencontre"}},
       {u"TXiDisponibiliteRencontre", {u"NumeroSessionRencontre", u"NumeroElement"}},
+      {u"TXiCategorieCahierDeTexte", {}},
+      {u"TXiContenuDeCours", {u"NumeroCategorie"}},
+      {u"TXiTravailAFaire", {}},
+      {u"TXiModeleTravailAFaire", {u"NumeroProfesseur"}},
+      {u"TXiDocumentJoint", {u"LienExterne.NumeroFichierExterne", u"NumeroProfesseur"}},
+      {u"TXiCahierDeTexte", {u"NumeroCours"}},
+      {u"TXiProgression", {u"NumeroMatiere", u"NumeroNiveau"}},
+      {u"TXiDossierProgression", {u"NumeroProgression"}},
+      {u"TXiRelationDossierProgression", {u"NumeroFils", u"NumeroPere"}},
+      {u"TXiRelationDossierProgressionElement", {u"NumeroDossierProgression", u"NumeroElementCDT"}},
+      {u"TXiRelationCahierDeTexteElement",
+       {u"NumeroCahierDeTexte", u"NumeroRelationDossierProgressionElement", u"NumeroElementCDT"}},
+      {u"TXiVisaCahierDeTexte", {u"NumeroCahierDeTexte", u"NumeroIndividu"}},
+      {u"TXiRelationDocumentJointTAF", {u"NumeroDocumentJoint", u"NumeroElementCDT"}},
+      {u"TXiRelationProgressionProfesseur", {u"NumeroProfesseur", u"NumeroProgression"}},
   };
   return r;
 }

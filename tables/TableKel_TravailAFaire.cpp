@@ -1,0 +1,1 @@
+#include "tables/TableKel_TravailAFaire.h"
