@@ -179,6 +179,9 @@
 #include "tables/TableKel_RelationProgressionProfesseur.h"
 #include "tables/TableKel_TravailAFaire.h"
 #include "tables/TableKel_VisaCahierDeTexte.h"
+#include "tables/TableKel_RelationEleveService.h"
+#include "tables/TableKel_RelationNiveauMetaMatiere.h"
+#include "tables/TableKel_RelationProfMetaMatiere.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -333,7 +336,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // Teaching services.
     auto* services = Ajouter<TXiService>(&ConfigurationServices, classes, groupes, matieres, professeursEcole,
                                          sousMatieres, surMatieres);
-    Ajouter<TXiRelationPeriodeNotationService>(periodes, services);
+    auto* servicesPeriodes = Ajouter<TXiRelationPeriodeNotationService>(periodes, services);
     auto* devoirs = Ajouter<TXiDevoir>(services);
     Ajouter<TXiRelationDevoirService>(devoirs, periodes, services);
     Ajouter<TXiNoteDEleve>(devoirs, eleves);
@@ -411,6 +414,10 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreIndividu::tGI_Personnel, personnels);
       AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
     });
+    // Pupils of services, meta-subjects of levels and teachers.
+    Ajouter<TXiRelationNiveauMetaMatiere>(metaMatieres, niveaux);
+    Ajouter<TXiRelationEleveService>(eleves, servicesPeriodes);
+    Ajouter<TXiRelationProfMetaMatiere>(metaMatieres, niveaux, professeursEcole);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -686,6 +693,9 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiVisaCahierDeTexte", {u"NumeroCahierDeTexte", u"NumeroIndividu"}},
       {u"TXiRelationDocumentJointTAF", {u"NumeroDocumentJoint", u"NumeroElementCDT"}},
       {u"TXiRelationProgressionProfesseur", {u"NumeroProfesseur", u"NumeroProgression"}},
+      {u"TXiRelationNiveauMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau"}},
+      {u"TXiRelationEleveService", {u"NumeroEleve", u"NumeroRelationPeriodeNotationService"}},
+      {u"TXiRelationProfMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau", u"NumeroProfesseur"}},
   };
   return r;
 }
