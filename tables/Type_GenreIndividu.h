@@ -1,5 +1,5 @@
-// The kind of person who authors, assesses or signs a record; the school base associates each
-// kind but the administration with the table of those people.
+// The kind of person who authors or assesses a record. The school base associates each kind but
+// tGI_Administratif with a table, so a number of that kind is not checked.
 #pragma once
 
 #include "platform/rtl/TypeInfo.h"

@@ -1,6 +1,8 @@
 #include "tables/VerOptionsApplication.h"
 
 #include <cstddef>
+#include <iterator>
+#include <type_traits>
 
 namespace ql {
 
@@ -12,16 +14,33 @@ void Initialiser() { OptionsApplication = OptionsApplicationParDefaut; }
 
 namespace {
 
-#define QL_OPTION_APPLICATION(champ, texte)                                                              \
-  TypeDescriptionOption {                                                                                \
-    Utf8ToString(#champ), Utf8ToString(texte),                                                           \
-        static_cast<Integer>(reinterpret_cast<const std::byte*>(&OptionsApplicationParDefaut.champ) -     \
-                             reinterpret_cast<const std::byte*>(&OptionsApplicationParDefaut)),           \
-        static_cast<Integer>(sizeof(OptionsApplicationParDefaut.champ))                                   \
+static_assert(std::is_standard_layout_v<TypeOptionsApplication>);
+
+template <typename T>
+constexpr TypeGenreOption GenreOptionApplication() {
+  static_assert(std::is_same_v<T, Boolean> || std::is_same_v<T, Integer>, "switches and one size");
+  return std::is_same_v<T, Boolean> ? TypeGenreOption::goBoolean : TypeGenreOption::goInteger;
+}
+
+// One option field: its path, its description, its kind and where it lies in the record.
+struct TOptionApplication {
+  const char* Chemin;
+  const char* Texte;
+  TypeGenreOption Genre;
+  Integer Offset;
+  Integer Taille;
+};
+
+#define QL_OPTION_APPLICATION(champ, texte)                                                             \
+  TOptionApplication {                                                                                  \
+    #champ, texte, GenreOptionApplication<decltype(OptionsApplicationParDefaut.champ)>(),                \
+        static_cast<Integer>(reinterpret_cast<const std::byte*>(&OptionsApplicationParDefaut.champ) -    \
+                             reinterpret_cast<const std::byte*>(&OptionsApplicationParDefaut)),          \
+        static_cast<Integer>(sizeof(OptionsApplicationParDefaut.champ))                                  \
   }
 
-std::vector<TypeDescriptionOption> ConstruireDescriptionApplication() {
-  return {
+TypeDescriptionOptions ConstruireDescriptionApplication() {
+  static const TOptionApplication options[] = {
       QL_OPTION_APPLICATION(debug, "active le mode de debug (accès aux menus + infos détaillées)"),
       QL_OPTION_APPLICATION(VerificationSynchroRequete.actif,
                             "active la vérification de synchonisation fichier/mémoire"),
@@ -58,14 +77,29 @@ std::vector<TypeDescriptionOption> ConstruireDescriptionApplication() {
       QL_OPTION_APPLICATION(AdmissionPostBac_3emeEtape,
                             "Active l'export des résultats de 1ère vers APB (Activation en Juin 2012)"),
   };
+  // The attributes live as long as the description that points to them: the program's life.
+  static const DeclNomOptions nom(NomOptions);
+  static const std::vector<Possede<DeclOption>> attributs = [] {
+    std::vector<Possede<DeclOption>> a;
+    for (const TOptionApplication& o : options) a.push_back(CreerPossede<DeclOption>(Utf8ToString(o.Texte)));
+    return a;
+  }();
+  TypeDescriptionOptions d;
+  d.Nom = &nom;
+  for (std::size_t i = 0; i < std::size(options); ++i) {
+    const TOptionApplication& o = options[i];
+    d.Champs.push_back(
+        TypeChampOption{Utf8ToString(o.Chemin), o.Genre, o.Offset, o.Taille, attributs[i].get(), {}, {}});
+  }
+  return d;
 }
 
 #undef QL_OPTION_APPLICATION
 
 }  // namespace
 
-const std::vector<TypeDescriptionOption>& Description() {
-  static const std::vector<TypeDescriptionOption> d = ConstruireDescriptionApplication();
+const TypeDescriptionOptions& Description() {
+  static const TypeDescriptionOptions d = ConstruireDescriptionApplication();
   return d;
 }
 

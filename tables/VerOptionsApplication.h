@@ -3,8 +3,7 @@
 // the options layer then binds each field, by its path, to the program's options file.
 #pragma once
 
-#include <vector>
-
+#include "foundation/core/OptionsDynamiques.h"
 #include "platform/rtl/String.h"
 #include "platform/rtl/Types.h"
 
@@ -51,17 +50,10 @@ namespace VerOptionsApplication {
 
 inline constexpr const Char* NomOptions = u"Options VERDANE";
 
-// One option field: its path (a nested field as "record.field"), its description, and where it
-// lies in the record. The options layer binds the field of the global and of the defaults there.
-struct TypeDescriptionOption {
-  String Chemin;
-  String Description;
-  Integer Offset = 0;
-  Integer Taille = 0;
-};
-
-// The option fields in declaration order.
-const std::vector<TypeDescriptionOption>& Description();
+// The option record's name attribute and its option fields in declaration order, each with its
+// description attribute (a nested field named "record.field"); the options layer binds the
+// field of the global and of the defaults at its offset.
+const TypeDescriptionOptions& Description();
 
 // Unit start-up: the options receive their defaults.
 void Initialiser();

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
+#include "foundation/stores/OptionsWrapper.h"
 
 namespace ql {
 namespace VerOptionsApplicationTest {
@@ -51,26 +53,62 @@ const Cas Options[] = {
 };
 
 TEST(OptionsApplication, ChaqueOptionDecriteAvecSonDefautALaBonnePlace) {
-  const auto& d = VerOptionsApplication::Description();
-  ASSERT_EQ(d.size(), std::size(Options));
+  const TypeDescriptionOptions& d = VerOptionsApplication::Description();
+  ASSERT_NE(d.Nom, nullptr);
+  EXPECT_EQ(d.Nom->Descr(), u"Options VERDANE");
+  ASSERT_EQ(d.Champs.size(), std::size(Options));
   const auto* defauts = reinterpret_cast<const Byte*>(&OptionsApplicationParDefaut);
-  for (std::size_t i = 0; i < d.size(); ++i) {
+  for (std::size_t i = 0; i < d.Champs.size(); ++i) {
     const Cas& cas = Options[i];
-    EXPECT_EQ(d[i].Chemin, Utf8ToString(cas.Chemin)) << i;
-    EXPECT_EQ(d[i].Description, String(cas.Description)) << cas.Chemin;
-    ASSERT_GE(d[i].Offset, 0);
-    ASSERT_LE(static_cast<std::size_t>(d[i].Offset + d[i].Taille), sizeof(TypeOptionsApplication));
+    const TypeChampOption& c = d.Champs[i];
+    EXPECT_EQ(c.Chemin, Utf8ToString(cas.Chemin)) << i;
+    ASSERT_NE(c.Attribut, nullptr) << cas.Chemin;
+    EXPECT_EQ(c.Attribut->Descr(), String(cas.Description)) << cas.Chemin;
+    ASSERT_GE(c.Offset, 0);
+    ASSERT_LE(static_cast<std::size_t>(c.Offset + c.Taille), sizeof(TypeOptionsApplication));
     if (std::strcmp(cas.Chemin, "TaillePaquetPourHebergement") == 0) {
-      EXPECT_EQ(d[i].Taille, static_cast<Integer>(sizeof(Integer)));
+      EXPECT_EQ(c.Genre, TypeGenreOption::goInteger);
+      EXPECT_EQ(c.Taille, static_cast<Integer>(sizeof(Integer)));
       Integer taille = -1;
-      std::memcpy(&taille, defauts + d[i].Offset, sizeof taille);
+      std::memcpy(&taille, defauts + c.Offset, sizeof taille);
       EXPECT_EQ(taille, 0);
     } else {
-      EXPECT_EQ(d[i].Taille, static_cast<Integer>(sizeof(Boolean))) << cas.Chemin;
-      EXPECT_EQ(defauts[d[i].Offset] != 0, cas.ParDefaut) << cas.Chemin;
+      EXPECT_EQ(c.Genre, TypeGenreOption::goBoolean) << cas.Chemin;
+      EXPECT_EQ(c.Taille, static_cast<Integer>(sizeof(Boolean))) << cas.Chemin;
+      EXPECT_EQ(defauts[c.Offset] != 0, cas.ParDefaut) << cas.Chemin;
     }
   }
   EXPECT_EQ(String(VerOptionsApplication::NomOptions), u"Options VERDANE");
+}
+
+// The options layer binds the global through the description: names, texts, types and
+// defaults show in its trees, and a validated change reaches the global.
+TEST(OptionsApplication, LieesParLaCoucheDesOptions) {
+  VerOptionsApplication::Initialiser();
+  TOptionsWrapperRTTI<TypeOptionsApplication> w(&OptionsApplication, OptionsApplicationParDefaut,
+                                                VerOptionsApplication::Description().Nom->Descr(),
+                                                OptionsWrapper::DecrireOptions(VerOptionsApplication::Description()));
+  w.Initialiser();
+  ASSERT_EQ(w.GetNbOptions(), Integer(std::size(Options)));
+  for (Integer n = 0; n < w.GetNbOptions(); ++n) {  // the trees keep their own order
+    const auto cas = std::find_if(std::begin(Options), std::end(Options),
+                                  [&](const Cas& c) { return Utf8ToString(c.Chemin) == w.GetNomOption(n); });
+    ASSERT_NE(cas, std::end(Options)) << StringToUtf8(w.GetNomOption(n));
+    EXPECT_EQ(w.GetDescriptionOption(n), String(cas->Description));
+    EXPECT_TRUE(w.EstValeurParDefaut(n)) << cas->Chemin;
+    const bool taille = std::strcmp(cas->Chemin, "TaillePaquetPourHebergement") == 0;
+    EXPECT_EQ(w.GetTypeOption(n), taille ? u"Integer" : u"Boolean") << cas->Chemin;
+    EXPECT_EQ(w.GetValeurOption(n), taille ? u"0" : cas->ParDefaut ? u"TRUE" : u"FALSE") << cas->Chemin;
+  }
+  w.ValeurOptions().Affecter(u"ExportNotaNet", TProprietes::TypeValeurProp::DepuisBoolean(true));
+  w.ValeurOptions().Affecter(u"VerificationSynchroRequete.actif", TProprietes::TypeValeurProp::DepuisBoolean(true));
+  w.ValeurOptions().Affecter(u"TaillePaquetPourHebergement", TProprietes::TypeValeurProp::DepuisInteger(8));
+  w.Valider();
+  EXPECT_TRUE(OptionsApplication.ExportNotaNet);
+  EXPECT_TRUE(OptionsApplication.VerificationSynchroRequete.actif);
+  EXPECT_EQ(OptionsApplication.TaillePaquetPourHebergement, 8);
+  EXPECT_TRUE(OptionsApplication.AdmissionPostBac);
+  VerOptionsApplication::Initialiser();
 }
 
 TEST(OptionsApplication, LeDemarrageRemetLesDefauts) {
