@@ -123,7 +123,11 @@
 #include "tables/TableKel_Competence.h"
 #include "tables/TableKel_ElementPilierDeCompetence.h"
 #include "tables/TableKel_NiveauDAcquisition.h"
+#include "tables/TableKel_Evaluation.h"
+#include "tables/TableKel_EvaluationHistorique.h"
 #include "tables/TableKel_InfosBrevetEleve.h"
+#include "tables/TableKel_RelationEvaluationEleve.h"
+#include "tables/TableKel_RelationEvaluationSousItem.h"
 #include "tables/TableKel_ProfesseurHistorique.h"
 #include "tables/TableKel_RelationEleveCompetence.h"
 #include "tables/TableKel_RelationEleveElementPilier.h"
@@ -495,15 +499,12 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationClassePilierDeCompetence>(classes, paliers, piliers);
     // Competence relations, sub-items and teachers of earlier years.
     Ajouter<TXiRelationPalierPilierDeCompetence>(paliers, piliers);
-    Ajouter<TXiSousItem>(competences);
+    auto* sousItems = Ajouter<TXiSousItem>(competences);
     auto* professeursHistoriques = Ajouter<TXiProfesseurHistorique>(civilites);
     Ajouter<TXiRelationEleveCompetence>(competences, eleves, niveauxAcquisition, personnels, professeursEcole,
                                         professeursHistoriques, relationsElevePilier);
     Ajouter<TXiRelationEleveElementPilier>(elementsPilier, eleves, niveauxAcquisition, relationsElevePilier);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
-      AAssoc.Declarer(TypeGenreIndividu::tGI_Inspecteur, inspecteurs);
-      AAssoc.Declarer(TypeGenreIndividu::tGI_Personnel, personnels);
-      AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
       AAssoc.Declarer(TypeGenreIndividu::tGI_ProfesseurHistorique, professeursHistoriques);
     });
     // Staff absences, course cancellations and substitutions.
@@ -546,6 +547,18 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationServicePrevisionnelMatiereMEF>(relationsMatiereMEF, servicesPrev);
     Ajouter<TXiRelationStructureMatiereMEF>(relationsMatiereMEF, structuresPRV);
     Ajouter<TXiRelationClasseMEF>(classes, mef);
+    // Competence evaluations.
+    auto* evaluations =
+        Ajouter<TXiEvaluation>(classes, groupes, matieres, personnels, professeursEcole, services);
+    auto* evaluationsHistoriques =
+        Ajouter<TXiEvaluationHistorique>(matieres, niveaux, personnels, professeursEcole, professeursHistoriques);
+    auto* itemsEvaluation =
+        Ajouter<TXiRelationEvaluationSousItem>(competences, evaluations, evaluationsHistoriques, sousItems);
+    Ajouter<TXiRelationEvaluationEleve>(eleves, niveauxAcquisition, itemsEvaluation);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreEvaluation::tGE_Evaluation, evaluations);
+      AAssoc.Declarer(TypeGenreEvaluation::tGE_EvaluationHistorique, evaluationsHistoriques);
+    });
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -971,6 +984,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationServicePrevisionnelMatiereMEF", {u"NumeroRelationMatiereMEF", u"NumeroServicePrev"}},
       {u"TXiRelationStructureMatiereMEF", {u"NumeroRelationMatiereMEF", u"NumeroStructure"}},
       {u"TXiRelationClasseMEF", {u"NumeroClasse", u"NumeroMEF"}},
+      {u"TXiEvaluation", {u"NumeroMatiere", u"NumeroService", u"NumeroRessource", u"NumeroIndividu"}},
+      {u"TXiEvaluationHistorique", {u"NumeroMatiere", u"NumeroMatiereLVE", u"NumeroNiveau", u"NumeroIndividu"}},
+      {u"TXiRelationEvaluationSousItem", {u"NumeroCompetence", u"NumeroSousItem", u"NumeroEvaluation"}},
+      {u"TXiRelationEvaluationEleve", {u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroRelationEvaluationSousItem"}},
   };
   return r;
 }

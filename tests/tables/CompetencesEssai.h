@@ -9,6 +9,10 @@
 #include "tables/TableKel_NiveauDAcquisition.h"
 #include "tables/TableKel_Palier.h"
 #include "tables/TableKel_Civilite.h"
+#include "tables/TableKel_Evaluation.h"
+#include "tables/TableKel_EvaluationHistorique.h"
+#include "tables/TableKel_RelationEvaluationEleve.h"
+#include "tables/TableKel_RelationEvaluationSousItem.h"
 #include "tables/TableKel_Personnel.h"
 #include "tables/TableKel_ProfesseurHistorique.h"
 #include "tables/TableKel_RelationEleveCompetence.h"
@@ -26,7 +30,15 @@ struct TCompetencesEssai : TEnseignementEssai {
     Assoc.Declarer(TypeGenreIndividu::tGI_Personnel, Personnels.get());
     Assoc.Declarer(TypeGenreIndividu::tGI_Professeur, Professeurs.get());
     Assoc.Declarer(TypeGenreIndividu::tGI_ProfesseurHistorique, ProfesseursHistoriques.get());
-    RelationsEleveCompetence->SetAssocGenres(&Assoc);
+    Assoc.Declarer(TypeGenreRessource::Professeur, Professeurs.get());
+    Assoc.Declarer(TypeGenreRessource::Groupe, Groupes.get());
+    Assoc.Declarer(TypeGenreRessource::Classe, Classes.get());
+    Assoc.Declarer(TypeGenreEvaluation::tGE_Evaluation, Evaluations.get());
+    Assoc.Declarer(TypeGenreEvaluation::tGE_EvaluationHistorique, EvaluationsHistoriques.get());
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             RelationsEleveCompetence.get(), Evaluations.get(), EvaluationsHistoriques.get(),
+             RelationsEvaluationSousItem.get()})
+      t->SetAssocGenres(&Assoc);
   }
   Cardinal AjouterPalier(const String& ACode, Integer AOrdre) {
     TypePalier p = Paliers->NouvelArticle();
@@ -99,6 +111,14 @@ struct TCompetencesEssai : TEnseignementEssai {
       ProfesseursHistoriques.get(), RelationsElevePilier.get());
   Possede<TXiRelationEleveElementPilier> RelationsEleveElement = CreerPossede<TXiRelationEleveElementPilier>(
       Elements.get(), Eleves.get(), NiveauxDAcquisition.get(), RelationsElevePilier.get());
+  Possede<TXiEvaluation> Evaluations = CreerPossede<TXiEvaluation>(Classes.get(), Groupes.get(), Matieres.get(),
+                                                                   Personnels.get(), Professeurs.get(), Services.get());
+  Possede<TXiEvaluationHistorique> EvaluationsHistoriques = CreerPossede<TXiEvaluationHistorique>(
+      Matieres.get(), Niveaux.get(), Personnels.get(), Professeurs.get(), ProfesseursHistoriques.get());
+  Possede<TXiRelationEvaluationSousItem> RelationsEvaluationSousItem = CreerPossede<TXiRelationEvaluationSousItem>(
+      Competences.get(), Evaluations.get(), EvaluationsHistoriques.get(), SousItems.get());
+  Possede<TXiRelationEvaluationEleve> RelationsEvaluationEleve = CreerPossede<TXiRelationEvaluationEleve>(
+      Eleves.get(), NiveauxDAcquisition.get(), RelationsEvaluationSousItem.get());
 };
 
 }  // namespace ql

@@ -270,6 +270,13 @@ TEST(AvisChefDEtablissement, AvisInitiauxProteges) {
   EXPECT_FALSE(avis.EstAvisInitial(99));
   EXPECT_EQ(avis.ChercherParLibelle(u"à revoir"), perso);
   EXPECT_EQ(avis.ChercherParLibelle(u"Rien"), 0u);
+  // The remembered opinions follow the transactions.
+  avis.DebuterTransaction();
+  avis.AjouterAvisInitial(perso);
+  EXPECT_FALSE(avis.EstSupprimable(perso));
+  avis.AnnulerTransaction();
+  EXPECT_TRUE(avis.EstSupprimable(perso));
+  EXPECT_FALSE(avis.EstSupprimable(favorable));
   avis.Vider();
   EXPECT_FALSE(avis.EstAvisInitial(favorable));
 }
