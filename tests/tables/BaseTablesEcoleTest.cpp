@@ -165,6 +165,14 @@
 #include "tables/TableKel_Rencontre.h"
 #include "tables/TableKel_SessionConseil.h"
 #include "tables/TableKel_SessionRencontre.h"
+#include "tables/TableKel_AbsenceRessource.h"
+#include "tables/TableKel_AnnulationCours.h"
+#include "tables/TableKel_ControleDemiPension.h"
+#include "tables/TableKel_Dispense.h"
+#include "tables/TableKel_Media.h"
+#include "tables/TableKel_MotifAbsenceRessource.h"
+#include "tables/TableKel_RelationAbsenceRessourceProf.h"
+#include "tables/TableKel_RelationCoursSubstitut.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -375,6 +383,19 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiCompetence>(elementsPilier);
     Ajouter<TXiAvisChefDEtablissement>();
     Ajouter<TXiNiveauDAcquisition>();
+    // Staff absences, course cancellations and substitutions.
+    auto* motifsAbsenceRessource = Ajouter<TXiMotifAbsenceRessource>();
+    auto* absencesRessource = Ajouter<TXiAbsenceRessource>(classes, motifsAbsenceRessource, parties, professeursEcole);
+    Ajouter<TXiAnnulationCours>(absencesRessource, cours);
+    Ajouter<TXiRelationCoursSubstitut>(cours);
+    Ajouter<TXiRelationAbsenceRessourceProf>(absencesRessource, professeursEcole);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeCauseAnnulationCours::cacAbsence, absencesRessource);
+    });
+    // School life.
+    Ajouter<TXiControleDemiPension>();
+    Ajouter<TXiDispense>(eleves, matieres);
+    Ajouter<TXiMedia>();
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -635,6 +656,14 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationRencontreMatiere", {u"NumeroMatiere", u"NumeroMatiereUtilisateur", u"NumeroRencontre"}},
       {u"TXiRelationSessionRencontreProfSalle", {u"NumeroProfesseur", u"NumeroSalle", u"NumeroSessionRencontre"}},
       {u"TXiDisponibiliteRencontre", {u"NumeroSessionRencontre", u"NumeroElement"}},
+      {u"TXiMotifAbsenceRessource", {}},
+      {u"TXiAbsenceRessource", {u"NumeroMotif", u"NumeroRessource"}},
+      {u"TXiAnnulationCours", {u"NumeroCours", u"NumeroCauseAnnulation"}},
+      {u"TXiRelationCoursSubstitut", {u"NumeroCoursNormal", u"NumeroCoursSubstitut"}},
+      {u"TXiRelationAbsenceRessourceProf", {u"NumeroAbsenceRessource", u"NumeroProf"}},
+      {u"TXiControleDemiPension", {}},
+      {u"TXiDispense", {u"NumeroEleve", u"NumeroMatiere"}},
+      {u"TXiMedia", {}},
   };
   return r;
 }
