@@ -173,6 +173,11 @@
 #include "tables/TableKel_MotifAbsenceRessource.h"
 #include "tables/TableKel_RelationAbsenceRessourceProf.h"
 #include "tables/TableKel_RelationCoursSubstitut.h"
+#include "tables/TableKel_ActeurDossier.h"
+#include "tables/TableKel_Dossier.h"
+#include "tables/TableKel_LieuDossier.h"
+#include "tables/TableKel_ObjetDossier.h"
+#include "tables/TableKel_ReportPunition.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -396,6 +401,11 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiControleDemiPension>();
     Ajouter<TXiDispense>(eleves, matieres);
     Ajouter<TXiMedia>();
+    auto* acteursDossier = Ajouter<TXiActeurDossier>();
+    auto* lieuxDossier = Ajouter<TXiLieuDossier>();
+    auto* objetsDossier = Ajouter<TXiObjetDossier>();
+    Ajouter<TXiDossier>(acteursDossier, eleves, lieuxDossier, objetsDossier, personnels, professeursEcole);
+    Ajouter<TXiReportPunition>(lieuxDossier, personnels, professeursEcole);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -664,6 +674,13 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiControleDemiPension", {}},
       {u"TXiDispense", {u"NumeroEleve", u"NumeroMatiere"}},
       {u"TXiMedia", {}},
+      {u"TXiActeurDossier", {}},
+      {u"TXiLieuDossier", {}},
+      {u"TXiObjetDossier", {}},
+      {u"TXiDossier",
+       {u"NumeroTemoin", u"NumeroVictime", u"NumeroEleve", u"NumeroLieuDossier", u"NumeroObjetDossier",
+        u"NumeroPersonnel", u"NumeroProfesseur"}},
+      {u"TXiReportPunition", {u"NumeroLieuDossier", u"NumeroPersonnelSurveillant", u"NumeroProfesseurSurveillant"}},
   };
   return r;
 }
