@@ -1,13 +1,14 @@
 #include "tables/TableKel_AbsenceRepas.h"
 
 #include "tables/TableKel_Eleve.h"
+#include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 using namespace OutilsTables;
 using TAR = TypeAbsenceRepas;
 
-TXiAbsenceRepas_Base::TXiAbsenceRepas_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes,
-                                           TXiClientServeur_* ASMSTypes)
+TXiAbsenceRepas_Base::TXiAbsenceRepas_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
     : FEleves(AEleves), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
   IndexEleveDate = DeclarerIndex(true, {u"NumeroEleve", u"DateRepas"});
   IndexDate = DeclarerIndex(false, {u"DateRepas"});
@@ -64,8 +65,7 @@ bool TXiAbsenceRepas::EstPrevu(Cardinal ANumero, TypeGenreRepasEleve ARepas) con
 }
 
 template <typename F>
-void TXiAbsenceRepas::ListePrevuesDepuis(Cardinal AEleve, TDateTime ADate, std::vector<Cardinal>& AListe,
-                                         F&& APrevue) {
+void TXiAbsenceRepas::ListePrevuesDepuis(Cardinal AEleve, TDateTime ADate, std::vector<Cardinal>& AListe, F&& APrevue) {
   AListe.clear();
   TypeParcoursIndexT<TAR> parcours;
   const TAR cle = Cle<TAR>(&TAR::NumeroEleve, AEleve, &TAR::DateRepas, ADate);
@@ -84,8 +84,8 @@ void TXiAbsenceRepas::ListeAbsencesPrevuesDepuis(Cardinal AEleve, TDateTime ADat
   });
 }
 
-void TXiAbsenceRepas::ListeAbsencesPrevuesDepuisPourRepas(Cardinal AEleve, TypeGenreRepasEleve ARepas,
-                                                          TDateTime ADate, std::vector<Cardinal>& AListe) {
+void TXiAbsenceRepas::ListeAbsencesPrevuesDepuisPourRepas(Cardinal AEleve, TypeGenreRepasEleve ARepas, TDateTime ADate,
+                                                          std::vector<Cardinal>& AListe) {
   ListePrevuesDepuis(AEleve, ADate, AListe, [ARepas](const TAR& a) {
     return a.GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
   });

@@ -81,8 +81,7 @@ class AbsencesRessourcesTest : public ::testing::Test, public TEnseignementEssai
   }
 
   Possede<TXiPartieDeClasse> Parties = CreerPossede<TXiPartieDeClasse>(Classes.get(), nullptr, nullptr, nullptr);
-  Possede<TXiCours> Cours =
-      CreerPossede<TXiCours>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  Possede<TXiCours> Cours = CreerPossede<TXiCours>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   Possede<TXiMotifAbsenceRessource> Motifs = CreerPossede<TXiMotifAbsenceRessource>();
   Possede<TXiAbsenceRessource> Absences =
       CreerPossede<TXiAbsenceRessource>(Classes.get(), Motifs.get(), Parties.get(), Professeurs.get());

@@ -91,8 +91,8 @@ TEST_F(DispensesEtRepasTest, AbsencesRepasEtatsEtDates) {
 }
 
 TEST_F(DispensesEtRepasTest, ModelesDesAbsencesRepas) {
-  const Cardinal lettre = LettresTypes->Ajouter(u"Cantine");
-  const Cardinal sms = SMSTypes->Ajouter(u"Cantine");
+  const Cardinal lettre = AjouterLettreType(u"Cantine");
+  const Cardinal sms = AjouterSMSType(u"Cantine");
   TypeAbsenceRepas a = AbsencesRepas->NouvelArticle();
   a.NumeroEleve = Alice;
   a.NumeroLettreType = lettre;
@@ -130,7 +130,7 @@ TEST_F(DispensesEtRepasTest, ControlesDemiPension) {
     Double Date;
     Cardinal Numero;
     bool Saisi;
-  } cas[] = {{R::RepasMidi, 200, vide, false}, {R::RepasSoir, 201, soir, true}, {R::RepasMidi, 201, soir, false},
+  } cas[] = {{R::RepasMidi, 200, vide, false}, {R::RepasSoir, 201, soir, true},  {R::RepasMidi, 201, soir, false},
              {R::RepasMidi, 202, midi, true},  {R::RepasSoir, 202, midi, false}, {R::RepasMidi, 300, 0, false}};
   for (const auto& k : cas) {
     Cardinal numero = 99;
