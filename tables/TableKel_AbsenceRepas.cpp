@@ -61,7 +61,8 @@ bool TXiAbsenceRepas::EstAbsenceValidee(Cardinal ANumero) const {
 
 bool TXiAbsenceRepas::EstPrevu(Cardinal ANumero, TypeGenreRepasEleve ARepas) const {
   const TAR* absence = ContenuSiExiste(*this, ANumero);
-  return absence && absence->GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
+  return absence && std::size_t(ARepas) < absence->GenreAbsenceRepas.size() &&
+         absence->GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
 }
 
 template <typename F>
@@ -87,7 +88,8 @@ void TXiAbsenceRepas::ListeAbsencesPrevuesDepuis(Cardinal AEleve, TDateTime ADat
 void TXiAbsenceRepas::ListeAbsencesPrevuesDepuisPourRepas(Cardinal AEleve, TypeGenreRepasEleve ARepas, TDateTime ADate,
                                                           std::vector<Cardinal>& AListe) {
   ListePrevuesDepuis(AEleve, ADate, AListe, [ARepas](const TAR& a) {
-    return a.GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
+    return std::size_t(ARepas) < a.GenreAbsenceRepas.size() &&
+           a.GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
   });
 }
 

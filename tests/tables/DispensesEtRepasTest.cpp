@@ -88,6 +88,10 @@ TEST_F(DispensesEtRepasTest, AbsencesRepasEtatsEtDates) {
   EXPECT_EQ(liste, V{avecHeure});
   AbsencesRepas->ListeAbsencesPrevuesDepuis(Bruno, TDateTime(101), liste);
   EXPECT_EQ(liste, V{});
+  // A meal value read from outside the enumeration answers no, never past the two meals.
+  EXPECT_FALSE(AbsencesRepas->EstAbsencePrevue(Alice, R(2), TDateTime(100)));
+  AbsencesRepas->ListeAbsencesPrevuesDepuisPourRepas(Alice, R(2), TDateTime(0), liste);
+  EXPECT_EQ(liste, V{});
 }
 
 TEST_F(DispensesEtRepasTest, ModelesDesAbsencesRepas) {
@@ -137,6 +141,10 @@ TEST_F(DispensesEtRepasTest, ControlesDemiPension) {
     EXPECT_EQ(Controles->ControleSaisi(k.Repas, numero, TDateTime(k.Date)), k.Saisi) << k.Date;
     EXPECT_EQ(numero, k.Numero) << k.Date;
   }
+  Cardinal numero = 0;
+  EXPECT_FALSE(Controles->ControleSaisi(R(2), numero, TDateTime(202)) ||
+               Controles->EstVerrouille(R(2), TDateTime(200)));
+  EXPECT_EQ(numero, midi);
 }
 
 }  // namespace DispensesEtRepasTest
