@@ -2,17 +2,22 @@
 
 #include "foundation/core/EnsembleCardinal.h"
 #include "tables/TableKel_Eleve.h"
+#include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_MotifAbsenceEleve.h"
 #include "tables/TableKel_Professeur.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 using namespace OutilsTables;
 using TAE = TypeAbsenceEleve;
 
-TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes,
+TXiAbsenceEleve_Base::TXiAbsenceEleve_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes,
                                            TXiMotifAbsenceEleve* AMotifs, TXiProfesseur* AProfesseurs,
-                                           TXiClientServeur_* ASMSTypes)
-    : FEleves(AEleves), FLettresTypes(ALettresTypes), FMotifs(AMotifs), FProfesseurs(AProfesseurs),
+                                           TXiSMSType* ASMSTypes)
+    : FEleves(AEleves),
+      FLettresTypes(ALettresTypes),
+      FMotifs(AMotifs),
+      FProfesseurs(AProfesseurs),
       FSMSTypes(ASMSTypes) {
   IndexElevePlace = DeclarerIndex(true, {u"NumeroEleve", u"PlaceDebut"});
   IndexPlaceFin = DeclarerIndex(false, {u"PlaceFin"});

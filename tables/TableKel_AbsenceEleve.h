@@ -10,8 +10,10 @@
 namespace ql {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiMotifAbsenceEleve;
 class TXiProfesseur;
+class TXiSMSType;
 
 // The last place of an absence that has no end yet.
 inline constexpr Cardinal PlaceFinAbsenceSansFin = 0xFFFFFFFFu;
@@ -44,8 +46,8 @@ class TXiAbsenceEleve_Base : public TXiClientServeur<TypeAbsenceEleve> {
   QL_CLASS(TXiAbsenceEleve_Base, TXiClientServeur<TypeAbsenceEleve>)
 
  public:
-  TXiAbsenceEleve_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiMotifAbsenceEleve* AMotifs,
-                       TXiProfesseur* AProfesseurs, TXiClientServeur_* ASMSTypes);
+  TXiAbsenceEleve_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiMotifAbsenceEleve* AMotifs,
+                       TXiProfesseur* AProfesseurs, TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettreType);
@@ -55,10 +57,10 @@ class TXiAbsenceEleve_Base : public TXiClientServeur<TypeAbsenceEleve> {
  protected:
   using TIndex = TIndexComparaison<TypeAbsenceEleve>;
   TXiEleve* FEleves;
-  TXiClientServeur_* FLettresTypes;
+  TXiLettreType* FLettresTypes;
   TXiMotifAbsenceEleve* FMotifs;
   TXiProfesseur* FProfesseurs;
-  TXiClientServeur_* FSMSTypes;
+  TXiSMSType* FSMSTypes;
   TIndex* IndexElevePlace;            // U (NumeroEleve, PlaceDebut)
   TIndex* IndexPlaceFin;              // N (PlaceFin)
   TIndex* IndexLettreType;            // N (NumeroLettreType)

@@ -1,14 +1,16 @@
 #include "tables/TableKel_AbsenceInternat.h"
 
 #include "tables/TableKel_Eleve.h"
+#include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_MotifAbsenceEleve.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 using namespace OutilsTables;
 using TAI = TypeAbsenceInternat;
 
-TXiAbsenceInternat_Base::TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes,
-                                                 TXiMotifAbsenceEleve* AMotifs, TXiClientServeur_* ASMSTypes)
+TXiAbsenceInternat_Base::TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes,
+                                                 TXiMotifAbsenceEleve* AMotifs, TXiSMSType* ASMSTypes)
     : FEleves(AEleves), FLettresTypes(ALettresTypes), FMotifs(AMotifs), FSMSTypes(ASMSTypes) {
   IndexEleveDebut = DeclarerIndex(true, {u"NumeroEleve", u"DateDebut"});
   IndexEleveFin = DeclarerIndex(false, {u"NumeroEleve", u"DateFin"});

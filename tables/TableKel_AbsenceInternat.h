@@ -10,7 +10,9 @@
 namespace ql {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiMotifAbsenceEleve;
+class TXiSMSType;
 
 struct TypeAbsenceInternat {
   Cardinal Ident = 0;
@@ -32,8 +34,8 @@ class TXiAbsenceInternat_Base : public TXiClientServeur<TypeAbsenceInternat> {
   QL_CLASS(TXiAbsenceInternat_Base, TXiClientServeur<TypeAbsenceInternat>)
 
  public:
-  TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiMotifAbsenceEleve* AMotifs,
-                          TXiClientServeur_* ASMSTypes);
+  TXiAbsenceInternat_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiMotifAbsenceEleve* AMotifs,
+                          TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettreType);
@@ -42,9 +44,9 @@ class TXiAbsenceInternat_Base : public TXiClientServeur<TypeAbsenceInternat> {
  protected:
   using TIndex = TIndexComparaison<TypeAbsenceInternat>;
   TXiEleve* FEleves;
-  TXiClientServeur_* FLettresTypes;
+  TXiLettreType* FLettresTypes;
   TXiMotifAbsenceEleve* FMotifs;
-  TXiClientServeur_* FSMSTypes;
+  TXiSMSType* FSMSTypes;
   TIndex* IndexEleveDebut;  // U (NumeroEleve, DateDebut)
   TIndex* IndexEleveFin;    // N (NumeroEleve, DateFin)
   TIndex* IndexLettreType;  // N (NumeroLettreType)

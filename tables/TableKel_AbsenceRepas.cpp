@@ -1,13 +1,14 @@
 #include "tables/TableKel_AbsenceRepas.h"
 
 #include "tables/TableKel_Eleve.h"
+#include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 using namespace OutilsTables;
 using TAR = TypeAbsenceRepas;
 
-TXiAbsenceRepas_Base::TXiAbsenceRepas_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes,
-                                           TXiClientServeur_* ASMSTypes)
+TXiAbsenceRepas_Base::TXiAbsenceRepas_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
     : FEleves(AEleves), FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
   IndexEleveDate = DeclarerIndex(true, {u"NumeroEleve", u"DateRepas"});
   IndexDate = DeclarerIndex(false, {u"DateRepas"});
@@ -60,12 +61,12 @@ bool TXiAbsenceRepas::EstAbsenceValidee(Cardinal ANumero) const {
 
 bool TXiAbsenceRepas::EstPrevu(Cardinal ANumero, TypeGenreRepasEleve ARepas) const {
   const TAR* absence = ContenuSiExiste(*this, ANumero);
-  return absence && absence->GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
+  return absence && std::size_t(ARepas) < absence->GenreAbsenceRepas.size() &&
+         absence->GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
 }
 
 template <typename F>
-void TXiAbsenceRepas::ListePrevuesDepuis(Cardinal AEleve, TDateTime ADate, std::vector<Cardinal>& AListe,
-                                         F&& APrevue) {
+void TXiAbsenceRepas::ListePrevuesDepuis(Cardinal AEleve, TDateTime ADate, std::vector<Cardinal>& AListe, F&& APrevue) {
   AListe.clear();
   TypeParcoursIndexT<TAR> parcours;
   const TAR cle = Cle<TAR>(&TAR::NumeroEleve, AEleve, &TAR::DateRepas, ADate);
@@ -84,10 +85,11 @@ void TXiAbsenceRepas::ListeAbsencesPrevuesDepuis(Cardinal AEleve, TDateTime ADat
   });
 }
 
-void TXiAbsenceRepas::ListeAbsencesPrevuesDepuisPourRepas(Cardinal AEleve, TypeGenreRepasEleve ARepas,
-                                                          TDateTime ADate, std::vector<Cardinal>& AListe) {
+void TXiAbsenceRepas::ListeAbsencesPrevuesDepuisPourRepas(Cardinal AEleve, TypeGenreRepasEleve ARepas, TDateTime ADate,
+                                                          std::vector<Cardinal>& AListe) {
   ListePrevuesDepuis(AEleve, ADate, AListe, [ARepas](const TAR& a) {
-    return a.GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
+    return std::size_t(ARepas) < a.GenreAbsenceRepas.size() &&
+           a.GenreAbsenceRepas[std::size_t(ARepas)].Contains(TypeEtatAbsenceRepas::EAR_Prevue);
   });
 }
 

@@ -13,6 +13,8 @@
 namespace ql {
 
 class TXiEleve;
+class TXiLettreType;
+class TXiSMSType;
 
 // Indexed by TypeGenreRepasEleve.
 using TypeGenreAbsenceRepas = std::array<TypeSetEtatAbsenceRepas, 2>;
@@ -36,7 +38,7 @@ class TXiAbsenceRepas_Base : public TXiClientServeur<TypeAbsenceRepas> {
   QL_CLASS(TXiAbsenceRepas_Base, TXiClientServeur<TypeAbsenceRepas>)
 
  public:
-  TXiAbsenceRepas_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes);
+  TXiAbsenceRepas_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettreType);
@@ -45,8 +47,8 @@ class TXiAbsenceRepas_Base : public TXiClientServeur<TypeAbsenceRepas> {
  protected:
   using TIndex = TIndexComparaison<TypeAbsenceRepas>;
   TXiEleve* FEleves;
-  TXiClientServeur_* FLettresTypes;
-  TXiClientServeur_* FSMSTypes;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
   TIndex* IndexEleveDate;   // U (NumeroEleve, DateRepas)
   TIndex* IndexDate;        // N (DateRepas)
   TIndex* IndexLettreType;  // N (NumeroLettreType)

@@ -13,7 +13,8 @@ using GR = TypeGenreRessource;
 TXiAbsenceRessource_Base::TXiAbsenceRessource_Base(TXiClasse* AClasses, TXiMotifAbsenceRessource* AMotifs,
                                                    TXiPartieDeClasse* AParties, TXiProfesseur* AProfesseurs)
     : FClasses(AClasses), FMotifs(AMotifs), FParties(AParties), FProfesseurs(AProfesseurs) {
-  IndexRessourceMotifDebut = DeclarerIndex(true, {u"GenreRessource", u"NumeroRessource", u"NumeroMotif", u"PlaceDebut"});
+  IndexRessourceMotifDebut =
+      DeclarerIndex(true, {u"GenreRessource", u"NumeroRessource", u"NumeroMotif", u"PlaceDebut"});
   IndexRessourceDebut = DeclarerIndex(false, {u"GenreRessource", u"NumeroRessource", u"PlaceDebut", u"NumeroMotif"});
   IndexRessourceFin = DeclarerIndex(false, {u"GenreRessource", u"NumeroRessource", u"PlaceFin"});
   IndexGenreDebut = DeclarerIndex(false, {u"GenreRessource", u"PlaceDebut"});
@@ -43,8 +44,8 @@ void TXiAbsenceRessource::InitialiserArticle(TAbsR& AContenu) {
 }
 
 Cardinal TXiAbsenceRessource::ChercherParGenreRessourceRessourceMotifPlaceDebut(TypeGenreRessource AGenre,
-                                                                               Cardinal ARessource, Cardinal AMotif,
-                                                                               Cardinal APlaceDebut) {
+                                                                                Cardinal ARessource, Cardinal AMotif,
+                                                                                Cardinal APlaceDebut) {
   return ChercherPar(IndexRessourceMotifDebut, &TAbsR::GenreRessource, AGenre, &TAbsR::NumeroRessource, ARessource,
                      &TAbsR::NumeroMotif, AMotif, &TAbsR::PlaceDebut, APlaceDebut);
 }

@@ -58,7 +58,7 @@ class TXiAbsenceRessource : public TXiAbsenceRessource_Base {
   void InitialiserArticle(TypeAbsenceRessource& AContenu) override;
 
   Cardinal ChercherParGenreRessourceRessourceMotifPlaceDebut(TypeGenreRessource AGenre, Cardinal ARessource,
-                                                            Cardinal AMotif, Cardinal APlaceDebut);
+                                                             Cardinal AMotif, Cardinal APlaceDebut);
   // By last place.
   std::vector<Cardinal> ListeParGenreRessourceRessource(Cardinal ARessource, TypeGenreRessource AGenre);
   // By first place, then motive.

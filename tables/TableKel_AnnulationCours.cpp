@@ -22,8 +22,8 @@ void TXiAnnulationCours_Base::DeclarerReferences() {
 }
 
 Cardinal TXiAnnulationCours::ChercherParCoursGenreCauseAnnulationCauseAnnulation(Cardinal ACours,
-                                                                                TypeCauseAnnulationCours AGenre,
-                                                                                Cardinal ACause) {
+                                                                                 TypeCauseAnnulationCours AGenre,
+                                                                                 Cardinal ACause) {
   return ChercherPar(IndexCoursCause, &TAC::NumeroCours, ACours, &TAC::GenreCauseAnnulation, AGenre,
                      &TAC::NumeroCauseAnnulation, ACause);
 }
@@ -74,9 +74,8 @@ void TXiAnnulationCours::AbsencesRessourceAnnulantCours(Cardinal ACours, const T
                                                         std::vector<Cardinal>& AAbsences) {
   AbsencesAnnulantCours(ACours, ADomaine, TypeEnsembleGenreRessource{AGenre}, AAbsences);
   if (ARessource == 0) return;
-  std::erase_if(AAbsences, [&](Cardinal a) {
-    return Champ(*FAbsences, a, &TypeAbsenceRessource::NumeroRessource) != ARessource;
-  });
+  std::erase_if(AAbsences,
+                [&](Cardinal a) { return Champ(*FAbsences, a, &TypeAbsenceRessource::NumeroRessource) != ARessource; });
 }
 
 void TXiAnnulationCours::ListeParAbsencesDansDomaine(const TypeDomaine& ADomaine, TypeGenreRessource AGenre,
@@ -114,16 +113,15 @@ void TXiAnnulationCours::SelectionParCours(Cardinal ACours, TypeEnsembleCauseAnn
 void TXiAnnulationCours::ListeParCoursDansDomaine(Cardinal ACours, const TypeDomaine& ADomaine,
                                                   std::vector<Cardinal>& AListe) {
   AListe = ListeParCours(ACours);
-  std::erase_if(AListe, [&](Cardinal n) {
-    return !DomainesSeRencontrent(Champ(*this, n, &TAC::DomaineAnnulation), ADomaine);
-  });
+  std::erase_if(AListe,
+                [&](Cardinal n) { return !DomainesSeRencontrent(Champ(*this, n, &TAC::DomaineAnnulation), ADomaine); });
 }
 
 bool TXiAnnulationCours::EstAnnuleParAbsence(Cardinal ACours, const TypeDomaine& ADomaine, Cardinal AAbsence) {
   for (Cardinal n : ListeParCours(ACours))
     if (const TAC* a = ContenuSiExiste(*this, n); a && a->GenreCauseAnnulation == CAC::cacAbsence &&
-                                                   a->NumeroCauseAnnulation == AAbsence &&
-                                                   DomainesSeRencontrent(a->DomaineAnnulation, ADomaine))
+                                                  a->NumeroCauseAnnulation == AAbsence &&
+                                                  DomainesSeRencontrent(a->DomaineAnnulation, ADomaine))
       return true;
   return false;
 }

@@ -63,7 +63,7 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   using TXiAnnulationCours_Base::TXiAnnulationCours_Base;
 
   Cardinal ChercherParCoursGenreCauseAnnulationCauseAnnulation(Cardinal ACours, TypeCauseAnnulationCours AGenre,
-                                                              Cardinal ACause);
+                                                               Cardinal ACause);
   // By cause kind, then cause.
   std::vector<Cardinal> ListeParCours(Cardinal ACours);
   // The cancellations caused by the resource absence AAbsence.

@@ -10,14 +10,15 @@ Cardinal TXiControleDemiPension::ChercherParDate(TDateTime ADate) { return Cherc
 
 bool TXiControleDemiPension::EstVerrouille(TypeGenreRepasEleve ARepas, TDateTime ADate) {
   const TCDP* controle = ContenuSiExiste(*this, ChercherParDate(ADate));
-  return controle && controle->Verrouille[std::size_t(ARepas)];
+  return controle && std::size_t(ARepas) < controle->Verrouille.size() && controle->Verrouille[std::size_t(ARepas)];
 }
 
 bool TXiControleDemiPension::ControleSaisi(TypeGenreRepasEleve ARepas, Cardinal& ANumero, TDateTime ADate) {
   ANumero = ChercherParDate(ADate);
   const TCDP* controle = ContenuSiExiste(*this, ANumero);
   const std::size_t r = std::size_t(ARepas);
-  return controle && (controle->NombreRepasAPreparer[r] > 0 || controle->NombreInscrits[r] > 0);
+  return controle && r < controle->NombreInscrits.size() &&
+         (controle->NombreRepasAPreparer[r] > 0 || controle->NombreInscrits[r] > 0);
 }
 
 }  // namespace ql

@@ -16,7 +16,11 @@ using TDos = TypeDossier;
 
 TXiDossier_Base::TXiDossier_Base(TXiActeurDossier* AActeurs, TXiEleve* AEleves, TXiLieuDossier* ALieux,
                                  TXiObjetDossier* AObjets, TXiPersonnel* APersonnels, TXiProfesseur* AProfesseurs)
-    : FActeurs(AActeurs), FEleves(AEleves), FLieux(ALieux), FObjets(AObjets), FPersonnels(APersonnels),
+    : FActeurs(AActeurs),
+      FEleves(AEleves),
+      FLieux(ALieux),
+      FObjets(AObjets),
+      FPersonnels(APersonnels),
       FProfesseurs(AProfesseurs) {
   IndexEleveDate = DeclarerIndex(false, {u"NumeroEleve", u"DateDossier"});
   IndexExtraitEleveDate = DeclarerIndex(false, {u"!EstExtrait", u"NumeroEleve", u"DateDossier"});
@@ -77,9 +81,9 @@ void TXiDossier::ListeDossiersComportementDePlusDUnAn(std::vector<Cardinal>& ALi
   AListe.clear();
   const TDateTime aujourdhui = DateOf(BoucleEvenements::Maintenant());
   for (Cardinal n : ListeNumerosArticles())
-    if (const TDos* d = ContenuSiExiste(*this, n); d &&
-                                                   d->GenreCategorieDossier == TypeGenreCategorieDossier::CD_Comportement &&
-                                                   IncMonth(d->DateDossier, 12) < aujourdhui)
+    if (const TDos* d = ContenuSiExiste(*this, n);
+        d && d->GenreCategorieDossier == TypeGenreCategorieDossier::CD_Comportement &&
+        IncMonth(d->DateDossier, 12) < aujourdhui)
       AListe.push_back(n);
 }
 

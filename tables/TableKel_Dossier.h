@@ -34,9 +34,8 @@ struct TypeDossier {
   ByteBool PublicationWeb;
   ByteBool EstExtrait;
 };
-QL_RECORD(TypeDossier, Ident, GenreCategorieDossier, NumeroEleve, NumeroObjetDossier, NumeroPersonnel,
-          NumeroProfesseur, NumeroLieuDossier, NumeroVictime, NumeroTemoin, DateDossier, Commentaire, Deploye,
-          PublicationWeb, EstExtrait)
+QL_RECORD(TypeDossier, Ident, GenreCategorieDossier, NumeroEleve, NumeroObjetDossier, NumeroPersonnel, NumeroProfesseur,
+          NumeroLieuDossier, NumeroVictime, NumeroTemoin, DateDossier, Commentaire, Deploye, PublicationWeb, EstExtrait)
 
 class TXiDossier_Base : public TXiClientServeur<TypeDossier> {
   QL_CLASS(TXiDossier_Base, TXiClientServeur<TypeDossier>)
@@ -54,15 +53,15 @@ class TXiDossier_Base : public TXiClientServeur<TypeDossier> {
   TXiObjetDossier* FObjets;
   TXiPersonnel* FPersonnels;
   TXiProfesseur* FProfesseurs;
-  TIndex* IndexEleveDate;          // N (NumeroEleve, DateDossier)
-  TIndex* IndexExtraitEleveDate;   // N (!EstExtrait, NumeroEleve, DateDossier)
-  TIndex* IndexExtraitDateEleve;   // N (!EstExtrait, DateDossier, NumeroEleve)
-  TIndex* IndexTemoin;             // N (NumeroTemoin)
-  TIndex* IndexVictime;            // N (NumeroVictime)
-  TIndex* IndexLieu;               // N (NumeroLieuDossier)
-  TIndex* IndexObjet;              // N (NumeroObjetDossier)
-  TIndex* IndexPersonnel;          // N (NumeroPersonnel)
-  TIndex* IndexProfesseur;         // N (NumeroProfesseur)
+  TIndex* IndexEleveDate;         // N (NumeroEleve, DateDossier)
+  TIndex* IndexExtraitEleveDate;  // N (!EstExtrait, NumeroEleve, DateDossier)
+  TIndex* IndexExtraitDateEleve;  // N (!EstExtrait, DateDossier, NumeroEleve)
+  TIndex* IndexTemoin;            // N (NumeroTemoin)
+  TIndex* IndexVictime;           // N (NumeroVictime)
+  TIndex* IndexLieu;              // N (NumeroLieuDossier)
+  TIndex* IndexObjet;             // N (NumeroObjetDossier)
+  TIndex* IndexPersonnel;         // N (NumeroPersonnel)
+  TIndex* IndexProfesseur;        // N (NumeroProfesseur)
 };
 
 class TXiDossier : public TXiDossier_Base {

@@ -7,8 +7,8 @@ using OCM = TypeOrigineCreationMedia;
 namespace TableKel_Media {
 // Indexed by origin: the label recognised in older bases and the picture name.
 const StringView LibellesMedia[] = {u"", u"Téléphone", u"Courrier", u"Fax", u"E-Mail", u"Entretien", u"SMS"};
-const StringView ImagesMedia[] = {u"", u"NatureTelephone", u"NatureCourrier", u"NatureFax",
-                                  u"NatureEmail", u"NatureRDV", u"NatureSMS"};
+const StringView ImagesMedia[] = {u"",          u"NatureTelephone", u"NatureCourrier", u"NatureFax", u"NatureEmail",
+                                  u"NatureRDV", u"NatureSMS"};
 }  // namespace TableKel_Media
 
 TXiMedia_Base::TXiMedia_Base() {
@@ -16,7 +16,8 @@ TXiMedia_Base::TXiMedia_Base() {
   IndexOrdre = DeclarerIndex(false, {u"Ordre", u"Libelle"});
   IndexEnvoiOrdre = DeclarerIndex(false, {u"Envoi", u"Ordre", u"Libelle"});
   IndexOrigineEnvoi = DeclarerIndexFiltreMethode(
-      {u"OrigineCreation", u"Envoi"}, Delegate<TypeModeIndexation(const TypeMedia&)>(this, &TXiMedia_Base::FiltreOrigineCreation));
+      {u"OrigineCreation", u"Envoi"},
+      Delegate<TypeModeIndexation(const TypeMedia&)>(this, &TXiMedia_Base::FiltreOrigineCreation));
 }
 
 void TXiMedia::InitialiserArticle(TypeMedia& AContenu) {

@@ -27,10 +27,10 @@ class TXiMedia_Base : public TXiClientServeur<TypeMedia> {
 
  protected:
   using TIndex = TIndexComparaison<TypeMedia>;
-  TIndex* IndexLibelleEnvoi;       // U (Libelle, Envoi)
-  TIndex* IndexOrdre;              // N (Ordre, Libelle)
-  TIndex* IndexEnvoiOrdre;         // N (Envoi, Ordre, Libelle)
-  TIndex* IndexOrigineEnvoi;       // by filter (OrigineCreation, Envoi)
+  TIndex* IndexLibelleEnvoi;  // U (Libelle, Envoi)
+  TIndex* IndexOrdre;         // N (Ordre, Libelle)
+  TIndex* IndexEnvoiOrdre;    // N (Envoi, Ordre, Libelle)
+  TIndex* IndexOrigineEnvoi;  // by filter (OrigineCreation, Envoi)
 };
 
 class TXiMedia : public TXiMedia_Base {
@@ -56,12 +56,24 @@ class TXiMedia : public TXiMedia_Base {
   // The picture of the medium's origin, "Reception" added for a receiving medium; empty for a
   // user medium or a missing one.
   String NomImageMedia(Cardinal ANumero) const;
-  static bool EstTelephone(const TypeMedia& AMedia) { return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Telephone; }
-  static bool EstLettre(const TypeMedia& AMedia) { return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Lettre; }
-  static bool EstFax(const TypeMedia& AMedia) { return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Fax; }
-  static bool EstMail(const TypeMedia& AMedia) { return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Mail; }
-  static bool EstEntretien(const TypeMedia& AMedia) { return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Entretien; }
-  static bool EstSMS(const TypeMedia& AMedia) { return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_SMS; }
+  static bool EstTelephone(const TypeMedia& AMedia) {
+    return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Telephone;
+  }
+  static bool EstLettre(const TypeMedia& AMedia) {
+    return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Lettre;
+  }
+  static bool EstFax(const TypeMedia& AMedia) {
+    return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Fax;
+  }
+  static bool EstMail(const TypeMedia& AMedia) {
+    return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Mail;
+  }
+  static bool EstEntretien(const TypeMedia& AMedia) {
+    return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_Entretien;
+  }
+  static bool EstSMS(const TypeMedia& AMedia) {
+    return AMedia.OrigineCreation == TypeOrigineCreationMedia::OCM_Pre_SMS;
+  }
 
  private:
   bool EstMediaUtilisateur(Cardinal ANumero) const;

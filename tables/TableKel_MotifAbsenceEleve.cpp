@@ -1,14 +1,18 @@
 #include "tables/TableKel_MotifAbsenceEleve.h"
 
+#include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_SMSType.h"
+
 namespace ql {
 using namespace OutilsTables;
 using TMAE = TypeMotifAbsenceEleve;
 
-TXiMotifAbsenceEleve_Base::TXiMotifAbsenceEleve_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes)
+TXiMotifAbsenceEleve_Base::TXiMotifAbsenceEleve_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
     : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode(
-      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const TMAE&)>(this, &TXiMotifAbsenceEleve_Base::FiltreOrigineCreation));
+      {u"OrigineCreation"},
+      Delegate<TypeModeIndexation(const TMAE&)>(this, &TXiMotifAbsenceEleve_Base::FiltreOrigineCreation));
   IndexLettreType = DeclarerIndex(false, {u"NumeroLettreType"});
   IndexSMSType = DeclarerIndex(false, {u"NumeroSMSType"});
 }

@@ -10,6 +10,9 @@
 
 namespace ql {
 
+class TXiLettreType;
+class TXiSMSType;
+
 struct TypeMotifAbsenceEleve {
   Cardinal Ident = 0;
   TypeOrigineCreationMotifAbsenceEleve OrigineCreation{};
@@ -31,7 +34,7 @@ class TXiMotifAbsenceEleve_Base : public TXiClientServeur<TypeMotifAbsenceEleve>
 
  public:
   // The letter and SMS template tables.
-  TXiMotifAbsenceEleve_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes);
+  TXiMotifAbsenceEleve_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
   virtual TypeModeIndexation FiltreOrigineCreation(const TypeMotifAbsenceEleve& AContenu) = 0;
 
@@ -40,12 +43,12 @@ class TXiMotifAbsenceEleve_Base : public TXiClientServeur<TypeMotifAbsenceEleve>
 
  protected:
   using TIndex = TIndexComparaison<TypeMotifAbsenceEleve>;
-  TXiClientServeur_* FLettresTypes;
-  TXiClientServeur_* FSMSTypes;
-  TIndex* IndexLibelle;    // U (Libelle)
-  TIndex* IndexOrigine;    // by filter (OrigineCreation)
-  TIndex* IndexLettreType; // N (NumeroLettreType)
-  TIndex* IndexSMSType;    // N (NumeroSMSType)
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
+  TIndex* IndexLibelle;     // U (Libelle)
+  TIndex* IndexOrigine;     // by filter (OrigineCreation)
+  TIndex* IndexLettreType;  // N (NumeroLettreType)
+  TIndex* IndexSMSType;     // N (NumeroSMSType)
 };
 
 class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {

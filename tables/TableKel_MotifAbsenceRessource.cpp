@@ -34,7 +34,7 @@ bool TXiMotifAbsenceRessource::EstMotifPredefini(Cardinal ANumero) const {
 TypeStatutMotif TXiMotifAbsenceRessource::StatutMotif(Cardinal ANumero, TypeGenreRessource AGenre) const {
   const TMAR* motif = ContenuSiExiste(*this, ANumero);
   return motif && std::size_t(AGenre) < motif->StatutMotif.size() ? motif->StatutMotif[std::size_t(AGenre)]
-                                                                   : TypeStatutMotif::SMAucun;
+                                                                  : TypeStatutMotif::SMAucun;
 }
 
 Integer TXiMotifAbsenceRessource::CouleurMotif(Cardinal ANumero) const {
@@ -45,8 +45,7 @@ void TXiMotifAbsenceRessource::LibelleMotif(Cardinal ANumero, String& ALibelle) 
   ALibelle = Champ(*this, ANumero, &TMAR::Libelle);
 }
 
-void TXiMotifAbsenceRessource::LibelleStatutMotif(Cardinal ANumero, TypeGenreRessource AGenre,
-                                                  String& ALibelle) const {
+void TXiMotifAbsenceRessource::LibelleStatutMotif(Cardinal ANumero, TypeGenreRessource AGenre, String& ALibelle) const {
   ALibelle = String(ql::LibelleStatutMotif(StatutMotif(ANumero, AGenre)));
 }
 

@@ -70,8 +70,7 @@ struct TypeEtatMotifAbsenceRessource {
   std::array<Cardinal, 16> MotifsPredefinis{};
 };
 
-class TXiMotifAbsenceRessource
-    : public TXiAvecEtat<TXiMotifAbsenceRessource_Base, TypeEtatMotifAbsenceRessource> {
+class TXiMotifAbsenceRessource : public TXiAvecEtat<TXiMotifAbsenceRessource_Base, TypeEtatMotifAbsenceRessource> {
   QL_CLASS(TXiMotifAbsenceRessource, TXiMotifAbsenceRessource_Base)
 
  public:

@@ -1,14 +1,18 @@
 #include "tables/TableKel_MotifRetard.h"
 
+#include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_SMSType.h"
+
 namespace ql {
 using namespace OutilsTables;
 using TMotR = TypeMotifRetard;
 
-TXiMotifRetard_Base::TXiMotifRetard_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes)
+TXiMotifRetard_Base::TXiMotifRetard_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
     : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode(
-      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const TMotR&)>(this, &TXiMotifRetard_Base::FiltreOrigineCreation));
+      {u"OrigineCreation"},
+      Delegate<TypeModeIndexation(const TMotR&)>(this, &TXiMotifRetard_Base::FiltreOrigineCreation));
   IndexLettreType = DeclarerIndex(false, {u"NumeroLettreType"});
   IndexSMSType = DeclarerIndex(false, {u"NumeroSMSType"});
 }

@@ -10,6 +10,9 @@
 
 namespace ql {
 
+class TXiLettreType;
+class TXiSMSType;
+
 struct TypeMotifRetard {
   Cardinal Ident = 0;
   TypeOrigineCreationMotifRetard OrigineCreation{};
@@ -26,7 +29,7 @@ class TXiMotifRetard_Base : public TXiClientServeur<TypeMotifRetard> {
   QL_CLASS(TXiMotifRetard_Base, TXiClientServeur<TypeMotifRetard>)
 
  public:
-  TXiMotifRetard_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes);
+  TXiMotifRetard_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
   virtual TypeModeIndexation FiltreOrigineCreation(const TypeMotifRetard& AContenu) = 0;
 
@@ -35,8 +38,8 @@ class TXiMotifRetard_Base : public TXiClientServeur<TypeMotifRetard> {
 
  protected:
   using TIndex = TIndexComparaison<TypeMotifRetard>;
-  TXiClientServeur_* FLettresTypes;
-  TXiClientServeur_* FSMSTypes;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
   TIndex* IndexLibelle;     // U (Libelle)
   TIndex* IndexOrigine;     // by filter (OrigineCreation): stays empty
   TIndex* IndexLettreType;  // N (NumeroLettreType)

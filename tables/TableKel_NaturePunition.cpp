@@ -1,16 +1,20 @@
 #include "tables/TableKel_NaturePunition.h"
 
+#include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_SMSType.h"
+
 namespace ql {
 using namespace OutilsTables;
 using TNP = TypeNaturePunition;
 using OCNP = TypeOrigineCreationNaturePunition;
 
-TXiNaturePunition_Base::TXiNaturePunition_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes)
+TXiNaturePunition_Base::TXiNaturePunition_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
     : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexGenreLibelle = DeclarerIndex(true, {u"GenrePunition", u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode(
-      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const TNP&)>(this, &TXiNaturePunition_Base::FiltreOrigineCreation));
+      {u"OrigineCreation"},
+      Delegate<TypeModeIndexation(const TNP&)>(this, &TXiNaturePunition_Base::FiltreOrigineCreation));
   IndexLettreType = DeclarerIndex(false, {u"NumeroLettreType"});
   IndexSMSType = DeclarerIndex(false, {u"NumeroSMSType"});
 }

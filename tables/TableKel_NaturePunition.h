@@ -11,6 +11,9 @@
 
 namespace ql {
 
+class TXiLettreType;
+class TXiSMSType;
+
 struct TypeNaturePunition {
   Cardinal Ident = 0;
   TypeOrigineCreationNaturePunition OrigineCreation{};
@@ -25,7 +28,7 @@ class TXiNaturePunition_Base : public TXiClientServeur<TypeNaturePunition> {
   QL_CLASS(TXiNaturePunition_Base, TXiClientServeur<TypeNaturePunition>)
 
  public:
-  TXiNaturePunition_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes);
+  TXiNaturePunition_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
   virtual TypeModeIndexation FiltreOrigineCreation(const TypeNaturePunition& AContenu) = 0;
 
@@ -34,8 +37,8 @@ class TXiNaturePunition_Base : public TXiClientServeur<TypeNaturePunition> {
 
  protected:
   using TIndex = TIndexComparaison<TypeNaturePunition>;
-  TXiClientServeur_* FLettresTypes;
-  TXiClientServeur_* FSMSTypes;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
   TIndex* IndexLibelle;       // U (Libelle)
   TIndex* IndexGenreLibelle;  // U (GenrePunition, Libelle)
   TIndex* IndexOrigine;       // U by filter (OrigineCreation)

@@ -1,16 +1,20 @@
 #include "tables/TableKel_NatureSanction.h"
 
+#include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_SMSType.h"
+
 namespace ql {
 using namespace OutilsTables;
 using TNS = TypeNatureSanction;
 using OCNS = TypeOrigineCreationNatureSanction;
 
-TXiNatureSanction_Base::TXiNatureSanction_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes)
+TXiNatureSanction_Base::TXiNatureSanction_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
     : FLettresTypes(ALettresTypes), FSMSTypes(ASMSTypes) {
   IndexLibelle = DeclarerIndex(true, {u"Libelle"});
   IndexGenreLibelle = DeclarerIndex(true, {u"GenreSanction", u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode(
-      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const TNS&)>(this, &TXiNatureSanction_Base::FiltreOrigineCreation));
+      {u"OrigineCreation"},
+      Delegate<TypeModeIndexation(const TNS&)>(this, &TXiNatureSanction_Base::FiltreOrigineCreation));
   IndexLettreType = DeclarerIndex(false, {u"NumeroLettreType"});
   IndexSMSType = DeclarerIndex(false, {u"NumeroSMSType"});
 }
@@ -46,8 +50,9 @@ bool TXiNatureSanction::EstNatureUtilisateur(Cardinal ANumero) const {
 }
 
 TypeOrigineCreationNatureSanction TXiNatureSanction::OrigineCreationDepuisLibelle(StringView ALibelle) {
-  static const StringView Libelles[] = {u"Avertissement",        u"Blâme",         u"Exclusion temporaire",
-                                        u"Exclusion définitive", u"Exclusion Internat", u"Exclusion DP"};
+  static const StringView Libelles[] = {u"Avertissement",        u"Blâme",
+                                        u"Exclusion temporaire", u"Exclusion définitive",
+                                        u"Exclusion Internat",   u"Exclusion DP"};
   for (std::size_t i = 0; i < std::size(Libelles); ++i)
     if (AnsiSameText(ALibelle, Libelles[i])) return OCNS(i + 1);
   return OCNS::OCNS_Utilisateur;

@@ -11,6 +11,9 @@
 
 namespace ql {
 
+class TXiLettreType;
+class TXiSMSType;
+
 struct TypeNatureSanction {
   Cardinal Ident = 0;
   TypeOrigineCreationNatureSanction OrigineCreation{};
@@ -25,7 +28,7 @@ class TXiNatureSanction_Base : public TXiClientServeur<TypeNatureSanction> {
   QL_CLASS(TXiNatureSanction_Base, TXiClientServeur<TypeNatureSanction>)
 
  public:
-  TXiNatureSanction_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes);
+  TXiNatureSanction_Base(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
   virtual TypeModeIndexation FiltreOrigineCreation(const TypeNatureSanction& AContenu) = 0;
 
@@ -34,8 +37,8 @@ class TXiNatureSanction_Base : public TXiClientServeur<TypeNatureSanction> {
 
  protected:
   using TIndex = TIndexComparaison<TypeNatureSanction>;
-  TXiClientServeur_* FLettresTypes;
-  TXiClientServeur_* FSMSTypes;
+  TXiLettreType* FLettresTypes;
+  TXiSMSType* FSMSTypes;
   TIndex* IndexLibelle;       // U (Libelle)
   TIndex* IndexGenreLibelle;  // U (GenreSanction, Libelle)
   TIndex* IndexOrigine;       // U by filter (OrigineCreation)
@@ -47,7 +50,7 @@ class TXiNatureSanction : public TXiNatureSanction_Base {
   QL_CLASS(TXiNatureSanction, TXiNatureSanction_Base)
 
  public:
-  TXiNatureSanction(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ASMSTypes)
+  TXiNatureSanction(TXiLettreType* ALettresTypes, TXiSMSType* ASMSTypes)
       : TXiNatureSanction_Base(ALettresTypes, ASMSTypes) {}
   // Only the user's natures may be changed or deleted.
   bool EstModifiable(Cardinal ANumero) override { return EstNatureUtilisateur(ANumero); }

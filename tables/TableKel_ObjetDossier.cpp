@@ -7,7 +7,8 @@ using TObjD = TypeObjetDossier;
 TXiObjetDossier_Base::TXiObjetDossier_Base() {
   IndexCategorieLibelle = DeclarerIndex(true, {u"GenreCategorieDossier", u"Libelle"});
   IndexOrigine = DeclarerIndexFiltreMethode(
-      {u"OrigineCreation"}, Delegate<TypeModeIndexation(const TObjD&)>(this, &TXiObjetDossier_Base::FiltreOrigineCreation));
+      {u"OrigineCreation"},
+      Delegate<TypeModeIndexation(const TObjD&)>(this, &TXiObjetDossier_Base::FiltreOrigineCreation));
 }
 
 void TXiObjetDossier::InitialiserArticle(TObjD& AContenu) {
@@ -24,8 +25,7 @@ Cardinal TXiObjetDossier::ChercherParCategorieLibelle(TypeGenreCategorieDossier 
                                                       bool ATolerant) {
   if (!ATolerant)
     return ChercherPar(IndexCategorieLibelle, &TObjD::GenreCategorieDossier, ACategorie, &TObjD::Libelle, ALibelle);
-  const TObjD cle =
-      Cle<TObjD>(&TObjD::GenreCategorieDossier, ACategorie, &TObjD::Libelle, CleTolerante(ALibelle));
+  const TObjD cle = Cle<TObjD>(&TObjD::GenreCategorieDossier, ACategorie, &TObjD::Libelle, CleTolerante(ALibelle));
   TypeParcoursIndexT<TObjD> parcours;
   IndexCategorieLibelle->DebuterParcoursCle(parcours, cle, 2);
   if (!IndexCategorieLibelle->ParcoursSuivant(parcours)) return 0;

@@ -13,8 +13,7 @@ using TProgP = TypeProgrammationPunition;
 TXiProgrammationPunition_Base::TXiProgrammationPunition_Base(TXiLieuDossier* ALieux, TXiPersonnel* APersonnels,
                                                              TXiProfesseur* AProfesseurs, TXiPunition* APunitions,
                                                              TXiReportPunition* AReports)
-    : FLieux(ALieux), FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FPunitions(APunitions),
-      FReports(AReports) {
+    : FLieux(ALieux), FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FPunitions(APunitions), FReports(AReports) {
   IndexPunition = DeclarerIndex(false, {u"NumeroPunition", u"DateExecution", u"PlaceExecution"});
   IndexLieu = DeclarerIndex(false, {u"NumeroLieuDossier"});
   IndexPersonnel = DeclarerIndex(false, {u"NumeroPersonnelSurveillant"});

@@ -1,21 +1,29 @@
 #include "tables/TableKel_Punition.h"
 
 #include "tables/TableKel_Eleve.h"
+#include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_Matiere.h"
 #include "tables/TableKel_NaturePunition.h"
 #include "tables/TableKel_ObjetDossier.h"
 #include "tables/TableKel_Personnel.h"
 #include "tables/TableKel_Professeur.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 using namespace OutilsTables;
 using TPun = TypePunition;
 
-TXiPunition_Base::TXiPunition_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiMatiere* AMatieres,
+TXiPunition_Base::TXiPunition_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiMatiere* AMatieres,
                                    TXiNaturePunition* ANatures, TXiObjetDossier* AObjets, TXiPersonnel* APersonnels,
-                                   TXiProfesseur* AProfesseurs, TXiClientServeur_* ASMSTypes)
-    : FEleves(AEleves), FLettresTypes(ALettresTypes), FMatieres(AMatieres), FNatures(ANatures), FObjets(AObjets),
-      FPersonnels(APersonnels), FProfesseurs(AProfesseurs), FSMSTypes(ASMSTypes) {
+                                   TXiProfesseur* AProfesseurs, TXiSMSType* ASMSTypes)
+    : FEleves(AEleves),
+      FLettresTypes(ALettresTypes),
+      FMatieres(AMatieres),
+      FNatures(ANatures),
+      FObjets(AObjets),
+      FPersonnels(APersonnels),
+      FProfesseurs(AProfesseurs),
+      FSMSTypes(ASMSTypes) {
   IndexEleveDate = DeclarerIndex(false, {u"NumeroEleve", u"DateDemande"});
   IndexEleveNatureDate = DeclarerIndex(false, {u"NumeroEleve", u"NumeroNaturePunition", u"DateDemande"});
   IndexEleveNaturePlace = DeclarerIndex(false, {u"NumeroEleve", u"NumeroNaturePunition", u"PlaceExclusion"});

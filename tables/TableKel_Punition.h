@@ -12,11 +12,13 @@
 namespace ql {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiMatiere;
 class TXiNaturePunition;
 class TXiObjetDossier;
 class TXiPersonnel;
 class TXiProfesseur;
+class TXiSMSType;
 
 struct TypePunition {
   Cardinal Ident = 0;
@@ -46,9 +48,9 @@ class TXiPunition_Base : public TXiClientServeur<TypePunition> {
   QL_CLASS(TXiPunition_Base, TXiClientServeur<TypePunition>)
 
  public:
-  TXiPunition_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiMatiere* AMatieres,
-                   TXiNaturePunition* ANatures, TXiObjetDossier* AObjets, TXiPersonnel* APersonnels,
-                   TXiProfesseur* AProfesseurs, TXiClientServeur_* ASMSTypes);
+  TXiPunition_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiMatiere* AMatieres, TXiNaturePunition* ANatures,
+                   TXiObjetDossier* AObjets, TXiPersonnel* APersonnels, TXiProfesseur* AProfesseurs,
+                   TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettreType);
@@ -57,23 +59,23 @@ class TXiPunition_Base : public TXiClientServeur<TypePunition> {
  protected:
   using TIndex = TIndexComparaison<TypePunition>;
   TXiEleve* FEleves;
-  TXiClientServeur_* FLettresTypes;
+  TXiLettreType* FLettresTypes;
   TXiMatiere* FMatieres;
   TXiNaturePunition* FNatures;
   TXiObjetDossier* FObjets;
   TXiPersonnel* FPersonnels;
   TXiProfesseur* FProfesseurs;
-  TXiClientServeur_* FSMSTypes;
-  TIndex* IndexEleveDate;            // N (NumeroEleve, DateDemande)
-  TIndex* IndexEleveNatureDate;      // N (NumeroEleve, NumeroNaturePunition, DateDemande)
-  TIndex* IndexEleveNaturePlace;     // N (NumeroEleve, NumeroNaturePunition, PlaceExclusion)
-  TIndex* IndexNatureDateEleve;      // N (NumeroNaturePunition, DateDemande, NumeroEleve)
-  TIndex* IndexLettreType;           // N (NumeroLettreType)
-  TIndex* IndexMatiere;              // N (NumeroMatiere)
-  TIndex* IndexObjet;                // N (NumeroObjetDossier)
-  TIndex* IndexPersonnel;            // N (NumeroPersonnelDemandeur)
-  TIndex* IndexProfesseur;           // N (NumeroProfesseurDemandeur)
-  TIndex* IndexSMSType;              // N (NumeroSMSType)
+  TXiSMSType* FSMSTypes;
+  TIndex* IndexEleveDate;         // N (NumeroEleve, DateDemande)
+  TIndex* IndexEleveNatureDate;   // N (NumeroEleve, NumeroNaturePunition, DateDemande)
+  TIndex* IndexEleveNaturePlace;  // N (NumeroEleve, NumeroNaturePunition, PlaceExclusion)
+  TIndex* IndexNatureDateEleve;   // N (NumeroNaturePunition, DateDemande, NumeroEleve)
+  TIndex* IndexLettreType;        // N (NumeroLettreType)
+  TIndex* IndexMatiere;           // N (NumeroMatiere)
+  TIndex* IndexObjet;             // N (NumeroObjetDossier)
+  TIndex* IndexPersonnel;         // N (NumeroPersonnelDemandeur)
+  TIndex* IndexProfesseur;        // N (NumeroProfesseurDemandeur)
+  TIndex* IndexSMSType;           // N (NumeroSMSType)
 };
 
 class TXiPunition : public TXiPunition_Base {

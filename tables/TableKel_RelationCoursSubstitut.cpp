@@ -55,7 +55,8 @@ void TXiRelationCoursSubstitut::DomaineSubstitue(Cardinal ANormal, TypeDomaine& 
 
 void TXiRelationCoursSubstitut::SelectionParCoursSubstitut(Cardinal ASubstitut, TypeDomaine& ASemaines) {
   ASemaines = TypeDomaine::Vide();
-  if (const TRCS* r = ContenuSiExiste(*this, ChercherPar(IndexSubstitutNormal, &TRCS::NumeroCoursSubstitut, ASubstitut)))
+  if (const TRCS* r =
+          ContenuSiExiste(*this, ChercherPar(IndexSubstitutNormal, &TRCS::NumeroCoursSubstitut, ASubstitut)))
     ASemaines += r->Domaine;  // weeks 1 to 52 only
 }
 

@@ -1,16 +1,21 @@
 #include "tables/TableKel_Retard.h"
 
 #include "tables/TableKel_Eleve.h"
+#include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_MotifRetard.h"
 #include "tables/TableKel_Professeur.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 using namespace OutilsTables;
 using TRet = TypeRetard;
 
-TXiRetard_Base::TXiRetard_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiMotifRetard* AMotifs,
-                               TXiProfesseur* AProfesseurs, TXiClientServeur_* ASMSTypes)
-    : FEleves(AEleves), FLettresTypes(ALettresTypes), FMotifs(AMotifs), FProfesseurs(AProfesseurs),
+TXiRetard_Base::TXiRetard_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiMotifRetard* AMotifs,
+                               TXiProfesseur* AProfesseurs, TXiSMSType* ASMSTypes)
+    : FEleves(AEleves),
+      FLettresTypes(ALettresTypes),
+      FMotifs(AMotifs),
+      FProfesseurs(AProfesseurs),
       FSMSTypes(ASMSTypes) {
   IndexElevePlace = DeclarerIndex(true, {u"NumeroEleve", u"Place"});
   IndexPlace = DeclarerIndex(false, {u"Place"});
@@ -56,7 +61,9 @@ std::vector<Cardinal> TXiRetard::ListeParEleve(Cardinal AEleve) {
   return ListePar(IndexElevePlace, &TRet::NumeroEleve, AEleve);
 }
 
-std::vector<Cardinal> TXiRetard::ListeParMotif(Cardinal AMotif) { return ListePar(IndexMotif, &TRet::NumeroMotif, AMotif); }
+std::vector<Cardinal> TXiRetard::ListeParMotif(Cardinal AMotif) {
+  return ListePar(IndexMotif, &TRet::NumeroMotif, AMotif);
+}
 
 std::vector<Cardinal> TXiRetard::ListeParProfesseur(Cardinal AProfesseur) {
   return ListePar(IndexProfesseur, &TRet::NumeroProfesseur, AProfesseur);

@@ -10,8 +10,10 @@
 namespace ql {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiMotifRetard;
 class TXiProfesseur;
+class TXiSMSType;
 
 struct TypeRetard {
   Cardinal Ident = 0;
@@ -37,8 +39,8 @@ class TXiRetard_Base : public TXiClientServeur<TypeRetard> {
   QL_CLASS(TXiRetard_Base, TXiClientServeur<TypeRetard>)
 
  public:
-  TXiRetard_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiMotifRetard* AMotifs,
-                 TXiProfesseur* AProfesseurs, TXiClientServeur_* ASMSTypes);
+  TXiRetard_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiMotifRetard* AMotifs, TXiProfesseur* AProfesseurs,
+                 TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettreType);
@@ -48,10 +50,10 @@ class TXiRetard_Base : public TXiClientServeur<TypeRetard> {
  protected:
   using TIndex = TIndexComparaison<TypeRetard>;
   TXiEleve* FEleves;
-  TXiClientServeur_* FLettresTypes;
+  TXiLettreType* FLettresTypes;
   TXiMotifRetard* FMotifs;
   TXiProfesseur* FProfesseurs;
-  TXiClientServeur_* FSMSTypes;
+  TXiSMSType* FSMSTypes;
   TIndex* IndexElevePlace;            // U (NumeroEleve, Place)
   TIndex* IndexPlace;                 // N (Place)
   TIndex* IndexLettreType;            // N (NumeroLettreType)

@@ -1,17 +1,23 @@
 #include "tables/TableKel_Sanction.h"
 
 #include "tables/TableKel_Eleve.h"
+#include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_NatureSanction.h"
 #include "tables/TableKel_ObjetDossier.h"
 #include "tables/TableKel_Personnel.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 using namespace OutilsTables;
 using TSan = TypeSanction;
 
-TXiSanction_Base::TXiSanction_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiNatureSanction* ANatures,
-                                   TXiObjetDossier* AObjets, TXiPersonnel* APersonnels, TXiClientServeur_* ASMSTypes)
-    : FEleves(AEleves), FLettresTypes(ALettresTypes), FNatures(ANatures), FObjets(AObjets), FPersonnels(APersonnels),
+TXiSanction_Base::TXiSanction_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiNatureSanction* ANatures,
+                                   TXiObjetDossier* AObjets, TXiPersonnel* APersonnels, TXiSMSType* ASMSTypes)
+    : FEleves(AEleves),
+      FLettresTypes(ALettresTypes),
+      FNatures(ANatures),
+      FObjets(AObjets),
+      FPersonnels(APersonnels),
       FSMSTypes(ASMSTypes) {
   IndexEleveDate = DeclarerIndex(false, {u"NumeroEleve", u"DateDemande"});
   IndexEleveNature = DeclarerIndex(false, {u"NumeroEleve", u"NumeroNatureSanction"});

@@ -13,9 +13,11 @@
 namespace ql {
 
 class TXiEleve;
+class TXiLettreType;
 class TXiNatureSanction;
 class TXiObjetDossier;
 class TXiPersonnel;
+class TXiSMSType;
 
 struct TypeSanction {
   Cardinal Ident = 0;
@@ -43,8 +45,8 @@ class TXiSanction_Base : public TXiClientServeur<TypeSanction> {
   QL_CLASS(TXiSanction_Base, TXiClientServeur<TypeSanction>)
 
  public:
-  TXiSanction_Base(TXiEleve* AEleves, TXiClientServeur_* ALettresTypes, TXiNatureSanction* ANatures,
-                   TXiObjetDossier* AObjets, TXiPersonnel* APersonnels, TXiClientServeur_* ASMSTypes);
+  TXiSanction_Base(TXiEleve* AEleves, TXiLettreType* ALettresTypes, TXiNatureSanction* ANatures,
+                   TXiObjetDossier* AObjets, TXiPersonnel* APersonnels, TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettreType);
@@ -53,11 +55,11 @@ class TXiSanction_Base : public TXiClientServeur<TypeSanction> {
  protected:
   using TIndex = TIndexComparaison<TypeSanction>;
   TXiEleve* FEleves;
-  TXiClientServeur_* FLettresTypes;
+  TXiLettreType* FLettresTypes;
   TXiNatureSanction* FNatures;
   TXiObjetDossier* FObjets;
   TXiPersonnel* FPersonnels;
-  TXiClientServeur_* FSMSTypes;
+  TXiSMSType* FSMSTypes;
   TIndex* IndexEleveDate;    // N (NumeroEleve, DateDemande)
   TIndex* IndexEleveNature;  // N (NumeroEleve, NumeroNatureSanction)
   TIndex* IndexLettreType;   // N (NumeroLettreType)

@@ -3,9 +3,11 @@
 #include "tables/TableKel_AbsenceEleve.h"
 #include "tables/TableKel_AbsenceInternat.h"
 #include "tables/TableKel_AbsenceRepas.h"
+#include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_Media.h"
 #include "tables/TableKel_Personnel.h"
 #include "tables/TableKel_Retard.h"
+#include "tables/TableKel_SMSType.h"
 
 namespace ql {
 using namespace OutilsTables;
@@ -13,12 +15,16 @@ using TSAR = TypeSuiviAbsenceRetard;
 
 TXiSuiviAbsenceRetard_Base::TXiSuiviAbsenceRetard_Base(TXiAbsenceEleve* AAbsences,
                                                        TXiAbsenceInternat* AAbsencesInternat,
-                                                       TXiAbsenceRepas* AAbsencesRepas,
-                                                       TXiClientServeur_* ALettresTypes, TXiMedia* AMedias,
-                                                       TXiPersonnel* APersonnels, TXiRetard* ARetards,
-                                                       TXiClientServeur_* ASMSTypes)
-    : FAbsences(AAbsences), FAbsencesInternat(AAbsencesInternat), FAbsencesRepas(AAbsencesRepas),
-      FLettresTypes(ALettresTypes), FMedias(AMedias), FPersonnels(APersonnels), FRetards(ARetards),
+                                                       TXiAbsenceRepas* AAbsencesRepas, TXiLettreType* ALettresTypes,
+                                                       TXiMedia* AMedias, TXiPersonnel* APersonnels,
+                                                       TXiRetard* ARetards, TXiSMSType* ASMSTypes)
+    : FAbsences(AAbsences),
+      FAbsencesInternat(AAbsencesInternat),
+      FAbsencesRepas(AAbsencesRepas),
+      FLettresTypes(ALettresTypes),
+      FMedias(AMedias),
+      FPersonnels(APersonnels),
+      FRetards(ARetards),
       FSMSTypes(ASMSTypes) {
   IndexElement = DeclarerIndex(
       true, {u"GenreAbsenceRetard", u"NumeroElement", u"Envoi.NumeroMedia", u"Reponse.NumeroMedia", u"NumeroLettreType",
@@ -60,7 +66,7 @@ void TXiSuiviAbsenceRetard::InitialiserArticle(TSAR& AContenu) {
 }
 
 std::vector<Cardinal> TXiSuiviAbsenceRetard::ListeParGenreAbsenceRetardElement(Cardinal AElement,
-                                                                             TypeGenreAbsenceRetard AGenre) {
+                                                                               TypeGenreAbsenceRetard AGenre) {
   return ListePar(IndexElement, &TSAR::GenreAbsenceRetard, AGenre, &TSAR::NumeroElement, AElement);
 }
 

@@ -13,9 +13,11 @@ namespace ql {
 class TXiAbsenceEleve;
 class TXiAbsenceInternat;
 class TXiAbsenceRepas;
+class TXiLettreType;
 class TXiMedia;
 class TXiPersonnel;
 class TXiRetard;
+class TXiSMSType;
 
 // One exchange of a follow-up.
 struct TypeEchange {
@@ -48,8 +50,8 @@ class TXiSuiviAbsenceRetard_Base : public TXiClientServeur<TypeSuiviAbsenceRetar
   // The tables of the four kinds of event are reached through the base's association of
   // kinds and tables.
   TXiSuiviAbsenceRetard_Base(TXiAbsenceEleve* AAbsences, TXiAbsenceInternat* AAbsencesInternat,
-                             TXiAbsenceRepas* AAbsencesRepas, TXiClientServeur_* ALettresTypes, TXiMedia* AMedias,
-                             TXiPersonnel* APersonnels, TXiRetard* ARetards, TXiClientServeur_* ASMSTypes);
+                             TXiAbsenceRepas* AAbsencesRepas, TXiLettreType* ALettresTypes, TXiMedia* AMedias,
+                             TXiPersonnel* APersonnels, TXiRetard* ARetards, TXiSMSType* ASMSTypes);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettreType);
@@ -60,19 +62,19 @@ class TXiSuiviAbsenceRetard_Base : public TXiClientServeur<TypeSuiviAbsenceRetar
   TXiAbsenceEleve* FAbsences;
   TXiAbsenceInternat* FAbsencesInternat;
   TXiAbsenceRepas* FAbsencesRepas;
-  TXiClientServeur_* FLettresTypes;
+  TXiLettreType* FLettresTypes;
   TXiMedia* FMedias;
   TXiPersonnel* FPersonnels;
   TXiRetard* FRetards;
-  TXiClientServeur_* FSMSTypes;
-  TIndex* IndexElement;             // U (the thirteen fields from GenreAbsenceRetard on)
-  TIndex* IndexEnvoiDate;           // N (Envoi.Date)
-  TIndex* IndexLettreType;          // N (NumeroLettreType)
-  TIndex* IndexEnvoiMedia;          // N (Envoi.NumeroMedia)
-  TIndex* IndexReponseMedia;        // N (Reponse.NumeroMedia)
-  TIndex* IndexEnvoiPersonnel;      // N (Envoi.NumeroPersonnel)
-  TIndex* IndexReponsePersonnel;    // N (Reponse.NumeroPersonnel)
-  TIndex* IndexSMSType;             // N (NumeroSMSType)
+  TXiSMSType* FSMSTypes;
+  TIndex* IndexElement;           // U (the thirteen fields from GenreAbsenceRetard on)
+  TIndex* IndexEnvoiDate;         // N (Envoi.Date)
+  TIndex* IndexLettreType;        // N (NumeroLettreType)
+  TIndex* IndexEnvoiMedia;        // N (Envoi.NumeroMedia)
+  TIndex* IndexReponseMedia;      // N (Reponse.NumeroMedia)
+  TIndex* IndexEnvoiPersonnel;    // N (Envoi.NumeroPersonnel)
+  TIndex* IndexReponsePersonnel;  // N (Reponse.NumeroPersonnel)
+  TIndex* IndexSMSType;           // N (NumeroSMSType)
 };
 
 class TXiSuiviAbsenceRetard : public TXiSuiviAbsenceRetard_Base {

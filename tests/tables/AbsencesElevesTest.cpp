@@ -76,8 +76,8 @@ TEST_F(AbsencesElevesTest, ReferencesVerifiees) {
   EXPECT_THROW(Absence(0, 1, 2), EExceptionReferencementInvalide);
   EXPECT_THROW(Absence(99, 1, 2), EExceptionReferencementInvalide);
   EXPECT_THROW(Absence(Alice, 1, 2, 42), EExceptionReferencementInvalide);
-  const Cardinal lettre = LettresTypes->Ajouter(u"Convocation");
-  const Cardinal sms = SMSTypes->Ajouter(u"Absence");
+  const Cardinal lettre = AjouterLettreType(u"Convocation");
+  const Cardinal sms = AjouterSMSType(u"Absence");
   const Cardinal motif = Motif(u"Grippe", false);
   TypeMotifAbsenceEleve m;
   MotifsAbsence->Lire(motif, m);

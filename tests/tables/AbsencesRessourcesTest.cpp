@@ -81,8 +81,7 @@ class AbsencesRessourcesTest : public ::testing::Test, public TEnseignementEssai
   }
 
   Possede<TXiPartieDeClasse> Parties = CreerPossede<TXiPartieDeClasse>(Classes.get(), nullptr, nullptr, nullptr);
-  Possede<TXiCours> Cours =
-      CreerPossede<TXiCours>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  Possede<TXiCours> Cours = CreerPossede<TXiCours>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   Possede<TXiMotifAbsenceRessource> Motifs = CreerPossede<TXiMotifAbsenceRessource>();
   Possede<TXiAbsenceRessource> Absences =
       CreerPossede<TXiAbsenceRessource>(Classes.get(), Motifs.get(), Parties.get(), Professeurs.get());
@@ -112,6 +111,12 @@ TEST_F(AbsencesRessourcesTest, MotifsPredefinis) {
   m.Libelle = u"Stage en entreprise";
   EXPECT_TRUE(Motifs->Modifier(stage, m));
   // The numbers follow the transactions and go with Vider.
+  Motifs->DebuterTransaction();
+  Motifs->AffecterMotifPredefini(1, Maladie);
+  EXPECT_EQ(Motifs->NumeroMotifPredefini(1), Maladie);
+  Motifs->AnnulerTransaction();
+  EXPECT_EQ(Motifs->NumeroMotifPredefini(1), 0u);
+  EXPECT_EQ(Motifs->NumeroMotifPredefini(15), stage);
   Motifs->Vider();
   EXPECT_EQ(Motifs->NumeroMotifPredefini(15), 0u);
 }

@@ -216,6 +216,20 @@
 #include "tables/TableKel_LieuDossier.h"
 #include "tables/TableKel_ObjetDossier.h"
 #include "tables/TableKel_ReportPunition.h"
+#include "tables/TableKel_AbsenceEleve.h"
+#include "tables/TableKel_AbsenceInternat.h"
+#include "tables/TableKel_AbsenceRepas.h"
+#include "tables/TableKel_Communication.h"
+#include "tables/TableKel_LettreEnvoyee.h"
+#include "tables/TableKel_MotifAbsenceEleve.h"
+#include "tables/TableKel_MotifRetard.h"
+#include "tables/TableKel_NaturePunition.h"
+#include "tables/TableKel_NatureSanction.h"
+#include "tables/TableKel_ProgrammationPunition.h"
+#include "tables/TableKel_Punition.h"
+#include "tables/TableKel_Retard.h"
+#include "tables/TableKel_Sanction.h"
+#include "tables/TableKel_SuiviAbsenceRetard.h"
 // Internships, rights precisions, families and web publication.
 #include "tables/TableKel_DatesSession.h"
 #include "tables/TableKel_DatesStage.h"
@@ -450,7 +464,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* simulations = Ajouter<TXiSimulation>(professeursEcole);
     Ajouter<TXiCoefficientGeneral>(classes, jeuxCoefficient, matieres, periodes, simulations);
     // Letter and SMS templates; the kinds of person messages name.
-    Ajouter<TXiLettreType>(entetes, fichiersExternes);
+    auto* lettresTypes = Ajouter<TXiLettreType>(entetes, fichiersExternes);
     auto* smsTypes = Ajouter<TXiSMSType>();
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Professeur, professeursEcole);
@@ -519,12 +533,34 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // School life.
     Ajouter<TXiControleDemiPension>();
     Ajouter<TXiDispense>(eleves, matieres);
-    Ajouter<TXiMedia>();
+    auto* medias = Ajouter<TXiMedia>();
     auto* acteursDossier = Ajouter<TXiActeurDossier>();
     auto* lieuxDossier = Ajouter<TXiLieuDossier>();
     auto* objetsDossier = Ajouter<TXiObjetDossier>();
     Ajouter<TXiDossier>(acteursDossier, eleves, lieuxDossier, objetsDossier, personnels, professeursEcole);
-    Ajouter<TXiReportPunition>(lieuxDossier, personnels, professeursEcole);
+    auto* reportsPunition = Ajouter<TXiReportPunition>(lieuxDossier, personnels, professeursEcole);
+    auto* motifsAbsence = Ajouter<TXiMotifAbsenceEleve>(lettresTypes, smsTypes);
+    auto* absencesEleve = Ajouter<TXiAbsenceEleve>(eleves, lettresTypes, motifsAbsence, professeursEcole, smsTypes);
+    auto* absencesRepas = Ajouter<TXiAbsenceRepas>(eleves, lettresTypes, smsTypes);
+    auto* motifsRetard = Ajouter<TXiMotifRetard>(lettresTypes, smsTypes);
+    auto* retards = Ajouter<TXiRetard>(eleves, lettresTypes, motifsRetard, professeursEcole, smsTypes);
+    auto* absencesInternat = Ajouter<TXiAbsenceInternat>(eleves, lettresTypes, motifsAbsence, smsTypes);
+    Ajouter<TXiSuiviAbsenceRetard>(absencesEleve, absencesInternat, absencesRepas, lettresTypes, medias, personnels,
+                                   retards, smsTypes);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreAbsenceRetard::GAR_Absence, absencesEleve);
+      AAssoc.Declarer(TypeGenreAbsenceRetard::GAR_Retard, retards);
+      AAssoc.Declarer(TypeGenreAbsenceRetard::GAR_AbsenceRepas, absencesRepas);
+      AAssoc.Declarer(TypeGenreAbsenceRetard::GAR_AbsenceInternat, absencesInternat);
+    });
+    auto* naturesPunition = Ajouter<TXiNaturePunition>(lettresTypes, smsTypes);
+    auto* punitions = Ajouter<TXiPunition>(eleves, lettresTypes, matieres, naturesPunition, objetsDossier, personnels,
+                                           professeursEcole, smsTypes);
+    Ajouter<TXiProgrammationPunition>(lieuxDossier, personnels, professeursEcole, punitions, reportsPunition);
+    auto* naturesSanction = Ajouter<TXiNatureSanction>(lettresTypes, smsTypes);
+    Ajouter<TXiSanction>(eleves, lettresTypes, naturesSanction, objetsDossier, personnels, smsTypes);
+    auto* lettresEnvoyees = Ajouter<TXiLettreEnvoyee>(entetes, fichiersExternes, lettresTypes);
+    Ajouter<TXiCommunication>(eleves, lettresEnvoyees, medias, personnels, smsTypes);
     // Forecast: alignments, classes, services, courses, teachers and structures.
     auto* alignementsPrev = Ajouter<TXiAlignementPrevisionnel>(matieres);
     auto* alignementsMatierePrev = Ajouter<TXiAlignementMatierePrevisionnel>(alignementsPrev, matieres);
@@ -936,6 +972,34 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
        {u"NumeroTemoin", u"NumeroVictime", u"NumeroEleve", u"NumeroLieuDossier", u"NumeroObjetDossier",
         u"NumeroPersonnel", u"NumeroProfesseur"}},
       {u"TXiReportPunition", {u"NumeroLieuDossier", u"NumeroPersonnelSurveillant", u"NumeroProfesseurSurveillant"}},
+      {u"TXiMotifAbsenceEleve", {u"NumeroLettreType", u"NumeroSMSType"}},
+      {u"TXiAbsenceEleve",
+       {u"NumeroEleve", u"NumeroLettreType", u"NumeroLettreTypeEntreprise", u"NumeroMotif", u"NumeroProfesseur",
+        u"NumeroSMSType"}},
+      {u"TXiAbsenceRepas", {u"NumeroEleve", u"NumeroLettreType", u"NumeroSMSType"}},
+      {u"TXiMotifRetard", {u"NumeroLettreType", u"NumeroSMSType"}},
+      {u"TXiRetard",
+       {u"NumeroEleve", u"NumeroLettreType", u"NumeroLettreTypeEntreprise", u"NumeroMotif", u"NumeroProfesseur",
+        u"NumeroSMSType"}},
+      {u"TXiAbsenceInternat", {u"NumeroEleve", u"NumeroLettreType", u"NumeroMotif", u"NumeroSMSType"}},
+      {u"TXiSuiviAbsenceRetard",
+       {u"NumeroLettreType", u"Envoi.NumeroMedia", u"Reponse.NumeroMedia", u"Envoi.NumeroPersonnel",
+        u"Reponse.NumeroPersonnel", u"NumeroSMSType", u"NumeroElement"}},
+      {u"TXiNaturePunition", {u"NumeroLettreType", u"NumeroSMSType"}},
+      {u"TXiPunition",
+       {u"NumeroEleve", u"NumeroLettreType", u"NumeroMatiere", u"NumeroNaturePunition", u"NumeroObjetDossier",
+        u"NumeroPersonnelDemandeur", u"NumeroProfesseurDemandeur", u"NumeroSMSType"}},
+      {u"TXiProgrammationPunition",
+       {u"NumeroLieuDossier", u"NumeroPersonnelSurveillant", u"NumeroProfesseurSurveillant", u"NumeroPunition",
+        u"NumeroReportPunition"}},
+      {u"TXiNatureSanction", {u"NumeroLettreType", u"NumeroSMSType"}},
+      {u"TXiSanction",
+       {u"NumeroEleve", u"NumeroLettreType", u"NumeroNatureSanction", u"NumeroObjetDossier", u"NumeroPersonnel",
+        u"NumeroSMSType"}},
+      {u"TXiLettreEnvoyee",
+       {u"NumeroEntete", u"NumeroFichierExterne", u"NumeroLettreType", u"NumeroDestinataire", u"NumeroCible"}},
+      {u"TXiCommunication",
+       {u"NumeroEleve", u"NumeroLettreEnvoyee", u"NumeroMedia", u"NumeroPersonnel", u"NumeroSMSType"}},
       {u"TXiSujetDeStage", {}},
       {u"TXiTypeDeStage", {}},
       {u"TXiOffreDeStage", {u"NumeroEntreprise", u"NumeroSujetDeStage", u"NumeroTypeDeStage"}},

@@ -88,11 +88,15 @@ TEST_F(DispensesEtRepasTest, AbsencesRepasEtatsEtDates) {
   EXPECT_EQ(liste, V{avecHeure});
   AbsencesRepas->ListeAbsencesPrevuesDepuis(Bruno, TDateTime(101), liste);
   EXPECT_EQ(liste, V{});
+  // A meal value read from outside the enumeration answers no, never past the two meals.
+  EXPECT_FALSE(AbsencesRepas->EstAbsencePrevue(Alice, R(2), TDateTime(100)));
+  AbsencesRepas->ListeAbsencesPrevuesDepuisPourRepas(Alice, R(2), TDateTime(0), liste);
+  EXPECT_EQ(liste, V{});
 }
 
 TEST_F(DispensesEtRepasTest, ModelesDesAbsencesRepas) {
-  const Cardinal lettre = LettresTypes->Ajouter(u"Cantine");
-  const Cardinal sms = SMSTypes->Ajouter(u"Cantine");
+  const Cardinal lettre = AjouterLettreType(u"Cantine");
+  const Cardinal sms = AjouterSMSType(u"Cantine");
   TypeAbsenceRepas a = AbsencesRepas->NouvelArticle();
   a.NumeroEleve = Alice;
   a.NumeroLettreType = lettre;
@@ -130,13 +134,17 @@ TEST_F(DispensesEtRepasTest, ControlesDemiPension) {
     Double Date;
     Cardinal Numero;
     bool Saisi;
-  } cas[] = {{R::RepasMidi, 200, vide, false}, {R::RepasSoir, 201, soir, true}, {R::RepasMidi, 201, soir, false},
+  } cas[] = {{R::RepasMidi, 200, vide, false}, {R::RepasSoir, 201, soir, true},  {R::RepasMidi, 201, soir, false},
              {R::RepasMidi, 202, midi, true},  {R::RepasSoir, 202, midi, false}, {R::RepasMidi, 300, 0, false}};
   for (const auto& k : cas) {
     Cardinal numero = 99;
     EXPECT_EQ(Controles->ControleSaisi(k.Repas, numero, TDateTime(k.Date)), k.Saisi) << k.Date;
     EXPECT_EQ(numero, k.Numero) << k.Date;
   }
+  Cardinal numero = 0;
+  EXPECT_FALSE(Controles->ControleSaisi(R(2), numero, TDateTime(202)) ||
+               Controles->EstVerrouille(R(2), TDateTime(200)));
+  EXPECT_EQ(numero, midi);
 }
 
 }  // namespace DispensesEtRepasTest

@@ -26,9 +26,9 @@ using V = std::vector<Cardinal>;
 class PunitionsEtSanctionsTest : public ::testing::Test, public TVieScolaireEssai {
  protected:
   PunitionsEtSanctionsTest() {
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             NaturesPunition.get(), Punitions.get(), Reports.get(), Programmations.get(), NaturesSanction.get(),
-             Sanctions.get()})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{NaturesPunition.get(), Punitions.get(), Reports.get(),
+                                                   Programmations.get(), NaturesSanction.get(), Sanctions.get()})
       t->DeclarerReferences();
     Alice = AjouterEleve(u"Alice");
     TypeObjetDossier o = Objets->NouvelArticle();
@@ -81,11 +81,10 @@ class PunitionsEtSanctionsTest : public ::testing::Test, public TVieScolaireEssa
 
   Possede<TXiLieuDossier> Lieux = CreerPossede<TXiLieuDossier>();
   Possede<TXiObjetDossier> Objets = CreerPossede<TXiObjetDossier>();
-  Possede<TXiNaturePunition> NaturesPunition =
-      CreerPossede<TXiNaturePunition>(LettresTypes.get(), SMSTypes.get());
-  Possede<TXiPunition> Punitions = CreerPossede<TXiPunition>(Eleves.get(), LettresTypes.get(), Matieres.get(),
-                                                             NaturesPunition.get(), Objets.get(), Personnels.get(),
-                                                             Professeurs.get(), SMSTypes.get());
+  Possede<TXiNaturePunition> NaturesPunition = CreerPossede<TXiNaturePunition>(LettresTypes.get(), SMSTypes.get());
+  Possede<TXiPunition> Punitions =
+      CreerPossede<TXiPunition>(Eleves.get(), LettresTypes.get(), Matieres.get(), NaturesPunition.get(), Objets.get(),
+                                Personnels.get(), Professeurs.get(), SMSTypes.get());
   Possede<TXiReportPunition> Reports =
       CreerPossede<TXiReportPunition>(Lieux.get(), Personnels.get(), Professeurs.get());
   Possede<TXiProgrammationPunition> Programmations = CreerPossede<TXiProgrammationPunition>(
@@ -113,7 +112,7 @@ TEST_F(PunitionsEtSanctionsTest, NaturesDePunition) {
   EXPECT_EQ(NaturesPunition->NatureExclusionCours(), Exclusion);
   EXPECT_EQ(NaturesPunition->GenrePunition(Exclusion), GP::GP_ExclusionCours);
   EXPECT_EQ(NaturesPunition->GenrePunition(99), GP::GP_Autre);
-  const Cardinal lettre = LettresTypes->Ajouter(u"Retenue");
+  const Cardinal lettre = AjouterLettreType(u"Retenue");
   TypeNaturePunition l;
   NaturesPunition->Lire(Lignes, l);
   l.NumeroLettreType = lettre;

@@ -172,7 +172,7 @@ TEST_F(RetardsEtSuivisTest, SuivisParMediaEtParPersonnel) {
   Suivis->Lire(s2, s);
   s.Envoi.NumeroPersonnel = dupont;
   s.Reponse.NumeroPersonnel = dupont;
-  s.NumeroLettreType = LettresTypes->Ajouter(u"Retards");
+  s.NumeroLettreType = AjouterLettreType(u"Retards");
   Suivis->Modifier(s2, s);
   EXPECT_EQ(Suivis->ListeParEnvoiMedia(telephone), (V{s1, s3}));
   EXPECT_EQ(Suivis->ListeParReponseMedia(telephone), V{s2});

@@ -1,6 +1,6 @@
-// The school-life tables over the light teaching tables: pupils, teachers, subjects and staff
-// built without their own references, letter and SMS templates as plain stand-in tables, and
-// the base's association of the kinds of absence and lateness with their tables.
+// The school-life tables over the light teaching tables: pupils, teachers, subjects, staff and
+// the letter and SMS templates built without their own references, and the base's association
+// of the kinds of absence and lateness with their tables.
 #pragma once
 
 #include "tables/TableKel_AbsenceEleve.h"
@@ -8,33 +8,17 @@
 #include "tables/TableKel_AbsenceRepas.h"
 #include "tables/TableKel_ControleDemiPension.h"
 #include "tables/TableKel_Dispense.h"
+#include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_Media.h"
 #include "tables/TableKel_MotifAbsenceEleve.h"
 #include "tables/TableKel_MotifRetard.h"
 #include "tables/TableKel_Personnel.h"
 #include "tables/TableKel_Retard.h"
+#include "tables/TableKel_SMSType.h"
 #include "tables/TableKel_SuiviAbsenceRetard.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {
-
-// A template as the school-life tables see it: a record they may name.
-struct TypeModeleMessageEssai {
-  Cardinal Ident = 0;
-  String Libelle;
-};
-QL_RECORD(TypeModeleMessageEssai, Ident, Libelle)
-
-class TXiModeleMessageEssai : public TXiClientServeur<TypeModeleMessageEssai> {
-  QL_CLASS(TXiModeleMessageEssai, TXiClientServeur<TypeModeleMessageEssai>)
-
- public:
-  Cardinal Ajouter(const String& ALibelle) {
-    TypeModeleMessageEssai m;
-    m.Libelle = ALibelle;
-    return Creer(m);
-  }
-};
 
 struct TVieScolaireEssai : TEnseignementEssai {
   TVieScolaireEssai() {
@@ -48,28 +32,37 @@ struct TVieScolaireEssai : TEnseignementEssai {
              Retards.get(), AbsencesInternat.get(), Suivis.get()})
       t->DeclarerReferences();
   }
+  Cardinal AjouterLettreType(const String& ALibelle) {
+    TypeLettreTypeCP l = LettresTypes->NouvelArticle();
+    l.Libelle = ALibelle;
+    return LettresTypes->Creer(l);
+  }
+  Cardinal AjouterSMSType(const String& ALibelle) {
+    TypeSMSTypeCP m = SMSTypes->NouvelArticle();
+    m.Libelle = ALibelle;
+    return SMSTypes->Creer(m);
+  }
   Cardinal AjouterPersonnel(const String& ANom) {
     TypePersonnel p{};
     p.Nom = ANom;
     return Personnels->Creer(p);
   }
 
-  Possede<TXiModeleMessageEssai> LettresTypes = CreerPossede<TXiModeleMessageEssai>();
-  Possede<TXiModeleMessageEssai> SMSTypes = CreerPossede<TXiModeleMessageEssai>();
+  Possede<TXiLettreType> LettresTypes = CreerPossede<TXiLettreType>(nullptr, nullptr);
+  Possede<TXiSMSType> SMSTypes = CreerPossede<TXiSMSType>();
   Possede<TXiPersonnel> Personnels =
       CreerPossede<TXiPersonnel>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   Possede<TXiMotifAbsenceEleve> MotifsAbsence = CreerPossede<TXiMotifAbsenceEleve>(LettresTypes.get(), SMSTypes.get());
-  Possede<TXiAbsenceEleve> Absences = CreerPossede<TXiAbsenceEleve>(Eleves.get(), LettresTypes.get(),
-                                                                    MotifsAbsence.get(), Professeurs.get(),
-                                                                    SMSTypes.get());
+  Possede<TXiAbsenceEleve> Absences = CreerPossede<TXiAbsenceEleve>(
+      Eleves.get(), LettresTypes.get(), MotifsAbsence.get(), Professeurs.get(), SMSTypes.get());
   Possede<TXiControleDemiPension> Controles = CreerPossede<TXiControleDemiPension>();
   Possede<TXiDispense> Dispenses = CreerPossede<TXiDispense>(Eleves.get(), Matieres.get());
   Possede<TXiAbsenceRepas> AbsencesRepas =
       CreerPossede<TXiAbsenceRepas>(Eleves.get(), LettresTypes.get(), SMSTypes.get());
   Possede<TXiMedia> Medias = CreerPossede<TXiMedia>();
   Possede<TXiMotifRetard> MotifsRetard = CreerPossede<TXiMotifRetard>(LettresTypes.get(), SMSTypes.get());
-  Possede<TXiRetard> Retards = CreerPossede<TXiRetard>(Eleves.get(), LettresTypes.get(), MotifsRetard.get(),
-                                                       Professeurs.get(), SMSTypes.get());
+  Possede<TXiRetard> Retards =
+      CreerPossede<TXiRetard>(Eleves.get(), LettresTypes.get(), MotifsRetard.get(), Professeurs.get(), SMSTypes.get());
   Possede<TXiAbsenceInternat> AbsencesInternat =
       CreerPossede<TXiAbsenceInternat>(Eleves.get(), LettresTypes.get(), MotifsAbsence.get(), SMSTypes.get());
   Possede<TXiSuiviAbsenceRetard> Suivis = CreerPossede<TXiSuiviAbsenceRetard>(
