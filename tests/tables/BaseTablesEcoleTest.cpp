@@ -456,8 +456,8 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* simulations = Ajouter<TXiSimulation>(professeursEcole);
     Ajouter<TXiCoefficientGeneral>(classes, jeuxCoefficient, matieres, periodes, simulations);
     // Letter and SMS templates; the kinds of person messages name.
-    Ajouter<TXiLettreType>(entetes, fichiersExternes);
-    Ajouter<TXiSMSType>();
+    auto* lettresTypes = Ajouter<TXiLettreType>(entetes, fichiersExternes);
+    auto* smsTypes = Ajouter<TXiSMSType>();
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Professeur, professeursEcole);
       AAssoc.Declarer(TypeGenreIndividuMessage::GIM_Responsable, responsables);
@@ -608,8 +608,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiMention>();
     Ajouter<TXiNature>();
     Ajouter<TXiNoteExamen>(eleves, metaMatieres, periodes);
-    // Internships (the follow-up's letter and SMS templates, file places and objects are not
-    // built yet).
+    // Internships (the follow-up's file places and objects are not built yet).
     auto* sujetsStage = Ajouter<TXiSujetDeStage>();
     auto* typesStage = Ajouter<TXiTypeDeStage>();
     auto* offres = Ajouter<TXiOffreDeStage>(entreprises, sujetsStage, typesStage);
@@ -620,7 +619,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* maitres = Ajouter<TXiMaitreDeStage>(authentifiants, civilites, coordonnees, entreprises, fonctionsEntreprise);
     Ajouter<TXiRelationStageMaitreDeStage>(maitres, stages);
     Ajouter<TXiRelationStageProfesseur>(professeursEcole, stages);
-    Ajouter<TXiSuiviStage>(nullptr, nullptr, maitres, nullptr, nullptr, stages);
+    Ajouter<TXiSuiviStage>(lettresTypes, nullptr, maitres, nullptr, smsTypes, stages);
     // Rights precisions and internship-session dates.
     Ajouter<TXiPrecisionDroit>(autorisations, copiesGroupe, copiesUtilisateur, cours, professeursEcole, salles);
     Ajouter<TXiDatesSession>(sessionsStage);
