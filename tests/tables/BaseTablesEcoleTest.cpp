@@ -656,15 +656,15 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreEspace::Espace_Etablissement, personnels);
     });
     // Web news, events, categories and establishment documents.
-    auto* documents = Ajouter<TXiDocJointEtablissement>(fichiersExternes);
+    auto* documentsEtablissement = Ajouter<TXiDocJointEtablissement>(fichiersExternes);
     auto* categories = Ajouter<TXiInternetCategorie>(fichiersExternes);
     auto* enumeres = Ajouter<TXiInternetEnumere>();
     auto* evenements = Ajouter<TXiInternetEvenement>(inspecteurs, personnels, professeursEcole);
     auto* actualites = Ajouter<TXiInternetInfosDiverses>(categories, enumeres, personnels, professeursEcole);
-    Ajouter<TXiInternetRelationActualiteDocJointEtablissement>(documents, actualites);
+    Ajouter<TXiInternetRelationActualiteDocJointEtablissement>(documentsEtablissement, actualites);
     Ajouter<TXiInternetRelationActualitePublic>(classes, eleves, groupes, inspecteurs, actualites, maitres, personnels,
                                                 professeursEcole, responsables);
-    Ajouter<TXiInternetRelationEvenementDocJointEtablissement>(documents, evenements);
+    Ajouter<TXiInternetRelationEvenementDocJointEtablissement>(documentsEtablissement, evenements);
     Ajouter<TXiInternetRelationEvenementPublic>(classes, groupes, inspecteurs, evenements, personnels,
                                                 professeursEcole);
     // Web menus and questionnaires.
