@@ -121,6 +121,17 @@ M Champ(const TXiClientServeur<T>& ATable, Cardinal ANumero, M T::*AChamp, const
   return contenu ? contenu->*AChamp : ADefaut;
 }
 
+// Field F of each of the records ANumeros, in their order (M{} for a number that is no record):
+// the values a relation table answers for a list of its links.
+template <typename T, typename M>
+std::vector<M> ChampDesArticles(const TXiClientServeur<T>& ATable, const std::vector<Cardinal>& ANumeros,
+                                M T::*AChamp) {
+  std::vector<M> valeurs;
+  valeurs.reserve(ANumeros.size());
+  for (Cardinal n : ANumeros) valeurs.push_back(Champ(ATable, n, AChamp));
+  return valeurs;
+}
+
 // The length of the longest text field F among the records ACondition accepts (0 when none).
 template <typename T, typename C>
 Cardinal LongueurMaxTexte(const TXiClientServeur<T>& ATable, String T::*AChamp, C&& ACondition) {

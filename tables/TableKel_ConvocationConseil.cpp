@@ -63,7 +63,8 @@ std::vector<Cardinal> TXiConvocationConseil::SelectionParGenreConvoqueConvoque(C
   return SelectionPar(
       IndexConvoqueConseil,
       [&](Cardinal, const TCVC& AContenu) {
-        return Champ(*FConseils, AContenu.NumeroConseil, &TypeConseilDeClasse::NumeroSession) == ASession;
+        const TypeConseilDeClasse* conseil = ContenuSiExiste(*FConseils, AContenu.NumeroConseil);
+        return conseil && conseil->NumeroSession == ASession;
       },
       &TCVC::GenreConvoque, AGenre, &TCVC::NumeroConvoque, AConvoque);
 }

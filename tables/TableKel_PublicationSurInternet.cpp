@@ -137,44 +137,23 @@ Cardinal TXiPublicationSurInternet_Base::IdentEnvoiEmail() {
   return CategorieSous(IdentCategorie(0, u"Divers", 0), u"EnvoiEmail", 0);
 }
 
+Cardinal TXiPublicationSurInternet_Base::VariableSous(Cardinal ACategorie, const String& ANom) {
+  return ACategorie == 0 ? 0 : ChercherVariable(ACategorie, ANom, 0);
+}
+
+String TXiPublicationSurInternet_Base::TexteSous(Cardinal ACategorie, const String& ANom) {
+  return ACategorie == 0 ? String() : LireValeurTexte(ACategorie, ANom, 0);
+}
+
 Cardinal TXiPublicationSurInternet_Base::NumeroAdresseServeur() {
-  const Cardinal onglet = IdentOngletTelechargement();
-  return onglet ? ChercherVariable(onglet, u"AdresseServeur", 0) : 0;
+  return VariableSous(IdentOngletTelechargement(), u"AdresseServeur");
 }
-
-Cardinal TXiPublicationSurInternet_Base::NumeroPortTCP() {
-  const Cardinal onglet = IdentOngletTelechargement();
-  return onglet ? ChercherVariable(onglet, u"PortTCP", 0) : 0;
-}
-
-String TXiPublicationSurInternet_Base::AdresseServeur() {
-  const Cardinal onglet = IdentOngletTelechargement();
-  return onglet ? LireValeurTexte(onglet, u"AdresseServeur", 0) : String();
-}
-
-String TXiPublicationSurInternet_Base::PortTCP() {
-  const Cardinal onglet = IdentOngletTelechargement();
-  return onglet ? LireValeurTexte(onglet, u"PortTCP", 0) : String();
-}
-
-Cardinal TXiPublicationSurInternet_Base::NumeroEmailWebmaster() {
-  const Cardinal envoi = IdentEnvoiEmail();
-  return envoi ? ChercherVariable(envoi, u"Webmaster", 0) : 0;
-}
-
-Cardinal TXiPublicationSurInternet_Base::NumeroEmailSecretariat() {
-  const Cardinal envoi = IdentEnvoiEmail();
-  return envoi ? ChercherVariable(envoi, u"Secretariat", 0) : 0;
-}
-
-String TXiPublicationSurInternet_Base::EmailWebmaster() {
-  const Cardinal envoi = IdentEnvoiEmail();
-  return envoi ? LireValeurTexte(envoi, u"Webmaster", 0) : String();
-}
-
-String TXiPublicationSurInternet_Base::EmailSecretariat() {
-  const Cardinal envoi = IdentEnvoiEmail();
-  return envoi ? LireValeurTexte(envoi, u"Secretariat", 0) : String();
-}
+Cardinal TXiPublicationSurInternet_Base::NumeroPortTCP() { return VariableSous(IdentOngletTelechargement(), u"PortTCP"); }
+String TXiPublicationSurInternet_Base::AdresseServeur() { return TexteSous(IdentOngletTelechargement(), u"AdresseServeur"); }
+String TXiPublicationSurInternet_Base::PortTCP() { return TexteSous(IdentOngletTelechargement(), u"PortTCP"); }
+Cardinal TXiPublicationSurInternet_Base::NumeroEmailWebmaster() { return VariableSous(IdentEnvoiEmail(), u"Webmaster"); }
+Cardinal TXiPublicationSurInternet_Base::NumeroEmailSecretariat() { return VariableSous(IdentEnvoiEmail(), u"Secretariat"); }
+String TXiPublicationSurInternet_Base::EmailWebmaster() { return TexteSous(IdentEnvoiEmail(), u"Webmaster"); }
+String TXiPublicationSurInternet_Base::EmailSecretariat() { return TexteSous(IdentEnvoiEmail(), u"Secretariat"); }
 
 }  // namespace ql

@@ -85,6 +85,9 @@ class TXiPublicationSurInternet_Base : public TXiClientServeur<TypePublicationSu
  private:
   // The child category of a category; 0 under no category, so a path stops at a missing node.
   Cardinal CategorieSous(Cardinal ACategorie, const String& ANom, Cardinal AIndice);
+  // A variable of a category, and its text; nothing under no category.
+  Cardinal VariableSous(Cardinal ACategorie, const String& ANom);
+  String TexteSous(Cardinal ACategorie, const String& ANom);
   Cardinal IdentOngletTelechargement();
   Cardinal IdentEnvoiEmail();
   void AjouterDescendants(Cardinal APere, const String& ANom, Cardinal AIndice, std::vector<Cardinal>& AListe,

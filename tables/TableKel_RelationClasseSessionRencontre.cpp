@@ -34,9 +34,7 @@ std::vector<Cardinal> TXiRelationClasseSessionRencontre::ListeParSession(Cardina
 }
 
 std::vector<Cardinal> TXiRelationClasseSessionRencontre::ClassesDeLaSession(Cardinal ASession) {
-  std::vector<Cardinal> classes;
-  for (Cardinal n : ListeParSession(ASession)) classes.push_back(Champ(*this, n, &TRCSR::NumeroClasse));
-  return classes;
+  return ChampDesArticles(*this, ListeParSession(ASession), &TRCSR::NumeroClasse);
 }
 
 }  // namespace ql

@@ -43,15 +43,11 @@ std::vector<Cardinal> TXiRelationRencontreResponsable::ListeParResponsable(Cardi
 }
 
 std::vector<Cardinal> TXiRelationRencontreResponsable::ResponsablesDeLaRencontre(Cardinal ARencontre) {
-  std::vector<Cardinal> responsables;
-  for (Cardinal n : ListeParRencontre(ARencontre)) responsables.push_back(Champ(*this, n, &TRRR::NumeroResponsable));
-  return responsables;
+  return ChampDesArticles(*this, ListeParRencontre(ARencontre), &TRRR::NumeroResponsable);
 }
 
 std::vector<Cardinal> TXiRelationRencontreResponsable::RencontresDuResponsable(Cardinal AResponsable) {
-  std::vector<Cardinal> rencontres;
-  for (Cardinal n : ListeParResponsable(AResponsable)) rencontres.push_back(Champ(*this, n, &TRRR::NumeroRencontre));
-  return rencontres;
+  return ChampDesArticles(*this, ListeParResponsable(AResponsable), &TRRR::NumeroRencontre);
 }
 
 bool TXiRelationRencontreResponsable::EstResponsableDeLaRencontre(Cardinal ARencontre, Cardinal AResponsable) {

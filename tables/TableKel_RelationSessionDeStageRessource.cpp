@@ -48,19 +48,14 @@ std::vector<Cardinal> TXiRelationSessionDeStageRessource::ListeParGenreRessource
 
 std::vector<Cardinal> TXiRelationSessionDeStageRessource::ArticlesParGenreRessourceRessource(
     Cardinal ARessource, TypeGenreRessource AGenre) {
-  std::vector<Cardinal> sessions;
-  for (Cardinal n : ListeParGenreRessourceRessource(ARessource, AGenre))
-    sessions.push_back(Champ(*this, n, &TRSDSR::NumeroSessionDeStage));
-  return sessions;
+  return ChampDesArticles(*this, ListeParGenreRessourceRessource(ARessource, AGenre), &TRSDSR::NumeroSessionDeStage);
 }
 
 std::vector<Cardinal> TXiRelationSessionDeStageRessource::ArticlesParSessionDeStageGenreRessource(
     Cardinal ASession, TypeGenreRessource AGenre) {
-  std::vector<Cardinal> ressources;
-  for (Cardinal n : ListePar(IndexSessionRessource, &TRSDSR::NumeroSessionDeStage, ASession, &TRSDSR::GenreRessource,
-                             AGenre))
-    ressources.push_back(Champ(*this, n, &TRSDSR::NumeroRessource));
-  return ressources;
+  return ChampDesArticles(
+      *this, ListePar(IndexSessionRessource, &TRSDSR::NumeroSessionDeStage, ASession, &TRSDSR::GenreRessource, AGenre),
+      &TRSDSR::NumeroRessource);
 }
 
 }  // namespace ql

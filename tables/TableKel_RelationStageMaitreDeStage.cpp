@@ -8,15 +8,6 @@ namespace ql {
 using namespace OutilsTables;
 using TRSMDS = TypeRelationStageMaitreDeStage;
 
-namespace TableKel_RelationStageMaitreDeStage {
-std::vector<Cardinal> ChampDesLiens(const TXiRelationStageMaitreDeStage_Base& ATable, const std::vector<Cardinal>& ALiens,
-                                    Cardinal TRSMDS::*AChamp) {
-  std::vector<Cardinal> valeurs;
-  for (Cardinal n : ALiens) valeurs.push_back(Champ(ATable, n, AChamp));
-  return valeurs;
-}
-}  // namespace TableKel_RelationStageMaitreDeStage
-
 
 TXiRelationStageMaitreDeStage_Base::TXiRelationStageMaitreDeStage_Base(TXiMaitreDeStage* AMaitres, TXiStage* AStages)
     : FMaitres(AMaitres), FStages(AStages) {
@@ -40,7 +31,7 @@ std::vector<Cardinal> TXiRelationStageMaitreDeStage_Base::ListeParStage(Cardinal
 }
 
 std::vector<Cardinal> TXiRelationStageMaitreDeStage_Base::ArticlesParStage(Cardinal AStage) {
-  return TableKel_RelationStageMaitreDeStage::ChampDesLiens(*this, ListePar(IndexStageMaitre, &TRSMDS::NumeroStage, AStage), &TRSMDS::NumeroMaitreDeStage);
+  return ChampDesArticles(*this, ListePar(IndexStageMaitre, &TRSMDS::NumeroStage, AStage), &TRSMDS::NumeroMaitreDeStage);
 }
 
 void TXiRelationStageMaitreDeStage::InitialiserArticle(TRSMDS& AContenu) {
@@ -52,11 +43,11 @@ std::vector<Cardinal> TXiRelationStageMaitreDeStage::ListeParMaitreDeStage(Cardi
 }
 
 std::vector<Cardinal> TXiRelationStageMaitreDeStage::ArticlesParStage(Cardinal AStage) {
-  return TableKel_RelationStageMaitreDeStage::ChampDesLiens(*this, ListeParStage(AStage), &TRSMDS::NumeroMaitreDeStage);
+  return ChampDesArticles(*this, ListeParStage(AStage), &TRSMDS::NumeroMaitreDeStage);
 }
 
 std::vector<Cardinal> TXiRelationStageMaitreDeStage::ArticlesParMaitreDeStage(Cardinal AMaitre) {
-  return TableKel_RelationStageMaitreDeStage::ChampDesLiens(*this, ListeParMaitreDeStage(AMaitre), &TRSMDS::NumeroStage);
+  return ChampDesArticles(*this, ListeParMaitreDeStage(AMaitre), &TRSMDS::NumeroStage);
 }
 
 }  // namespace ql

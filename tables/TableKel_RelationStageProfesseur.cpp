@@ -8,15 +8,6 @@ namespace ql {
 using namespace OutilsTables;
 using TRSP = TypeRelationStageProfesseur;
 
-namespace TableKel_RelationStageProfesseur {
-std::vector<Cardinal> ChampDesLiens(const TXiRelationStageProfesseur_Base& ATable, const std::vector<Cardinal>& ALiens,
-                                    Cardinal TRSP::*AChamp) {
-  std::vector<Cardinal> valeurs;
-  for (Cardinal n : ALiens) valeurs.push_back(Champ(ATable, n, AChamp));
-  return valeurs;
-}
-}  // namespace TableKel_RelationStageProfesseur
-
 TXiRelationStageProfesseur_Base::TXiRelationStageProfesseur_Base(TXiProfesseur* AProfesseurs, TXiStage* AStages)
     : FProfesseurs(AProfesseurs), FStages(AStages) {
   IndexStageProfesseur = DeclarerIndex(true, {u"NumeroStage", u"NumeroProfesseur"});
@@ -47,16 +38,16 @@ std::vector<Cardinal> TXiRelationStageProfesseur_Base::ListeParStage(Cardinal AS
 }
 
 std::vector<Cardinal> TXiRelationStageProfesseur_Base::ArticlesParStageBis(Cardinal AStage) {
-  return TableKel_RelationStageProfesseur::ChampDesLiens(
+  return ChampDesArticles(
       *this, ListePar(IndexStageProfesseur, &TRSP::NumeroStage, AStage), &TRSP::NumeroProfesseur);
 }
 
 std::vector<Cardinal> TXiRelationStageProfesseur_Base::ArticlesParStage(Cardinal AStage) {
-  return TableKel_RelationStageProfesseur::ChampDesLiens(*this, ListeParStage(AStage), &TRSP::NumeroProfesseur);
+  return ChampDesArticles(*this, ListeParStage(AStage), &TRSP::NumeroProfesseur);
 }
 
 std::vector<Cardinal> TXiRelationStageProfesseur_Base::ArticlesParProfesseur(Cardinal AProfesseur) {
-  return TableKel_RelationStageProfesseur::ChampDesLiens(
+  return ChampDesArticles(
       *this, ListePar(IndexProfesseurStage, &TRSP::NumeroProfesseur, AProfesseur), &TRSP::NumeroStage);
 }
 

@@ -1,6 +1,8 @@
 #include "tables/TableKel_SuiviStage.h"
 
 #include "tables/OutilsTables.h"
+#include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_SMSType.h"
 #include "tables/TableKel_MaitreDeStage.h"
 #include "tables/TableKel_Stage.h"
 
@@ -8,9 +10,9 @@ namespace ql {
 using namespace OutilsTables;
 using TSuiviS = TypeSuiviStage;
 
-TXiSuiviStage_Base::TXiSuiviStage_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ALieuxDossier,
+TXiSuiviStage_Base::TXiSuiviStage_Base(TXiLettreType* ALettresTypes, TXiClientServeur_* ALieuxDossier,
                                        TXiMaitreDeStage* AMaitres, TXiClientServeur_* AObjetsDossier,
-                                       TXiClientServeur_* ASMSTypes, TXiStage* AStages)
+                                       TXiSMSType* ASMSTypes, TXiStage* AStages)
     : FLettresTypes(ALettresTypes),
       FLieuxDossier(ALieuxDossier),
       FMaitres(AMaitres),

@@ -9,7 +9,9 @@
 
 namespace ql {
 
+class TXiLettreType;
 class TXiMaitreDeStage;
+class TXiSMSType;
 class TXiStage;
 
 struct TypeSuiviStage {
@@ -26,25 +28,25 @@ struct TypeSuiviStage {
 QL_RECORD(TypeSuiviStage, Ident, NumeroStage, NumeroObjetDossier, Date, NumeroLieuDossier, Commentaire,
           NumeroLettreType, NumeroSMSType, NumeroMaitreDeStage)
 
-// The letter and SMS templates and the file places and objects belong to the school-life
-// tables: they are taken as tables of any kind, so this unit does not depend on theirs.
+// The file places and objects belong to the school-life tables, not built yet: they are taken as
+// tables of any kind.
 class TXiSuiviStage_Base : public TXiClientServeur<TypeSuiviStage> {
   QL_CLASS(TXiSuiviStage_Base, TXiClientServeur<TypeSuiviStage>)
 
  public:
-  TXiSuiviStage_Base(TXiClientServeur_* ALettresTypes, TXiClientServeur_* ALieuxDossier, TXiMaitreDeStage* AMaitres,
-                     TXiClientServeur_* AObjetsDossier, TXiClientServeur_* ASMSTypes, TXiStage* AStages);
+  TXiSuiviStage_Base(TXiLettreType* ALettresTypes, TXiClientServeur_* ALieuxDossier, TXiMaitreDeStage* AMaitres,
+                     TXiClientServeur_* AObjetsDossier, TXiSMSType* ASMSTypes, TXiStage* AStages);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettre);
   std::vector<Cardinal> ListeParSMSType(Cardinal ASMS);
 
  protected:
-  TXiClientServeur_* FLettresTypes;
+  TXiLettreType* FLettresTypes;
   TXiClientServeur_* FLieuxDossier;
   TXiMaitreDeStage* FMaitres;
   TXiClientServeur_* FObjetsDossier;
-  TXiClientServeur_* FSMSTypes;
+  TXiSMSType* FSMSTypes;
   TXiStage* FStages;
   using TIndex = TIndexComparaison<TypeSuiviStage>;
   TIndex* IndexStageDate;   // N (NumeroStage, Date)

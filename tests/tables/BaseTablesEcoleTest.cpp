@@ -270,6 +270,21 @@
 #include "tables/TableKel_ServicePrevisionnel.h"
 #include "tables/TableKel_StructureClassePrev.h"
 #include "tables/TableKel_StructurePRV.h"
+// Web news, events, documents, menus and questionnaires.
+#include "tables/TableKel_DocJointEtablissement.h"
+#include "tables/TableKel_InternetAliment.h"
+#include "tables/TableKel_InternetCategorie.h"
+#include "tables/TableKel_InternetEnumere.h"
+#include "tables/TableKel_InternetEvenement.h"
+#include "tables/TableKel_InternetInfosDiverses.h"
+#include "tables/TableKel_InternetListeReponse.h"
+#include "tables/TableKel_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/TableKel_InternetRelationActualitePublic.h"
+#include "tables/TableKel_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/TableKel_InternetRelationEvenementPublic.h"
+#include "tables/TableKel_InternetRelationRepasAliment.h"
+#include "tables/TableKel_InternetRepas.h"
+#include "tables/TableKel_InternetReponseQuest.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -655,6 +670,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiSMSEnvoye>(smsTypes);
     // Internships (the follow-up's letter and SMS templates, file places and objects are not
     // built yet).
+    // Internships (the follow-up's file places and objects are not built yet).
     auto* sujetsStage = Ajouter<TXiSujetDeStage>();
     auto* typesStage = Ajouter<TXiTypeDeStage>();
     auto* offres = Ajouter<TXiOffreDeStage>(entreprises, sujetsStage, typesStage);
@@ -665,7 +681,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* maitres = Ajouter<TXiMaitreDeStage>(authentifiants, civilites, coordonnees, entreprises, fonctionsEntreprise);
     Ajouter<TXiRelationStageMaitreDeStage>(maitres, stages);
     Ajouter<TXiRelationStageProfesseur>(professeursEcole, stages);
-    Ajouter<TXiSuiviStage>(nullptr, nullptr, maitres, nullptr, nullptr, stages);
+    Ajouter<TXiSuiviStage>(lettresTypes, nullptr, maitres, nullptr, smsTypes, stages);
     // Rights precisions and internship-session dates.
     Ajouter<TXiPrecisionDroit>(autorisations, copiesGroupe, copiesUtilisateur, cours, professeursEcole, salles);
     Ajouter<TXiDatesSession>(sessionsStage);
@@ -700,6 +716,38 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreEspace::Espace_Entreprise, maitres);
       AAssoc.Declarer(TypeGenreEspace::Espace_Academie, inspecteurs);
       AAssoc.Declarer(TypeGenreEspace::Espace_Etablissement, personnels);
+    });
+    // Web news, events, categories and establishment documents.
+    auto* documentsEtablissement = Ajouter<TXiDocJointEtablissement>(fichiersExternes);
+    auto* categories = Ajouter<TXiInternetCategorie>(fichiersExternes);
+    auto* enumeres = Ajouter<TXiInternetEnumere>();
+    auto* evenements = Ajouter<TXiInternetEvenement>(inspecteurs, personnels, professeursEcole);
+    auto* actualites = Ajouter<TXiInternetInfosDiverses>(categories, enumeres, personnels, professeursEcole);
+    Ajouter<TXiInternetRelationActualiteDocJointEtablissement>(documentsEtablissement, actualites);
+    Ajouter<TXiInternetRelationActualitePublic>(classes, eleves, groupes, inspecteurs, actualites, maitres, personnels,
+                                                professeursEcole, responsables);
+    Ajouter<TXiInternetRelationEvenementDocJointEtablissement>(documentsEtablissement, evenements);
+    Ajouter<TXiInternetRelationEvenementPublic>(classes, groupes, inspecteurs, evenements, personnels,
+                                                professeursEcole);
+    // Web menus and questionnaires.
+    auto* repas = Ajouter<TXiInternetRepas>();
+    auto* aliments = Ajouter<TXiInternetAliment>();
+    Ajouter<TXiInternetRelationRepasAliment>(aliments, repas);
+    Ajouter<TXiInternetListeReponse>(enumeres);
+    Ajouter<TXiInternetReponseQuest>(eleves, actualites);
+    // The former teachers' table (history) is not built yet.
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreInternetPublic::InternetPublic_Classe, classes);
+      AAssoc.Declarer(TypeGenreInternetPublic::InternetPublic_Groupe, groupes);
+      AAssoc.Declarer(TypeGenreInternetPublic::InternetPublic_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreInternetPublic::InternetPublic_Parent, responsables);
+      AAssoc.Declarer(TypeGenreInternetPublic::InternetPublic_Eleve, eleves);
+      AAssoc.Declarer(TypeGenreInternetPublic::InternetPublic_MaitreDeStage, maitres);
+      AAssoc.Declarer(TypeGenreInternetPublic::InternetPublic_Inspecteur, inspecteurs);
+      AAssoc.Declarer(TypeGenreInternetPublic::InternetPublic_Personnel, personnels);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Inspecteur, inspecteurs);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Personnel, personnels);
+      AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
     });
   }
 
@@ -1052,6 +1100,20 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiEvaluationHistorique", {u"NumeroMatiere", u"NumeroMatiereLVE", u"NumeroNiveau", u"NumeroIndividu"}},
       {u"TXiRelationEvaluationSousItem", {u"NumeroCompetence", u"NumeroSousItem", u"NumeroEvaluation"}},
       {u"TXiRelationEvaluationEleve", {u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroRelationEvaluationSousItem"}},
+      {u"TXiDocJointEtablissement", {u"LienExterne.NumeroFichierExterne"}},
+      {u"TXiInternetCategorie", {u"NumeroFichierExterne"}},
+      {u"TXiInternetEnumere", {}},
+      {u"TXiInternetEvenement", {u"NumeroIndividu"}},
+      {u"TXiInternetInfosDiverses", {u"NumeroCategorie", u"NumeroEnumere", u"NumeroIndividu"}},
+      {u"TXiInternetRelationActualiteDocJointEtablissement", {u"NumeroDocJointEtablissement", u"NumeroInternetActualite"}},
+      {u"TXiInternetRelationActualitePublic", {u"NumeroInternetActualite", u"NumeroPublic"}},
+      {u"TXiInternetRelationEvenementDocJointEtablissement", {u"NumeroDocJointEtablissement", u"NumeroInternetEvenement"}},
+      {u"TXiInternetRelationEvenementPublic", {u"NumeroInternetEvenement", u"NumeroPublic"}},
+      {u"TXiInternetRepas", {}},
+      {u"TXiInternetAliment", {}},
+      {u"TXiInternetRelationRepasAliment", {u"NumeroInternetAliment", u"NumeroInternetRepas"}},
+      {u"TXiInternetListeReponse", {u"NumeroEnumere"}},
+      {u"TXiInternetReponseQuest", {u"NumeroEleve", u"NumeroInternetInfosDiverses"}},
   };
   return r;
 }

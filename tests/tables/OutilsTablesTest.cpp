@@ -83,6 +83,10 @@ TEST_F(OutilsTablesTest, ChampDUnArticleOuValeurParDefaut) {
   ASSERT_TRUE(Table->Supprimer(Martin));
   EXPECT_EQ(Champ(*Table, Martin, &T::NumeroGroupe), 0u);
   EXPECT_EQ(ContenuSiExiste(*Table, Martin), nullptr);
+  // One field of each record of a list, in its order; the default for a number that is no record.
+  EXPECT_EQ(ChampDesArticles(*Table, {Evry, Dupont, Martin, Evry}, &T::NumeroGroupe),
+            (std::vector<Cardinal>{2, 1, 0, 2}));
+  EXPECT_TRUE(ChampDesArticles(*Table, {}, &T::Age).empty());
 }
 
 TEST_F(OutilsTablesTest, RechercheTolerantAuxAccentsEtALaCasse) {

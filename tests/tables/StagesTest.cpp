@@ -12,6 +12,7 @@
 #include "tables/TableKel_MaitreDeStage.h"
 #include "tables/TableKel_OffreDeStage.h"
 #include "tables/TableKel_PrecisionDroit.h"
+#include "tables/TableKel_SMSType.h"
 #include "tables/TableKel_RelationSessionDeStageRessource.h"
 #include "tables/TableKel_RelationStageMaitreDeStage.h"
 #include "tables/TableKel_RelationStageProfesseur.h"
@@ -154,10 +155,11 @@ class StagesTest : public ::testing::Test, protected TReunionsEssai {
       CreerPossede<TXiRelationStageMaitreDeStage>(Maitres.get(), Stages.get());
   Possede<TXiRelationStageProfesseur> LiensProfs =
       CreerPossede<TXiRelationStageProfesseur>(Professeurs.get(), Stages.get());
-  // The school-life tables of letters, SMS, places and objects: one plain table stands for each.
+  // The school-life file objects are not built yet: a plain table stands for them.
   Possede<TXiSujetDeStage> Objets = CreerPossede<TXiSujetDeStage>();
+  Possede<TXiSMSType> SMSTypes = CreerPossede<TXiSMSType>();
   Possede<TXiSuiviStage> Suivis =
-      CreerPossede<TXiSuiviStage>(nullptr, nullptr, Maitres.get(), Objets.get(), nullptr, Stages.get());
+      CreerPossede<TXiSuiviStage>(nullptr, nullptr, Maitres.get(), Objets.get(), SMSTypes.get(), Stages.get());
   Possede<TXiDatesSession> DatesSessions = CreerPossede<TXiDatesSession>(Sessions.get());
   Cardinal EnEntreprise = 0, Entreprise = 0, Autre = 0, Sujet = 0, Eleve = 0, Eleve2 = 0;
 };
@@ -427,6 +429,17 @@ TEST_F(StagesTest, TuteursReferentsEtSuivi) {
   EXPECT_EQ(Suivis->ListeParObjetDossier(visite), (V{s2, s1}));
   EXPECT_EQ(Suivis->ListeParLettreType(0), (V{s2, s1}));
   EXPECT_EQ(Suivis->ListeParSMSType(1), V{});
+  TypeSMSTypeCP sms{};
+  sms.Libelle = u"Rappel";
+  const Cardinal rappel = SMSTypes->Creer(sms);
+  TypeSuiviStage parSMS;
+  Suivis->Lire(s1, parSMS);
+  parSMS.NumeroSMSType = rappel;
+  Suivis->Modifier(s1, parSMS);
+  parSMS.NumeroSMSType = rappel + 1;
+  EXPECT_THROW(Suivis->Modifier(s1, parSMS), EExceptionReferencementInvalide);
+  EXPECT_EQ(Suivis->ListeParSMSType(rappel), V{s1});
+  EXPECT_THROW(SMSTypes->Supprimer(rappel), EExceptionReferencementArticleSurSuppression);
   EXPECT_EQ(Suivis->ListeParLieuDossier(0).size(), 2u);
   EXPECT_THROW(Objets->Supprimer(visite), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(Maitres->Supprimer(m1), EExceptionReferencementArticleSurSuppression);
