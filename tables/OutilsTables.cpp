@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "foundation/core/EnsembleCardinal.h"
 #include "foundation/serialization/AttributsRTTI.h"
@@ -68,6 +69,28 @@ void VerifierIndiceParametres(StringView AJeu, Int64 AValeur, Int64 AMin, Int64 
   if (AValeur < AMin || AValeur > AMax)
     throw ERangeError(Format(u"Paramètres %s : %s hors limites (%d, attendu de %d à %d)",
                              {String(AJeu), String(ANom), AValeur, AMin, AMax}));
+}
+
+bool LiensFormentUnCycle(const std::vector<std::pair<Cardinal, Cardinal>>& ALiens) {
+  std::unordered_map<Cardinal, Cardinal> peres;
+  for (const auto& [pere, fils] : ALiens) peres[fils] = pere;
+  // 1: on the walk being made, 2: known to reach no loop.
+  std::unordered_map<Cardinal, Byte> etats;
+  std::vector<Cardinal> chemin;
+  for (const auto& lien : peres) {
+    Cardinal noeud = lien.first;
+    while (etats[noeud] == 0) {
+      etats[noeud] = 1;
+      chemin.push_back(noeud);
+      const auto pere = peres.find(noeud);
+      if (pere == peres.end()) break;
+      noeud = pere->second;
+      if (etats[noeud] == 1) return true;
+    }
+    for (Cardinal n : chemin) etats[n] = 2;
+    chemin.clear();
+  }
+  return false;
 }
 
 }  // namespace ql::OutilsTables

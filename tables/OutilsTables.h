@@ -227,6 +227,12 @@ bool EstOriginePredefinie(const TXiClientServeur<T>& ATable, Cardinal ANumero, E
 // Whether two domains share one of the weeks 1 to 52 (the only weeks the tables test).
 bool DomainesSeRencontrent(const TypeDomaine& A, const TypeDomaine& B);
 
+// --- Trees of links -----------------------------------------------------------------------------
+
+// Whether the (father, child) links make a node its own ancestor (a node that is its own father
+// included). Each child is taken with its last father.
+bool LiensFormentUnCycle(const std::vector<std::pair<Cardinal, Cardinal>>& ALiens);
+
 // --- Older stored forms ----------------------------------------------------------------------
 
 // Copies every plain field (numbers, booleans, enumerations, sets, fixed arrays; nested fields by

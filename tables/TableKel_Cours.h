@@ -10,6 +10,7 @@
 #include "tables/OutilsTables.h"
 #include "tables/Type_EtatCours.h"
 #include "tables/Type_GenrePeriode.h"
+#include "tables/Type_ModaliteDElection.h"
 #include "tables/Type_RaisonEchec.h"
 
 namespace ql {
@@ -53,8 +54,6 @@ QL_ENUM(TypeModeRepartition, Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personna
 enum class TypeGenreHomogeneiteCours : Byte { hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene };
 QL_ENUM(TypeGenreHomogeneiteCours, hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene)
 using TypeHomogeneiteCours = SetOf<TypeGenreHomogeneiteCours, 0, 3>;
-enum class TypeModaliteDElection : Byte { SansModalite, Sans, Obligatoire, Facultative, Normale, Extra };
-QL_ENUM(TypeModaliteDElection, SansModalite, Sans, Obligatoire, Facultative, Normale, Extra)
 enum class TypeStatusExportationVerdane : Byte {
   SVD_ExporterNotation,
   SVD_ExporterTYM,

@@ -165,6 +165,25 @@
 #include "tables/TableKel_Rencontre.h"
 #include "tables/TableKel_SessionConseil.h"
 #include "tables/TableKel_SessionRencontre.h"
+// Forecast.
+#include "tables/TableKel_AlignementMatierePrevisionnel.h"
+#include "tables/TableKel_AlignementPrevisionnel.h"
+#include "tables/TableKel_ClassePrev.h"
+#include "tables/TableKel_CoursPrevisionnel.h"
+#include "tables/TableKel_ProfesseurPrevisionnel.h"
+#include "tables/TableKel_RelationClasseMEF.h"
+#include "tables/TableKel_RelationClassePrevMEF.h"
+#include "tables/TableKel_RelationDisciplineStructurePRV.h"
+#include "tables/TableKel_RelationMatiereMEF.h"
+#include "tables/TableKel_RelationRelationsMatiereMEF.h"
+#include "tables/TableKel_RelationServicePrevisionnelMatiereMEF.h"
+#include "tables/TableKel_RelationStructureMatiereMEF.h"
+#include "tables/TableKel_RelationProfesseurPrevisionnel.h"
+#include "tables/TableKel_RelationServicesPrevisionnels.h"
+#include "tables/TableKel_RelationStructureServiceClassePrev.h"
+#include "tables/TableKel_ServicePrevisionnel.h"
+#include "tables/TableKel_StructureClassePrev.h"
+#include "tables/TableKel_StructurePRV.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -375,6 +394,28 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiCompetence>(elementsPilier);
     Ajouter<TXiAvisChefDEtablissement>();
     Ajouter<TXiNiveauDAcquisition>();
+    // Forecast: alignments, classes, services, courses, teachers and structures.
+    auto* alignementsPrev = Ajouter<TXiAlignementPrevisionnel>(matieres);
+    auto* alignementsMatierePrev = Ajouter<TXiAlignementMatierePrevisionnel>(alignementsPrev, matieres);
+    auto* classesPrev = Ajouter<TXiClassePrev>(niveaux);
+    auto* servicesPrev =
+        Ajouter<TXiServicePrevisionnel>(alignementsMatierePrev, classesPrev, disciplinesEcole, matieres, ponderations);
+    Ajouter<TXiCoursPrevisionnel>(alignementsPrev, niveaux, servicesPrev);
+    auto* professeursPrev = Ajouter<TXiProfesseurPrevisionnel>(alignementsMatierePrev, disciplinesEcole, professeursEcole);
+    Ajouter<TXiRelationProfesseurPrevisionnel>(professeursPrev);
+    Ajouter<TXiRelationServicesPrevisionnels>(servicesPrev);
+    auto* structuresPRV = Ajouter<TXiStructurePRV>(disciplinesEcole, matieres, niveaux, ponderations);
+    auto* structuresClassePrev = Ajouter<TXiStructureClassePrev>(disciplinesEcole);
+    Ajouter<TXiRelationStructureServiceClassePrev>(servicesPrev, structuresClassePrev);
+    Ajouter<TXiRelationDisciplineStructurePRV>(disciplinesEcole, structuresPRV);
+    // Forecast links to the national formations.
+    Ajouter<TXiRelationClassePrevMEF>(classesPrev, mef);
+    auto* relationsMatiereMEF =
+        Ajouter<TXiRelationMatiereMEF>(ParametresPrevisionnel, disciplinesEcole, matieres, mef, ponderations);
+    Ajouter<TXiRelationRelationsMatiereMEF>(relationsMatiereMEF);
+    Ajouter<TXiRelationServicePrevisionnelMatiereMEF>(relationsMatiereMEF, servicesPrev);
+    Ajouter<TXiRelationStructureMatiereMEF>(relationsMatiereMEF, structuresPRV);
+    Ajouter<TXiRelationClasseMEF>(classes, mef);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreService::GS_Matiere, matieres);
       AAssoc.Declarer(TypeGenreService::GS_SousMatiere, sousMatieres);
@@ -635,6 +676,29 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationRencontreMatiere", {u"NumeroMatiere", u"NumeroMatiereUtilisateur", u"NumeroRencontre"}},
       {u"TXiRelationSessionRencontreProfSalle", {u"NumeroProfesseur", u"NumeroSalle", u"NumeroSessionRencontre"}},
       {u"TXiDisponibiliteRencontre", {u"NumeroSessionRencontre", u"NumeroElement"}},
+      {u"TXiAlignementPrevisionnel", {u"NumeroMatiere"}},
+      {u"TXiAlignementMatierePrevisionnel", {u"NumeroAlignementPrev", u"NumeroMatiere"}},
+      {u"TXiClassePrev", {u"NumeroNiveau"}},
+      {u"TXiServicePrevisionnel",
+       {u"NumeroAlignementMatiere", u"NumeroClassePrev", u"NumeroDiscipline", u"NumeroMatiere", u"NumeroPonderation",
+        u"NumeroServicePere"}},
+      {u"TXiCoursPrevisionnel", {u"NumeroAlignementPrev", u"NumeroNiveau", u"NumeroServicePrev"}},
+      {u"TXiProfesseurPrevisionnel",
+       {u"NumeroAlignementMatiere", u"NumeroDiscipline", u"NumeroProfPropose", u"NumeroProfSouhaite"}},
+      {u"TXiRelationProfesseurPrevisionnel", {u"NumeroFils", u"NumeroPere"}},
+      {u"TXiRelationServicesPrevisionnels", {u"NumeroServiceFils", u"NumeroServicePere"}},
+      {u"TXiStructurePRV",
+       {u"NumeroDiscipline", u"NumeroMatiere", u"NumeroSousMatiere", u"NumeroNiveau", u"NumeroPonderation"}},
+      {u"TXiStructureClassePrev", {u"NumeroDiscipline"}},
+      {u"TXiRelationStructureServiceClassePrev", {u"NumeroService", u"NumeroStructure"}},
+      {u"TXiRelationDisciplineStructurePRV", {u"NumeroDiscipline", u"NumeroStructure"}},
+      {u"TXiRelationClassePrevMEF", {u"NumeroClassePrev", u"NumeroMEF"}},
+      {u"TXiRelationMatiereMEF",
+       {u"NumeroDiscipline", u"NumeroMatiere", u"NumeroMEF", u"NumeroPonderation", u"NumeroRelationMere"}},
+      {u"TXiRelationRelationsMatiereMEF", {u"NumeroRelationFille", u"NumeroRelationMere"}},
+      {u"TXiRelationServicePrevisionnelMatiereMEF", {u"NumeroRelationMatiereMEF", u"NumeroServicePrev"}},
+      {u"TXiRelationStructureMatiereMEF", {u"NumeroRelationMatiereMEF", u"NumeroStructure"}},
+      {u"TXiRelationClasseMEF", {u"NumeroClasse", u"NumeroMEF"}},
   };
   return r;
 }

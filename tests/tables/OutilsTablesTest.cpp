@@ -129,5 +129,18 @@ TEST(OutilsTables, LibelleDUneValeurHorsLimitesRefuse) {
   }
 }
 
+TEST(OutilsTables, LiensFormentUnCycle) {
+  using L = std::vector<std::pair<Cardinal, Cardinal>>;
+  const std::vector<std::pair<L, bool>> cas{
+      {{}, false},
+      {{{1, 2}, {2, 3}, {1, 4}}, false},           // a tree
+      {{{1, 2}, {2, 3}, {3, 1}}, true},            // a loop of three
+      {{{5, 5}}, true},                            // its own father
+      {{{1, 2}, {2, 3}, {9, 8}, {8, 9}}, true},    // a loop beside a tree
+      {{{3, 4}, {2, 3}, {1, 2}, {4, 5}}, false},   // a chain given backwards
+  };
+  for (const auto& [liens, cycle] : cas) EXPECT_EQ(OutilsTables::LiensFormentUnCycle(liens), cycle) << liens.size();
+}
+
 }  // namespace OutilsTablesTest
 }  // namespace ql

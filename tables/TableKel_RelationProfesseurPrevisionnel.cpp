@@ -1,0 +1,129 @@
+#include "tables/TableKel_RelationProfesseurPrevisionnel.h"
+
+#include "foundation/core/EnsembleCardinal.h"
+#include "tables/TableKel_ProfesseurPrevisionnel.h"
+
+namespace ql {
+using namespace OutilsTables;
+using TRPP = TypeRelationProfesseurPrevisionnel;
+
+TXiRelationProfesseurPrevisionnel_Base::TXiRelationProfesseurPrevisionnel_Base(
+    TXiProfesseurPrevisionnel* AProfesseursPrev)
+    : FProfesseursPrev(AProfesseursPrev) {
+  IndexPereFils = DeclarerIndex(true, {u"NumeroPere", u"NumeroFils"});
+  IndexFils = DeclarerIndex(true, {u"NumeroFils"});
+}
+
+void TXiRelationProfesseurPrevisionnel_Base::DeclarerReferences() {
+  TXiClientServeur<TRPP>::DeclarerReferences();
+  DeclarerReference(u"NumeroFils", FProfesseursPrev, false);
+  DeclarerReference(u"NumeroPere", FProfesseursPrev, false);
+}
+
+Cardinal TXiRelationProfesseurPrevisionnel::ChercherParFils(Cardinal AFils) {
+  return ChercherPar(IndexFils, &TRPP::NumeroFils, AFils);
+}
+
+namespace RelationProfesseurPrevisionnel {
+
+// Depth first below APere; a forecast already gathered is not descended again.
+void AjouterDescendants(TXiRelationProfesseurPrevisionnel& ATable, TIndexComparaison<TRPP>* AIndex,
+                        TXiProfesseurPrevisionnel& AProfesseursPrev, Cardinal APere, TypeEnsembleCardinal& AFils) {
+  for (Cardinal r : ListePar(AIndex, &TRPP::NumeroPere, APere)) {
+    const Cardinal fils = Champ(ATable, r, &TRPP::NumeroFils);
+    if (AProfesseursPrev.ArticleExiste(fils) && AFils.Ajouter(fils))
+      AjouterDescendants(ATable, AIndex, AProfesseursPrev, fils, AFils);
+  }
+}
+
+}  // namespace RelationProfesseurPrevisionnel
+
+std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SelectionParPere(Cardinal APere) {
+  TypeEnsembleCardinal fils;
+  RelationProfesseurPrevisionnel::AjouterDescendants(*this, IndexPereFils, *FProfesseursPrev, APere, fils);
+  return NumerosDeEnsemble(fils);
+}
+
+std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SelectionParPereBis(Cardinal APere) {
+  TypeEnsembleCardinal relations;
+  TypeEnsembleCardinal peresVus;
+  std::vector<Cardinal> aVisiter{APere};
+  peresVus.Ajouter(APere);
+  while (!aVisiter.empty()) {
+    const Cardinal pere = aVisiter.back();
+    aVisiter.pop_back();
+    for (Cardinal r : ListePar(IndexPereFils, &TRPP::NumeroPere, pere)) {
+      relations.Ajouter(r);
+      const Cardinal fils = Champ(*this, r, &TRPP::NumeroFils);
+      if (peresVus.Ajouter(fils)) aVisiter.push_back(fils);
+    }
+  }
+  return NumerosDeEnsemble(relations);
+}
+
+Cardinal TXiRelationProfesseurPrevisionnel::SelectionParFils(Cardinal AFils) {
+  const Cardinal r = ChercherParFils(AFils);
+  return r != 0 ? Champ(*this, r, &TRPP::NumeroPere) : AFils;
+}
+
+std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SansFils(std::vector<Cardinal> ANumeros, bool ATous) {
+  if (ATous) return ANumeros;
+  std::erase_if(ANumeros, [this](Cardinal n) { return EstFils(n); });
+  return ANumeros;
+}
+
+std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfSouhaite(Cardinal AProfesseur, bool ATous) {
+  return SansFils(ListePar(FProfesseursPrev->IndexSouhaiteProposeAlignement,
+                           &TypeProfesseurPrevisionnel::NumeroProfSouhaite, AProfesseur),
+                  ATous);
+}
+
+std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfPropose(Cardinal AProfesseur, bool ATous) {
+  return SansFils(ListePar(FProfesseursPrev->IndexProposeSouhaiteAlignement,
+                           &TypeProfesseurPrevisionnel::NumeroProfPropose, AProfesseur),
+                  ATous);
+}
+
+std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfProposeDeLaDiscipline(Cardinal AProfesseur,
+                                                                                          bool ATous) {
+  std::vector<Cardinal> liste = ListeParProfPropose(AProfesseur, ATous);
+  std::erase_if(liste, [this](Cardinal n) {
+    return !Champ(*FProfesseursPrev, n, &TypeProfesseurPrevisionnel::ProfDeLaDiscipline);
+  });
+  return liste;
+}
+
+bool TXiRelationProfesseurPrevisionnel::FormeraitUnCycle(Cardinal APere, Cardinal AFils, Cardinal AIgnorer) {
+  TypeEnsembleCardinal vus;
+  for (Cardinal ancetre = APere; ancetre != 0 && vus.Ajouter(ancetre);) {
+    if (ancetre == AFils) return true;
+    const Cardinal r = ChercherParFils(ancetre);
+    if (r == 0 || r == AIgnorer) break;
+    ancetre = Champ(*this, r, &TRPP::NumeroPere);
+  }
+  return false;
+}
+
+Cardinal TXiRelationProfesseurPrevisionnel::CreerXi(const void* AContenu) {
+  const TRPP& contenu = *static_cast<const TRPP*>(AContenu);
+  if (FormeraitUnCycle(contenu.NumeroPere, contenu.NumeroFils)) return 0;
+  return TXiRelationProfesseurPrevisionnel_Base::CreerXi(AContenu);
+}
+
+bool TXiRelationProfesseurPrevisionnel::ModifierXi(Cardinal ANumero, const void* AContenu) {
+  const TRPP& contenu = *static_cast<const TRPP*>(AContenu);
+  if (FormeraitUnCycle(contenu.NumeroPere, contenu.NumeroFils, ANumero)) return false;
+  return TXiRelationProfesseurPrevisionnel_Base::ModifierXi(ANumero, AContenu);
+}
+
+bool TXiRelationProfesseurPrevisionnel::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) {
+  std::vector<std::pair<Cardinal, Cardinal>> liens;
+  for (const void* c : AContenus) {
+    const TRPP& contenu = *static_cast<const TRPP*>(c);
+    liens.emplace_back(contenu.NumeroPere, contenu.NumeroFils);
+  }
+  if (OutilsTables::LiensFormentUnCycle(liens)) return false;
+  return TXiRelationProfesseurPrevisionnel_Base::CreerEnBloc(AContenus, APremier);
+}
+
+}  // namespace ql
