@@ -85,7 +85,7 @@ std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfPropose(Car
 }
 
 std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfProposeDeLaDiscipline(Cardinal AProfesseur,
-                                                                                          bool ATous) {
+                                                                                           bool ATous) {
   std::vector<Cardinal> liste = ListeParProfPropose(AProfesseur, ATous);
   std::erase_if(liste, [this](Cardinal n) {
     return !Champ(*FProfesseursPrev, n, &TypeProfesseurPrevisionnel::ProfDeLaDiscipline);

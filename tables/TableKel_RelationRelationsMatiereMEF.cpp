@@ -36,7 +36,7 @@ bool TXiRelationRelationsMatiereMEF::EstRelationIsolee(Cardinal ARelation) {
 }
 
 std::vector<Cardinal> TXiRelationRelationsMatiereMEF::SelectionRelationsDeMEF(Cardinal AMEF, bool AAvecMeres,
-                                                                               bool AAvecDesactivees) {
+                                                                              bool AAvecDesactivees) {
   return SelectionPar(
       FRelations->IndexMEFMatiereModalite,
       [&](Cardinal ANumero, const TypeRelationMatiereMEF& AContenu) {

@@ -28,14 +28,15 @@ std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ListeParServiceP
 }
 
 Cardinal TXiRelationServicePrevisionnelMatiereMEF::LireParServicePrevRelationMatiereMEF(Cardinal AService,
-                                                                                       Cardinal ARelation) {
+                                                                                        Cardinal ARelation) {
   return ChercherPar(IndexServiceRelation, &TRSPM::NumeroServicePrev, AService, &TRSPM::NumeroRelationMatiereMEF,
                      ARelation);
 }
 
 std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ArticlesParServicePrev(Cardinal AService) {
   std::vector<Cardinal> relations;
-  for (Cardinal n : ListeParServicePrev(AService)) relations.push_back(Champ(*this, n, &TRSPM::NumeroRelationMatiereMEF));
+  for (Cardinal n : ListeParServicePrev(AService))
+    relations.push_back(Champ(*this, n, &TRSPM::NumeroRelationMatiereMEF));
   return relations;
 }
 
@@ -90,7 +91,7 @@ bool TXiRelationServicePrevisionnelMatiereMEF::ServiceConvientARelation(Cardinal
 }
 
 Cardinal TXiRelationServicePrevisionnelMatiereMEF::ChercherServicePourRelation(Cardinal AClassePrev,
-                                                                              Cardinal ARelation) {
+                                                                               Cardinal ARelation) {
   const TypeRelationMatiereMEF* relation = ContenuSiExiste(*FRelations, ARelation);
   if (!relation) return 0;
   TypeEnsembleCardinal ensemble;

@@ -107,10 +107,9 @@ class TablesPrevisionnellesTest : public ::testing::Test, protected TablesEcoleE
   TablesPrevisionnellesTest() {
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
              Alignements.get(), AlignementsMatiere.get(), ClassesPrev.get(), Services.get(), Cours.get(),
-             ProfsPrev.get(), RelationsProfs.get(), RelationsServices.get(), Structures.get(),
-             StructuresClasse.get(), RelationsStructureService.get(), RelationsDisciplineStructure.get(),
-             ClassesPrevMEF.get(), RelationsMatiereMEF.get(), MeresFilles.get(), ServicesMEF.get(),
-             StructuresMEF.get(), ClassesMEF.get()})
+             ProfsPrev.get(), RelationsProfs.get(), RelationsServices.get(), Structures.get(), StructuresClasse.get(),
+             RelationsStructureService.get(), RelationsDisciplineStructure.get(), ClassesPrevMEF.get(),
+             RelationsMatiereMEF.get(), MeresFilles.get(), ServicesMEF.get(), StructuresMEF.get(), ClassesMEF.get()})
       t->DeclarerReferences();
     MatiereVide = Matiere(u"");
     Matieres->SetNumeroMatiereVide(MatiereVide);
@@ -200,7 +199,8 @@ class TablesPrevisionnellesTest : public ::testing::Test, protected TablesEcoleE
   Possede<TXiMEFStat4GEP> MEFStat4 = CreerPossede<TXiMEFStat4GEP>();
   Possede<TXiMEFGEP> MEFGEP = CreerPossede<TXiMEFGEP>(MEFStat4.get());
   Possede<TXiMEF> MEF = CreerPossede<TXiMEF>(Previsionnel.get(), MEFGEP.get(), Niveaux.get());
-  Possede<TXiRelationClassePrevMEF> ClassesPrevMEF = CreerPossede<TXiRelationClassePrevMEF>(ClassesPrev.get(), MEF.get());
+  Possede<TXiRelationClassePrevMEF> ClassesPrevMEF =
+      CreerPossede<TXiRelationClassePrevMEF>(ClassesPrev.get(), MEF.get());
   Possede<TXiRelationMatiereMEF> RelationsMatiereMEF = CreerPossede<TXiRelationMatiereMEF>(
       Previsionnel.get(), Disciplines.get(), Matieres.get(), MEF.get(), Ponderations.get());
   Possede<TXiRelationRelationsMatiereMEF> MeresFilles =
@@ -210,8 +210,8 @@ class TablesPrevisionnellesTest : public ::testing::Test, protected TablesEcoleE
   Possede<TXiRelationStructureMatiereMEF> StructuresMEF =
       CreerPossede<TXiRelationStructureMatiereMEF>(RelationsMatiereMEF.get(), Structures.get());
   Possede<TXiRelationClasseMEF> ClassesMEF = CreerPossede<TXiRelationClasseMEF>(Classes.get(), MEF.get());
-  Cardinal MatiereVide = 0, Maths = 0, Anglais = 0, PonderationDefaut = 0, PonderationDouble = 0, Seconde = 0, Lettres = 0,
-           MathsD = 0, C1 = 0, C2 = 0;
+  Cardinal MatiereVide = 0, Maths = 0, Anglais = 0, PonderationDefaut = 0, PonderationDouble = 0, Seconde = 0,
+           Lettres = 0, MathsD = 0, C1 = 0, C2 = 0;
 };
 
 TEST_F(TablesPrevisionnellesTest, ClassesPrevisionnellesEtClasseParDefaut) {
@@ -313,7 +313,8 @@ TEST_F(TablesPrevisionnellesTest, SelectionParClassePrevMatiereEtAlignements) {
   s.EstPere = false;
   const Cardinal fils = CreerService(s);
   const Cardinal autre = CreerService(Service(C2, Maths));
-  EXPECT_EQ(Services->SelectionParClassePrevMatiere(C1, false), (std::vector<Cardinal>{pereNonRacine, fils, racine}));  // Maths first
+  EXPECT_EQ(Services->SelectionParClassePrevMatiere(C1, false),
+            (std::vector<Cardinal>{pereNonRacine, fils, racine}));  // Maths first
   EXPECT_EQ(Services->SelectionParClassePrevMatiere(C1, true), std::vector<Cardinal>{racine});
   EXPECT_TRUE(Services->SelectionParClassePrevMatiere(99, false).empty());
   // Alignments.
@@ -351,7 +352,8 @@ TEST_F(TablesPrevisionnellesTest, SelectionParClassePrevMatiereEtAlignements) {
   s = Services->GetArticleExistant(racine)->Contenu;
   s.NumeroPonderation = PonderationDouble;
   ASSERT_TRUE(Services->Modifier(racine, s));
-  EXPECT_EQ(Cours->NumeroPonderation(Cours->GetArticleExistant(cAlignement)->Contenu), PonderationDouble);  // lowest service
+  EXPECT_EQ(Cours->NumeroPonderation(Cours->GetArticleExistant(cAlignement)->Contenu),
+            PonderationDouble);  // lowest service
   EXPECT_EQ(Cours->NumeroPonderation(Cours->GetArticleExistant(cService)->Contenu), PonderationDefaut);
   c.NumeroAlignementPrev = 0;
   EXPECT_EQ(Cours->NumeroPonderation(c), 0u);
@@ -632,7 +634,7 @@ TEST_F(TablesPrevisionnellesMEFTest, RelationsMatiereMEF) {
   EXPECT_THROW(MeresFilles->Creer(lien), EExceptionCreationImpossible);
   EXPECT_EQ(MeresFilles->ChercherParRelationFille(fille), l);
   EXPECT_EQ(MeresFilles->NombreFilles(mere), 1);
-  EXPECT_FALSE(MeresFilles->EstRelationIsolee(mere));  // has a daughter
+  EXPECT_FALSE(MeresFilles->EstRelationIsolee(mere));   // has a daughter
   EXPECT_FALSE(MeresFilles->EstRelationIsolee(fille));  // not its own mother
   EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF1, true, true), (std::vector<Cardinal>{mere, fille}));
   EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF1, false, true), std::vector<Cardinal>{fille});
@@ -668,7 +670,7 @@ TEST_F(TablesPrevisionnellesMEFTest, ServicesEtStructuresDesRelations) {
   service(3, TypeModaliteDElection::Facultative);
   EXPECT_TRUE(ServicesMEF->ServiceConvientARelation(s1, fille));
   EXPECT_FALSE(ServicesMEF->ServiceConvientARelation(autreDuree, fille));
-  EXPECT_FALSE(ServicesMEF->ServiceConvientARelation(s1, mere));  // another election mode
+  EXPECT_FALSE(ServicesMEF->ServiceConvientARelation(s1, mere));    // another election mode
   EXPECT_TRUE(ServicesMEF->ServiceEstConformeARelation(s1, mere));  // the mode is not compared there
   // Without links, the lowest fitting service; one linked to the mother is preferred.
   EXPECT_EQ(ServicesMEF->ChercherServicePourRelation(C1, fille), s1);
