@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "engine/tables/Xi.h"
-#include "platform/rtl/SetOf.h"
 #include "tables/OutilsTables.h"
+#include "tables/Type_ProduitOrvalis.h"
 
 namespace ql {
 
 class TXiFichierExterne;
-
-// The products whose users a report concerns: values 2 to 4 of the maker's product numbering.
-using TypeProduitMessage = Byte;
-using TypeProduitsMessage = SetOf<TypeProduitMessage, 2, 4>;
 
 struct TypeRapportDImport {
   Cardinal Ident = 0;

@@ -639,6 +639,10 @@ TEST_F(TablesPrevisionnellesMEFTest, RelationsMatiereMEF) {
   EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF1, true, true), (std::vector<Cardinal>{mere, fille}));
   EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF1, false, true), std::vector<Cardinal>{fille});
   EXPECT_TRUE(MeresFilles->SelectionRelationsDeMEF(MEF2, true, false).empty());
+  // Ascending numbers, whatever the (MEF, subject, mode) order: a relation of an earlier subject
+  // created last comes last.
+  const Cardinal avant = CreerRelation(Relation(MEF2, MatiereVide));
+  EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF2, true, true), (std::vector<Cardinal>{autreMEF, avant}));
   MeresFilles->Supprimer(l);
   EXPECT_TRUE(MeresFilles->EstRelationIsolee(mere));
   EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF1, false, true), (std::vector<Cardinal>{mere, fille}));
