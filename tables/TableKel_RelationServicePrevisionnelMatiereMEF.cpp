@@ -53,21 +53,21 @@ std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ListeMEFDeServic
   return NumerosDeEnsemble(mef);
 }
 
-namespace RelationServicePrevisionnelMatiereMEF {
+namespace TableKel_RelationServicePrevisionnelMatiereMEF {
 
 bool DureesEgales(const TypeServicePrevisionnel& S, const TypeRelationMatiereMEF& R) {
   return S.DureeClasse == R.DureeClasseEtablissement && S.DureeReduite == R.DureeReduiteEtablissement &&
          S.DureeDedoublee == R.DureeDedoubleeEtablissement;
 }
 
-}  // namespace RelationServicePrevisionnelMatiereMEF
+}  // namespace TableKel_RelationServicePrevisionnelMatiereMEF
 
 bool TXiRelationServicePrevisionnelMatiereMEF::ServiceEstConformeARelation(Cardinal AService, Cardinal ARelation) {
   const TypeServicePrevisionnel* s = ContenuSiExiste(*FServices, AService);
   const TypeRelationMatiereMEF* r = ContenuSiExiste(*FRelations, ARelation);
   return s && r && s->EstPere && !s->EstRegroupement && s->NumeroMatiere == r->NumeroMatiere &&
          s->NumeroDiscipline == r->NumeroDiscipline && s->NumeroPonderation == r->NumeroPonderation &&
-         RelationServicePrevisionnelMatiereMEF::DureesEgales(*s, *r);
+         TableKel_RelationServicePrevisionnelMatiereMEF::DureesEgales(*s, *r);
 }
 
 std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ListeServicesConformesARelation(Cardinal ARelation) {
@@ -79,7 +79,7 @@ std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ListeServicesCon
 bool TXiRelationServicePrevisionnelMatiereMEF::DureesServiceEgalesARelation(Cardinal ARelation, Cardinal AService) {
   const TypeServicePrevisionnel* s = ContenuSiExiste(*FServices, AService);
   const TypeRelationMatiereMEF* r = ContenuSiExiste(*FRelations, ARelation);
-  return s && r && RelationServicePrevisionnelMatiereMEF::DureesEgales(*s, *r);
+  return s && r && TableKel_RelationServicePrevisionnelMatiereMEF::DureesEgales(*s, *r);
 }
 
 bool TXiRelationServicePrevisionnelMatiereMEF::ServiceConvientARelation(Cardinal AService, Cardinal ARelation) {

@@ -474,6 +474,18 @@ TEST_F(TablesPrevisionnellesTest, ProfesseursPrevisionnelsEtLeurArbre) {
   EXPECT_EQ(RelationsProfs->NombreArticles(), 0);
   EXPECT_TRUE(RelationsProfs->CreerEnBloc({&liens[0], &liens[1]}, premier));
   EXPECT_EQ(RelationsProfs->SelectionParPere(a), (std::vector<Cardinal>{b, c}));
+  // A long chain loaded in one step: the walk down it needs no deep recursion.
+  RelationsProfs->Vider();
+  std::vector<Cardinal> chaine{a};
+  for (Integer i = 0; i < 3000; ++i) chaine.push_back(ligne(durand, 0, false));
+  std::vector<TypeRelationProfesseurPrevisionnel> longs;
+  for (std::size_t i = 1; i < chaine.size(); ++i) longs.push_back({Cardinal(i), chaine[i - 1], chaine[i]});
+  std::vector<const void*> contenus;
+  for (const auto& l : longs) contenus.push_back(&l);
+  ASSERT_TRUE(RelationsProfs->CreerEnBloc(contenus, premier));
+  EXPECT_EQ(RelationsProfs->SelectionParPere(a).size(), 3000u);
+  EXPECT_EQ(RelationsProfs->SelectionParPereBis(a).size(), 3000u);
+  EXPECT_TRUE(RelationsProfs->FormeraitUnCycle(chaine.back(), a));
 }
 
 TEST_F(TablesPrevisionnellesTest, Structures) {
