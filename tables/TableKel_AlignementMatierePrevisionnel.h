@@ -30,8 +30,10 @@ class TXiAlignementMatierePrevisionnel_Base : public TXiClientServeur<TypeAligne
  protected:
   TXiAlignementPrevisionnel* FAlignements;
   TXiMatiere* FMatieres;
-  TIndexComparaison<TypeAlignementMatierePrevisionnel>* IndexMatiereAlignement;  // U (NumeroMatiere, NumeroAlignementPrev)
-  TIndexComparaison<TypeAlignementMatierePrevisionnel>* IndexAlignementMatiere;  // N (NumeroAlignementPrev, NumeroMatiere)
+  TIndexComparaison<TypeAlignementMatierePrevisionnel>*
+      IndexMatiereAlignement;  // U (NumeroMatiere, NumeroAlignementPrev)
+  TIndexComparaison<TypeAlignementMatierePrevisionnel>*
+      IndexAlignementMatiere;  // N (NumeroAlignementPrev, NumeroMatiere)
 };
 
 class TXiAlignementMatierePrevisionnel : public TXiAlignementMatierePrevisionnel_Base {

@@ -67,7 +67,7 @@ void TXiCoursPrevisionnel::CalculerCompositions(const TypeListeCompositionCoursP
                                                 const TypeListeCompositionCoursPrev& AListe3, TCPr& AContenu) {
   // The lists may be the course's own: they are read from copies.
   const std::vector<TypeCompositionCoursPrev> listes[] = {AListe1.EnTableau(), AListe2.EnTableau(),
-                                                           AListe3.EnTableau()};
+                                                          AListe3.EnTableau()};
   AContenu.ListeCompositions.Vider();
   for (const auto& liste : listes)
     for (const TypeCompositionCoursPrev& composition : liste) AjouterComposition(composition, AContenu);

@@ -9,8 +9,7 @@ using namespace OutilsTables;
 using TPP = TypeProfesseurPrevisionnel;
 
 TXiProfesseurPrevisionnel_Base::TXiProfesseurPrevisionnel_Base(TXiAlignementMatierePrevisionnel* AAlignementsMatiere,
-                                                               TXiDiscipline* ADisciplines,
-                                                               TXiProfesseur* AProfesseurs)
+                                                               TXiDiscipline* ADisciplines, TXiProfesseur* AProfesseurs)
     : FAlignementsMatiere(AAlignementsMatiere), FDisciplines(ADisciplines), FProfesseurs(AProfesseurs) {
   IndexDesactiveAlignement = DeclarerIndex(false, {u"!Desactive", u"NumeroAlignementMatiere"});
   IndexAlignementMatiere = DeclarerIndex(false, {u"NumeroAlignementMatiere"});
@@ -55,7 +54,8 @@ Cardinal TXiProfesseurPrevisionnel::NumeroAlignementMatiere(Cardinal ANumero) co
 }
 
 Cardinal TXiProfesseurPrevisionnel::NumeroMatiere(Cardinal ANumero) const {
-  return Champ(*FAlignementsMatiere, NumeroAlignementMatiere(ANumero), &TypeAlignementMatierePrevisionnel::NumeroMatiere);
+  return Champ(*FAlignementsMatiere, NumeroAlignementMatiere(ANumero),
+               &TypeAlignementMatierePrevisionnel::NumeroMatiere);
 }
 
 }  // namespace ql

@@ -48,12 +48,15 @@ class TXiProfesseurPrevisionnel_Base : public TXiClientServeur<TypeProfesseurPre
   TXiAlignementMatierePrevisionnel* FAlignementsMatiere;
   TXiDiscipline* FDisciplines;
   TXiProfesseur* FProfesseurs;
-  TIndexComparaison<TPP>* IndexDesactiveAlignement;           // N (!Desactive, NumeroAlignementMatiere)
-  TIndexComparaison<TPP>* IndexAlignementMatiere;             // N (NumeroAlignementMatiere)
-  TIndexComparaison<TPP>* IndexSouhaiteProposeAlignement;     // N (NumeroProfSouhaite, NumeroProfPropose, NumeroAlignementMatiere)
-  TIndexComparaison<TPP>* IndexProposeSouhaiteAlignement;     // N (NumeroProfPropose, NumeroProfSouhaite, NumeroAlignementMatiere)
-  TIndexComparaison<TPP>* IndexDisciplineSouhaitePropose;     // N (NumeroDiscipline, NumeroProfSouhaite, NumeroProfPropose)
-  TIndexComparaison<TPP>* IndexEtatRattache;                  // N (EtatService, EstRattache)
+  TIndexComparaison<TPP>* IndexDesactiveAlignement;  // N (!Desactive, NumeroAlignementMatiere)
+  TIndexComparaison<TPP>* IndexAlignementMatiere;    // N (NumeroAlignementMatiere)
+  TIndexComparaison<TPP>*
+      IndexSouhaiteProposeAlignement;  // N (NumeroProfSouhaite, NumeroProfPropose, NumeroAlignementMatiere)
+  TIndexComparaison<TPP>*
+      IndexProposeSouhaiteAlignement;  // N (NumeroProfPropose, NumeroProfSouhaite, NumeroAlignementMatiere)
+  TIndexComparaison<TPP>*
+      IndexDisciplineSouhaitePropose;         // N (NumeroDiscipline, NumeroProfSouhaite, NumeroProfPropose)
+  TIndexComparaison<TPP>* IndexEtatRattache;  // N (EtatService, EstRattache)
 };
 
 class TXiProfesseurPrevisionnel : public TXiProfesseurPrevisionnel_Base {

@@ -20,8 +20,7 @@ struct TypeRelationDisciplineStructurePRV {
   Cardinal NumeroDiscipline = 0;
   TypeGenreStructure GenreStructure{};
 };
-QL_RECORD(TypeRelationDisciplineStructurePRV, Ident, NumeroStructure, IndiceStructure, NumeroDiscipline,
-          GenreStructure)
+QL_RECORD(TypeRelationDisciplineStructurePRV, Ident, NumeroStructure, IndiceStructure, NumeroDiscipline, GenreStructure)
 
 class TXiRelationDisciplineStructurePRV_Base : public TXiClientServeur<TypeRelationDisciplineStructurePRV> {
   QL_CLASS(TXiRelationDisciplineStructurePRV_Base, TXiClientServeur<TypeRelationDisciplineStructurePRV>)

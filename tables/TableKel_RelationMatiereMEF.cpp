@@ -11,8 +11,8 @@ using namespace OutilsTables;
 using TRMM = TypeRelationMatiereMEF;
 
 TXiRelationMatiereMEF_Base::TXiRelationMatiereMEF_Base(TParametresPrevisionnel* AParametres,
-                                                       TXiDiscipline* ADisciplines, TXiMatiere* AMatieres,
-                                                       TXiMEF* AMEF, TXiPonderation* APonderations)
+                                                       TXiDiscipline* ADisciplines, TXiMatiere* AMatieres, TXiMEF* AMEF,
+                                                       TXiPonderation* APonderations)
     : FParametres(AParametres),
       FDisciplines(ADisciplines),
       FMatieres(AMatieres),
@@ -23,9 +23,9 @@ TXiRelationMatiereMEF_Base::TXiRelationMatiereMEF_Base(TParametresPrevisionnel* 
   IndexMatiereMEFModaliteMere =
       DeclarerIndex(false, {u"NumeroMatiere", u"NumeroMEF", u"ModaliteDElection", u"NumeroRelationMere"});
   IndexMEFMatiereModalite = DeclarerIndex(false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection"});
-  IndexMEFSeptChamps = DeclarerIndex(
-      false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection", u"NumeroPonderation", u"DureeClasseEtablissement",
-              u"DureeDedoubleeEtablissement", u"DureeReduiteEtablissement"});
+  IndexMEFSeptChamps =
+      DeclarerIndex(false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection", u"NumeroPonderation",
+                            u"DureeClasseEtablissement", u"DureeDedoubleeEtablissement", u"DureeReduiteEtablissement"});
   IndexDiscipline = DeclarerIndex(false, {u"NumeroDiscipline"});
   IndexPonderation = DeclarerIndex(false, {u"NumeroPonderation"});
   IndexRelationMere = DeclarerIndex(false, {u"NumeroRelationMere"});

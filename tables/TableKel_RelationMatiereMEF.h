@@ -63,9 +63,11 @@ class TXiRelationMatiereMEF_Base : public TXiClientServeur<TypeRelationMatiereME
   TXiMatiere* FMatieres;
   TXiMEF* FMEF;
   TXiPonderation* FPonderations;
-  TIndexComparaison<TRMM>* IndexMEFMatiereModaliteMere;  // N (NumeroMEF, NumeroMatiere, ModaliteDElection, NumeroRelationMere)
-  TIndexComparaison<TRMM>* IndexMatiereMEFModaliteMere;  // N (NumeroMatiere, NumeroMEF, ModaliteDElection, NumeroRelationMere)
-  TIndexComparaison<TRMM>* IndexMEFMatiereModalite;      // N (NumeroMEF, NumeroMatiere, ModaliteDElection)
+  TIndexComparaison<TRMM>*
+      IndexMEFMatiereModaliteMere;  // N (NumeroMEF, NumeroMatiere, ModaliteDElection, NumeroRelationMere)
+  TIndexComparaison<TRMM>*
+      IndexMatiereMEFModaliteMere;  // N (NumeroMatiere, NumeroMEF, ModaliteDElection, NumeroRelationMere)
+  TIndexComparaison<TRMM>* IndexMEFMatiereModalite;  // N (NumeroMEF, NumeroMatiere, ModaliteDElection)
   // N (NumeroMEF, NumeroMatiere, ModaliteDElection, NumeroPonderation, DureeClasseEtablissement,
   // DureeDedoubleeEtablissement, DureeReduiteEtablissement)
   TIndexComparaison<TRMM>* IndexMEFSeptChamps;

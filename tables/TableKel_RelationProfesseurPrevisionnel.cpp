@@ -24,23 +24,19 @@ Cardinal TXiRelationProfesseurPrevisionnel::ChercherParFils(Cardinal AFils) {
   return ChercherPar(IndexFils, &TRPPrev::NumeroFils, AFils);
 }
 
-namespace RelationProfesseurPrevisionnel {
-
-// Depth first below APere; a forecast already gathered is not descended again.
-void AjouterDescendants(TXiRelationProfesseurPrevisionnel& ATable, TIndexComparaison<TRPPrev>* AIndex,
-                        TXiProfesseurPrevisionnel& AProfesseursPrev, Cardinal APere, TypeEnsembleCardinal& AFils) {
-  for (Cardinal r : ListePar(AIndex, &TRPPrev::NumeroPere, APere)) {
-    const Cardinal fils = Champ(ATable, r, &TRPPrev::NumeroFils);
-    if (AProfesseursPrev.ArticleExiste(fils) && AFils.Ajouter(fils))
-      AjouterDescendants(ATable, AIndex, AProfesseursPrev, fils, AFils);
-  }
-}
-
-}  // namespace RelationProfesseurPrevisionnel
-
 std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SelectionParPere(Cardinal APere) {
+  // Depth first without recursion, however long the chain; a forecast already gathered is not
+  // descended again.
   TypeEnsembleCardinal fils;
-  RelationProfesseurPrevisionnel::AjouterDescendants(*this, IndexPereFils, *FProfesseursPrev, APere, fils);
+  std::vector<Cardinal> aVisiter{APere};
+  while (!aVisiter.empty()) {
+    const Cardinal pere = aVisiter.back();
+    aVisiter.pop_back();
+    for (Cardinal r : ListePar(IndexPereFils, &TRPPrev::NumeroPere, pere)) {
+      const Cardinal f = Champ(*this, r, &TRPPrev::NumeroFils);
+      if (FProfesseursPrev->ArticleExiste(f) && fils.Ajouter(f)) aVisiter.push_back(f);
+    }
+  }
   return NumerosDeEnsemble(fils);
 }
 
@@ -85,7 +81,7 @@ std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfPropose(Car
 }
 
 std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfProposeDeLaDiscipline(Cardinal AProfesseur,
-                                                                                          bool ATous) {
+                                                                                           bool ATous) {
   std::vector<Cardinal> liste = ListeParProfPropose(AProfesseur, ATous);
   std::erase_if(liste, [this](Cardinal n) {
     return !Champ(*FProfesseursPrev, n, &TypeProfesseurPrevisionnel::ProfDeLaDiscipline);

@@ -1,5 +1,6 @@
 #include "tables/TableKel_RelationRelationsMatiereMEF.h"
 
+#include "foundation/core/EnsembleCardinal.h"
 #include "tables/TableKel_RelationMatiereMEF.h"
 
 namespace ql {
@@ -36,14 +37,17 @@ bool TXiRelationRelationsMatiereMEF::EstRelationIsolee(Cardinal ARelation) {
 }
 
 std::vector<Cardinal> TXiRelationRelationsMatiereMEF::SelectionRelationsDeMEF(Cardinal AMEF, bool AAvecMeres,
-                                                                               bool AAvecDesactivees) {
-  return SelectionPar(
-      FRelations->IndexMEFMatiereModalite,
-      [&](Cardinal ANumero, const TypeRelationMatiereMEF& AContenu) {
-        if (!AAvecMeres && NombreFilles(ANumero) != 0) return false;
-        return AAvecDesactivees || !AContenu.Desactivee;
-      },
-      &TypeRelationMatiereMEF::NumeroMEF, AMEF);
+                                                                              bool AAvecDesactivees) {
+  TypeEnsembleCardinal relations;
+  for (Cardinal n : SelectionPar(
+           FRelations->IndexMEFMatiereModalite,
+           [&](Cardinal ANumero, const TypeRelationMatiereMEF&AContenu) {
+             if (!AAvecMeres && NombreFilles(ANumero) != 0) return false;
+             return AAvecDesactivees || !AContenu.Desactivee;
+           },
+           &TypeRelationMatiereMEF::NumeroMEF, AMEF))
+    relations.Ajouter(n);
+  return NumerosDeEnsemble(relations);
 }
 
 }  // namespace ql

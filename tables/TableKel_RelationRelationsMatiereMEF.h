@@ -41,8 +41,8 @@ class TXiRelationRelationsMatiereMEF : public TXiRelationRelationsMatiereMEF_Bas
   Integer NombreFilles(Cardinal ARelation);
   // The relation exists, is its own mother and has no daughter.
   bool EstRelationIsolee(Cardinal ARelation);
-  // The subject-MEF relations of the MEF, in (MEF, subject, mode) order; without AAvecMeres those
-  // with daughters are left out, without AAvecDesactivees the deactivated ones.
+  // The subject-MEF relations of the MEF, ascending; without AAvecMeres those with daughters are
+  // left out, without AAvecDesactivees the deactivated ones.
   std::vector<Cardinal> SelectionRelationsDeMEF(Cardinal AMEF, bool AAvecMeres, bool AAvecDesactivees);
 };
 

@@ -28,14 +28,15 @@ std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ListeParServiceP
 }
 
 Cardinal TXiRelationServicePrevisionnelMatiereMEF::LireParServicePrevRelationMatiereMEF(Cardinal AService,
-                                                                                       Cardinal ARelation) {
+                                                                                        Cardinal ARelation) {
   return ChercherPar(IndexServiceRelation, &TRSPM::NumeroServicePrev, AService, &TRSPM::NumeroRelationMatiereMEF,
                      ARelation);
 }
 
 std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ArticlesParServicePrev(Cardinal AService) {
   std::vector<Cardinal> relations;
-  for (Cardinal n : ListeParServicePrev(AService)) relations.push_back(Champ(*this, n, &TRSPM::NumeroRelationMatiereMEF));
+  for (Cardinal n : ListeParServicePrev(AService))
+    relations.push_back(Champ(*this, n, &TRSPM::NumeroRelationMatiereMEF));
   return relations;
 }
 
@@ -52,21 +53,21 @@ std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ListeMEFDeServic
   return NumerosDeEnsemble(mef);
 }
 
-namespace RelationServicePrevisionnelMatiereMEF {
+namespace TableKel_RelationServicePrevisionnelMatiereMEF {
 
 bool DureesEgales(const TypeServicePrevisionnel& S, const TypeRelationMatiereMEF& R) {
   return S.DureeClasse == R.DureeClasseEtablissement && S.DureeReduite == R.DureeReduiteEtablissement &&
          S.DureeDedoublee == R.DureeDedoubleeEtablissement;
 }
 
-}  // namespace RelationServicePrevisionnelMatiereMEF
+}  // namespace TableKel_RelationServicePrevisionnelMatiereMEF
 
 bool TXiRelationServicePrevisionnelMatiereMEF::ServiceEstConformeARelation(Cardinal AService, Cardinal ARelation) {
   const TypeServicePrevisionnel* s = ContenuSiExiste(*FServices, AService);
   const TypeRelationMatiereMEF* r = ContenuSiExiste(*FRelations, ARelation);
   return s && r && s->EstPere && !s->EstRegroupement && s->NumeroMatiere == r->NumeroMatiere &&
          s->NumeroDiscipline == r->NumeroDiscipline && s->NumeroPonderation == r->NumeroPonderation &&
-         RelationServicePrevisionnelMatiereMEF::DureesEgales(*s, *r);
+         TableKel_RelationServicePrevisionnelMatiereMEF::DureesEgales(*s, *r);
 }
 
 std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ListeServicesConformesARelation(Cardinal ARelation) {
@@ -78,7 +79,7 @@ std::vector<Cardinal> TXiRelationServicePrevisionnelMatiereMEF::ListeServicesCon
 bool TXiRelationServicePrevisionnelMatiereMEF::DureesServiceEgalesARelation(Cardinal ARelation, Cardinal AService) {
   const TypeServicePrevisionnel* s = ContenuSiExiste(*FServices, AService);
   const TypeRelationMatiereMEF* r = ContenuSiExiste(*FRelations, ARelation);
-  return s && r && RelationServicePrevisionnelMatiereMEF::DureesEgales(*s, *r);
+  return s && r && TableKel_RelationServicePrevisionnelMatiereMEF::DureesEgales(*s, *r);
 }
 
 bool TXiRelationServicePrevisionnelMatiereMEF::ServiceConvientARelation(Cardinal AService, Cardinal ARelation) {
@@ -90,7 +91,7 @@ bool TXiRelationServicePrevisionnelMatiereMEF::ServiceConvientARelation(Cardinal
 }
 
 Cardinal TXiRelationServicePrevisionnelMatiereMEF::ChercherServicePourRelation(Cardinal AClassePrev,
-                                                                              Cardinal ARelation) {
+                                                                               Cardinal ARelation) {
   const TypeRelationMatiereMEF* relation = ContenuSiExiste(*FRelations, ARelation);
   if (!relation) return 0;
   TypeEnsembleCardinal ensemble;

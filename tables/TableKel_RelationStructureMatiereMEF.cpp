@@ -35,7 +35,8 @@ Cardinal TXiRelationStructureMatiereMEF::LireParStructureRelationMatiereMEF(Card
 
 std::vector<Cardinal> TXiRelationStructureMatiereMEF::ListeRelationsMatiereMEFDeStructure(Cardinal AStructure) {
   std::vector<Cardinal> relations;
-  for (Cardinal n : ListeParStructure(AStructure)) relations.push_back(Champ(*this, n, &TRSMM::NumeroRelationMatiereMEF));
+  for (Cardinal n : ListeParStructure(AStructure))
+    relations.push_back(Champ(*this, n, &TRSMM::NumeroRelationMatiereMEF));
   return relations;
 }
 

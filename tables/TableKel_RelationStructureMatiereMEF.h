@@ -28,8 +28,10 @@ class TXiRelationStructureMatiereMEF_Base : public TXiClientServeur<TypeRelation
  protected:
   TXiRelationMatiereMEF* FRelations;
   TXiStructurePRV* FStructures;
-  TIndexComparaison<TypeRelationStructureMatiereMEF>* IndexStructureRelation;  // U (NumeroStructure, NumeroRelationMatiereMEF)
-  TIndexComparaison<TypeRelationStructureMatiereMEF>* IndexRelationStructure;  // N (NumeroRelationMatiereMEF, NumeroStructure)
+  TIndexComparaison<TypeRelationStructureMatiereMEF>*
+      IndexStructureRelation;  // U (NumeroStructure, NumeroRelationMatiereMEF)
+  TIndexComparaison<TypeRelationStructureMatiereMEF>*
+      IndexRelationStructure;  // N (NumeroRelationMatiereMEF, NumeroStructure)
 };
 
 class TXiRelationStructureMatiereMEF : public TXiRelationStructureMatiereMEF_Base {

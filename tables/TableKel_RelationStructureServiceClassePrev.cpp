@@ -52,7 +52,7 @@ std::vector<Cardinal> TXiRelationStructureServiceClassePrev::ListeStructuresDeSe
 }
 
 Cardinal TXiRelationStructureServiceClassePrev::StructureDeServiceParGenreDuree(Cardinal AService,
-                                                                               TypeGenreDureePrev AGenre) {
+                                                                                TypeGenreDureePrev AGenre) {
   Cardinal resultat = 0;
   for (Cardinal s : ArticlesParService(AService)) {
     const TypeStructureClassePrev* structure = ContenuSiExiste(*FStructures, s);

@@ -29,8 +29,10 @@ class TXiRelationStructureServiceClassePrev_Base : public TXiClientServeur<TypeR
  protected:
   TXiServicePrevisionnel* FServices;
   TXiStructureClassePrev* FStructures;
-  TIndexComparaison<TypeRelationStructureServiceClassePrev>* IndexStructureService;  // U (NumeroStructure, NumeroService)
-  TIndexComparaison<TypeRelationStructureServiceClassePrev>* IndexServiceStructure;  // N (NumeroService, NumeroStructure)
+  TIndexComparaison<TypeRelationStructureServiceClassePrev>*
+      IndexStructureService;  // U (NumeroStructure, NumeroService)
+  TIndexComparaison<TypeRelationStructureServiceClassePrev>*
+      IndexServiceStructure;  // N (NumeroService, NumeroStructure)
 };
 
 class TXiRelationStructureServiceClassePrev : public TXiRelationStructureServiceClassePrev_Base {

@@ -163,8 +163,7 @@ Cardinal TXiServicePrevisionnel::NumeroServiceRacine(Cardinal ANumero) const {
   return 0;
 }
 
-std::vector<Cardinal> TXiServicePrevisionnel::SelectionParClassePrevMatiere(Cardinal AClassePrev,
-                                                                            bool ARacinesSeules) {
+std::vector<Cardinal> TXiServicePrevisionnel::SelectionParClassePrevMatiere(Cardinal AClassePrev, bool ARacinesSeules) {
   return SelectionPar(
       IndexClasseMatiere,
       [ARacinesSeules](Cardinal ANumero, const TSP& AContenu) {

@@ -58,16 +58,17 @@ class TXiServicePrevisionnel_Base : public TXiClientServeur<TypeServicePrevision
   TXiDiscipline* FDisciplines;
   TXiMatiere* FMatieres;
   TXiPonderation* FPonderations;
-  TIndexComparaison<TSP>* IndexPereClasseMatiereModalite;   // N (!EstPere, NumeroClassePrev, NumeroMatiere, ModaliteDElection)
-  TIndexComparaison<TSP>* IndexDisciplineClasseDuree;       // N (NumeroDiscipline, NumeroClassePrev, !DureeClasse)
-  TIndexComparaison<TSP>* IndexClasseMatiere;               // N (NumeroClassePrev, NumeroMatiere)
-  TIndexComparaison<TSP>* IndexDisciplineClasseMatiere;     // N (NumeroDiscipline, NumeroClassePrev, NumeroMatiere)
-  TIndexComparaison<TSP>* IndexMatiereClasseDesactive;      // N (NumeroMatiere, NumeroClassePrev, Desactive)
-  TIndexComparaison<TSP>* IndexAlignementMatiere;           // N (NumeroAlignementMatiere)
+  TIndexComparaison<TSP>*
+      IndexPereClasseMatiereModalite;  // N (!EstPere, NumeroClassePrev, NumeroMatiere, ModaliteDElection)
+  TIndexComparaison<TSP>* IndexDisciplineClasseDuree;    // N (NumeroDiscipline, NumeroClassePrev, !DureeClasse)
+  TIndexComparaison<TSP>* IndexClasseMatiere;            // N (NumeroClassePrev, NumeroMatiere)
+  TIndexComparaison<TSP>* IndexDisciplineClasseMatiere;  // N (NumeroDiscipline, NumeroClassePrev, NumeroMatiere)
+  TIndexComparaison<TSP>* IndexMatiereClasseDesactive;   // N (NumeroMatiere, NumeroClassePrev, Desactive)
+  TIndexComparaison<TSP>* IndexAlignementMatiere;        // N (NumeroAlignementMatiere)
   // N (!EstRegroupement, !EstPere, NumeroClassePrev, NumeroMatiere, ModaliteDElection)
   TIndexComparaison<TSP>* IndexRegroupementPereClasseMatiereModalite;
-  TIndexComparaison<TSP>* IndexPonderation;                 // N (NumeroPonderation)
-  TIndexComparaison<TSP>* IndexServicePere;                 // N (NumeroServicePere)
+  TIndexComparaison<TSP>* IndexPonderation;  // N (NumeroPonderation)
+  TIndexComparaison<TSP>* IndexServicePere;  // N (NumeroServicePere)
 };
 
 class TXiServicePrevisionnel : public TXiServicePrevisionnel_Base {

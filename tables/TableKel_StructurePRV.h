@@ -51,10 +51,10 @@ class TXiStructurePRV_Base : public TXiClientServeur<TypeStructurePRV> {
   // U (NumeroNiveau, NumeroMatiere, Modalite, NumeroSousMatiere, NumeroDiscipline, GenreDuree, DureeMEF,
   // NumeroPonderation)
   TIndexComparaison<TypeStructurePRV>* IndexNiveau;
-  TIndexComparaison<TypeStructurePRV>* IndexMatiere;       // N (NumeroMatiere)
-  TIndexComparaison<TypeStructurePRV>* IndexDiscipline;    // N (NumeroDiscipline)
-  TIndexComparaison<TypeStructurePRV>* IndexSousMatiere;   // N (NumeroSousMatiere)
-  TIndexComparaison<TypeStructurePRV>* IndexPonderation;   // N (NumeroPonderation)
+  TIndexComparaison<TypeStructurePRV>* IndexMatiere;      // N (NumeroMatiere)
+  TIndexComparaison<TypeStructurePRV>* IndexDiscipline;   // N (NumeroDiscipline)
+  TIndexComparaison<TypeStructurePRV>* IndexSousMatiere;  // N (NumeroSousMatiere)
+  TIndexComparaison<TypeStructurePRV>* IndexPonderation;  // N (NumeroPonderation)
 };
 
 class TXiStructurePRV : public TXiStructurePRV_Base {

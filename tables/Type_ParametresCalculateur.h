@@ -2,6 +2,7 @@
 // automatic timetable calculation options.
 #pragma once
 
+#include "foundation/containers/Type_InformationBase.h"
 #include "foundation/values/Duree.h"
 #include "foundation/values/MethodesSetOf.h"
 #include "platform/rtl/SetOf.h"
@@ -75,9 +76,6 @@ QL_ENUM(TypeChoixOptim, tcoDJLibres, tcoTrous, tcoIsoles, tcoAucun)
 enum class TypeTypeOptim : Byte { ttoProfs, ttoClasses };
 QL_ENUM(TypeTypeOptim, ttoProfs, ttoClasses)
 using TypeListePrioOptim = TypeChoixOptim[3];
-
-enum class TypeInfoBasePaysDistribution : Byte { IBP_FRANCE };
-QL_ENUM(TypeInfoBasePaysDistribution, IBP_FRANCE)
 
 struct TypeOptionsSecondairesEtalementCours {
   Integer Regroupement = 0;

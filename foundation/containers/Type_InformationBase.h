@@ -1,5 +1,6 @@
-// The version part of the base-information record kept in a base's history, and the readings of
-// the stored country and application-kind bytes.
+// The parts of the base-information record kept in a base's history (operations, results, the
+// application and the versions), and the readings of the stored country and application-kind
+// bytes.
 #pragma once
 
 #include "foundation/core/Type_Version.h"
@@ -44,6 +45,62 @@ struct TypeInfoBaseVersion {
   Cardinal NoSousRelease = 0;
 };
 QL_RECORD(TypeInfoBaseVersion, NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease)
+
+// What an operation of the base's log did.
+enum class TypeInfoBaseOperation : Byte {
+  IBO_NonDefini, IBO_Creation, IBO_CreationDepuisAncienneBase, IBO_Conversion, IBO_ImportAbsRetBase,
+  IBO_ImportAbsRetDBF, IBO_ImportAutreBase, IBO_ImportMoyenne, IBO_ImportFichiersAppreciation,
+  IBO_ImportMaquette, IBO_ImportAsciiEleve, IBO_ImportAsciiLienGroupeEleve, IBO_ImportOrientation,
+  IBO_ImportMotifAbsRet, IBO_ImportAppreciation, IBO_ImportInspecteurs, IBO_ImportDisciplines,
+  IBO_ImportLoginsMDPProfs, IBO_ImportLoginsMDPResponsables, IBO_ImportLoginsMDPEleves,
+  IBO_ImportLoginsMDPPersonnels, IBO_ImportLoginsMDPInspecteurs, IBO_CreationGEP,
+  IBO_ImportGEPEleve, IBO_ImportGEPMajEleve, IBO_ImportGEPOrientation, IBO_ImportGEPAbsRet,
+  IBO_ImportGEPMajProf, IBO_ImportGEPProf, IBO_CreationTym, IBO_ImportTym, IBO_ImportTymMajEleve,
+  IBO_ImportTymEleve, IBO_ImportTymMajProf, IBO_ImportTymAbsProf, IBO_ImportTymProf,
+  IBO_ImportTymAuto, IBO_ImportCOBAAbs, IBO_CreationZT, IBO_ImportZT, IBO_ImportZTMajEleve,
+  IBO_ImportZTEleve, IBO_ImportZTAuto, IBO_CreationSCO, IBO_ImportSCO, IBO_ImportSCOMaj,
+  IBO_CreationSTS, IBO_ImportSTSMaj, IBO_CreationSTS2emeEtablissement, IBO_ImportSTSCorrespondance,
+  IBO_ImportSTSMajEtNouveaux, IBO_ImportSTSNouveaux, IBO_STSFusionDesEtablissements,
+  IBO_ImportSCOCodification, IBO_ImportSCOMajEtNouveaux, IBO_CreationSCOEtAppartenance,
+  IBO_ImportSCOEtAppartenance, IBO_ImportSCOMajEtAppartenance,
+  IBO_ImportSCOMajEtNouveauxEtAppartenance, IBO_Fusion, IBO_ConversionGrilleHoraire,
+  IBO_CreationPROECO, IBO_ImportPROECOMaj, IBO_CreationPROECO2emeEtablissement,
+  IBO_ImportPROECOCorrespondance, IBO_ImportPROECOMajEtNouveaux, IBO_ImportPROECONouveaux,
+  IBO_PROECOFusionDesEtablissements
+};
+QL_ENUM(TypeInfoBaseOperation, IBO_NonDefini, IBO_Creation, IBO_CreationDepuisAncienneBase,
+        IBO_Conversion, IBO_ImportAbsRetBase, IBO_ImportAbsRetDBF, IBO_ImportAutreBase,
+        IBO_ImportMoyenne, IBO_ImportFichiersAppreciation, IBO_ImportMaquette, IBO_ImportAsciiEleve,
+        IBO_ImportAsciiLienGroupeEleve, IBO_ImportOrientation, IBO_ImportMotifAbsRet,
+        IBO_ImportAppreciation, IBO_ImportInspecteurs, IBO_ImportDisciplines,
+        IBO_ImportLoginsMDPProfs, IBO_ImportLoginsMDPResponsables, IBO_ImportLoginsMDPEleves,
+        IBO_ImportLoginsMDPPersonnels, IBO_ImportLoginsMDPInspecteurs, IBO_CreationGEP,
+        IBO_ImportGEPEleve, IBO_ImportGEPMajEleve, IBO_ImportGEPOrientation, IBO_ImportGEPAbsRet,
+        IBO_ImportGEPMajProf, IBO_ImportGEPProf, IBO_CreationTym, IBO_ImportTym,
+        IBO_ImportTymMajEleve, IBO_ImportTymEleve, IBO_ImportTymMajProf, IBO_ImportTymAbsProf,
+        IBO_ImportTymProf, IBO_ImportTymAuto, IBO_ImportCOBAAbs, IBO_CreationZT, IBO_ImportZT,
+        IBO_ImportZTMajEleve, IBO_ImportZTEleve, IBO_ImportZTAuto, IBO_CreationSCO, IBO_ImportSCO,
+        IBO_ImportSCOMaj, IBO_CreationSTS, IBO_ImportSTSMaj, IBO_CreationSTS2emeEtablissement,
+        IBO_ImportSTSCorrespondance, IBO_ImportSTSMajEtNouveaux, IBO_ImportSTSNouveaux,
+        IBO_STSFusionDesEtablissements, IBO_ImportSCOCodification, IBO_ImportSCOMajEtNouveaux,
+        IBO_CreationSCOEtAppartenance, IBO_ImportSCOEtAppartenance, IBO_ImportSCOMajEtAppartenance,
+        IBO_ImportSCOMajEtNouveauxEtAppartenance, IBO_Fusion, IBO_ConversionGrilleHoraire,
+        IBO_CreationPROECO, IBO_ImportPROECOMaj, IBO_CreationPROECO2emeEtablissement,
+        IBO_ImportPROECOCorrespondance, IBO_ImportPROECOMajEtNouveaux, IBO_ImportPROECONouveaux,
+        IBO_PROECOFusionDesEtablissements)
+
+enum class TypeInfoBaseResultatOperation : Byte { IBR_Ok, IBR_Echec };
+QL_ENUM(TypeInfoBaseResultatOperation, IBR_Ok, IBR_Echec)
+
+// The application that made an operation of the log.
+struct TypeInfoBaseApplication {
+  TypeInfoBaseVersion Version;
+  String IDNomProduit;
+  TypeInfoBaseTypeApplication TypeAppli{};
+  TypeInfoBasePaysDistribution PaysDistribution{};
+  String TitreApplication;
+};
+QL_RECORD(TypeInfoBaseApplication, Version, IDNomProduit, TypeAppli, PaysDistribution, TitreApplication)
 
 namespace Type_InformationBase {
 

@@ -270,6 +270,35 @@
 #include "tables/TableKel_ServicePrevisionnel.h"
 #include "tables/TableKel_StructureClassePrev.h"
 #include "tables/TableKel_StructurePRV.h"
+
+// National import, history, correspondences, log, reports, activities, options and inspectors.
+#include "tables/TableCP_RapportDImport.h"
+#include "tables/TableKel_AHE.h"
+#include "tables/TableKel_AlternanceGEP.h"
+#include "tables/TableKel_AnneePrecedente.h"
+#include "tables/TableKel_BasesProfesseurs.h"
+#include "tables/TableKel_ClasseHistorique.h"
+#include "tables/TableKel_ConstanteGEP.h"
+#include "tables/TableKel_Correspondance.h"
+#include "tables/TableKel_CorrespondanceENT.h"
+#include "tables/TableKel_EleveHistorique.h"
+#include "tables/TableKel_Historique.h"
+#include "tables/TableKel_InformationBase.h"
+#include "tables/TableKel_MatiereGEP.h"
+#include "tables/TableKel_RelationCoursServiceGEP.h"
+#include "tables/TableKel_RelationDivisionMEFGEP.h"
+#include "tables/TableKel_RelationEleveGEPResponsableGEP.h"
+#include "tables/TableKel_RelationGroupeDivisionGEP.h"
+#include "tables/TableKel_RelationGroupeEleveGEP.h"
+#include "tables/TableKel_RelationInspecteurDiscipline.h"
+#include "tables/TableKel_RelationMatiereEleveGEP.h"
+#include "tables/TableKel_RelationMatiereMEFGEP.h"
+#include "tables/TableKel_RelationMatiereMatiereGEP.h"
+#include "tables/TableKel_RelationOptionEtablissement.h"
+#include "tables/TableKel_RelationProfAHE.h"
+#include "tables/TableKel_RelationProfesseurProfesseurGEP.h"
+#include "tables/TableKel_ResponsableGEP.h"
+#include "tables/TableKel_ServiceGEP.h"
 // Web news, events, documents, menus and questionnaires.
 #include "tables/TableKel_DocJointEtablissement.h"
 #include "tables/TableKel_InternetAliment.h"
@@ -404,7 +433,8 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // Courses and their reference lists.
     auto* alternances = Ajouter<TXiAlternance>();
     auto* libellesCours = Ajouter<TXiLibelleCours>();
-    auto* modalites = Ajouter<TXiModalite>(Ajouter<TXiModaliteGEP>());
+    auto* modalitesGEP = Ajouter<TXiModaliteGEP>();
+    auto* modalites = Ajouter<TXiModalite>(modalitesGEP);
     auto* ponderations = Ajouter<TXiPonderation>();
     auto* sites = Ajouter<TXiSite>();
     auto* cours = Ajouter<TXiCours>(alternances, calendriers, libellesCours, matieres, modalites, ponderations, sites);
@@ -598,6 +628,56 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationServicePrevisionnelMatiereMEF>(relationsMatiereMEF, servicesPrev);
     Ajouter<TXiRelationStructureMatiereMEF>(relationsMatiereMEF, structuresPRV);
     Ajouter<TXiRelationClasseMEF>(classes, mef);
+    // National import: subjects, services, groups and divisions, guardians and links.
+    auto* matieresGEP = Ajouter<TXiMatiereGEP>(etablissementsBase);
+    auto* servicesGEP =
+        Ajouter<TXiServiceGEP>(disciplines, etablissementsBase, groupesGEP, matieresGEP, modalitesGEP, professeurs);
+    Ajouter<TXiRelationCoursServiceGEP>(cours, servicesGEP);
+    Ajouter<TXiRelationGroupeDivisionGEP>(divisions, groupesGEP);
+    Ajouter<TXiRelationDivisionMEFGEP>(divisions, mefGEP);
+    Ajouter<TXiRelationMatiereMEFGEP>(matieresGEP, mefGEP);
+    Ajouter<TXiRelationMatiereMatiereGEP>(matieres, matieresGEP);
+    auto* responsablesGEP = Ajouter<TXiResponsableGEP>(civilites, pays, professions, situations);
+    Ajouter<TXiRelationEleveGEPResponsableGEP>(elevesGEP, liensParente, responsablesGEP);
+    Ajouter<TXiRelationMatiereEleveGEP>(elevesGEP, matieresGEP);
+    Ajouter<TXiRelationGroupeEleveGEP>(elevesGEP, groupesGEP);
+    Ajouter<TXiRelationProfesseurProfesseurGEP>(professeursEcole, professeurs);
+    Ajouter<TXiAlternanceGEP>();
+    Ajouter<TXiConstanteGEP>();
+    // History of pupils and classes, earlier years and teachers' grade files (the teachers kept
+    // for the history are another group's table: none yet).
+    auto* elevesHistorique = Ajouter<TXiEleveHistorique>();
+    auto* classesHistorique = Ajouter<TXiClasseHistorique>(niveaux);
+    Ajouter<TXiHistorique>(classes, classesHistorique, eleves, elevesHistorique, etablissements, matieres,
+                           metaMatieres, niveaux, professeursEcole, nullptr);
+    Ajouter<TXiAnneePrecedente>();
+    Ajouter<TXiBasesProfesseurs>(professeursEcole);
+    // Correspondences, the base's log and import reports.
+    Ajouter<TXiCorrespondance>(classes, groupes, matieres, professeursEcole);
+    Ajouter<TXiCorrespondanceENT>();
+    Ajouter<TXiInformationBase>();
+    Ajouter<TXiRapportDImport>(fichiersExternes);
+    // Activities outside teaching, options of establishments (the specialties' options are
+    // another group's table: none yet) and inspectors' disciplines.
+    auto* ahe = Ajouter<TXiAHE>();
+    Ajouter<TXiRelationProfAHE>(ahe, professeursEcole);
+    Ajouter<TXiRelationOptionEtablissement>(etablissements, nullptr);
+    Ajouter<TXiRelationInspecteurDiscipline>(disciplinesEcole, inspecteurs);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreGroupeServiceGEP::EstUneDivisionGEP, divisions);
+      AAssoc.Declarer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP, groupesGEP);
+      AAssoc.Declarer(TypeGenreRelationRessourceGEP::tgr_ClassePartie, divisions);
+      AAssoc.Declarer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante, groupesGEP);
+      AAssoc.Declarer(TypeGenreEleveHistorique::EH_Eleve, eleves);
+      AAssoc.Declarer(TypeGenreEleveHistorique::EH_EleveHistorique, elevesHistorique);
+      AAssoc.Declarer(TypeGenreProfesseurHistorique::PH_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreClasseHistorique::CH_Classe, classes);
+      AAssoc.Declarer(TypeGenreClasseHistorique::CH_ClasseHistorique, classesHistorique);
+      AAssoc.Declarer(TypeCorrespondanceRessourceTym::MatiereTym, matieres);
+      AAssoc.Declarer(TypeCorrespondanceRessourceTym::ProfTym, professeursEcole);
+      AAssoc.Declarer(TypeCorrespondanceRessourceTym::ClasseTym, classes);
+      AAssoc.Declarer(TypeCorrespondanceRessourceTym::GroupeTym, groupes);
+    });
     // Competence evaluations.
     auto* evaluations =
         Ajouter<TXiEvaluation>(classes, groupes, matieres, personnels, professeursEcole, services);
@@ -1096,6 +1176,37 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationServicePrevisionnelMatiereMEF", {u"NumeroRelationMatiereMEF", u"NumeroServicePrev"}},
       {u"TXiRelationStructureMatiereMEF", {u"NumeroRelationMatiereMEF", u"NumeroStructure"}},
       {u"TXiRelationClasseMEF", {u"NumeroClasse", u"NumeroMEF"}},
+      {u"TXiMatiereGEP", {u"NumeroEtablissementBase"}},
+      {u"TXiServiceGEP",
+       {u"NumeroDiscipline", u"NumeroEtablissement", u"NumeroMatiere", u"NumeroModalite", u"NumeroProfesseur",
+        u"NumeroGroupe"}},
+      {u"TXiRelationCoursServiceGEP", {u"NumeroCoursTym", u"NumeroServiceGEP"}},
+      {u"TXiRelationGroupeDivisionGEP", {u"NumeroDivision", u"NumeroGroupe"}},
+      {u"TXiRelationDivisionMEFGEP", {u"NumeroDivision", u"NumeroMEF"}},
+      {u"TXiRelationMatiereMEFGEP", {u"NumeroMatiereGEP", u"NumeroMEFGEP"}},
+      {u"TXiRelationMatiereMatiereGEP", {u"NumeroMatiere", u"NumeroMatiereGEP"}},
+      {u"TXiResponsableGEP", {u"NumeroCivilite", u"NumeroPays", u"NumeroProfession", u"NumeroSituation"}},
+      {u"TXiRelationEleveGEPResponsableGEP", {u"NumeroEleveGEP", u"NumeroLienParente", u"NumeroResponsableGEP"}},
+      {u"TXiRelationMatiereEleveGEP", {u"NumeroEleveGEP", u"NumeroMatiereGEP"}},
+      {u"TXiRelationGroupeEleveGEP", {u"NumeroEleveGEP", u"NumeroGroupeGEP"}},
+      {u"TXiRelationProfesseurProfesseurGEP", {u"NumeroProfesseur", u"NumeroProfesseurGEP"}},
+      {u"TXiAlternanceGEP", {}},
+      {u"TXiConstanteGEP", {}},
+      {u"TXiEleveHistorique", {}},
+      {u"TXiClasseHistorique", {u"NumeroNiveau"}},
+      {u"TXiHistorique",
+       {u"NumeroEtablissement", u"IdentHistoriquePere", u"NumeroMatiere", u"NumeroMetaMatiere", u"NumeroNiveau",
+        u"NumeroClasse", u"NumeroEleve", u"NumeroProfesseur"}},
+      {u"TXiAnneePrecedente", {}},
+      {u"TXiBasesProfesseurs", {u"NumeroProfesseur"}},
+      {u"TXiCorrespondance", {u"IdentVER"}},
+      {u"TXiCorrespondanceENT", {}},
+      {u"TXiInformationBase", {}},
+      {u"TXiRapportDImport", {u"NumeroFichierExterne"}},
+      {u"TXiAHE", {}},
+      {u"TXiRelationProfAHE", {u"NumeroAHE", u"NumeroProfesseur"}},
+      {u"TXiRelationOptionEtablissement", {u"NumeroEtablissement", u"NumeroRelationSpecialiteOption"}},
+      {u"TXiRelationInspecteurDiscipline", {u"NumeroDiscipline", u"NumeroInspecteur"}},
       {u"TXiEvaluation", {u"NumeroMatiere", u"NumeroService", u"NumeroRessource", u"NumeroIndividu"}},
       {u"TXiEvaluationHistorique", {u"NumeroMatiere", u"NumeroMatiereLVE", u"NumeroNiveau", u"NumeroIndividu"}},
       {u"TXiRelationEvaluationSousItem", {u"NumeroCompetence", u"NumeroSousItem", u"NumeroEvaluation"}},

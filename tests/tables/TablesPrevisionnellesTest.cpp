@@ -107,10 +107,9 @@ class TablesPrevisionnellesTest : public ::testing::Test, protected TablesEcoleE
   TablesPrevisionnellesTest() {
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
              Alignements.get(), AlignementsMatiere.get(), ClassesPrev.get(), Services.get(), Cours.get(),
-             ProfsPrev.get(), RelationsProfs.get(), RelationsServices.get(), Structures.get(),
-             StructuresClasse.get(), RelationsStructureService.get(), RelationsDisciplineStructure.get(),
-             ClassesPrevMEF.get(), RelationsMatiereMEF.get(), MeresFilles.get(), ServicesMEF.get(),
-             StructuresMEF.get(), ClassesMEF.get()})
+             ProfsPrev.get(), RelationsProfs.get(), RelationsServices.get(), Structures.get(), StructuresClasse.get(),
+             RelationsStructureService.get(), RelationsDisciplineStructure.get(), ClassesPrevMEF.get(),
+             RelationsMatiereMEF.get(), MeresFilles.get(), ServicesMEF.get(), StructuresMEF.get(), ClassesMEF.get()})
       t->DeclarerReferences();
     MatiereVide = Matiere(u"");
     Matieres->SetNumeroMatiereVide(MatiereVide);
@@ -200,7 +199,8 @@ class TablesPrevisionnellesTest : public ::testing::Test, protected TablesEcoleE
   Possede<TXiMEFStat4GEP> MEFStat4 = CreerPossede<TXiMEFStat4GEP>();
   Possede<TXiMEFGEP> MEFGEP = CreerPossede<TXiMEFGEP>(MEFStat4.get());
   Possede<TXiMEF> MEF = CreerPossede<TXiMEF>(Previsionnel.get(), MEFGEP.get(), Niveaux.get());
-  Possede<TXiRelationClassePrevMEF> ClassesPrevMEF = CreerPossede<TXiRelationClassePrevMEF>(ClassesPrev.get(), MEF.get());
+  Possede<TXiRelationClassePrevMEF> ClassesPrevMEF =
+      CreerPossede<TXiRelationClassePrevMEF>(ClassesPrev.get(), MEF.get());
   Possede<TXiRelationMatiereMEF> RelationsMatiereMEF = CreerPossede<TXiRelationMatiereMEF>(
       Previsionnel.get(), Disciplines.get(), Matieres.get(), MEF.get(), Ponderations.get());
   Possede<TXiRelationRelationsMatiereMEF> MeresFilles =
@@ -210,8 +210,8 @@ class TablesPrevisionnellesTest : public ::testing::Test, protected TablesEcoleE
   Possede<TXiRelationStructureMatiereMEF> StructuresMEF =
       CreerPossede<TXiRelationStructureMatiereMEF>(RelationsMatiereMEF.get(), Structures.get());
   Possede<TXiRelationClasseMEF> ClassesMEF = CreerPossede<TXiRelationClasseMEF>(Classes.get(), MEF.get());
-  Cardinal MatiereVide = 0, Maths = 0, Anglais = 0, PonderationDefaut = 0, PonderationDouble = 0, Seconde = 0, Lettres = 0,
-           MathsD = 0, C1 = 0, C2 = 0;
+  Cardinal MatiereVide = 0, Maths = 0, Anglais = 0, PonderationDefaut = 0, PonderationDouble = 0, Seconde = 0,
+           Lettres = 0, MathsD = 0, C1 = 0, C2 = 0;
 };
 
 TEST_F(TablesPrevisionnellesTest, ClassesPrevisionnellesEtClasseParDefaut) {
@@ -313,7 +313,8 @@ TEST_F(TablesPrevisionnellesTest, SelectionParClassePrevMatiereEtAlignements) {
   s.EstPere = false;
   const Cardinal fils = CreerService(s);
   const Cardinal autre = CreerService(Service(C2, Maths));
-  EXPECT_EQ(Services->SelectionParClassePrevMatiere(C1, false), (std::vector<Cardinal>{pereNonRacine, fils, racine}));  // Maths first
+  EXPECT_EQ(Services->SelectionParClassePrevMatiere(C1, false),
+            (std::vector<Cardinal>{pereNonRacine, fils, racine}));  // Maths first
   EXPECT_EQ(Services->SelectionParClassePrevMatiere(C1, true), std::vector<Cardinal>{racine});
   EXPECT_TRUE(Services->SelectionParClassePrevMatiere(99, false).empty());
   // Alignments.
@@ -351,7 +352,8 @@ TEST_F(TablesPrevisionnellesTest, SelectionParClassePrevMatiereEtAlignements) {
   s = Services->GetArticleExistant(racine)->Contenu;
   s.NumeroPonderation = PonderationDouble;
   ASSERT_TRUE(Services->Modifier(racine, s));
-  EXPECT_EQ(Cours->NumeroPonderation(Cours->GetArticleExistant(cAlignement)->Contenu), PonderationDouble);  // lowest service
+  EXPECT_EQ(Cours->NumeroPonderation(Cours->GetArticleExistant(cAlignement)->Contenu),
+            PonderationDouble);  // lowest service
   EXPECT_EQ(Cours->NumeroPonderation(Cours->GetArticleExistant(cService)->Contenu), PonderationDefaut);
   c.NumeroAlignementPrev = 0;
   EXPECT_EQ(Cours->NumeroPonderation(c), 0u);
@@ -472,6 +474,18 @@ TEST_F(TablesPrevisionnellesTest, ProfesseursPrevisionnelsEtLeurArbre) {
   EXPECT_EQ(RelationsProfs->NombreArticles(), 0);
   EXPECT_TRUE(RelationsProfs->CreerEnBloc({&liens[0], &liens[1]}, premier));
   EXPECT_EQ(RelationsProfs->SelectionParPere(a), (std::vector<Cardinal>{b, c}));
+  // A long chain loaded in one step: the walk down it needs no deep recursion.
+  RelationsProfs->Vider();
+  std::vector<Cardinal> chaine{a};
+  for (Integer i = 0; i < 3000; ++i) chaine.push_back(ligne(durand, 0, false));
+  std::vector<TypeRelationProfesseurPrevisionnel> longs;
+  for (std::size_t i = 1; i < chaine.size(); ++i) longs.push_back({Cardinal(i), chaine[i - 1], chaine[i]});
+  std::vector<const void*> contenus;
+  for (const auto& l : longs) contenus.push_back(&l);
+  ASSERT_TRUE(RelationsProfs->CreerEnBloc(contenus, premier));
+  EXPECT_EQ(RelationsProfs->SelectionParPere(a).size(), 3000u);
+  EXPECT_EQ(RelationsProfs->SelectionParPereBis(a).size(), 3000u);
+  EXPECT_TRUE(RelationsProfs->FormeraitUnCycle(chaine.back(), a));
 }
 
 TEST_F(TablesPrevisionnellesTest, Structures) {
@@ -632,11 +646,15 @@ TEST_F(TablesPrevisionnellesMEFTest, RelationsMatiereMEF) {
   EXPECT_THROW(MeresFilles->Creer(lien), EExceptionCreationImpossible);
   EXPECT_EQ(MeresFilles->ChercherParRelationFille(fille), l);
   EXPECT_EQ(MeresFilles->NombreFilles(mere), 1);
-  EXPECT_FALSE(MeresFilles->EstRelationIsolee(mere));  // has a daughter
+  EXPECT_FALSE(MeresFilles->EstRelationIsolee(mere));   // has a daughter
   EXPECT_FALSE(MeresFilles->EstRelationIsolee(fille));  // not its own mother
   EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF1, true, true), (std::vector<Cardinal>{mere, fille}));
   EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF1, false, true), std::vector<Cardinal>{fille});
   EXPECT_TRUE(MeresFilles->SelectionRelationsDeMEF(MEF2, true, false).empty());
+  // Ascending numbers, whatever the (MEF, subject, mode) order: a relation of an earlier subject
+  // created last comes last.
+  const Cardinal avant = CreerRelation(Relation(MEF2, MatiereVide));
+  EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF2, true, true), (std::vector<Cardinal>{autreMEF, avant}));
   MeresFilles->Supprimer(l);
   EXPECT_TRUE(MeresFilles->EstRelationIsolee(mere));
   EXPECT_EQ(MeresFilles->SelectionRelationsDeMEF(MEF1, false, true), (std::vector<Cardinal>{mere, fille}));
@@ -668,7 +686,7 @@ TEST_F(TablesPrevisionnellesMEFTest, ServicesEtStructuresDesRelations) {
   service(3, TypeModaliteDElection::Facultative);
   EXPECT_TRUE(ServicesMEF->ServiceConvientARelation(s1, fille));
   EXPECT_FALSE(ServicesMEF->ServiceConvientARelation(autreDuree, fille));
-  EXPECT_FALSE(ServicesMEF->ServiceConvientARelation(s1, mere));  // another election mode
+  EXPECT_FALSE(ServicesMEF->ServiceConvientARelation(s1, mere));    // another election mode
   EXPECT_TRUE(ServicesMEF->ServiceEstConformeARelation(s1, mere));  // the mode is not compared there
   // Without links, the lowest fitting service; one linked to the mother is preferred.
   EXPECT_EQ(ServicesMEF->ChercherServicePourRelation(C1, fille), s1);
