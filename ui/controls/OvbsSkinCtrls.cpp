@@ -1,15 +1,21 @@
 #include "ui/controls/OvbsSkinCtrls.h"
 
 #include <QEvent>
+#include <QPalette>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "platform/rtl/ChainesRessources.h"
+#include "ui/controls/OvArrondi.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
+#include "ui/graphics/OvbsSkinData.h"
+#include "ui/graphics/RegionArrondie.h"
 #include "ui/vcl/Menus.h"
+#include "ui/vcl/PontQt.h"
 
 namespace ql {
 
@@ -103,6 +109,21 @@ TPlacement Placer(const TRect& c, TSize g, TSize t, Integer s, Integer m, TbsBut
   return p;
 }
 
+
+std::vector<TRect> BandesChanfrein(Integer w, Integer h) {
+  return {Rect(0, 0, 2, 1),         Rect(0, 1, 1, 2),         Rect(0, h - 2, 1, h - 1), Rect(0, h - 1, 2, h),
+          Rect(w - 3, 0, w, 1),     Rect(w - 2, 0, w, 2),     Rect(w - 1, 0, w, 3),     Rect(w - 1, h - 3, w, h - 2),
+          Rect(w - 2, h - 2, w, h - 1), Rect(w - 3, h - 1, w, h)};
+}
+
+bool DansFormeArrondie(Integer ALargeur, Integer AHauteur, Integer X, Integer Y) {
+  TRegionArrondie r;
+  TOvCustomArrondi::CalculerRegion(r, Rect(0, 0, ALargeur + 1, AHauteur + 1),
+                                   TCoinsArrondis{TCoinsArrondisKind::akHautGauche, TCoinsArrondisKind::akBasGauche,
+                                                  TCoinsArrondisKind::akHautDroit, TCoinsArrondisKind::akBasDroit},
+                                   5);
+  return r.Contient(X, Y);
+}
 
 QL_RESOURCESTRING(OvbsUtils_RS_Annuler, u"Annuler");
 QL_RESOURCESTRING(OvbsUtils_RS_Couper, u"Couper");
@@ -319,7 +340,7 @@ class TFiltreBarre : public QObject {
 
 TOvbsSkinScrollBar::TOvbsSkinScrollBar(TComposant* AOwner, bool AVertical)
     : TControle(AOwner, std::make_unique<QScrollBar>(AVertical ? Qt::Vertical : Qt::Horizontal)),
-      FKind(AVertical ? TScrollBarKind::sbVertical : TScrollBarKind::sbHorizontal) {
+      TLienSkinPack(this), FKind(AVertical ? TScrollBarKind::sbVertical : TScrollBarKind::sbHorizontal) {
   auto* barre = static_cast<QScrollBar*>(Widget());
   barre->setFocusPolicy(Qt::NoFocus);
   barre->installEventFilter(new OvbsSkinCtrlsDetail::TFiltreBarre(this, barre));  // Qt frees it with the bar
@@ -395,7 +416,9 @@ void TOvbsSkinScrollBar::Synchroniser() {
   FSynchro = false;
 }
 
-TOvbsSkinGauge::TOvbsSkinGauge(TComposant* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 100, 17); }
+TOvbsSkinGauge::TOvbsSkinGauge(TComposant* AOwner) : TCustomControl(AOwner), TLienSkinPack(this) {
+  SetBounds(0, 0, 100, 17);
+}
 
 void TOvbsSkinGauge::SetMinValue(Integer AValeur) {
   FMin = AValeur;
@@ -426,6 +449,7 @@ String TOvbsSkinGauge::TexteAffiche() const {
 }
 
 void TOvbsSkinGauge::Paint() {
+  LienSkin().InitSiNecessaire();
   TCanvas& c = *Canvas();
   const TRect r = ClientRect();
   c.Brush.Style = TBrushStyle::bsSolid;
@@ -441,6 +465,43 @@ void TOvbsSkinGauge::Paint() {
     TRect t = r;
     c.DrawText(texte, t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
+}
+
+TOvbsSkinPanel::TOvbsSkinPanel(TComposant* AOwner) : TCustomControl(AOwner), TLienSkinPack(this) {
+  SetBounds(0, 0, 185, 17);
+}
+
+void TOvbsSkinPanel::Paint() {
+  LienSkin().InitSiNecessaire();
+  Canvas()->Brush.Style = TBrushStyle::bsSolid;
+  Canvas()->Brush.Color = Color;
+  Canvas()->FillRect(ClientRect());
+}
+
+TOvbsSkinPanelEdit::TOvbsSkinPanelEdit(TComposant* AOwner) : TOvbsSkinPanel(AOwner) {
+  TFont f;
+  f.Name = u"Arial";
+  f.Size = 8;
+  f.Color = clBlack;
+  f.Style.Include(TFontStyle::fsBold);
+  SetFont(f);
+}
+
+TRect TOvbsSkinPanelEdit::RectangleFacade() const {
+  const TRect r = ClientRect();
+  return Rect(r.Left + 2, r.Top + 1, r.Right - 2, r.Bottom - 1);
+}
+
+TOvbsSkinScrollBox::TOvbsSkinScrollBox(TComposant* AOwner) : TControle(AOwner), TLienSkinPack(this) {
+  LienSkin().SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvbsSkinScrollBox::SurSkinData));
+}
+
+void TOvbsSkinScrollBox::SurSkinData(TOvbsSkinData* ASkinData) {
+  Color = ASkinData->SkinJeuxCouleurs().CouleurLight;
+  Widget()->setAutoFillBackground(true);
+  QPalette p = Widget()->palette();
+  p.setColor(QPalette::Window, PontQt::VersQColor(Color));
+  Widget()->setPalette(p);
 }
 
 }  // namespace ql
