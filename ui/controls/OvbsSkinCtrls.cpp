@@ -1,7 +1,11 @@
 #include "ui/controls/OvbsSkinCtrls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -151,7 +155,44 @@ void RemplirMenuEdition(TPopupMenu& AMenu, const TEtatEdition& e) {
 
 }  // namespace OvbsSkinCtrls
 
-TOvbsSkinButton::TOvbsSkinButton(TComposant* AOwner) : TCustomControl(AOwner) {
+// The button's own keys and focus, and the dialog keys of its window.
+struct TOvbsSkinButton::TFiltreBouton : QObject {
+  TOvbsSkinButton* Bouton = nullptr;
+  QPointer<QWidget> Fenetre;
+  int Raccourci = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == Bouton->Widget()) {
+      switch (e->type()) {
+        case QEvent::KeyPress:
+          if (Bouton->ToucheEnfoncee(static_cast<QKeyEvent*>(e)->key())) return true;
+          break;
+        case QEvent::KeyRelease:
+          if (Bouton->ToucheRelachee(static_cast<QKeyEvent*>(e)->key())) return true;
+          break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: Bouton->FocusChange(e->type() == QEvent::FocusIn); break;
+        case QEvent::Shortcut:
+          if (Bouton->Enabled() && Bouton->FCanFocused) {
+            Bouton->Widget()->setFocus();
+            Bouton->Click();
+            return true;
+          }
+          break;
+        default: break;
+      }
+    } else if (o == Fenetre && e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (Bouton->ToucheDialogue(k->key(), k->modifiers() & Qt::ShiftModifier)) return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+TOvbsSkinButton::TOvbsSkinButton(TComposant* AOwner)
+    : TCustomControl(AOwner), FFiltre(std::make_unique<TFiltreBouton>()) {
+  FFiltre->Bouton = this;
+  Widget()->installEventFilter(FFiltre.get());
+  Widget()->setFocusPolicy(Qt::StrongFocus);
   SetBounds(0, 0, 75, 26);
   TFont f;
   f.Name = u"Arial";
@@ -159,10 +200,79 @@ TOvbsSkinButton::TOvbsSkinButton(TComposant* AOwner) : TCustomControl(AOwner) {
   SetFont(f);
 }
 
-TOvbsSkinButton::~TOvbsSkinButton() = default;
+TOvbsSkinButton::~TOvbsSkinButton() {
+  if (Widget()) Widget()->removeEventFilter(FFiltre.get());
+  if (FFiltre->Fenetre) FFiltre->Fenetre->removeEventFilter(FFiltre.get());
+}
+
+void TOvbsSkinButton::SetCanFocused(bool AValeur) {
+  FCanFocused = AValeur;
+  Widget()->setFocusPolicy(AValeur ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool TOvbsSkinButton::ToucheEnfoncee(Integer ATouche) {
+  if (!FCanFocused || !Enabled()) return false;
+  if (ATouche == Qt::Key_Space) {
+    SetDown(true);
+    return true;
+  }
+  if (ATouche == Qt::Key_Return || ATouche == Qt::Key_Enter) {
+    Click();
+    return true;
+  }
+  return false;
+}
+
+bool TOvbsSkinButton::ToucheRelachee(Integer ATouche) {
+  if (!FCanFocused || !Enabled() || ATouche != Qt::Key_Space) return false;
+  SetDown(false);
+  Click();
+  return true;
+}
+
+bool TOvbsSkinButton::DefautActif() const {
+  const QWidget* fenetre = Widget()->window();
+  const QWidget* focus = fenetre ? fenetre->focusWidget() : nullptr;
+  if (auto* b = dynamic_cast<TOvbsSkinButton*>(TControle::DeWidget(focus))) return b == this;
+  return Default;
+}
+
+bool TOvbsSkinButton::ToucheDialogue(Integer ATouche, bool AShift) {
+  if (!Enabled() || !Widget()->isVisible()) return false;
+  if ((ATouche == Qt::Key_Return || ATouche == Qt::Key_Enter) && DefautActif()) {
+    Click();
+    return true;
+  }
+  // Escape on a form whose cancel button cannot take the focus does nothing.
+  if (ATouche == Qt::Key_Escape && Cancel && FCanFocused && !AShift && Widget()->focusPolicy() != Qt::NoFocus) {
+    Click();
+    return true;
+  }
+  return false;
+}
+
+void TOvbsSkinButton::FocusChange(bool AFocus) {
+  // Losing the focus releases a push button held down.
+  if (!AFocus && FGroupIndex == 0 && FDown) SetDown(false);
+  if (FCanFocused) Invalidate();
+}
+
+void TOvbsSkinButton::ShowingChanged() {
+  // The dialog keys reach the button through its window.
+  QWidget* fenetre = Widget()->window();
+  if (fenetre == Widget() || fenetre == FFiltre->Fenetre) return;
+  if (FFiltre->Fenetre) FFiltre->Fenetre->removeEventFilter(FFiltre.get());
+  FFiltre->Fenetre = fenetre;
+  fenetre->installEventFilter(FFiltre.get());
+}
 
 void TOvbsSkinButton::SetCaption(StringView ACaption) {
   Caption = String(ACaption);
+  // The caption's accelerator character.
+  if (FFiltre->Raccourci) Widget()->releaseShortcut(FFiltre->Raccourci);
+  FFiltre->Raccourci = 0;
+  const QKeySequence touche = QKeySequence::mnemonic(PontQt::VersQString(Caption));
+  if (!touche.isEmpty()) FFiltre->Raccourci = Widget()->grabShortcut(touche);
   AppliquerCharte();
   Invalidate();
 }
@@ -226,7 +336,7 @@ void TOvbsSkinButton::SetGroupeAlignementIndex(Integer AValeur) {
 
 void TOvbsSkinButton::SetGroupIndex(Integer AValeur) {
   FGroupIndex = AValeur;
-  if (AValeur != 0) FCanFocused = false;
+  if (AValeur != 0) SetCanFocused(false);
 }
 
 void TOvbsSkinButton::SetDown(bool AValeur) {
@@ -256,6 +366,7 @@ void TOvbsSkinButton::Click() {
 
 void TOvbsSkinButton::MouseDown(TMouseButton AButton, Integer, Integer) {
   if (AButton != TMouseButton::mbLeft || !Enabled()) return;
+  if (FCanFocused && !Widget()->hasFocus() && Widget()->isVisible()) Widget()->setFocus(Qt::MouseFocusReason);
   FPresse = true;
   if (!FDown) {
     FHot = true;
@@ -322,6 +433,15 @@ void TOvbsSkinButton::Paint() {
   c.Brush.Style = TBrushStyle::bsClear;
   c.TextOut(p.Texte.X, p.Texte.Y, texte);
   c.Brush.Style = TBrushStyle::bsSolid;
+  if (FCanFocused && Widget()->hasFocus()) {
+    // A dotted rectangle around the text, further out when down or hot.
+    const Integer marge = enfonce ? 5 : FHot ? 3 : 1;
+    if (QPainter* peintre = c.Painter()) {
+      peintre->setPen(QPen(Qt::black, 1, Qt::DotLine));
+      peintre->setBrush(Qt::NoBrush);
+      peintre->drawRect(QRect(p.Texte.X - marge, p.Texte.Y - marge, t.cx + 2 * marge - 1, t.cy + 2 * marge - 1));
+    }
+  }
 }
 
 namespace OvbsSkinCtrlsDetail {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/graphics/OvSkinnable.h"
@@ -68,7 +69,8 @@ class TOvbsSkinButton : public TCustomControl {
   bool Cancel = false;
   TModalResult ModalResult = TModalResult::mrNone;
   bool CanFocused() const { return FCanFocused; }
-  void SetCanFocused(bool AValeur) { FCanFocused = AValeur; }
+  // Also the keyboard focus (the tab stop).
+  void SetCanFocused(bool AValeur);
   bool Down() const { return FDown; }
   void SetDown(bool AValeur);
   Integer GroupIndex() const { return FGroupIndex; }
@@ -88,6 +90,14 @@ class TOvbsSkinButton : public TCustomControl {
   void Click() override;
   // Applies the width rule (and packs the row).
   void AppliquerCharte();
+  // Keys received by the button (true when consumed): Space down and up, Enter, accelerator.
+  bool ToucheEnfoncee(Integer ATouche);
+  bool ToucheRelachee(Integer ATouche);
+  // A dialog key of its window: Enter for the active default button, Escape for the cancel one.
+  bool ToucheDialogue(Integer ATouche, bool AShift);
+  // The default button of the window at this moment: the focused button, else the Default one.
+  bool DefautActif() const;
+  void FocusChange(bool AFocus);
 
  protected:
   void Paint() override;
@@ -96,8 +106,11 @@ class TOvbsSkinButton : public TCustomControl {
   void MouseEnter() override;
   void MouseLeave() override;
   void EnabledChanged() override;
+  void ShowingChanged() override;
 
  private:
+  struct TFiltreBouton;
+  std::unique_ptr<TFiltreBouton> FFiltre;
   std::vector<TOvbsSkinButton*> Rangee() const;
   void TasserRangee();
   bool FCanFocused = true;

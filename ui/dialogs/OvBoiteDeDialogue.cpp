@@ -145,16 +145,6 @@ struct TFiltreBoiteDeDialogue : QObject {
       Boite->Echap();
       return true;
     }
-    // Enter or Space on a focused button presses it.
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
-      for (int v = 1; v < NombreOvBDBoutons; ++v) {
-        TOvbsSkinButton* b = Boite->ControleBouton(TOvBDBouton(v));
-        if (b && b->Widget()->hasFocus() && b->Enabled()) {
-          b->Click();
-          return true;
-        }
-      }
-    }
     return false;
   }
 };
@@ -413,7 +403,6 @@ void TOvCustomBoiteDeDialogue::SetBoutons(TOvBDBoutons ABoutons) {
         FLargeurs[v] = OvbsSkinCtrls::LargeurCharte(
             TOvRetaillageObjet::LargeurTexteSelonPolice(b->Font(), FCaptions[v]), FCaptions[v].size());
         b->SetBounds(0, 0, FLargeurs[v], b->Height());
-        b->Widget()->setFocusPolicy(Qt::StrongFocus);
         FControlesBoutons[v] = b;
       } catch (...) {
         TObject::Free(std::exchange(FControlesBoutons[v], nullptr));

@@ -149,3 +149,52 @@ TEST(OvbsSkinButton, ImageEtPlacement) {
 
 }  // namespace
 }  // namespace ql
+
+namespace ql {
+namespace {
+
+TEST(OvbsSkinButtonClavier, EspaceEntreeDefautEtAnnulation) {
+  TFiche fiche(nullptr);
+  Possede<TOvbsSkinButton> ok(Construire<TOvbsSkinButton>(nullptr));
+  Possede<TOvbsSkinButton> annuler(Construire<TOvbsSkinButton>(nullptr));
+  ok->SetParent(&fiche);
+  annuler->SetParent(&fiche);
+  ok->Default = true;
+  annuler->Cancel = true;
+  int clicsOk = 0, clicsAnnuler = 0;
+  ok->OnClick = [&](TObject*) { ++clicsOk; };
+  annuler->OnClick = [&](TObject*) { ++clicsAnnuler; };
+  fiche.Show();
+  // Space: down while pressed, activation at the release.
+  EXPECT_TRUE(ok->ToucheEnfoncee(Qt::Key_Space));
+  EXPECT_TRUE(ok->Down());
+  EXPECT_TRUE(ok->ToucheRelachee(Qt::Key_Space));
+  EXPECT_FALSE(ok->Down());
+  EXPECT_EQ(clicsOk, 1);
+  EXPECT_TRUE(annuler->ToucheEnfoncee(Qt::Key_Return));
+  EXPECT_EQ(clicsAnnuler, 1);
+  // Dialog keys: Enter goes to the default button while no button has the focus.
+  EXPECT_TRUE(ok->DefautActif());
+  EXPECT_TRUE(ok->ToucheDialogue(Qt::Key_Return, false));
+  EXPECT_FALSE(annuler->ToucheDialogue(Qt::Key_Return, false));
+  EXPECT_EQ(clicsOk, 2);
+  // With a button focused, that one is the default.
+  annuler->Widget()->setFocus();
+  EXPECT_FALSE(ok->DefautActif());
+  EXPECT_TRUE(annuler->DefautActif());
+  // Escape: the cancel button, not with Shift, not when it cannot take the focus.
+  EXPECT_FALSE(annuler->ToucheDialogue(Qt::Key_Escape, true));
+  EXPECT_TRUE(annuler->ToucheDialogue(Qt::Key_Escape, false));
+  EXPECT_EQ(clicsAnnuler, 2);
+  annuler->SetCanFocused(false);
+  EXPECT_FALSE(annuler->ToucheDialogue(Qt::Key_Escape, false));
+  EXPECT_FALSE(annuler->ToucheEnfoncee(Qt::Key_Space));
+  // A grouped button takes no focus.
+  ok->SetGroupIndex(3);
+  EXPECT_FALSE(ok->CanFocused());
+  EXPECT_EQ(ok->Widget()->focusPolicy(), Qt::NoFocus);
+  fiche.Hide();
+}
+
+}  // namespace
+}  // namespace ql
