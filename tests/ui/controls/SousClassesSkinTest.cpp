@@ -7,6 +7,7 @@
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvbsSkinData.h"
+#include "../CaptureMenu.h"
 #include "ui/vcl/Menus.h"
 
 namespace ql {
@@ -50,13 +51,8 @@ TEST(SousClassesSkin, ComboBoxSansEtAvecEvenements) {
 }
 
 TEST(SousClassesSkin, EditionMenuEtDebutDuTexte) {
-  std::vector<std::pair<String, bool>> items;
-  auto ancien = Menus::DefinirAffichage([&](TPopupMenu& m, Integer, Integer) -> TMenuItem* {
-    items.clear();
-    for (Integer i = 0; i < m.Items()->Count(); ++i)
-      items.emplace_back(m.Items()->Items(i)->Caption, m.Items()->Items(i)->Enabled);
-    return nullptr;
-  });
+  essais::TMenusEnregistres menus;
+  auto& items = menus.Items;
   Possede<TOvbsSkinEdit> e(Construire<TOvbsSkinEdit>(nullptr));
   e->SetText(u"Dupont Marie");
   auto* ligne = static_cast<QLineEdit*>(e->Widget());
@@ -76,7 +72,6 @@ TEST(SousClassesSkin, EditionMenuEtDebutDuTexte) {
   ligne->setCursorPosition(8);
   e->SortieFocus();
   EXPECT_EQ(ligne->cursorPosition(), 0);
-  Menus::DefinirAffichage(ancien);
 }
 
 TEST(SousClassesSkin, EditionNumerique) {
