@@ -9,11 +9,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QAbstractItemView>
+#include <QListWidget>
+#include <QPalette>
+#include <QSlider>
+#include <QSpinBox>
 
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvSkinMenu.h"
+#include "ui/graphics/OvbsSkinData.h"
 #include "ui/vcl/Menus.h"
 #include "ui/vcl/PontQt.h"
 
@@ -227,6 +232,74 @@ void TOvbsSkinNumericEdit::SortieFocus() {
   // The pack's handling: the value brought back into the range.
   if (MaxValue != MinValue) v = std::clamp(v, MinValue, MaxValue);
   SetValue(v);
+}
+
+// --- spin edit, up-down, slider, list view ---
+
+namespace {
+QSpinBox* Spin(const TControle* c) { return static_cast<QSpinBox*>(c->Widget()); }
+QSlider* Curseur(const TControle* c) { return static_cast<QSlider*>(c->Widget()); }
+}  // namespace
+
+TOvbsSkinSpinEdit::TOvbsSkinSpinEdit(TComposant* AOwner)
+    : TControle(AOwner, std::make_unique<QSpinBox>()), TLienSkinPack(this) {
+  SetBounds(0, 0, 121, 17);
+  QObject::connect(Spin(this), &QSpinBox::valueChanged, Widget(), [this](int) {
+    if (OnChange) OnChange(this);
+  });
+}
+TOvbsSkinSpinEdit::~TOvbsSkinSpinEdit() {
+  // No more painting nor events while the window goes.
+  if (Widget()) {
+    Widget()->setUpdatesEnabled(false);
+    QObject::disconnect(Widget(), nullptr, nullptr, nullptr);
+  }
+}
+Integer TOvbsSkinSpinEdit::Value() const { return Spin(this)->value(); }
+void TOvbsSkinSpinEdit::SetValue(Integer AValeur) { Spin(this)->setValue(AValeur); }
+void TOvbsSkinSpinEdit::SetMinValue(Integer AValeur) { Spin(this)->setMinimum(AValeur); }
+void TOvbsSkinSpinEdit::SetMaxValue(Integer AValeur) { Spin(this)->setMaximum(AValeur); }
+
+TOvbsSkinUpDown::TOvbsSkinUpDown(TComposant* AOwner)
+    : TControle(AOwner, std::make_unique<QSpinBox>()), TLienSkinPack(this) {
+  // The arrows alone: no text to type.
+  if (auto* texte = Widget()->findChild<QLineEdit*>()) texte->setVisible(false);
+  Spin(this)->setRange(0, 100);
+  SetBounds(0, 0, 17, 25);
+}
+Integer TOvbsSkinUpDown::Position() const { return Spin(this)->value(); }
+void TOvbsSkinUpDown::SetPosition(Integer AValeur) { Spin(this)->setValue(AValeur); }
+void TOvbsSkinUpDown::SetMin(Integer AValeur) { Spin(this)->setMinimum(AValeur); }
+void TOvbsSkinUpDown::SetMax(Integer AValeur) { Spin(this)->setMaximum(AValeur); }
+
+TOvbsSkinSlider::TOvbsSkinSlider(TComposant* AOwner)
+    : TControle(AOwner, std::make_unique<QSlider>(Qt::Horizontal)), TLienSkinPack(this) {
+  SetBounds(0, 0, 150, 17);
+  LienSkin().SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvbsSkinSlider::SurSkinData));
+}
+Integer TOvbsSkinSlider::Value() const { return Curseur(this)->value(); }
+void TOvbsSkinSlider::SetValue(Integer AValeur) { Curseur(this)->setValue(AValeur); }
+void TOvbsSkinSlider::SetMinValue(Integer AValeur) { Curseur(this)->setMinimum(AValeur); }
+void TOvbsSkinSlider::SetMaxValue(Integer AValeur) { Curseur(this)->setMaximum(AValeur); }
+void TOvbsSkinSlider::SurSkinData(TOvbsSkinData* ASkinData) {
+  FCouleurFond = ASkinData->SkinJeuxCouleurs().CouleurLight;
+  Widget()->setAutoFillBackground(true);
+  QPalette p = Widget()->palette();
+  p.setColor(QPalette::Window, PontQt::VersQColor(FCouleurFond));
+  Widget()->setPalette(p);
+}
+
+TOvbsSkinListView::TOvbsSkinListView(TComposant* AOwner)
+    : TControle(AOwner, std::make_unique<QListWidget>()), TLienSkinPack(this) {
+  SetBounds(0, 0, 250, 17);
+}
+void TOvbsSkinListView::AjouterItem(StringView ATexte) {
+  static_cast<QListWidget*>(Widget())->addItem(PontQt::VersQString(ATexte));
+}
+Integer TOvbsSkinListView::ItemCount() const { return static_cast<QListWidget*>(Widget())->count(); }
+String TOvbsSkinListView::Item(Integer AIndex) const {
+  const QListWidgetItem* i = static_cast<QListWidget*>(Widget())->item(AIndex);
+  return i ? PontQt::DepuisQString(i->text()) : String();
 }
 
 }  // namespace ql

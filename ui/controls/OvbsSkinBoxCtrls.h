@@ -120,4 +120,59 @@ class TOvbsSkinNumericEdit : public TOvbsSkinEdit {
   Extended FValeur = 0;
 };
 
+// The spin edit: a whole number with arrows.
+class TOvbsSkinSpinEdit : public TControle, public TLienSkinPack {
+  QL_CLASS(TOvbsSkinSpinEdit, TControle)
+
+ public:
+  explicit TOvbsSkinSpinEdit(TComposant* AOwner);
+  ~TOvbsSkinSpinEdit() override;
+  Integer Value() const;
+  void SetValue(Integer AValeur);
+  void SetMinValue(Integer AValeur);
+  void SetMaxValue(Integer AValeur);
+  std::function<void(TObject*)> OnChange;
+};
+
+// The up-down arrows alone, moving a position.
+class TOvbsSkinUpDown : public TControle, public TLienSkinPack {
+  QL_CLASS(TOvbsSkinUpDown, TControle)
+
+ public:
+  explicit TOvbsSkinUpDown(TComposant* AOwner);
+  Integer Position() const;
+  void SetPosition(Integer AValeur);
+  void SetMin(Integer AValeur);
+  void SetMax(Integer AValeur);
+};
+
+// The slider: it fills its background with the skin's lightest colour once its link is
+// initialised.
+class TOvbsSkinSlider : public TControle, public TLienSkinPack {
+  QL_CLASS(TOvbsSkinSlider, TControle)
+
+ public:
+  explicit TOvbsSkinSlider(TComposant* AOwner);
+  Integer Value() const;
+  void SetValue(Integer AValeur);
+  void SetMinValue(Integer AValeur);
+  void SetMaxValue(Integer AValeur);
+  TColor CouleurFond() const { return FCouleurFond; }
+
+ private:
+  void SurSkinData(TOvbsSkinData* ASkinData);
+  TColor FCouleurFond = clBtnFace;
+};
+
+// The list view of the screens (17 high at first).
+class TOvbsSkinListView : public TControle, public TLienSkinPack {
+  QL_CLASS(TOvbsSkinListView, TControle)
+
+ public:
+  explicit TOvbsSkinListView(TComposant* AOwner);
+  void AjouterItem(StringView ATexte);
+  Integer ItemCount() const;
+  String Item(Integer AIndex) const;
+};
+
 }  // namespace ql

@@ -124,3 +124,36 @@ TEST(SousClassesSkin, FormesFacadeEtLien) {
 
 }  // namespace
 }  // namespace ql
+
+namespace ql {
+namespace {
+
+TEST(SousClassesSkin, AutresControlesDuPack) {
+  Possede<TOvbsSkinSpinEdit> spin(Construire<TOvbsSkinSpinEdit>(nullptr));
+  EXPECT_EQ(spin->Height(), 17);
+  int changes = 0;
+  spin->OnChange = [&](TObject*) { ++changes; };
+  spin->SetMaxValue(10);
+  spin->SetValue(12);
+  EXPECT_EQ(spin->Value(), 10);
+  EXPECT_EQ(changes, 1);
+  Possede<TOvbsSkinUpDown> fleches(Construire<TOvbsSkinUpDown>(nullptr));
+  fleches->SetMax(5);
+  fleches->SetPosition(3);
+  EXPECT_EQ(fleches->Position(), 3);
+  TOvbsSkinData skin(nullptr);
+  skin.SetSkinJeuxCouleurs(OvConstantes::JeuCouleurs(11));
+  Possede<TOvbsSkinSlider> curseur(Construire<TOvbsSkinSlider>(nullptr));
+  curseur->SetOvSkinData(&skin);
+  EXPECT_EQ(curseur->CouleurFond(), OvConstantes::JeuCouleurs(11).CouleurLight);
+  EXPECT_EQ(curseur->GetSkinDataPack(), &skin);
+  Possede<TOvbsSkinListView> liste(Construire<TOvbsSkinListView>(nullptr));
+  liste->AjouterItem(u"Conseil de classe");
+  EXPECT_EQ(liste->ItemCount(), 1);
+  EXPECT_EQ(liste->Item(0), u"Conseil de classe");
+  EXPECT_EQ(liste->Item(3), u"");
+  EXPECT_EQ(liste->Height(), 17);
+}
+
+}  // namespace
+}  // namespace ql
