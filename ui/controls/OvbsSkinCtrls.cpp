@@ -18,6 +18,7 @@
 #include "ui/graphics/OvUtilitairesAffichage.h"
 #include "ui/graphics/OvbsSkinData.h"
 #include "ui/graphics/RegionArrondie.h"
+#include "ui/vcl/Graphiques.h"
 #include "ui/vcl/Menus.h"
 #include "ui/vcl/PontQt.h"
 
@@ -51,6 +52,20 @@ Integer ChoixImage(Integer ANumGlyphs, bool AEnabled, bool ADown, bool AHot) {
   if (ADown && AHot && ANumGlyphs > 2) return 3;
   if (AHot && ANumGlyphs > 3) return 4;
   return AEnabled || ANumGlyphs == 1 ? 1 : 2;
+}
+
+void ImageDeLaBande(const TBitmap& ABande, Integer ANombre, Integer AIndice, TBitmap& AImage) {
+  const Integer l = ANombre > 0 ? ABande.Width() / ANombre : 0;
+  const Integer gauche = (AIndice - 1) * l;
+  if (l <= 0 || AIndice < 1 || AIndice > ANombre) {
+    AImage.SetSize(0, 0);
+    return;
+  }
+  AImage.SetSize(l, ABande.Height());
+  for (Integer y = 0; y < ABande.Height(); ++y)
+    for (Integer x = 0; x < l; ++x) AImage.SetPixel(x, y, ABande.Pixel(gauche + x, y));
+  AImage.Transparent = ABande.Transparent;
+  AImage.TransparentColor = ABande.TransparentColor;
 }
 
 TPlacement Placer(const TRect& c, TSize g, TSize t, Integer s, Integer m, TbsButtonLayout ALayout,
@@ -277,6 +292,16 @@ void TOvbsSkinButton::SetCaption(StringView ACaption) {
   Invalidate();
 }
 
+void TOvbsSkinButton::SetGlyph(const TBitmap* AGlyph) {
+  if (AGlyph && !AGlyph->Empty()) {
+    FGlyph = Possede<TBitmap>(Construire<TBitmap>());
+    FGlyph->Assign(AGlyph);
+  } else {
+    FGlyph = nullptr;
+  }
+  Invalidate();
+}
+
 void TOvbsSkinButton::SetCharteGraphique(bool AValeur) {
   FCharteGraphique = AValeur;
   if (AValeur) AppliquerCharte();
@@ -428,8 +453,13 @@ void TOvbsSkinButton::Paint() {
     texte += Caption[i];
   }
   const TSize t{c.TextWidth(texte), c.TextHeight(texte)};
-  const auto p = OvbsSkinCtrls::Placer(Rect(0, 0, Width(), Height()), TSize{0, 0}, t, Spacing, Margin,
-                                       Layout, enfonce);
+  TBitmap glyphe;
+  if (FGlyph && !FGlyph->Empty())
+    OvbsSkinCtrls::ImageDeLaBande(*FGlyph, std::max(NumGlyphs, 1),
+                                  OvbsSkinCtrls::ChoixImage(NumGlyphs, Enabled(), FDown, FHot), glyphe);
+  const TSize g = glyphe.Empty() ? TSize{0, 0} : TSize{glyphe.Width(), glyphe.Height()};
+  const auto p = OvbsSkinCtrls::Placer(Rect(0, 0, Width(), Height()), g, t, Spacing, Margin, Layout, enfonce);
+  if (!glyphe.Empty()) Graphiques::Dessiner(c, p.Glyphe.X, p.Glyphe.Y, glyphe);
   c.Brush.Style = TBrushStyle::bsClear;
   c.TextOut(p.Texte.X, p.Texte.Y, texte);
   c.Brush.Style = TBrushStyle::bsSolid;

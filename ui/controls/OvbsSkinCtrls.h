@@ -32,6 +32,8 @@ struct TPlacement {
   TPoint Glyphe;
   TPoint Texte;
 };
+// Cuts image AIndice (from 1) of a strip of ANombre images into AImage.
+void ImageDeLaBande(const TBitmap& ABande, Integer ANombre, Integer AIndice, TBitmap& AImage);
 // Places glyph and text in the content rectangle; a button drawn down shifts both by a pixel.
 TPlacement Placer(const TRect& AContenu, TSize AGlyphe, TSize ATexte, Integer AEspacement,
                   Integer AMarge, TbsButtonLayout ALayout, bool AEnfonce);
@@ -76,6 +78,9 @@ class TOvbsSkinButton : public TCustomControl {
   Integer GroupIndex() const { return FGroupIndex; }
   void SetGroupIndex(Integer AValeur);
   Integer NumGlyphs = 1;
+  // The picture strip of NumGlyphs images (a copy is kept; nil or empty removes it).
+  const TBitmap* Glyph() const { return FGlyph.get(); }
+  void SetGlyph(const TBitmap* AGlyph);
   Integer Margin = -1;
   Integer Spacing = 0;
   TbsButtonLayout Layout = TbsButtonLayout::blGlyphLeft;
@@ -113,6 +118,7 @@ class TOvbsSkinButton : public TCustomControl {
   std::unique_ptr<TFiltreBouton> FFiltre;
   std::vector<TOvbsSkinButton*> Rangee() const;
   void TasserRangee();
+  Possede<TBitmap> FGlyph;
   bool FCanFocused = true;
   bool FDown = false;
   bool FHot = false;

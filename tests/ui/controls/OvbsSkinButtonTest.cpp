@@ -198,3 +198,36 @@ TEST(OvbsSkinButtonClavier, EspaceEntreeDefautEtAnnulation) {
 
 }  // namespace
 }  // namespace ql
+
+#include "ui/vcl/Graphiques.h"
+
+namespace ql {
+namespace {
+
+TEST(OvbsSkinButtonGlyphe, ImagesDeLaBande) {
+  // A strip of 4 images 3 wide, each of its own colour.
+  TBitmap bande;
+  bande.SetSize(12, 2);
+  for (Integer x = 0; x < 12; ++x)
+    for (Integer y = 0; y < 2; ++y) bande.SetPixel(x, y, TColor(0x10 * (x / 3 + 1)));
+  TBitmap image;
+  OvbsSkinCtrls::ImageDeLaBande(bande, 4, 3, image);
+  ASSERT_EQ(image.Width(), 3);
+  EXPECT_EQ(image.Height(), 2);
+  EXPECT_EQ(image.Pixel(0, 0), TColor(0x30));
+  OvbsSkinCtrls::ImageDeLaBande(bande, 4, 5, image);
+  EXPECT_TRUE(image.Empty());
+  Possede<TOvbsSkinButton> b(Construire<TOvbsSkinButton>(nullptr));
+  b->NumGlyphs = 4;
+  b->SetGlyph(&bande);
+  ASSERT_NE(b->Glyph(), nullptr);
+  EXPECT_EQ(b->Glyph()->Width(), 12);
+  b->SetCaption(u"Imprimer");
+  b->Widget()->resize(b->Width(), b->Height());
+  essais::EnregistrerCapture(*b, "bouton_glyphe");
+  b->SetGlyph(nullptr);
+  EXPECT_EQ(b->Glyph(), nullptr);
+}
+
+}  // namespace
+}  // namespace ql
