@@ -1,15 +1,26 @@
 #include "ui/controls/OvbsSkinCtrls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "platform/rtl/ChainesRessources.h"
+#include "ui/controls/OvArrondi.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
+#include "ui/graphics/OvbsSkinData.h"
+#include "ui/graphics/RegionArrondie.h"
+#include "ui/vcl/Graphiques.h"
 #include "ui/vcl/Menus.h"
+#include "ui/vcl/PontQt.h"
 
 namespace ql {
 
@@ -41,6 +52,20 @@ Integer ChoixImage(Integer ANumGlyphs, bool AEnabled, bool ADown, bool AHot) {
   if (ADown && AHot && ANumGlyphs > 2) return 3;
   if (AHot && ANumGlyphs > 3) return 4;
   return AEnabled || ANumGlyphs == 1 ? 1 : 2;
+}
+
+void ImageDeLaBande(const TBitmap& ABande, Integer ANombre, Integer AIndice, TBitmap& AImage) {
+  const Integer l = ANombre > 0 ? ABande.Width() / ANombre : 0;
+  const Integer gauche = (AIndice - 1) * l;
+  if (l <= 0 || AIndice < 1 || AIndice > ANombre) {
+    AImage.SetSize(0, 0);
+    return;
+  }
+  AImage.SetSize(l, ABande.Height());
+  for (Integer y = 0; y < ABande.Height(); ++y)
+    for (Integer x = 0; x < l; ++x) AImage.SetPixel(x, y, ABande.Pixel(gauche + x, y));
+  AImage.Transparent = ABande.Transparent;
+  AImage.TransparentColor = ABande.TransparentColor;
 }
 
 TPlacement Placer(const TRect& c, TSize g, TSize t, Integer s, Integer m, TbsButtonLayout ALayout,
@@ -104,6 +129,21 @@ TPlacement Placer(const TRect& c, TSize g, TSize t, Integer s, Integer m, TbsBut
 }
 
 
+std::vector<TRect> BandesChanfrein(Integer w, Integer h) {
+  return {Rect(0, 0, 2, 1),         Rect(0, 1, 1, 2),         Rect(0, h - 2, 1, h - 1), Rect(0, h - 1, 2, h),
+          Rect(w - 3, 0, w, 1),     Rect(w - 2, 0, w, 2),     Rect(w - 1, 0, w, 3),     Rect(w - 1, h - 3, w, h - 2),
+          Rect(w - 2, h - 2, w, h - 1), Rect(w - 3, h - 1, w, h)};
+}
+
+bool DansFormeArrondie(Integer ALargeur, Integer AHauteur, Integer X, Integer Y) {
+  TRegionArrondie r;
+  TOvCustomArrondi::CalculerRegion(r, Rect(0, 0, ALargeur + 1, AHauteur + 1),
+                                   TCoinsArrondis{TCoinsArrondisKind::akHautGauche, TCoinsArrondisKind::akBasGauche,
+                                                  TCoinsArrondisKind::akHautDroit, TCoinsArrondisKind::akBasDroit},
+                                   5);
+  return r.Contient(X, Y);
+}
+
 QL_RESOURCESTRING(OvbsUtils_RS_Annuler, u"Annuler");
 QL_RESOURCESTRING(OvbsUtils_RS_Couper, u"Couper");
 QL_RESOURCESTRING(OvbsUtils_RS_Copier, u"Copier");
@@ -130,7 +170,44 @@ void RemplirMenuEdition(TPopupMenu& AMenu, const TEtatEdition& e) {
 
 }  // namespace OvbsSkinCtrls
 
-TOvbsSkinButton::TOvbsSkinButton(TComposant* AOwner) : TCustomControl(AOwner) {
+// The button's own keys and focus, and the dialog keys of its window.
+struct TOvbsSkinButton::TFiltreBouton : QObject {
+  TOvbsSkinButton* Bouton = nullptr;
+  QPointer<QWidget> Fenetre;
+  int Raccourci = 0;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == Bouton->Widget()) {
+      switch (e->type()) {
+        case QEvent::KeyPress:
+          if (Bouton->ToucheEnfoncee(static_cast<QKeyEvent*>(e)->key())) return true;
+          break;
+        case QEvent::KeyRelease:
+          if (Bouton->ToucheRelachee(static_cast<QKeyEvent*>(e)->key())) return true;
+          break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: Bouton->FocusChange(e->type() == QEvent::FocusIn); break;
+        case QEvent::Shortcut:
+          if (Bouton->Enabled() && Bouton->FCanFocused) {
+            Bouton->Widget()->setFocus();
+            Bouton->Click();
+            return true;
+          }
+          break;
+        default: break;
+      }
+    } else if (o == Fenetre && e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (Bouton->ToucheDialogue(k->key(), k->modifiers() & Qt::ShiftModifier)) return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+TOvbsSkinButton::TOvbsSkinButton(TComposant* AOwner)
+    : TCustomControl(AOwner), FFiltre(std::make_unique<TFiltreBouton>()) {
+  FFiltre->Bouton = this;
+  Widget()->installEventFilter(FFiltre.get());
+  Widget()->setFocusPolicy(Qt::StrongFocus);
   SetBounds(0, 0, 75, 26);
   TFont f;
   f.Name = u"Arial";
@@ -138,11 +215,90 @@ TOvbsSkinButton::TOvbsSkinButton(TComposant* AOwner) : TCustomControl(AOwner) {
   SetFont(f);
 }
 
-TOvbsSkinButton::~TOvbsSkinButton() = default;
+TOvbsSkinButton::~TOvbsSkinButton() {
+  if (Widget()) Widget()->removeEventFilter(FFiltre.get());
+  if (FFiltre->Fenetre) FFiltre->Fenetre->removeEventFilter(FFiltre.get());
+}
+
+void TOvbsSkinButton::SetCanFocused(bool AValeur) {
+  FCanFocused = AValeur;
+  Widget()->setFocusPolicy(AValeur ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool TOvbsSkinButton::ToucheEnfoncee(Integer ATouche) {
+  if (!FCanFocused || !Enabled()) return false;
+  if (ATouche == Qt::Key_Space) {
+    SetDown(true);
+    return true;
+  }
+  if (ATouche == Qt::Key_Return || ATouche == Qt::Key_Enter) {
+    Click();
+    return true;
+  }
+  return false;
+}
+
+bool TOvbsSkinButton::ToucheRelachee(Integer ATouche) {
+  if (!FCanFocused || !Enabled() || ATouche != Qt::Key_Space) return false;
+  SetDown(false);
+  Click();
+  return true;
+}
+
+bool TOvbsSkinButton::DefautActif() const {
+  const QWidget* fenetre = Widget()->window();
+  const QWidget* focus = fenetre ? fenetre->focusWidget() : nullptr;
+  if (auto* b = dynamic_cast<TOvbsSkinButton*>(TControle::DeWidget(focus))) return b == this;
+  return Default;
+}
+
+bool TOvbsSkinButton::ToucheDialogue(Integer ATouche, bool AShift) {
+  if (!Enabled() || !Widget()->isVisible()) return false;
+  if ((ATouche == Qt::Key_Return || ATouche == Qt::Key_Enter) && DefautActif()) {
+    Click();
+    return true;
+  }
+  // Escape on a form whose cancel button cannot take the focus does nothing.
+  if (ATouche == Qt::Key_Escape && Cancel && FCanFocused && !AShift && Widget()->focusPolicy() != Qt::NoFocus) {
+    Click();
+    return true;
+  }
+  return false;
+}
+
+void TOvbsSkinButton::FocusChange(bool AFocus) {
+  // Losing the focus releases a push button held down.
+  if (!AFocus && FGroupIndex == 0 && FDown) SetDown(false);
+  if (FCanFocused) Invalidate();
+}
+
+void TOvbsSkinButton::ShowingChanged() {
+  // The dialog keys reach the button through its window.
+  QWidget* fenetre = Widget()->window();
+  if (fenetre == Widget() || fenetre == FFiltre->Fenetre) return;
+  if (FFiltre->Fenetre) FFiltre->Fenetre->removeEventFilter(FFiltre.get());
+  FFiltre->Fenetre = fenetre;
+  fenetre->installEventFilter(FFiltre.get());
+}
 
 void TOvbsSkinButton::SetCaption(StringView ACaption) {
   Caption = String(ACaption);
+  // The caption's accelerator character.
+  if (FFiltre->Raccourci) Widget()->releaseShortcut(FFiltre->Raccourci);
+  FFiltre->Raccourci = 0;
+  const QKeySequence touche = QKeySequence::mnemonic(PontQt::VersQString(Caption));
+  if (!touche.isEmpty()) FFiltre->Raccourci = Widget()->grabShortcut(touche);
   AppliquerCharte();
+  Invalidate();
+}
+
+void TOvbsSkinButton::SetGlyph(const TBitmap* AGlyph) {
+  if (AGlyph && !AGlyph->Empty()) {
+    FGlyph = Possede<TBitmap>(Construire<TBitmap>());
+    FGlyph->Assign(AGlyph);
+  } else {
+    FGlyph = nullptr;
+  }
   Invalidate();
 }
 
@@ -205,7 +361,7 @@ void TOvbsSkinButton::SetGroupeAlignementIndex(Integer AValeur) {
 
 void TOvbsSkinButton::SetGroupIndex(Integer AValeur) {
   FGroupIndex = AValeur;
-  if (AValeur != 0) FCanFocused = false;
+  if (AValeur != 0) SetCanFocused(false);
 }
 
 void TOvbsSkinButton::SetDown(bool AValeur) {
@@ -235,6 +391,7 @@ void TOvbsSkinButton::Click() {
 
 void TOvbsSkinButton::MouseDown(TMouseButton AButton, Integer, Integer) {
   if (AButton != TMouseButton::mbLeft || !Enabled()) return;
+  if (FCanFocused && !Widget()->hasFocus() && Widget()->isVisible()) Widget()->setFocus(Qt::MouseFocusReason);
   FPresse = true;
   if (!FDown) {
     FHot = true;
@@ -296,11 +453,25 @@ void TOvbsSkinButton::Paint() {
     texte += Caption[i];
   }
   const TSize t{c.TextWidth(texte), c.TextHeight(texte)};
-  const auto p = OvbsSkinCtrls::Placer(Rect(0, 0, Width(), Height()), TSize{0, 0}, t, Spacing, Margin,
-                                       Layout, enfonce);
+  TBitmap glyphe;
+  if (FGlyph && !FGlyph->Empty())
+    OvbsSkinCtrls::ImageDeLaBande(*FGlyph, std::max(NumGlyphs, 1),
+                                  OvbsSkinCtrls::ChoixImage(NumGlyphs, Enabled(), FDown, FHot), glyphe);
+  const TSize g = glyphe.Empty() ? TSize{0, 0} : TSize{glyphe.Width(), glyphe.Height()};
+  const auto p = OvbsSkinCtrls::Placer(Rect(0, 0, Width(), Height()), g, t, Spacing, Margin, Layout, enfonce);
+  if (!glyphe.Empty()) Graphiques::Dessiner(c, p.Glyphe.X, p.Glyphe.Y, glyphe);
   c.Brush.Style = TBrushStyle::bsClear;
   c.TextOut(p.Texte.X, p.Texte.Y, texte);
   c.Brush.Style = TBrushStyle::bsSolid;
+  if (FCanFocused && Widget()->hasFocus()) {
+    // A dotted rectangle around the text, further out when down or hot.
+    const Integer marge = enfonce ? 5 : FHot ? 3 : 1;
+    if (QPainter* peintre = c.Painter()) {
+      peintre->setPen(QPen(Qt::black, 1, Qt::DotLine));
+      peintre->setBrush(Qt::NoBrush);
+      peintre->drawRect(QRect(p.Texte.X - marge, p.Texte.Y - marge, t.cx + 2 * marge - 1, t.cy + 2 * marge - 1));
+    }
+  }
 }
 
 namespace OvbsSkinCtrlsDetail {
@@ -319,7 +490,7 @@ class TFiltreBarre : public QObject {
 
 TOvbsSkinScrollBar::TOvbsSkinScrollBar(TComposant* AOwner, bool AVertical)
     : TControle(AOwner, std::make_unique<QScrollBar>(AVertical ? Qt::Vertical : Qt::Horizontal)),
-      FKind(AVertical ? TScrollBarKind::sbVertical : TScrollBarKind::sbHorizontal) {
+      TLienSkinPack(this), FKind(AVertical ? TScrollBarKind::sbVertical : TScrollBarKind::sbHorizontal) {
   auto* barre = static_cast<QScrollBar*>(Widget());
   barre->setFocusPolicy(Qt::NoFocus);
   barre->installEventFilter(new OvbsSkinCtrlsDetail::TFiltreBarre(this, barre));  // Qt frees it with the bar
@@ -395,7 +566,9 @@ void TOvbsSkinScrollBar::Synchroniser() {
   FSynchro = false;
 }
 
-TOvbsSkinGauge::TOvbsSkinGauge(TComposant* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 100, 17); }
+TOvbsSkinGauge::TOvbsSkinGauge(TComposant* AOwner) : TCustomControl(AOwner), TLienSkinPack(this) {
+  SetBounds(0, 0, 100, 17);
+}
 
 void TOvbsSkinGauge::SetMinValue(Integer AValeur) {
   FMin = AValeur;
@@ -426,6 +599,7 @@ String TOvbsSkinGauge::TexteAffiche() const {
 }
 
 void TOvbsSkinGauge::Paint() {
+  LienSkin().InitSiNecessaire();
   TCanvas& c = *Canvas();
   const TRect r = ClientRect();
   c.Brush.Style = TBrushStyle::bsSolid;
@@ -441,6 +615,43 @@ void TOvbsSkinGauge::Paint() {
     TRect t = r;
     c.DrawText(texte, t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
+}
+
+TOvbsSkinPanel::TOvbsSkinPanel(TComposant* AOwner) : TCustomControl(AOwner), TLienSkinPack(this) {
+  SetBounds(0, 0, 185, 17);
+}
+
+void TOvbsSkinPanel::Paint() {
+  LienSkin().InitSiNecessaire();
+  Canvas()->Brush.Style = TBrushStyle::bsSolid;
+  Canvas()->Brush.Color = Color;
+  Canvas()->FillRect(ClientRect());
+}
+
+TOvbsSkinPanelEdit::TOvbsSkinPanelEdit(TComposant* AOwner) : TOvbsSkinPanel(AOwner) {
+  TFont f;
+  f.Name = u"Arial";
+  f.Size = 8;
+  f.Color = clBlack;
+  f.Style.Include(TFontStyle::fsBold);
+  SetFont(f);
+}
+
+TRect TOvbsSkinPanelEdit::RectangleFacade() const {
+  const TRect r = ClientRect();
+  return Rect(r.Left + 2, r.Top + 1, r.Right - 2, r.Bottom - 1);
+}
+
+TOvbsSkinScrollBox::TOvbsSkinScrollBox(TComposant* AOwner) : TControle(AOwner), TLienSkinPack(this) {
+  LienSkin().SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvbsSkinScrollBox::SurSkinData));
+}
+
+void TOvbsSkinScrollBox::SurSkinData(TOvbsSkinData* ASkinData) {
+  Color = ASkinData->SkinJeuxCouleurs().CouleurLight;
+  Widget()->setAutoFillBackground(true);
+  QPalette p = Widget()->palette();
+  p.setColor(QPalette::Window, PontQt::VersQColor(Color));
+  Widget()->setPalette(p);
 }
 
 }  // namespace ql

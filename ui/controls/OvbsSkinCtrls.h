@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "ui/graphics/OvSkinnable.h"
 #include "ui/vcl/ControlesPeints.h"
 #include "ui/vcl/Couleurs.h"
 
@@ -30,9 +32,18 @@ struct TPlacement {
   TPoint Glyphe;
   TPoint Texte;
 };
+// Cuts image AIndice (from 1) of a strip of ANombre images into AImage.
+void ImageDeLaBande(const TBitmap& ABande, Integer ANombre, Integer AIndice, TBitmap& AImage);
 // Places glyph and text in the content rectangle; a button drawn down shifts both by a pixel.
 TPlacement Placer(const TRect& AContenu, TSize AGlyphe, TSize ATexte, Integer AEspacement,
                   Integer AMarge, TbsButtonLayout ALayout, bool AEnfonce);
+
+// The window shapes the subclasses take when the skin has an entry for them: the rounded one (a
+// rounded rectangle (0, 0, width + 1, height + 1) with a 5 × 5 ellipse) and the combo box's
+// chamfered one (the full rectangle less ten one-pixel strips, given here).
+std::vector<TRect> BandesChanfrein(Integer ALargeur, Integer AHauteur);
+// Whether a pixel of a control of that size lies in the rounded shape.
+bool DansFormeArrondie(Integer ALargeur, Integer AHauteur, Integer X, Integer Y);
 
 // What the context menu of an edit needs to know of it, and its actions.
 struct TEtatEdition {
@@ -60,12 +71,16 @@ class TOvbsSkinButton : public TCustomControl {
   bool Cancel = false;
   TModalResult ModalResult = TModalResult::mrNone;
   bool CanFocused() const { return FCanFocused; }
-  void SetCanFocused(bool AValeur) { FCanFocused = AValeur; }
+  // Also the keyboard focus (the tab stop).
+  void SetCanFocused(bool AValeur);
   bool Down() const { return FDown; }
   void SetDown(bool AValeur);
   Integer GroupIndex() const { return FGroupIndex; }
   void SetGroupIndex(Integer AValeur);
   Integer NumGlyphs = 1;
+  // The picture strip of NumGlyphs images (a copy is kept; nil or empty removes it).
+  const TBitmap* Glyph() const { return FGlyph.get(); }
+  void SetGlyph(const TBitmap* AGlyph);
   Integer Margin = -1;
   Integer Spacing = 0;
   TbsButtonLayout Layout = TbsButtonLayout::blGlyphLeft;
@@ -80,6 +95,14 @@ class TOvbsSkinButton : public TCustomControl {
   void Click() override;
   // Applies the width rule (and packs the row).
   void AppliquerCharte();
+  // Keys received by the button (true when consumed): Space down and up, Enter, accelerator.
+  bool ToucheEnfoncee(Integer ATouche);
+  bool ToucheRelachee(Integer ATouche);
+  // A dialog key of its window: Enter for the active default button, Escape for the cancel one.
+  bool ToucheDialogue(Integer ATouche, bool AShift);
+  // The default button of the window at this moment: the focused button, else the Default one.
+  bool DefautActif() const;
+  void FocusChange(bool AFocus);
 
  protected:
   void Paint() override;
@@ -88,10 +111,14 @@ class TOvbsSkinButton : public TCustomControl {
   void MouseEnter() override;
   void MouseLeave() override;
   void EnabledChanged() override;
+  void ShowingChanged() override;
 
  private:
+  struct TFiltreBouton;
+  std::unique_ptr<TFiltreBouton> FFiltre;
   std::vector<TOvbsSkinButton*> Rangee() const;
   void TasserRangee();
+  Possede<TBitmap> FGlyph;
   bool FCanFocused = true;
   bool FDown = false;
   bool FHot = false;
@@ -103,6 +130,34 @@ class TOvbsSkinButton : public TCustomControl {
   Integer FGroupeAlignementIndex = -1;
 };
 
+// The link of a subclass of a skin-pack control: the control's own skin data and skin element
+// (the pack's properties), forwarded to the link of Part 11.103's subclasses.
+class TLienSkinPack : public ISkinnable, public IControleSkinPack {
+ public:
+  TOvBSCustomSkinnable& LienSkin() { return FLien; }
+  TOvbsSkinData* GetOvSkinData() override { return FLien.GetOvSkinData(); }
+  void SetOvSkinData(TOvbsSkinData* ASkinData) override { FLien.SetOvSkinData(ASkinData); }
+  bool IsInitialized() override { return FLien.IsInitialized(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override { return FLien.GetOnInitialiseSkinData(); }
+  void SetOnInitialiseSkinData(TEventInitSkinData AEvenement) override { FLien.SetOnInitialiseSkinData(AEvenement); }
+  bool GetUseSkinFont() override { return FLien.GetUseSkinFont(); }
+  void SetUseSkinFont(bool AValeur) override { FLien.SetUseSkinFont(AValeur); }
+  void ResetSkinData(bool ATraiteControleFils) override { FLien.ResetSkinData(ATraiteControleFils); }
+  TOvbsSkinData* GetSkinDataPack() override { return FSkinData; }
+  void SetSkinDataPack(TOvbsSkinData* ASkinData) override { FSkinData = ASkinData; }
+  bool AvecNumeroElement() override { return true; }
+  void SetNumeroElementSkin(Integer ANumero) override { FNumeroElement = ANumero; }
+  Integer NumeroElementSkin() const { return FNumeroElement; }
+
+ protected:
+  explicit TLienSkinPack(TControle* AControle) : FLien(AControle) {}
+
+ private:
+  TOvBSCustomSkinnable FLien;
+  TOvbsSkinData* FSkinData = nullptr;
+  Integer FNumeroElement = 0;
+};
+
 // The skinned scroll bar over the toolkit's bar, with the class library's rules: the position
 // stays within [minimum, maximum - page + 1] (maximum when there is no page), setting it fires
 // OnChange when it changes, the range setter takes everything at once without firing; the
@@ -110,7 +165,7 @@ class TOvbsSkinButton : public TCustomControl {
 // before OnPageUp/OnPageDown), and a guard may refuse a change of position.
 enum class TScrollBarKind : Byte { sbHorizontal, sbVertical };
 
-class TOvbsSkinScrollBar : public TControle {
+class TOvbsSkinScrollBar : public TControle, public TLienSkinPack {
   QL_CLASS(TOvbsSkinScrollBar, TControle)
 
  public:
@@ -147,7 +202,7 @@ class TOvbsSkinScrollBar : public TControle {
 
 // The skinned progress bar: a bar filled in its colour from the minimum to the value, with an
 // optional progress text or percentage.
-class TOvbsSkinGauge : public TCustomControl {
+class TOvbsSkinGauge : public TCustomControl, public TLienSkinPack {
   QL_CLASS(TOvbsSkinGauge, TCustomControl)
 
  public:
@@ -172,6 +227,41 @@ class TOvbsSkinGauge : public TCustomControl {
 
  private:
   Integer FMin = 0, FMax = 100, FValeur = 0;
+};
+
+// A plain skinned panel of the pack (17 high).
+class TOvbsSkinPanel : public TCustomControl, public TLienSkinPack {
+  QL_CLASS(TOvbsSkinPanel, TCustomControl)
+
+ public:
+  explicit TOvbsSkinPanel(TComposant* AOwner);
+  TColor Color = clBtnFace;
+
+ protected:
+  void Paint() override;
+};
+
+// The panel over which an in-place entry field is laid: Arial 8 points bold black.
+class TOvbsSkinPanelEdit : public TOvbsSkinPanel {
+  QL_CLASS(TOvbsSkinPanelEdit, TOvbsSkinPanel)
+
+ public:
+  explicit TOvbsSkinPanelEdit(TComposant* AOwner);
+  // The rectangle of the entry field: the client area less 2 pixels left and right and 1 top
+  // and bottom.
+  TRect RectangleFacade() const;
+};
+
+// The scroll box: the skin's lightest colour once its link is initialised.
+class TOvbsSkinScrollBox : public TControle, public TLienSkinPack {
+  QL_CLASS(TOvbsSkinScrollBox, TControle)
+
+ public:
+  explicit TOvbsSkinScrollBox(TComposant* AOwner);
+  TColor Color = clBtnFace;
+
+ private:
+  void SurSkinData(TOvbsSkinData* ASkinData);
 };
 
 }  // namespace ql

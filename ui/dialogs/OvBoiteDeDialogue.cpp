@@ -12,6 +12,7 @@
 #include "platform/rtl/ChainesRessources.h"
 #include "ui/controls/OvPanelArrondi.h"
 #include "ui/controls/OvbsSkinCtrls.h"
+#include "ui/dialogs/OvFormArrondie.h"
 #include "ui/dialogs/OvPanelTitre.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
@@ -104,6 +105,17 @@ TLargeurs GauchesBoutons(TOvBDBoutons ABoutons, const TLargeurs& ALargeurs, Inte
   return gauches;
 }
 
+void PreparerBandeau(TOvCustomPanelTitre& p) {
+  p.SetPoliceTitre(9, clWhite);
+  p.SetBoutonAide(false);
+  p.SetBoutonFermer(true);
+  p.SetBoutonConfiguration(false);
+  p.SetVertAutoSize(true);
+  p.SetVerticalAlignment(TVerticalAlignment::taVerticalCenter);
+  p.Color = OvConstantes::JeuCouleurs(8).CouleurFoncee;
+  p.Degrade = false;
+}
+
 }  // namespace OvBoiteDeDialogue
 
 // The dialog's window events: shape and layout on resize, its own background and border, the
@@ -144,16 +156,6 @@ struct TFiltreBoiteDeDialogue : QObject {
     if (k->key() == Qt::Key_Escape) {
       Boite->Echap();
       return true;
-    }
-    // Enter or Space on a focused button presses it.
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
-      for (int v = 1; v < NombreOvBDBoutons; ++v) {
-        TOvbsSkinButton* b = Boite->ControleBouton(TOvBDBouton(v));
-        if (b && b->Widget()->hasFocus() && b->Enabled()) {
-          b->Click();
-          return true;
-        }
-      }
     }
     return false;
   }
@@ -270,21 +272,10 @@ void TOvCustomBoiteDeDialogue::Initialiser(TOvBDBoutons ABoutons, StringView ACa
 
 TOvCustomPanelTitre* TOvCustomBoiteDeDialogue::CreerPanelTitre() {
   auto* p = Construire<TOvPanelTitre>(this);
-  TFont f = p->Font();
-  f.Size = 9;
-  f.Style.Include(TFontStyle::fsBold);
-  f.Color = clWhite;
-  p->SetFont(f);
-  p->SetBoutonAide(false);
-  p->SetBoutonFermer(true);
-  p->SetBoutonConfiguration(false);
+  OvBoiteDeDialogue::PreparerBandeau(*p);
   p->SetParentRayonCourbure(true);
   p->SetParentCoinsArrondis(true);
-  p->SetVertAutoSize(true);
-  p->SetVerticalAlignment(TVerticalAlignment::taVerticalCenter);
-  p->Color = OvConstantes::JeuCouleurs(8).CouleurFoncee;
   p->SetBasculeCours(false);
-  p->Degrade = false;
   return p;
 }
 
@@ -384,12 +375,7 @@ void TOvCustomBoiteDeDialogue::SetBordurePanneau(Integer AValeur) {
   Redimensionner();
 }
 
-String TOvCustomBoiteDeDialogue::LireProprietePubliee(StringView ANom) const {
-  for (StringView nom : {StringView(u"Color"), StringView(u"BorderWidth"), StringView(u"BorderIcons"),
-                         StringView(u"BorderStyle")})
-    if (ANom == nom) return u"Inutilisé";
-  return {};
-}
+String TOvCustomBoiteDeDialogue::LireProprietePubliee(StringView ANom) const { return OvFormArrondie::ProprieteFormeInutilisee(ANom); }
 void TOvCustomBoiteDeDialogue::EcrireProprietePubliee(StringView, StringView) {}
 
 void TOvCustomBoiteDeDialogue::SetBoutons(TOvBDBoutons ABoutons) {
@@ -413,7 +399,6 @@ void TOvCustomBoiteDeDialogue::SetBoutons(TOvBDBoutons ABoutons) {
         FLargeurs[v] = OvbsSkinCtrls::LargeurCharte(
             TOvRetaillageObjet::LargeurTexteSelonPolice(b->Font(), FCaptions[v]), FCaptions[v].size());
         b->SetBounds(0, 0, FLargeurs[v], b->Height());
-        b->Widget()->setFocusPolicy(Qt::StrongFocus);
         FControlesBoutons[v] = b;
       } catch (...) {
         TObject::Free(std::exchange(FControlesBoutons[v], nullptr));

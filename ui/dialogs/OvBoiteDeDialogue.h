@@ -70,6 +70,9 @@ Integer LargeurBarre(TOvBDBoutons ABoutons, const TLargeurs& ALargeurs, bool AAv
 // skin data and 2 pixels apart without.
 TLargeurs GauchesBoutons(TOvBDBoutons ABoutons, const TLargeurs& ALargeurs, Integer ADroite,
                          bool AAvecSkin);
+// The dialog's band as both dialog classes make it: 9 points bold white, the close button
+// alone, its height following the caption, centred, in set 8's dark colour, no gradient.
+void PreparerBandeau(TOvCustomPanelTitre& ABande);
 }  // namespace OvBoiteDeDialogue
 
 class TOvCustomBoiteDeDialogue : public TFiche, public TArrondissableParObjet, public TSkinnableParLien {

@@ -37,19 +37,15 @@ Integer Pourcentage(Integer APosition, Integer AMaximum) {
 }
 }  // namespace OvEcranPatience
 
-struct TFenetreEcranDesactivee {
-  QPointer<QWidget> Fenetre;
-};
-
 struct TFiltreEcranPatience : QObject {
   TFichePatience* Ecran = nullptr;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == Ecran->Dialogue()) {
       if (e->type() == QEvent::Show) {
-        Ecran->DesactiverAutres();
+        Ecran->FDesactivees.Desactiver(Ecran->Dialogue());
         Ecran->Dimensionner();
       } else if (e->type() == QEvent::Hide) {
-        Ecran->ReactiverAutres();
+        Ecran->FDesactivees.Reactiver();
         Ecran->FFerme = true;
       }
     }
@@ -64,7 +60,6 @@ TFichePatience::TFichePatience(TComposant* AOwner)
 
 TFichePatience::~TFichePatience() {
   if (Dialogue()) Dialogue()->removeEventFilter(FFiltre.get());
-  ReactiverAutres();
 }
 
 namespace OvEcranPatienceDetail {
@@ -203,20 +198,6 @@ void TFichePatience::Terminer() {
     if ((app && app->Terminated()) || QCoreApplication::closingDown()) break;
     TraiterMessages();
   }
-}
-
-void TFichePatience::DesactiverAutres() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == Dialogue() || !w->isVisible() || !w->isEnabled()) continue;
-    w->setEnabled(false);
-    FDesactivees.push_back(std::make_unique<TFenetreEcranDesactivee>(TFenetreEcranDesactivee{w}));
-  }
-}
-
-void TFichePatience::ReactiverAutres() {
-  for (auto& f : FDesactivees)
-    if (f->Fenetre) f->Fenetre->setEnabled(true);
-  FDesactivees.clear();
 }
 
 TFichePatience* CreerFichePatience(TOvbsSkinData* ASkinData, StringView ACaption, StringView AMessage,

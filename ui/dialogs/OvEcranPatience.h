@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/dialogs/OvMerePatience.h"
 #include "ui/dialogs/OvSkinFormArrondie.h"
 
 class QLabel;
@@ -65,13 +66,11 @@ class TFichePatience : public TOvSkinFormArrondie {
  private:
   friend TFichePatience* CreerFichePatience(TOvbsSkinData*, StringView, StringView, bool, bool, bool, bool);
   friend struct TFiltreEcranPatience;
-  void DesactiverAutres();
-  void ReactiverAutres();
   void TraiterMessages();
   bool FFerme = false;
   bool FBoutonFerme = false;
   bool FPremiereLigne = false;
-  std::vector<std::unique_ptr<struct TFenetreEcranDesactivee>> FDesactivees;
+  TFenetresDesactivees FDesactivees;
   std::unique_ptr<struct TFiltreEcranPatience> FFiltre;
 };
 

@@ -78,6 +78,13 @@ Integer PourcentageEchelle(Integer ALargeurTravail, Integer AHauteurTravail, Int
   return std::min(p, 100);
 }
 
+String ProprieteFormeInutilisee(StringView ANom) {
+  for (StringView nom : {StringView(u"Color"), StringView(u"BorderWidth"), StringView(u"BorderIcons"),
+                         StringView(u"BorderStyle")})
+    if (ANom == nom) return u"Inutilisé";
+  return {};
+}
+
 }  // namespace ql::OvFormArrondie
 
 namespace ql {
@@ -173,11 +180,7 @@ void TOvCustomFormArrondie::InitialiserForme() {
 
 TOvCustomPanelTitre* TOvCustomFormArrondie::CreerPanelTitre() {
   auto* p = Construire<TOvPanelTitre>(this);
-  TFont f = p->Font();
-  f.Size = 9;
-  f.Style.Include(TFontStyle::fsBold);
-  f.Color = clWhite;
-  p->SetFont(f);
+  p->SetPoliceTitre(9, clWhite);
   p->Color = OvConstantes::JeuCouleurs(JeuCouleursGris).CouleurFoncee;
   return p;
 }

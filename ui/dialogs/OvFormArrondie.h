@@ -66,6 +66,10 @@ Integer CodeZone(const TEtatTestZone& AEtat, TPoint APoint, Integer ADefaut);
 Integer PourcentageEchelle(Integer ALargeurTravail, Integer AHauteurTravail, Integer ALargeurForme,
                            Integer AHauteurForme);
 
+// The form's published "Color", "BorderWidth", "BorderIcons" and "BorderStyle" of the program's
+// frameless windows: they read "Inutilisé" (empty for other names) and ignore writes.
+String ProprieteFormeInutilisee(StringView ANom);
+
 }  // namespace ql::OvFormArrondie
 
 namespace ql {

@@ -12,6 +12,7 @@
 
 #include "platform/rtl/ChainesRessources.h"
 #include "ui/controls/OvbsSkinCtrls.h"
+#include "ui/dialogs/OvFormArrondie.h"
 #include "ui/dialogs/OvGaugeInfinie.h"
 #include "ui/vcl/PontQt.h"
 #include "ui/vcl/Ressources.h"
@@ -20,9 +21,29 @@ namespace ql {
 
 QL_RESOURCESTRING(OvMerePatience_RS_VeuillezPatienter, u"Veuillez patienter.");
 
-struct TFenetreDesactivee {
-  QPointer<QWidget> Fenetre;
+struct TFenetresDesactivees::TListe {
+  std::vector<QPointer<QWidget>> Fenetres;
 };
+
+TFenetresDesactivees::TFenetresDesactivees() : FListe(std::make_unique<TListe>()) {}
+TFenetresDesactivees::~TFenetresDesactivees() { Reactiver(); }
+
+void TFenetresDesactivees::Desactiver(const QWidget* ASauf) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == ASauf || !w->isVisible() || !w->isEnabled()) continue;
+    w->setEnabled(false);
+    FListe->Fenetres.emplace_back(w);
+  }
+}
+
+void TFenetresDesactivees::Reactiver() {
+  for (QPointer<QWidget>& w : FListe->Fenetres)
+    if (w) w->setEnabled(true);
+  FListe->Fenetres.clear();
+}
+
+std::size_t TFenetresDesactivees::Nombre() const { return FListe->Fenetres.size(); }
+
 
 namespace OvMerePatienceDetail {
 TOvMerePatience::THorloge& Horloge() {
@@ -47,8 +68,8 @@ struct TFiltrePatience : QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o != Fenetre->Dialogue()) return QObject::eventFilter(o, e);
     switch (e->type()) {
-      case QEvent::Show: Fenetre->DesactiverAutres(); break;
-      case QEvent::Hide: Fenetre->ReactiverAutres(); break;
+      case QEvent::Show: Fenetre->FDesactivees.Desactiver(Fenetre->Dialogue()); break;
+      case QEvent::Hide: Fenetre->FDesactivees.Reactiver(); break;
       case QEvent::Resize: Fenetre->Disposer(); break;
       case QEvent::Paint:
         Fenetre->Peindre();
@@ -77,7 +98,6 @@ TOvMerePatience::TOvMerePatience(TComposant* AOwner, StringView ATexte, TOvPatie
 
 TOvMerePatience::~TOvMerePatience() {
   if (Dialogue()) Dialogue()->removeEventFilter(FFiltre.get());
-  ReactiverAutres();
 }
 
 void TOvMerePatience::AfterConstruction() {
@@ -248,26 +268,6 @@ void TOvMerePatience::Afficher() {
 
 void TOvMerePatience::Masquer() { Hide(); }
 
-String TOvMerePatience::LireProprietePubliee(StringView ANom) const {
-  for (StringView nom : {StringView(u"Color"), StringView(u"BorderWidth"), StringView(u"BorderIcons"),
-                         StringView(u"BorderStyle")})
-    if (ANom == nom) return u"Inutilisé";
-  return {};
-}
-
-void TOvMerePatience::DesactiverAutres() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == Dialogue() || !w->isVisible() || !w->isEnabled()) continue;
-    w->setEnabled(false);
-    FDesactivees.push_back(std::make_unique<TFenetreDesactivee>(TFenetreDesactivee{w}));
-  }
-}
-
-void TOvMerePatience::ReactiverAutres() {
-  // Exactly the windows it disabled, those that still exist.
-  for (auto& f : FDesactivees)
-    if (f->Fenetre) f->Fenetre->setEnabled(true);
-  FDesactivees.clear();
-}
+String TOvMerePatience::LireProprietePubliee(StringView ANom) const { return OvFormArrondie::ProprieteFormeInutilisee(ANom); }
 
 }  // namespace ql

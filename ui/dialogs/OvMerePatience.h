@@ -18,6 +18,22 @@ class TOvbsSkinGauge;
 class TOvGaugeInfinie;
 class TOvbsSkinButton;
 
+// The windows a wait window disables while it is shown, given back exactly when it hides (those
+// that still exist).
+class TFenetresDesactivees {
+ public:
+  TFenetresDesactivees();
+  ~TFenetresDesactivees();
+  // Every visible and enabled top-level window but ASauf.
+  void Desactiver(const QWidget* ASauf);
+  void Reactiver();
+  std::size_t Nombre() const;
+
+ private:
+  struct TListe;
+  std::unique_ptr<TListe> FListe;
+};
+
 class TOvMerePatience : public TFiche, public IProgression {
   QL_CLASS(TOvMerePatience, TFiche)
 
@@ -51,7 +67,7 @@ class TOvMerePatience : public TFiche, public IProgression {
   String LireProprietePubliee(StringView ANom) const;
   void EcrirePropietePubliee(StringView, StringView) {}
   // The windows this one disabled while shown.
-  std::size_t NombreFenetresDesactivees() const { return FDesactivees.size(); }
+  std::size_t NombreFenetresDesactivees() const { return FDesactivees.Nombre(); }
 
   // The parts (nil until made).
   QLabel* LabelCaption() const { return FLabelCaption; }
@@ -97,15 +113,13 @@ class TOvMerePatience : public TFiche, public IProgression {
 
  private:
   friend struct TFiltrePatience;
-  void DesactiverAutres();
-  void ReactiverAutres();
   void Rafraichir(bool AImmediat);
   void AnimerJauge();
   Integer FReferences = 0;
   bool FInterrompu = false;
   OvPatience::TCompteur FCompteur;
   Cardinal FDernierRafraichissement = 0;
-  std::vector<std::unique_ptr<struct TFenetreDesactivee>> FDesactivees;
+  TFenetresDesactivees FDesactivees;
   std::unique_ptr<struct TFiltrePatience> FFiltre;
   String FTexteInitial;
   TOvPatienceOptions FOptionsInitiales;

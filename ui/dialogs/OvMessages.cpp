@@ -203,12 +203,7 @@ void TOvCustomMessage::Initialiser(TOvBDBoutons ABoutons, StringView ACaption, T
 void TOvCustomMessage::AppliquerApparence() {
   TOvCustomPanelTitre* bande = PanelTitre();
   bande->SetBoutonFermer(false);
-  TFont f = bande->Font();
-  f.Size = 9;
-  f.Style.Include(TFontStyle::fsBold);
-  f.Color = clBlack;
-  bande->SetFont(f);
-  bande->Disposer();
+  bande->SetPoliceTitre(9, clBlack);
   TOvCustomPanelArrondi* panneau = PanneauInterieur();
   SetCouleurPanneau(clWhite);
   panneau->SetRayonCourbure(GetRayonCourbure());

@@ -28,9 +28,4 @@ class TOvMrFiche : public TOvCustomMrFiche {
   using TOvCustomMrFiche::TOvCustomMrFiche;
 };
 
-namespace OvMrFiche {
-// The image of that number cut from a strip of square images (empty beyond the strip).
-void ExtraireImage(const TGraphic& ABande, Integer ATaille, Integer ANumero, TGraphic& AImage);
-}  // namespace OvMrFiche
-
 }  // namespace ql

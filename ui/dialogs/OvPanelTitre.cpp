@@ -116,6 +116,15 @@ TOvCustomPanelTitre::TOvCustomPanelTitre(TComposant* AOwner)
   Disposer();
 }
 
+void TOvCustomPanelTitre::SetPoliceTitre(Integer ATaille, TColor ACouleur) {
+  TFont f = Font();
+  f.Size = ATaille;
+  f.Style.Include(TFontStyle::fsBold);
+  f.Color = ACouleur;
+  SetFont(f);
+  Disposer();
+}
+
 void TOvCustomPanelTitre::SuivrePolice() {
   // The caption follows the band's font and its colour.
   if (FPoliceLibelle && *FPoliceLibelle == Font()) return;

@@ -133,6 +133,8 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
 
   // Lays the band out again (sizes, buttons, caption).
   void Disposer();
+  // The caption's font as the forms and dialogs set it: that size, bold, that colour.
+  void SetPoliceTitre(Integer ATaille, TColor ACouleur);
 
   void SetEnabled(bool AValeur) override;
   TNotifyEventControle GetSurActivation() override;

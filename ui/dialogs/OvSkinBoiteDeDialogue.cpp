@@ -42,18 +42,7 @@ void TOvCustomSkinBoiteDeDialogue::SurInitSkin(TOvbsSkinData* ASkinData) {
 
 TOvCustomPanelTitre* TOvCustomSkinBoiteDeDialogue::CreerPanelTitre() {
   auto* p = Construire<TOvSkinPanelTitreDlg>(this);
-  TFont f = p->Font();
-  f.Size = 9;
-  f.Style.Include(TFontStyle::fsBold);
-  f.Color = clWhite;
-  p->SetFont(f);
-  p->SetBoutonAide(false);
-  p->SetBoutonFermer(true);
-  p->SetBoutonConfiguration(false);
-  p->SetVertAutoSize(true);
-  p->SetVerticalAlignment(TVerticalAlignment::taVerticalCenter);
-  p->Color = OvConstantes::JeuCouleurs(8).CouleurFoncee;
-  p->Degrade = false;
+  OvBoiteDeDialogue::PreparerBandeau(*p);
   return p;
 }
 

@@ -13,13 +13,9 @@ void TOvSkinCheckBox::SurSkinData(TOvbsSkinData* ASkinData) {
   if (!ParentColor) Color = j.CouleurLight;
   SetCouleurCoche(j.CouleurFoncee);
   SetCouleurEnfonce(j.CouleurMoyen1);
-  if (LienSkin().GetUseSkinFont() && ASkinData->NombrePolices() > 1) {
-    const TFont* p = ASkinData->GetPolice(1);
+  if (LienSkin().GetUseSkinFont()) {
     TFont f = Font();
-    f.Name = p->Name;
-    f.Size = p->Size;
-    f.Color = p->Color;
-    f.Style = p->Style;
+    ASkinData->CopierPolice(1, f);
     SetFont(f);
   }
 }

@@ -14,11 +14,7 @@ TOvSkinFormArrondie::TOvSkinFormArrondie(TComposant* AOwner)
 TOvCustomPanelTitre* TOvSkinFormArrondie::CreerPanelTitre() {
   OnPostInitSkinData = nullptr;
   auto* p = Construire<TOvSkinPanelTitreDlg>(this);
-  TFont f = p->Font();
-  f.Size = 9;
-  f.Style.Include(TFontStyle::fsBold);
-  f.Color = clWhite;
-  p->SetFont(f);
+  p->SetPoliceTitre(9, clWhite);
   p->Color = OvConstantes::JeuCouleurs(JeuCouleursGris).CouleurFoncee;
   return p;
 }

@@ -21,17 +21,6 @@ constexpr TImageBouton ImagesBoutons[] = {
     {TOvCustomPanelTitre::btPunaise, u"PunaisePourBandeauTitre"},
     {TOvCustomPanelTitre::btAssistant, u"AssistantSaisieAppreciation"},
 };
-// The skin's font of that number, nil when the skin has fewer.
-const TFont* Police(TOvbsSkinData* ASkinData, Byte ANumero) {
-  return ANumero < ASkinData->NombrePolices() ? ASkinData->GetPolice(ANumero) : nullptr;
-}
-void CopierPolice(TFont& ADestination, const TFont* ASource, bool ACouleur = true) {
-  if (!ASource) return;
-  ADestination.Name = ASource->Name;
-  ADestination.Size = ASource->Size;
-  if (ACouleur) ADestination.Color = ASource->Color;
-  ADestination.Style = ASource->Style;
-}
 }  // namespace OvSkinPanelTitreDetail
 
 TOvSkinCustomPanelTitre::TOvSkinCustomPanelTitre(TComposant* AOwner)
@@ -72,10 +61,10 @@ void TOvSkinPanelTitre::AppliquerSkin(TOvbsSkinData* ASkinData) {
     Color = j.CouleurFoncee;
     CouleurDebutDegrade = j.CouleurFoncee;
     CouleurFinDegrade = j.CouleurMoyen1;
-    OvSkinPanelTitreDetail::CopierPolice(f, OvSkinPanelTitreDetail::Police(ASkinData, 3));
+    ASkinData->CopierPolice(3, f);
   } else {
     Color = CouleurDebutDegrade = CouleurFinDegrade = j.CouleurMoyen1;
-    OvSkinPanelTitreDetail::CopierPolice(f, OvSkinPanelTitreDetail::Police(ASkinData, 5));
+    ASkinData->CopierPolice(5, f);
   }
   SetFont(f);
   // The help and close pictures once more: the colours above do not touch them.
@@ -99,11 +88,11 @@ void TOvSkinPanelTitreDlg::AppliquerSkin(TOvbsSkinData* ASkinData) {
   TFont f = Font();
   if (FActive) {
     Color = j.CouleurFoncee;
-    OvSkinPanelTitreDetail::CopierPolice(f, OvSkinPanelTitreDetail::Police(ASkinData, 3));
+    ASkinData->CopierPolice(3, f);
   } else {
     Color = j.CouleurMoyen1;
-    const TFont* p6 = OvSkinPanelTitreDetail::Police(ASkinData, 6);
-    OvSkinPanelTitreDetail::CopierPolice(f, p6, false);
+    const TFont* p6 = ASkinData->PoliceSiPresente(6);
+    ASkinData->CopierPolice(6, f, false);
     if (!p6 || f.Color != p6->Color) f.Color = j.CouleurLight;
   }
   SetFont(f);

@@ -13,13 +13,9 @@ void TOvSkinRadioButton::SurSkinData(TOvbsSkinData* ASkinData) {
   const TJeuxCouleurs& j = ASkinData->SkinJeuxCouleurs();
   if (!ParentColor) Color = j.CouleurLight;
   SetCouleurCoche(j.CouleurFoncee);
-  if (LienSkin().GetUseSkinFont() && ASkinData->NombrePolices() > 0) {
-    const TFont* p = ASkinData->GetPolice(0);
+  if (LienSkin().GetUseSkinFont()) {
     TFont f = Font();
-    f.Name = p->Name;
-    f.Size = p->Size;
-    f.Color = p->Color;
-    f.Style = p->Style;
+    ASkinData->CopierPolice(0, f);
     SetFont(f);
   }
 }

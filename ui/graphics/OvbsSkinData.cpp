@@ -41,6 +41,19 @@ TOvbsSkinData::TOvbsSkinData(TComposant* AOwner) : TbsSkinData(AOwner) {
 
 TOvbsSkinData::~TOvbsSkinData() = default;
 
+const TFont* TOvbsSkinData::PoliceSiPresente(Byte ANumero) const {
+  return ANumero < FPolices.size() ? &FPolices[ANumero] : nullptr;
+}
+
+void TOvbsSkinData::CopierPolice(Byte ANumero, TFont& ADestination, bool ACouleur) const {
+  const TFont* p = PoliceSiPresente(ANumero);
+  if (!p) return;
+  ADestination.Name = p->Name;
+  ADestination.Size = p->Size;
+  if (ACouleur) ADestination.Color = p->Color;
+  ADestination.Style = p->Style;
+}
+
 TFont* TOvbsSkinData::GetPolice(Byte ANumero) {
   if (ANumero == FPolices.size()) FPolices.emplace_back();
   if (ANumero >= FPolices.size()) throw EListError(Format(SIndiceListeHorsLimites, {Integer(ANumero)}));

@@ -30,6 +30,11 @@ class TOvbsSkinData : public TbsSkinData {
   // Font 0 to 6; one past the last adds a font; further raises EListError.
   TFont* GetPolice(Byte ANumero);
   Integer NombrePolices() const { return static_cast<Integer>(FPolices.size()); }
+  // The font of that number, nil when the skin has fewer.
+  const TFont* PoliceSiPresente(Byte ANumero) const;
+  // Copies the skin font's name, size, style and (when asked) colour into the font; nothing
+  // when the skin has no such font.
+  void CopierPolice(Byte ANumero, TFont& ADestination, bool ACouleur = true) const;
 
   // Takes the bitmap (made transparent in fuchsia); recoloured from AJeu (the default set when
   // nil) to the current set when asked.

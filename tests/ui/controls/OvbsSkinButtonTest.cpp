@@ -149,3 +149,85 @@ TEST(OvbsSkinButton, ImageEtPlacement) {
 
 }  // namespace
 }  // namespace ql
+
+namespace ql {
+namespace {
+
+TEST(OvbsSkinButtonClavier, EspaceEntreeDefautEtAnnulation) {
+  TFiche fiche(nullptr);
+  Possede<TOvbsSkinButton> ok(Construire<TOvbsSkinButton>(nullptr));
+  Possede<TOvbsSkinButton> annuler(Construire<TOvbsSkinButton>(nullptr));
+  ok->SetParent(&fiche);
+  annuler->SetParent(&fiche);
+  ok->Default = true;
+  annuler->Cancel = true;
+  int clicsOk = 0, clicsAnnuler = 0;
+  ok->OnClick = [&](TObject*) { ++clicsOk; };
+  annuler->OnClick = [&](TObject*) { ++clicsAnnuler; };
+  fiche.Show();
+  // Space: down while pressed, activation at the release.
+  EXPECT_TRUE(ok->ToucheEnfoncee(Qt::Key_Space));
+  EXPECT_TRUE(ok->Down());
+  EXPECT_TRUE(ok->ToucheRelachee(Qt::Key_Space));
+  EXPECT_FALSE(ok->Down());
+  EXPECT_EQ(clicsOk, 1);
+  EXPECT_TRUE(annuler->ToucheEnfoncee(Qt::Key_Return));
+  EXPECT_EQ(clicsAnnuler, 1);
+  // Dialog keys: Enter goes to the default button while no button has the focus.
+  EXPECT_TRUE(ok->DefautActif());
+  EXPECT_TRUE(ok->ToucheDialogue(Qt::Key_Return, false));
+  EXPECT_FALSE(annuler->ToucheDialogue(Qt::Key_Return, false));
+  EXPECT_EQ(clicsOk, 2);
+  // With a button focused, that one is the default.
+  annuler->Widget()->setFocus();
+  EXPECT_FALSE(ok->DefautActif());
+  EXPECT_TRUE(annuler->DefautActif());
+  // Escape: the cancel button, not with Shift, not when it cannot take the focus.
+  EXPECT_FALSE(annuler->ToucheDialogue(Qt::Key_Escape, true));
+  EXPECT_TRUE(annuler->ToucheDialogue(Qt::Key_Escape, false));
+  EXPECT_EQ(clicsAnnuler, 2);
+  annuler->SetCanFocused(false);
+  EXPECT_FALSE(annuler->ToucheDialogue(Qt::Key_Escape, false));
+  EXPECT_FALSE(annuler->ToucheEnfoncee(Qt::Key_Space));
+  // A grouped button takes no focus.
+  ok->SetGroupIndex(3);
+  EXPECT_FALSE(ok->CanFocused());
+  EXPECT_EQ(ok->Widget()->focusPolicy(), Qt::NoFocus);
+  fiche.Hide();
+}
+
+}  // namespace
+}  // namespace ql
+
+#include "ui/vcl/Graphiques.h"
+
+namespace ql {
+namespace {
+
+TEST(OvbsSkinButtonGlyphe, ImagesDeLaBande) {
+  // A strip of 4 images 3 wide, each of its own colour.
+  TBitmap bande;
+  bande.SetSize(12, 2);
+  for (Integer x = 0; x < 12; ++x)
+    for (Integer y = 0; y < 2; ++y) bande.SetPixel(x, y, TColor(0x10 * (x / 3 + 1)));
+  TBitmap image;
+  OvbsSkinCtrls::ImageDeLaBande(bande, 4, 3, image);
+  ASSERT_EQ(image.Width(), 3);
+  EXPECT_EQ(image.Height(), 2);
+  EXPECT_EQ(image.Pixel(0, 0), TColor(0x30));
+  OvbsSkinCtrls::ImageDeLaBande(bande, 4, 5, image);
+  EXPECT_TRUE(image.Empty());
+  Possede<TOvbsSkinButton> b(Construire<TOvbsSkinButton>(nullptr));
+  b->NumGlyphs = 4;
+  b->SetGlyph(&bande);
+  ASSERT_NE(b->Glyph(), nullptr);
+  EXPECT_EQ(b->Glyph()->Width(), 12);
+  b->SetCaption(u"Imprimer");
+  b->Widget()->resize(b->Width(), b->Height());
+  essais::EnregistrerCapture(*b, "bouton_glyphe");
+  b->SetGlyph(nullptr);
+  EXPECT_EQ(b->Glyph(), nullptr);
+}
+
+}  // namespace
+}  // namespace ql

@@ -11,6 +11,7 @@
 #include "ui/dialogs/OvSkinMemo.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvbsSkinData.h"
+#include "../CaptureMenu.h"
 #include "ui/vcl/Menus.h"
 
 namespace ql {
@@ -61,13 +62,8 @@ TEST(SkinMemo, BarreExterneEtMolette) {
 }
 
 TEST(SkinMemo, MenuContextuelDuProgramme) {
-  std::vector<std::pair<String, bool>> items;
-  auto ancien = Menus::DefinirAffichage([&](TPopupMenu& m, Integer, Integer) -> TMenuItem* {
-    items.clear();
-    for (Integer i = 0; i < m.Items()->Count(); ++i)
-      items.emplace_back(m.Items()->Items(i)->Caption, m.Items()->Items(i)->Enabled);
-    return nullptr;
-  });
+  essais::TMenusEnregistres menus;
+  auto& items = menus.Items;
   Possede<TOvSkinMemo> memo(Construire<TOvSkinMemo>(nullptr));
   memo->SetText(u"texte");
   memo->SetReadOnly(true);
@@ -97,7 +93,6 @@ TEST(SkinMemo, MenuContextuelDuProgramme) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].first, u"Propre");
   EXPECT_EQ(popups, 2);
-  Menus::DefinirAffichage(ancien);
 }
 
 TEST(SkinFrame, CouleurDuSkinQuandIlAUnParentEtEvenements) {

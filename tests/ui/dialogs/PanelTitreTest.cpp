@@ -151,3 +151,68 @@ TEST(PanelTitre, BoutonsSupplementaires) {
 
 }  // namespace
 }  // namespace ql
+
+#include <QLabel>
+
+#include "ui/dialogs/OvSkinPanelTitre.h"
+#include "ui/graphics/OvConstantes.h"
+#include "ui/graphics/OvbsSkinData.h"
+#include "ui/vcl/Graphiques.h"
+
+namespace ql {
+namespace {
+
+TEST(PanelTitre, ImageALaGaucheEtPoliceDuLibelle) {
+  Possede<TOvPanelTitre> bande(Construire<TOvPanelTitre>(nullptr));
+  bande->SetBounds(0, 0, 300, 22);
+  bande->SetBoutonFermer(true);
+  bande->SetBoutonAide(true);
+  auto* libelle = bande->Widget()->findChild<QLabel*>();
+  ASSERT_NE(libelle, nullptr);
+  EXPECT_EQ(libelle->x(), 8);
+  EXPECT_EQ(libelle->width(), 240);
+  TBitmap image;
+  image.SetSize(18, 18);
+  bande->SetImage(&image);
+  ASSERT_NE(bande->Image(), nullptr);
+  EXPECT_EQ(libelle->x(), 8 + 18 + 8);
+  EXPECT_EQ(libelle->width(), 240 - 26);
+  bande->SetImage(nullptr);
+  EXPECT_EQ(bande->Image(), nullptr);
+  EXPECT_EQ(libelle->width(), 240);
+  // The caption follows the band's font and colour.
+  bande->SetPoliceTitre(12, clBlack);
+  EXPECT_EQ(libelle->font().pointSize(), 12);
+  EXPECT_TRUE(libelle->font().bold());
+  EXPECT_TRUE(libelle->styleSheet().contains("#000000"));
+}
+
+TEST(PanelTitre, BandesHabilleesPrincipaleEtSecondaire) {
+  TOvbsSkinData skin(nullptr);
+  skin.SetSkinJeuxCouleurs(OvConstantes::JeuCouleurs(10));
+  for (int i = 0; i < 7; ++i) skin.GetPolice(Byte(i))->Size = 10 + i;
+  const TJeuxCouleurs& j = OvConstantes::JeuCouleurs(10);
+  Possede<TOvSkinPanelTitre> bande(Construire<TOvSkinPanelTitre>(nullptr));
+  bande->SetOvSkinData(&skin);
+  EXPECT_EQ(bande->Color, j.CouleurFoncee);
+  EXPECT_EQ(bande->CouleurDebutDegrade, j.CouleurFoncee);
+  EXPECT_EQ(bande->CouleurFinDegrade, j.CouleurMoyen1);
+  EXPECT_EQ(bande->Font().Size, 13);  // skin font 3
+  bande->SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+  EXPECT_EQ(bande->Color, j.CouleurMoyen1);
+  EXPECT_EQ(bande->CouleurDebutDegrade, j.CouleurMoyen1);
+  EXPECT_EQ(bande->Font().Size, 15);  // skin font 5
+  // The dialog band inactive: the medium colour, font 6 with the lightest colour.
+  Possede<TOvSkinPanelTitreDlg> dlg(Construire<TOvSkinPanelTitreDlg>(nullptr));
+  EXPECT_FALSE(dlg->Degrade);
+  dlg->SetOvSkinData(&skin);
+  dlg->SetActive(false);
+  EXPECT_EQ(dlg->Color, j.CouleurMoyen1);
+  EXPECT_EQ(dlg->Font().Size, 16);
+  EXPECT_EQ(dlg->Font().Color, j.CouleurLight);
+  dlg->SetActive(true);
+  EXPECT_EQ(dlg->Color, j.CouleurFoncee);
+}
+
+}  // namespace
+}  // namespace ql

@@ -173,3 +173,35 @@ TEST(Patience, ActualisationSurTimerEtDerniereReference) {
 
 }  // namespace
 }  // namespace ql
+
+#include "ui/vcl/Graphiques.h"
+
+namespace ql {
+namespace {
+
+TEST(Patience, BandeDeLaJaugeEtRecoloration) {
+  Possede<TOvGaugeInfinie> g(Construire<TOvGaugeInfinie>(nullptr));
+  g->SetStartAuto(false);
+  // A 4 × 6 picture: blue on the transparency colour.
+  TBitmap image;
+  image.SetSize(4, 6);
+  for (Integer y = 0; y < 6; ++y)
+    for (Integer x = 0; x < 4; ++x) image.SetPixel(x, y, x == 0 ? g->CouleurTransparente : TColor(0xFF0000));
+  g->SetPicture(&image);
+  EXPECT_EQ(g->Height(), 10);  // the picture's height + 4
+  ASSERT_NE(g->Bande(), nullptr);
+  EXPECT_EQ(g->Bande()->Width(), OvGaugeInfinie::LargeurBande(3, 4));
+  EXPECT_EQ(g->Bande()->Pixel(6 + 1, 0), TColor(0xFF0000));  // the second copy, 6 pixels on
+  EXPECT_EQ(g->Bande()->Pixel(4, 0), g->CouleurTransparente);  // the gap between copies
+  g->SetNbImage(2);
+  EXPECT_EQ(g->Bande()->Width(), OvGaugeInfinie::LargeurBande(2, 4));
+  // Recoloured: the dominant colour becomes Couleur.
+  g->SetCouleur(TColor(0x0000FF));
+  g->SetChangeCouleurPicture(true);
+  EXPECT_EQ(g->Picture()->Pixel(1, 1), TColor(0x0000FF));
+  g->SetPicture(nullptr);
+  EXPECT_EQ(g->Bande(), nullptr);
+}
+
+}  // namespace
+}  // namespace ql

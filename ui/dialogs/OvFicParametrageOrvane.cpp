@@ -1,0 +1,284 @@
+#include "ui/dialogs/OvFicParametrageOrvane.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "ui/controls/OvbsSkinBoxCtrls.h"
+#include "ui/controls/OvbsSkinCtrls.h"
+#include "platform/rtl/Exception.h"
+#include "ui/vcl/BoucleQt.h"
+#include "ui/vcl/PontQt.h"
+
+namespace ql {
+
+namespace OvFicParametrageOrvane {
+
+std::array<Integer, 4>& LargeursColonnes() {
+  static std::array<Integer, 4> l{150, 250, 70, 120};
+  return l;
+}
+
+std::array<Integer, 4> RepartirLargeur(const std::array<Integer, 4>& ALargeurs, Integer ALargeurListe) {
+  Integer total = 0;
+  for (Integer l : ALargeurs) total += l;
+  std::array<Integer, 4> r = ALargeurs;
+  const Integer reste = ALargeurListe - total;
+  if (reste <= 0) return r;
+  constexpr Integer parts[4] = {3, 2, 2, 2};
+  Integer donne = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Integer d = i == 3 ? reste - donne : reste * parts[i] / 9;
+    r[i] += d;
+    donne += d;
+  }
+  return r;
+}
+
+}  // namespace OvFicParametrageOrvane
+
+// --- the headless part ---
+
+TParametrageOptions::~TParametrageOptions() {
+  DefinirEditeur(nullptr);
+  if (FImmediat)
+    for (TOptionsWrapper* o : FJeux) TObject::Free(o);
+}
+
+void TParametrageOptions::Ajouter(TOptionsWrapper* AOptions) {
+  if (AOptions) FJeux.push_back(AOptions);
+}
+
+std::vector<String> TParametrageOptions::NomsJeux() const {
+  std::vector<String> r;
+  for (TOptionsWrapper* o : FJeux) r.push_back(o->NomOptions());
+  return r;
+}
+
+void TParametrageOptions::Selectionner(Integer AIndex) {
+  if (AIndex < 0 || AIndex >= NombreJeux()) {
+    FSelection = FJeux.empty() ? -1 : 0;
+  } else {
+    FSelection = AIndex;
+  }
+  if (TOptionsWrapper* o = JeuSelectionne()) o->Initialiser();
+}
+
+TOptionsWrapper* TParametrageOptions::JeuSelectionne() const {
+  return FSelection >= 0 && FSelection < NombreJeux() ? FJeux[std::size_t(FSelection)] : nullptr;
+}
+
+Integer TParametrageOptions::NombreLignes() const {
+  TOptionsWrapper* o = JeuSelectionne();
+  return o ? o->GetNbOptions() : 0;
+}
+
+String TParametrageOptions::TexteCellule(Integer AColonne, Integer ALigne) const {
+  TOptionsWrapper* o = JeuSelectionne();
+  if (!o || ALigne < 1 || ALigne > NombreLignes()) return {};
+  const Integer n = ALigne - 1;
+  switch (AColonne) {
+    case 0: return o->GetNomOption(n);
+    case 1: return o->GetDescriptionOption(n);
+    case 2: return o->GetTypeOption(n);
+    case 3: return o->GetValeurOption(n);
+    default: return {};
+  }
+}
+
+bool TParametrageOptions::EnGras(Integer ALigne) const {
+  TOptionsWrapper* o = JeuSelectionne();
+  if (!o || ALigne < 1 || ALigne > NombreLignes()) return false;
+  try {
+    return !o->EstValeurParDefaut(ALigne - 1);
+  } catch (const Exception&) {
+    return false;  // an option without default is drawn plainly
+  }
+}
+
+bool TParametrageOptions::Editer(Integer ALigne, TObject* AParent) {
+  TOptionsWrapper* o = JeuSelectionne();
+  if (!o || ALigne < 1 || ALigne > NombreLignes()) return false;
+  const bool r = o->EditerOptionNumero(ALigne - 1, AParent);
+  if (r && FImmediat) o->Valider();
+  return r;
+}
+
+void TParametrageOptions::ReinitialiserTout() {
+  TOptionsWrapper* o = JeuSelectionne();
+  if (!o) return;
+  for (Integer n = 0; n < o->GetNbOptions(); ++n) o->AffecterValeurParDefautAOptionNumero(n);
+  if (FImmediat) o->Valider();
+}
+
+void TParametrageOptions::ReinitialiserLignes(const std::vector<Integer>& ALignes) {
+  TOptionsWrapper* o = JeuSelectionne();
+  if (!o) return;
+  for (Integer l : ALignes)
+    if (l >= 1 && l <= o->GetNbOptions()) o->AffecterValeurParDefautAOptionNumero(l - 1);
+  if (FImmediat) o->Valider();
+}
+
+Integer TParametrageOptions::LigneTapee(StringView ATexte) const {
+  TOptionsWrapper* o = JeuSelectionne();
+  if (!o) return 0;
+  for (Integer n = 0; n < o->GetNbOptions(); ++n)
+    if (AnsiCompareText(o->GetNomOption(n), ATexte) >= 0) return n + 1;
+  return 0;
+}
+
+void TParametrageOptions::Sauvegarder() {
+  if (TOptionsWrapper* o = JeuSelectionne()) o->ToFile();
+}
+
+void TParametrageOptions::SupprimerSauvegarde() {
+  if (TOptionsWrapper* o = JeuSelectionne()) o->DeleteFile();
+}
+
+void TParametrageOptions::DefinirEditeur(IPtr<IOptionSaisiesDiverses> AEditeur) {
+  for (TOptionsWrapper* o : FJeux) o->SetOptionSaisiesDiverses(AEditeur);
+}
+
+// --- the dialog ---
+
+TOvFicheParametrageOrvane::TOvFicheParametrageOrvane(TComposant* AOwner, bool AImmediat)
+    : TOvSkinFormArrondie(AOwner), FParametrage(AImmediat) {}
+
+TOvFicheParametrageOrvane::~TOvFicheParametrageOrvane() {
+  if (ListeParam)
+    for (int i = 0; i < 4; ++i) OvFicParametrageOrvane::LargeursColonnes()[std::size_t(i)] = ListeParam->columnWidth(i);
+  FParametrage.DefinirEditeur(nullptr);
+}
+
+namespace OvFicParametrageOrvaneDetail {
+TOvbsSkinButton* Bouton(TComposant* AOwner, TControle* AParent, QBoxLayout* ADisposition, StringView ANom,
+                        StringView ACaption) {
+  auto* b = Construire<TOvbsSkinButton>(AOwner);
+  b->SetName(String(ANom));
+  b->SetParent(AParent);
+  b->SetCaption(ACaption);
+  ADisposition->addWidget(b->Widget());
+  return b;
+}
+}  // namespace OvFicParametrageOrvaneDetail
+
+void TOvFicheParametrageOrvane::InitialiserForme() {
+  using OvFicParametrageOrvaneDetail::Bouton;
+  TOvSkinFormArrondie::InitialiserForme();
+  SetCaption(u"Configuration");
+  QDialog* d = Dialogue();
+  auto* colonne = new QVBoxLayout(d);
+  ComboOptions = Construire<TOvbsSkinComboBox>(this);
+  ComboOptions->SetName(u"ComboOptions");
+  ComboOptions->SetParent(this);
+  colonne->addWidget(ComboOptions->Widget());
+  ListeParam = new QTableWidget(d);
+  ListeParam->setObjectName("ListeParam");
+  ListeParam->setColumnCount(4);
+  QStringList titres;
+  for (const auto& c : OvFicParametrageOrvane::Colonnes) titres << PontQt::VersQString(c.Titre);
+  ListeParam->setHorizontalHeaderLabels(titres);
+  ListeParam->verticalHeader()->hide();
+  ListeParam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (int i = 0; i < 4; ++i) ListeParam->setColumnWidth(i, OvFicParametrageOrvane::LargeursColonnes()[std::size_t(i)]);
+  colonne->addWidget(ListeParam);
+  auto* ligneDefauts = new QHBoxLayout;
+  colonne->addLayout(ligneDefauts);
+  BtnValeursParDefaut = Bouton(this, this, ligneDefauts, u"BtnValeursParDefaut", u"Réinitialiser les valeurs par defaut");
+  BtnSave = Bouton(this, this, ligneDefauts, u"BtnSave", u"Sauvegarder");
+  BtnSave->SetHint(u"Sauvegarder les options");
+  OvbsSkinButton1 = Bouton(this, this, ligneDefauts, u"OvbsSkinButton1", u"Supprimer sauvegarde");
+  OvbsSkinButton1->SetHint(u"Sauvegarder les options");
+  auto* ligneBoutons = new QHBoxLayout;
+  colonne->addLayout(ligneBoutons);
+  BtnDemo = Bouton(this, this, ligneBoutons, u"BtnDemo", u"Exemple");
+  ligneBoutons->addStretch();
+  BtnFermer = Bouton(this, this, ligneBoutons, u"BtnFermer", u"Ok");
+  BtnAnnuler = Bouton(this, this, ligneBoutons, u"BtnAnnuler", u"Annuler");
+  BtnFermer->ModalResult = TModalResult::mrOk;
+  BtnAnnuler->ModalResult = TModalResult::mrCancel;
+  BtnAnnuler->Cancel = true;
+  BtnFermer->OnClick = [this](TObject*) {
+    if (FParametrage.Immediat()) Close();
+  };
+  ComboOptions->OnChange = [this](TObject*) {
+    FParametrage.Selectionner(ComboOptions->ItemIndex());
+    Rafraichir();
+  };
+  BtnSave->OnClick = [this](TObject*) { FParametrage.Sauvegarder(); };
+  OvbsSkinButton1->OnClick = [this](TObject*) { FParametrage.SupprimerSauvegarde(); };
+  BtnValeursParDefaut->OnClick = [this](TObject*) {
+    FParametrage.ReinitialiserTout();
+    Rafraichir();
+  };
+  QObject::connect(ListeParam, &QTableWidget::cellDoubleClicked, d, [this](int ligne, int) {
+    if (FParametrage.Editer(ligne + 1, this)) Rafraichir();
+  });
+  SetBounds(0, 0, 640, 420);
+}
+
+void TOvFicheParametrageOrvane::Preparer() {
+  FParametrage.DefinirEditeur(IPtr<IOptionSaisiesDiverses>(this));
+  ComboOptions->SetVisible(FParametrage.AfficherChoix());
+  const Integer ancienne = ComboOptions->ItemIndex();
+  TOvbsSkinComboBox::ViderComboBox(ComboOptions);
+  for (const String& nom : FParametrage.NomsJeux()) ComboOptions->AjouterItem(nom);
+  ComboOptions->SetItemIndexSansEvenement(ancienne >= 0 && ancienne < FParametrage.NombreJeux() ? ancienne : 0);
+  FParametrage.Selectionner(ComboOptions->ItemIndex());
+  if (FParametrage.Immediat()) {
+    BtnAnnuler->SetVisible(false);
+    BtnFermer->SetCaption(u"Fermer");
+  }
+  Rafraichir();
+}
+
+void TOvFicheParametrageOrvane::Rafraichir() {
+  const Integer n = FParametrage.NombreLignes();
+  ListeParam->setRowCount(n);
+  for (Integer ligne = 1; ligne <= n; ++ligne) {
+    QFont f = ListeParam->font();
+    f.setBold(FParametrage.EnGras(ligne));
+    for (int col = 0; col < 4; ++col) {
+      const QString texte = PontQt::VersQString(FParametrage.TexteCellule(col, ligne));
+      auto* item = new QTableWidgetItem(texte);
+      item->setFont(f);
+      item->setToolTip(texte);
+      ListeParam->setItem(ligne - 1, col, item);
+    }
+  }
+}
+
+bool TOvFicheParametrageOrvane::SaisirValeur(TProprietes::TypeValeurProp&, const String&, const TypeListeString&,
+                                             TObject*) {
+  return false;
+}
+
+TModalResult AfficherParametrageOptions(TOptionsWrapper* AOptions, bool AAvecExemple) {
+  Possede<TOvFicheParametrageOrvane> fiche(Construire<TOvFicheParametrageOrvane>(nullptr, false));
+  fiche->Parametrage().Ajouter(AOptions);
+  if (AOptions) AOptions->FromFile();
+  fiche->BtnDemo->SetVisible(AAvecExemple);
+  fiche->Preparer();
+  return fiche->ShowModal();
+}
+
+TOvFicheParametrageOrvane* OuvrirParametrageOptions(const std::vector<TOptionsWrapper*>& AOptions) {
+  auto* fiche = Construire<TOvFicheParametrageOrvane>(nullptr, true);
+  for (TOptionsWrapper* o : AOptions) fiche->Parametrage().Ajouter(o);
+  fiche->BtnDemo->SetVisible(false);
+  fiche->Preparer();
+  // Closed: the dialog and its sets go.
+  fiche->OnCloseQuery = [fiche](TFiche*) {
+    BoucleQt::LibererPlusTard(fiche);
+    return true;
+  };
+  fiche->Show();
+  return fiche;
+}
+
+}  // namespace ql
