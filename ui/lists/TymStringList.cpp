@@ -108,19 +108,19 @@ Integer TTymStringList::DeclarerColonne(const String& ANom, Integer ALargeur, TT
   return DeclarerColonne(ANom, ALargeur, 0, ATitre, ACreation, ACellule, AEdition, AHint);
 }
 
-namespace {
+namespace TymStringList {
 void SignalerNomColonne(const TTymStringList& l, const String& ANom) {
   if (ANom.empty())
     MessageBox::Afficher(u"", u"ATTENTION : impossible de gérer une colonne nommée '' ", 0);
   else if (l.NumeroColonne(ANom) >= 0)
     MessageBox::Afficher(u"", String(u"ATTENTION : la colonne nommée '") + ANom + u"' existe déjà ", 0);
 }
-}  // namespace
+}  // namespace TymStringList
 
 Integer TTymStringList::DeclarerColonne(const String& ANom, Integer ALargeur, Integer ALargeurMM, TTymDrawCellProc ATitre,
                                         TTymDrawCellProc ACreation, TTymDrawCellProc ACellule, TTymEditCellProc AEdition,
                                         const String& AHint) {
-  SignalerNomColonne(*this, ANom);
+  TymStringList::SignalerNomColonne(*this, ANom);
   auto* info = new TInfoColonneCallbacks(ANom, ALargeur, ALargeurMM, AHint);
   info->SetDrawCellTitre(ATitre);
   info->SetDrawCellCreation(ACreation);
@@ -132,7 +132,7 @@ Integer TTymStringList::DeclarerColonne(const String& ANom, Integer ALargeur, In
 Integer TTymStringList::DeclarerColonne(const String& ANom, Integer ALargeur, TTymDrawCellProcObj ATitre,
                                         TTymDrawCellProcObj ACreation, TTymDrawCellProcObj ACellule,
                                         TTymEditCellProcObj AEdition, const String& AHint) {
-  SignalerNomColonne(*this, ANom);
+  TymStringList::SignalerNomColonne(*this, ANom);
   auto* info = new TInfoColonneCallbacks(ANom, ALargeur, AHint);
   info->SetDrawCellTitre(std::move(ATitre));
   info->SetDrawCellCreation(std::move(ACreation));
@@ -424,18 +424,18 @@ String TTymStringList::TexteInfoTitre(Integer ACol, Integer ARow) {
 
 // ---- merged titles ----
 
-namespace {
+namespace TymStringList {
 String CleFusion(Integer ARow, StringView ANom) { return IntToStr(ARow) + u"##" + String(ANom); }
-}  // namespace
+}  // namespace TymStringList
 
 void TTymStringList::DefinirFusionTitre(StringView ANom, Integer AGroupe, Integer ARow) {
   if (!FFusions) FFusions = std::make_unique<std::map<String, Integer>>();
-  (*FFusions)[CleFusion(ARow, ANom)] = AGroupe;
+  (*FFusions)[TymStringList::CleFusion(ARow, ANom)] = AGroupe;
 }
 
 Integer TTymStringList::GroupeFusion(Integer ARow, StringView ANom) const {
   if (!FFusions) return 0;
-  const auto it = FFusions->find(CleFusion(ARow, ANom));
+  const auto it = FFusions->find(TymStringList::CleFusion(ARow, ANom));
   return it == FFusions->end() ? 0 : it->second;
 }
 
