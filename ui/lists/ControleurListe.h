@@ -364,7 +364,6 @@ class TControleurListe {
   virtual void SuspendreBulles() {}
   virtual void RestaurerBulles() {}
   virtual void DefinirCurseur(Integer) {}
-  virtual bool SourisDansClient() const { return FSourisDansClient; }
   virtual void BarresChangees() {}
   virtual bool EnChargement() const { return false; }
   virtual bool AvecEnfants() const { return false; }
@@ -373,6 +372,7 @@ class TControleurListe {
  public:
   // Tests and the window tell whether the mouse is inside the client area.
   void DefinirSourisDansClient(bool AValeur) { FSourisDansClient = AValeur; }
+  bool SourisDansClient() const { return FSourisDansClient; }
   Integer NormalCursor = 0;
   Integer HintCursor = 2;
 

@@ -28,6 +28,8 @@ class TTymCustomAbstractList : public TControle, public TControleurListe {
   TSelectEvent OnMouseEnter, OnMouseLeave;
   std::function<bool(TObject*, TPoint)> OnContextPopup;
   void InvalidateRow(Integer ARow);
+  // Paints the whole list again.
+  void Repeindre() { InvaliderTout(); }
   void InvalidateCol(Integer ACol);
   // The ghost window mirroring the controller's ghost (nil when none).
   TFantome* FenetreFantome() const { return FFenetreFantome; }

@@ -1,0 +1,245 @@
+// The skinned list: layout of its parts, captions, free zone, column rebuild, side buttons and
+// levels, the scroll panels' pixel arithmetic, sort cursors and hints.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/CaptureControle.h"
+#include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/lists/CurseurTri.h"
+#include "ui/lists/OvAscenseurListe.h"
+#include "ui/lists/OvSkinListe.h"
+#include "ui/vcl/Menus.h"
+
+namespace ql {
+namespace {
+
+struct TListeSkin {
+  TOvSkinListe Liste{nullptr};
+  explicit TListeSkin(Integer lignes = 30) {
+    for (const char16_t* nom : {u"Nom", u"Prenom", u"Classe", u"Age"})
+      Liste.AjouterColonne(nom, 70, nullptr, nullptr, nullptr, nullptr);
+    Liste.InitialiserLignes(lignes, 0, 0);
+    Liste.SetBounds(0, 0, 300, 200);
+    Liste.Disposer();
+  }
+};
+
+TEST(OvSkinListe, DispositionDesParties) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  EXPECT_EQ(l.ScrollBars(), TScrollStyle::ssBoth);
+  EXPECT_EQ(l.Liste()->BoundsRect(), Rect(1, 1, 1 + 300 - 18, 1 + 200 - 18));
+  l.SetNombreTris(1);
+  EXPECT_EQ(l.Liste()->BoundsRect().Top, 15);
+  EXPECT_EQ(l.AscenseurV()->BoundsRect().Top, 14);
+  EXPECT_EQ(l.AscenseurV()->BoundsRect().Left, 300 - 17);
+  // Without bars nor labels nor buttons, the panels go.
+  l.SetNombreTris(0);
+  l.LibelleExtraction()->SetVisible(false);
+  l.LibelleSelection()->SetVisible(false);
+  l.SetScrollBars(TScrollStyle::ssNone);
+  EXPECT_EQ(l.Liste()->BoundsRect(), Rect(1, 1, 299, 199));
+  EXPECT_EQ(l.GetCoinsArrondis(), TCoinsArrondis{});
+  EXPECT_EQ(TOvSkinListe::LargeurAscenseur(), 17);
+}
+
+TEST(OvSkinListe, CompteursEtTailles) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  l.SelectionnerLigne(3);
+  l.Liste()->SurAfficherInfos(l.Liste());
+  EXPECT_EQ(l.LibelleExtraction()->Caption(), u"30");
+  EXPECT_EQ(l.LibelleSelection()->Caption(), u"1");
+  l.LibelleExtraction()->Automatique = false;
+  l.LibelleExtraction()->SetCaption(u"élèves");
+  l.Liste()->SurAfficherInfos(l.Liste());
+  EXPECT_EQ(l.LibelleExtraction()->Caption(), u"élèves");
+  EXPECT_EQ(l.LargeurColonneAjusteeNommee(u"Inconnue"), 0);
+  EXPECT_EQ(l.LargeurTotale(), 1 + 4 * 70 + 3 + 17);
+  EXPECT_EQ(l.LargeurColonneAjustee(1), 300 + 70 - l.LargeurTotale());
+  EXPECT_EQ(l.HauteurPourLignes(2), 1 + 24 * 0 + l.Liste()->DefaultRowHeight() * 2 + 1 + 17);
+}
+
+TEST(OvSkinListe, SupprimerColonnesCacheLaListe) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  l.SetVisible(false);
+  EXPECT_FALSE(l.SupprimerColonnes(true));
+  EXPECT_FALSE(l.Visible());
+  l.SetVisible(true);
+  l.AjouterColonne(u"Nom", 50, nullptr, nullptr, nullptr, nullptr);
+  {
+    IPtr<IRestaurationVisibilite> r = l.SupprimerColonnes(true);
+    EXPECT_TRUE(r);
+    EXPECT_FALSE(l.Visible());
+    EXPECT_EQ(l.NombreColonnesNommees(), 0);
+  }
+  EXPECT_TRUE(l.Visible());
+}
+
+TEST(OvSkinListe, BoutonsEtNiveaux) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  l.SetAvecBoutonCle(true);
+  EXPECT_TRUE(l.AvecBoutonCle());
+  l.SetAvecBoutonCle(false);
+  EXPECT_FALSE(l.AvecBoutonCle());
+  EXPECT_EQ(l.AscenseurV()->BoutonCle, nullptr);
+  EXPECT_FALSE(l.EstDeployee());
+  l.SetEstDeployee(true);  // no button: ignored
+  EXPECT_FALSE(l.EstDeployee());
+  l.SetNombreNiveaux(6);
+  l.SetNombreNiveaux(-1);
+  EXPECT_EQ(l.NombreNiveaux(), 0);
+  l.SetNombreNiveaux(3);
+  EXPECT_EQ(l.NiveauCourant(), 1);
+  const auto& boutons = l.AscenseurV()->BoutonsNiveaux;
+  ASSERT_EQ(boutons.size(), 3u);
+  // Captioned 1, 2, 3 from top to bottom; the bottom one is level button 1.
+  EXPECT_EQ(boutons[0]->Caption(), u"3");
+  EXPECT_EQ(boutons[2]->Caption(), u"1");
+  EXPECT_LT(boutons[2]->BoundsRect().Top, boutons[0]->BoundsRect().Top);
+  Integer clics = 0;
+  l.OnBoutonNiveauClick = [&](TObject*) { ++clics; };
+  boutons[1]->Click();
+  EXPECT_EQ(l.NiveauCourant(), 2);
+  EXPECT_EQ(clics, 1);
+  l.SetNiveauCourant(0);  // only with the no-accumulation button
+  EXPECT_EQ(l.NiveauCourant(), 2);
+  l.SetAvecBoutonSansCumul(true);
+  l.SetNiveauCourant(0);
+  EXPECT_EQ(l.NiveauCourant(), 0);
+}
+
+TEST(OvAscenseurListe, ArithmetiqueDesBarres) {
+  AscenseurListe::TAxe a;
+  a.Tailles = {20, 30, 30, 30};
+  a.Fixes = 1;
+  a.Ligne = 1;
+  a.Client = 300;
+  a.Controle = 300;
+  // Narrower in total than the list: the page is the total and the bar inactive.
+  AscenseurListe::TPlage p = AscenseurListe::Plage(a);
+  EXPECT_EQ(p.Max, 92);
+  EXPECT_EQ(p.Page, 92);
+  EXPECT_FALSE(p.Active());
+  EXPECT_FALSE(AscenseurListe::DemandeEnvoyee(1, 1, p));
+  // Wider: line down stops once the end is in view, line up still goes.
+  a.Tailles = {20, 100, 100, 100, 100};
+  a.Client = a.Controle = 221;
+  p = AscenseurListe::Plage(a);
+  EXPECT_EQ(p.Max, 403);
+  EXPECT_EQ(p.Page, 200);
+  EXPECT_TRUE(AscenseurListe::DemandeEnvoyee(1, 1, p));
+  EXPECT_FALSE(AscenseurListe::DemandeEnvoyee(1, 204, p));
+  EXPECT_TRUE(AscenseurListe::DemandeEnvoyee(0, 204, p));
+  EXPECT_EQ(AscenseurListe::PositionMessage(204, p), 32767);
+  EXPECT_EQ(AscenseurListe::PremiereMaximale(a, true), 4);
+  EXPECT_EQ(AscenseurListe::Position(a, 3), 1 + 101 + 101);
+  // The thumb: the column that starts at or just before it; the very end shows the last one.
+  EXPECT_EQ(AscenseurListe::PremiereDepuisPosition(a, 150, p), 2);
+  EXPECT_EQ(AscenseurListe::PremiereDepuisPosition(a, 204, p), 4);
+}
+
+struct TListeTris : TListeSkin {
+  std::vector<std::pair<char, std::vector<Integer>>> Journal;
+  TListeTris() {
+    auto noter = [this](char k) {
+      return [this, k](TObject*, TypeTrisChanges s) {
+        std::vector<Integer> v;
+        s.PourChaque([&](TypeTris t) { v.push_back(t); });
+        Journal.push_back({k, v});
+      };
+    };
+    Liste.SurTrierColonnes = noter('T');
+    Liste.SurInverserTri = noter('I');
+  }
+  Integer CentreColonne(const char16_t* nom) {
+    const Integer x = Liste.PositionEcranDepuisNonDefilee(Liste.Liste()->PositionXColonneNommee(nom));
+    return x + Liste.LargeurColonneNommee(nom) / 2;
+  }
+};
+
+TEST(CurseurTri, DeposerEtDoubleCliquer) {
+  TListeTris t;
+  TOvSkinListe& l = t.Liste;
+  l.SetNombreTris(1);
+  l.SetColonneTri(1, u"Prenom");
+  EXPECT_EQ(l.GetColonneTri(1), u"Prenom");
+  t.Journal.clear();
+  l.DeposerCurseur(1, t.CentreColonne(u"Prenom"));
+  EXPECT_EQ(t.Journal, (decltype(t.Journal){{'I', {1}}}));
+  l.DoubleCliquerCurseur(1);
+  EXPECT_EQ(t.Journal.back(), (std::pair<char, std::vector<Integer>>{'T', {1}}));
+  // A click on the band moves the cursor; on its own column it inverts.
+  l.CliquerBande(t.CentreColonne(u"Classe"));
+  EXPECT_EQ(l.GetColonneTri(1), u"Classe");
+  EXPECT_EQ(t.Journal.back().first, 'T');
+  l.CliquerBande(t.CentreColonne(u"Classe"));
+  EXPECT_EQ(t.Journal.back().first, 'I');
+  // Hiding its column moves it to the nearest shown one on the left.
+  l.SetColonneVisible(l.NumeroColonne(u"Classe"), false);
+  EXPECT_EQ(l.GetColonneTri(1), u"Prenom");
+  l.SetLibelleCurseurTri(3, u"x");
+  EXPECT_EQ(l.GetLibelleCurseurTri(3), u"");
+}
+
+TEST(CurseurTri, DeuxCurseursEchangent) {
+  TListeTris t;
+  TOvSkinListe& l = t.Liste;
+  l.SetNombreTris(2);
+  l.SetColonneTri(1, u"Nom");
+  l.SetColonneTri(2, u"Classe");
+  t.Journal.clear();
+  l.DeposerCurseur(2, t.CentreColonne(u"Nom"));
+  EXPECT_EQ(t.Journal, (decltype(t.Journal){{'T', {1, 2}}}));
+  EXPECT_EQ(l.GetColonneTri(2), u"Nom");
+  EXPECT_EQ(l.GetColonneTri(1), u"Classe");
+  // A click on the band offers a menu of the two cursors.
+  Integer items = -1;
+  const auto avant = Menus::DefinirAffichage([&](TPopupMenu& m, Integer, Integer) -> TMenuItem* {
+    items = m.Items()->Count();
+    return nullptr;
+  });
+  l.CliquerBande(t.CentreColonne(u"Age"));
+  Menus::DefinirAffichage(avant);
+  EXPECT_EQ(items, 2);
+}
+
+TEST(OvSkinListe, BullesSeulementQuandLeTexteDeborde) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  String texte = u"court";
+  l.SurAccederHint = [&](TObject*, Integer, Integer, String&, Integer&) { return texte; };
+  const TRect r = l.CellRect(1, 2);
+  l.GererBulle(r.Left + 2, r.Top + 2);
+  EXPECT_EQ(l.Liste()->Hint(), u"");
+  texte = u"un texte bien trop long pour cette colonne étroite";
+  l.GererBulle(r.Left + 3, r.Top + 2);
+  EXPECT_EQ(l.Liste()->Hint(), texte);
+  // Allowed whatever its width.
+  texte = u"court";
+  l.SurAutoriserHint = [](TObject*, Integer, const String&) { return true; };
+  l.GererBulle(r.Left + 2, l.CellRect(1, 3).Top + 2);
+  EXPECT_EQ(l.Liste()->Hint(), u"court");
+}
+
+TEST(OvSkinListe, Capture) {
+  TListeSkin t(3);
+  TOvSkinListe& l = t.Liste;
+  l.SetNombreTris(1);
+  l.SetColonneTri(1, u"Prenom");
+  l.SetAvecBoutonCle(true);
+  l.SetAvecBoutonPoubelle(true);
+  l.LibelleZoneLibre()->SetCaption(u"Aucun autre élève");
+  l.LibelleZoneLibre()->SetVisible(true);
+  l.SelectionnerLigne(2);
+  l.Widget()->show();
+  l.Disposer();
+  essais::EnregistrerCapture(l, "liste_skinnee");
+  EXPECT_TRUE(l.LibelleZoneLibre()->Panneau()->isVisible());
+}
+
+}  // namespace
+}  // namespace ql
