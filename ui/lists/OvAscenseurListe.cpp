@@ -524,6 +524,23 @@ void TOvSkinListe::SetBoutonCrayonActif(bool AValeur) {
   FAscenseurV->Reevaluer();
 }
 
+void TOvSkinListe::SetHintBoutonCle(const String& AHint) {
+  if (FAscenseurV->BoutonCle) FAscenseurV->BoutonCle->SetHint(AHint);
+}
+
+void TOvSkinListe::SetHintBoutonDeploiement(const String& AHint) {
+  if (FAscenseurV->BoutonDeploiement) FAscenseurV->BoutonDeploiement->SetHint(AHint);
+}
+
+String TOvSkinListe::HintBoutonPoubelle() const {
+  return FAscenseurV->BoutonPoubelle ? FAscenseurV->BoutonPoubelle->Hint() : String();
+}
+
+void TOvSkinListe::SetHintBoutonPoubelle(const String& AHint) {
+  // An empty hint turns the bin's hint off (the toolkit shows no tooltip for an empty text).
+  if (FAscenseurV->BoutonPoubelle) FAscenseurV->BoutonPoubelle->SetHint(AHint);
+}
+
 TOvFlatBoutonImage* TOvSkinListe::AjouterBoutonAscenseur(bool AVertical, Integer AIndex) {
   TOvAscenseurListe* a = AVertical ? static_cast<TOvAscenseurListe*>(FAscenseurV) : FAscenseurH;
   return a->AjouterBouton(AIndex);

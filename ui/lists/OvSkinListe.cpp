@@ -612,6 +612,22 @@ void TOvSkinListe::GererBulle(Integer X, Integer Y) {
   FDerniereBulle = cellule;
 }
 
+// ---- test operations ----
+
+void TOvSkinListe::SimulerClicLigne(Integer ALigne) { SimulerClicsLignes({ALigne}); }
+
+void TOvSkinListe::SimulerClicsLignes(const std::vector<Integer>& ALignes) {
+  for (std::size_t i = 0; i < ALignes.size(); ++i) {
+    const TRect r = FListe->CellRect(FListe->LeftCol(), ALignes[i] + FListe->FixedRows() - 1);
+    if (r.EstVide()) continue;
+    TShiftState s;
+    if (ALignes.size() > 1 && i > 0) s.Include(TShiftStateItem::ssCtrl);
+    const Integer x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+    FListe->MouseDown(TMouseButton::mbLeft, s, x, y);
+    FListe->MouseUp(TMouseButton::mbLeft, s, x, y);
+  }
+}
+
 // ---- menus ----
 
 TOvPopupMenu* TOvSkinListe::MenuSurgissant() {

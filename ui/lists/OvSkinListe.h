@@ -201,6 +201,10 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
   bool BoutonPoubelleActif() const;
   void SetBoutonPoubelleActif(bool AValeur);
   void SetBoutonCrayonActif(bool AValeur);
+  void SetHintBoutonCle(const String& AHint);
+  void SetHintBoutonDeploiement(const String& AHint);
+  String HintBoutonPoubelle() const;
+  void SetHintBoutonPoubelle(const String& AHint);
   TOvFlatBoutonImage* AjouterBoutonAscenseur(bool AVertical, Integer AIndex);
   void RetirerBoutonAscenseur(bool AVertical, TOvFlatBoutonImage* ABouton);
   std::function<void(TObject*)> OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonDeploiementClick,
@@ -227,6 +231,12 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
   void ReplacerCurseurs();
   Integer PositionEcranDepuisNonDefilee(Integer X) const;
   Integer PositionNonDefileeDepuisEcran(Integer X) const;
+
+  // ---- test operations (the display engine's test form) ----
+  // A press and release at the centre of data row N's cell in the first visible scrolling
+  // column, when it is on screen; several rows with Ctrl held from the second one.
+  void SimulerClicLigne(Integer ALigne);
+  void SimulerClicsLignes(const std::vector<Integer>& ALignes);
 
   // ---- menus ----
   TOvPopupMenu* MenuSurgissant();

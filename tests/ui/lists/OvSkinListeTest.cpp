@@ -207,6 +207,23 @@ TEST(CurseurTri, DeuxCurseursEchangent) {
   EXPECT_EQ(items, 2);
 }
 
+TEST(OvSkinListe, ClicsSimules) {
+  TListeSkin t;
+  t.Liste.SimulerClicLigne(4);
+  EXPECT_EQ(t.Liste.EnsembleSelection().Count(), 1);
+  t.Liste.SimulerClicsLignes({2, 5, 6});
+  std::vector<Cardinal> v;
+  for (Cardinal n : t.Liste.EnsembleSelection()) v.push_back(n);
+  EXPECT_EQ(v, (std::vector<Cardinal>{2, 5, 6}));
+  // A row off screen is not clicked.
+  t.Liste.SimulerClicLigne(29);
+  EXPECT_EQ(t.Liste.NombreLignesSelectionnees(), 3);
+  t.Liste.SetAvecBoutonPoubelle(true);
+  t.Liste.SetHintBoutonPoubelle(u"Supprimer");
+  EXPECT_EQ(t.Liste.HintBoutonPoubelle(), u"Supprimer");
+  EXPECT_TRUE(t.Liste.BoutonPoubelleActif());
+}
+
 TEST(OvSkinListe, BullesSeulementQuandLeTexteDeborde) {
   TListeSkin t;
   TOvSkinListe& l = t.Liste;
