@@ -300,6 +300,40 @@ TEST(Saisies, UneSeuleSaisieALaFois) {
   EXPECT_EQ(EtatSaisie, esValidee | esNavigation | esSortie);
 }
 
+TEST(Saisies, TexteSurPlusieursLignes) {
+  TTymStringList l(nullptr);
+  l.DeclarerColonne(u"Appreciation", 150, nullptr, nullptr, nullptr, nullptr, u"");
+  l.InitialiserLignes(5, 0, 0);
+  l.SetBounds(0, 0, 200, 150);
+  l.RecevoirTaille(200, 150);
+  T touche = T::tvAucune;
+  String texte = u"Bon";
+  {
+    // Shift+Enter starts a new line through a handler that leaves it alone; Enter validates.
+    TScript s;
+    s.Actions = {[](TEditLigne& c) { c.SetSelection(3, 0); },
+                 [](TEditLigne& c) { c.Touche(VK_RETURN, {S::ssShift}); },
+                 [](TEditLigne& c) { Taper(c, u"élève"); },
+                 [](TEditLigne& c) {
+                   c.Touche(VK_RETURN, {});
+                   c.Taper(static_cast<Char>(VK_RETURN));
+                 }};
+    EXPECT_TRUE(EditerCelluleMultiLigne(&l, 0, 2, 0, false, false, false, &ValiderSurNavigation, touche, texte));
+    EXPECT_EQ(texte, u"Bon\r\nélève");
+    EXPECT_EQ(touche, T::tvRetour);
+  }
+  {
+    // Required and empty: Enter is a new line; leaving with a text validates with esSortie.
+    TScript s;
+    String vide;
+    s.Actions = {[](TEditLigne& c) { c.Taper(static_cast<Char>(VK_RETURN)); },
+                 [](TEditLigne& c) { c.Sortir(); }};
+    EXPECT_TRUE(EditerCelluleMultiLigne(&l, 0, 2, 0, true, false, false, &ValiderSurNavigation, touche, vide));
+    EXPECT_EQ(vide, u"\r\n");
+    EXPECT_EQ(EtatSaisie, esValidee | esSortie);
+  }
+}
+
 TEST(Saisies, HauteurNecessaire) {
   EXPECT_EQ(Saisies::HauteurNecessaire(8, 13, 0, true, 120, 30, Rect(0, 0, 120, 20), false), 45);
   EXPECT_EQ(Saisies::HauteurNecessaire(8, 13, 0, true, 120, 30, Rect(0, 0, 120, 20), true), 20);
