@@ -264,7 +264,7 @@ void TOvAscenseurListe::RetirerBouton(TOvFlatBoutonImage* ABouton) {
   const auto it = std::find(FBoutons.begin(), FBoutons.end(), ABouton);
   if (it == FBoutons.end()) return;
   FBoutons.erase(it);
-  delete ABouton;
+  TObject::Free(ABouton);
   Disposer();
 }
 
@@ -319,7 +319,7 @@ TOvAscenseurVListe::~TOvAscenseurVListe() = default;
 
 TOvFlatBoutonImage* TOvAscenseurVListe::Basculer(TOvFlatBoutonImage*& ABouton, bool AAvec, const String& AImage) {
   if (!AAvec) {
-    delete ABouton;
+    TObject::Free(ABouton);
     ABouton = nullptr;
   } else if (!ABouton) {
     ABouton = Construire<TOvFlatBoutonImage>(this);
@@ -465,11 +465,11 @@ void TOvSkinListe::SetEstStatistique(bool AValeur) {
 
 void TOvSkinListe::SetNombreNiveaux(Integer AValeur) {
   if (AValeur < 0 || AValeur > 5 || AValeur == FNombreNiveaux) return;
-  for (TOvFlatBoutonImage*& b : FAscenseurV->BoutonsNiveaux) delete b;
+  for (TOvFlatBoutonImage*& b : FAscenseurV->BoutonsNiveaux) TObject::Free(b);
   FAscenseurV->BoutonsNiveaux.clear();
   FNombreNiveaux = AValeur;
   if (AValeur == 0) {
-    delete FAscenseurV->BoutonSansCumul;
+    TObject::Free(FAscenseurV->BoutonSansCumul);
     FAscenseurV->BoutonSansCumul = nullptr;
   }
   static const char16_t* const noms[5] = {u"CumulLight", u"CumulClair", u"CumulMoyen", u"CumulFonce", u"CumulSombre"};

@@ -178,10 +178,10 @@ TOvSkinListe::~TOvSkinListe() {
   FReferenceMenuContextuel = nullptr;
   // The cursors' windows live in the band, which goes before the owned components.
   for (TCurseurTri*& c : FCurseurs) {
-    delete c;
+    TObject::Free(c);
     c = nullptr;
   }
-  delete FListe;
+  TObject::Free(FListe);
   FListe = nullptr;
 }
 
@@ -202,6 +202,19 @@ void TOvSkinListe::BrancherEvenements() {
   l.OnClick = simple(&TOvSkinListe::OnClick);
   l.OnDblClick = simple(&TOvSkinListe::OnDblClick);
   l.OnMouseLeave = simple(&TOvSkinListe::OnMouseLeave);
+  l.OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, Integer x, Integer y) {
+    if (OnMouseDown) OnMouseDown(this, b, s, x, y);
+  };
+  l.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState s, Integer x, Integer y) {
+    if (OnMouseUp) OnMouseUp(this, b, s, x, y);
+  };
+  // The hint logic runs first (the window's filter), then the event.
+  l.OnMouseMove = [this](TObject*, TShiftState s, Integer x, Integer y) {
+    if (OnMouseMove) OnMouseMove(this, s, x, y);
+  };
+  l.OnKeyDown = [this](TObject*, Word& k, TShiftState s) {
+    if (OnKeyDown) OnKeyDown(this, k, s);
+  };
   l.OnMouseEnter = [this](TObject*) {
     if (OnMouseEnter) OnMouseEnter(this);
     QToolTip::hideText();

@@ -244,6 +244,9 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
 
   // ---- events (Sender is this list, unless said) ----
   TSelectEvent OnClick, OnDblClick, OnMouseLeave, OnMouseEnter;
+  std::function<void(TObject*, TMouseButton, TShiftState, Integer, Integer)> OnMouseDown, OnMouseUp;
+  std::function<void(TObject*, TShiftState, Integer, Integer)> OnMouseMove;
+  std::function<void(TObject*, Word&, TShiftState)> OnKeyDown;
   TMovedEvent OnColumnMoved, OnRowMoved;
   TSelectEvent OnColWidthsChanged, OnRowHeightsChanged, OnRowCountChanged, OnTopLeftChanged;
   TTopLeftEvent OnPreTopLeftChanged;

@@ -269,7 +269,7 @@ class TOuverture {
   }
   ~TOuverture() {
     SaisieEnCours::DefinirControleCourant(nullptr);
-    delete Champ;
+    TObject::Free(Champ);
   }
   void Montrer() {
     if (Rect.EstVide()) {

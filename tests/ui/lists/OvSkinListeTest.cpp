@@ -2,6 +2,9 @@
 // levels, the scroll panels' pixel arithmetic, sort cursors and hints.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <vector>
 
 #include "ui/CaptureControle.h"
@@ -222,6 +225,26 @@ TEST(OvSkinListe, ClicsSimules) {
   t.Liste.SetHintBoutonPoubelle(u"Supprimer");
   EXPECT_EQ(t.Liste.HintBoutonPoubelle(), u"Supprimer");
   EXPECT_TRUE(t.Liste.BoutonPoubelleActif());
+}
+
+TEST(OvSkinListe, EvenementsDeLaListeInterieure) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  std::vector<TObject*> emetteurs;
+  l.OnMouseDown = [&](TObject* s, TMouseButton, TShiftState, Integer, Integer) { emetteurs.push_back(s); };
+  l.SurSelection = [&](TObject* s) { emetteurs.push_back(s); };
+  l.SurRequeteSelection = [&](TObject* s, TListCoord) {
+    emetteurs.push_back(s);
+    return true;
+  };
+  const TRect r = l.CellRect(1, 3);
+  const QPointF p(r.Left + 2, r.Top + 2);
+  QMouseEvent presse(QEvent::MouseButtonPress, p, l.Liste()->Surface()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(l.Liste()->Surface(), &presse);
+  // The request, the selection, then the class library's mouse-down, each with the skinned list as sender.
+  EXPECT_EQ(emetteurs, (std::vector<TObject*>{&l, &l, &l}));
+  EXPECT_EQ(l.LigneSelectionnee(1), 3u);
 }
 
 TEST(OvSkinListe, BullesSeulementQuandLeTexteDeborde) {
