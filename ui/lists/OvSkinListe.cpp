@@ -329,6 +329,17 @@ void TOvSkinListe::Resize() {
   Disposer();
 }
 
+void TOvSkinListe::SetParent(TControle* AParent) {
+  TOvPanelArrondi::SetParent(AParent);
+  if (!EnDestruction()) LienSkin().InitSiNecessaire();
+}
+
+void TOvSkinListe::Paint() {
+  // The first background erase joins the skin.
+  LienSkin().InitSiNecessaire();
+  TOvPanelArrondi::Paint();
+}
+
 void TOvSkinListe::Disposer() {
   if (!FListe || FEnDisposition) return;
   FEnDisposition = true;

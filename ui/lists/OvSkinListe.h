@@ -276,6 +276,7 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
 
   // Lays the parts out (after any change of size, widths, heights, top-left or columns).
   void Disposer();
+  void SetParent(TControle* AParent) override;
   void ActualiserZoneLibre();
   void MettreAJourCoinArrondi();
   // The hint logic of a mouse move over the inner list (client point).
@@ -285,6 +286,7 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
 
  protected:
   void Resize() override;
+  void Paint() override;
   void AppliquerCouleurs(const TJeuxCouleurs& AJeu);
   void AppliquerSkinData(TOvbsSkinData* ASkinData);
 

@@ -9,6 +9,8 @@
 
 #include "ui/CaptureControle.h"
 #include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/graphics/OvConstantes.h"
+#include "ui/graphics/OvbsSkinData.h"
 #include "ui/lists/CurseurTri.h"
 #include "ui/lists/OvAscenseurListe.h"
 #include "ui/lists/OvSkinListe.h"
@@ -263,6 +265,31 @@ TEST(OvSkinListe, BullesSeulementQuandLeTexteDeborde) {
   l.SurAutoriserHint = [](TObject*, Integer, const String&) { return true; };
   l.GererBulle(r.Left + 2, l.CellRect(1, 3).Top + 2);
   EXPECT_EQ(l.Liste()->Hint(), u"court");
+}
+
+TEST(OvSkinListe, CouleursDuSkin) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  // Before any skin: the colour helpers answer their fallbacks.
+  EXPECT_EQ(TOvSkinListe::CouleurMoyenListe(l.Liste()), clGray);
+  EXPECT_EQ(TOvSkinListe::CouleurLegereListe(l.Liste()), clGray);
+  TTymStringList seule(nullptr);
+  EXPECT_EQ(TOvSkinListe::CouleurLegereListe(&seule), clWhite);
+  TOvbsSkinData donnees(nullptr);
+  const TJeuxCouleurs& jeu = OvConstantes::JeuCouleurs(5);
+  donnees.SetSkinJeuxCouleurs(jeu);
+  l.SetOvSkinData(&donnees);
+  EXPECT_EQ(l.Liste()->FixedColor(), jeu.CouleurLight);
+  EXPECT_EQ(l.Liste()->CouleurLignesDonnees(), jeu.CouleurMoyen1);
+  EXPECT_EQ(l.Liste()->CreateColor(), clWhite);
+  EXPECT_EQ(TOvSkinListe::CouleurMoyenListe(l.Liste()), jeu.CouleurMoyen1);
+  EXPECT_EQ(TOvSkinListe::CouleurSkinListe(l.Liste(), true), jeu.CouleurMoyen2);
+  EXPECT_EQ(TOvSkinListe::CouleurPoliceListe(l.Liste(), true), clWhite);
+  l.SetNombreNiveaux(3);
+  EXPECT_EQ(TOvSkinListe::CouleurFondNiveau(l.Liste(), 2, -1), jeu.CouleurClaire);
+  EXPECT_EQ(TOvSkinListe::CouleurFondNiveau(l.Liste(), 3, -1), jeu.CouleurLight);
+  EXPECT_EQ(TOvSkinListe::CouleurFondNiveau(l.Liste(), -5, -1), clWhite);
+  l.SetOvSkinData(nullptr);
 }
 
 TEST(OvSkinListe, Capture) {
