@@ -44,6 +44,11 @@ class TLigne : public QLineEdit {
       if (cle == 0) return;
     }
     const QString texte = e->text();
+    // Enter and Escape reach the key filter as typed characters, as the system's edits send them.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+      edit->Taper(static_cast<Char>(e->key() == Qt::Key_Escape ? VK_ESCAPE : VK_RETURN));
+      return;
+    }
     if (e->key() == Qt::Key_Backspace || (!texte.isEmpty() && texte.at(0).isPrint())) {
       edit->Taper(e->key() == Qt::Key_Backspace ? static_cast<Char>(VK_BACK) : static_cast<Char>(texte.at(0).unicode()));
       return;

@@ -2,6 +2,9 @@
 // entry states, bounds, placeholders, and an entry open over a list cell.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <string>
 #include <vector>
 
@@ -217,6 +220,27 @@ TEST(Saisies, TexteObligatoire) {
   EXPECT_TRUE(essai({[](TEditLigne& c) { Taper(c, u"bc"); }, [](TEditLigne& c) { c.Touche(VK_RETURN, {}); }}, texte));
   EXPECT_EQ(texte, u"bca");
   EXPECT_EQ(EtatSaisie, esValidee | esNavigation);
+}
+
+TEST(Saisies, ToucheDuClavierSurLeChamp) {
+  TCadre hote(nullptr);
+  TScript s;
+  T touche = T::tvAucune;
+  String texte;
+  auto envoyer = [](TEditLigne& c, int cle, const QString& t) {
+    QKeyEvent e(QEvent::KeyPress, cle, Qt::NoModifier, t);
+    QApplication::sendEvent(c.Widget(), &e);
+  };
+  // Typed through the toolkit's key events; Enter claimed by no handler validates as a character.
+  s.Actions = {[&](TEditLigne& c) { envoyer(c, Qt::Key_A, u8"a"); }, [&](TEditLigne& c) { envoyer(c, Qt::Key_B, u8"b"); },
+               [&](TEditLigne& c) { envoyer(c, Qt::Key_Return, u8"\r"); }};
+  EXPECT_TRUE(EditerDansRectangle(&hote, Rect(0, 0, 100, 20), 0, touche, false, &ValiderSurTabulation, false, false, texte));
+  EXPECT_EQ(texte, u"ab");
+  EXPECT_EQ(EtatSaisie, esValidee);
+  // Escape cancels.
+  TScript s2;
+  s2.Actions = {[&](TEditLigne& c) { envoyer(c, Qt::Key_Escape, u8"\x1b"); }};
+  EXPECT_FALSE(EditerDansRectangle(&hote, Rect(0, 0, 100, 20), 0, touche, false, nullptr, false, false, texte));
 }
 
 TEST(Saisies, NavigationDansLeTexte) {
