@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include "platform/rtl/MessageBox.h"
@@ -304,6 +307,36 @@ TEST(TymStringList, LignesGrisesSurFondArgent) {
   EXPECT_EQ(ligne(), 0x808080u);
   l.Color = clWhite;
   EXPECT_EQ(ligne(), 0xC0C0C0u);
+}
+
+TEST(TymStringList, ClavierEtMoletteParLaFenetre) {
+  TListeNoms t;
+  TTymStringList& l = t.Liste;
+  l.InitialiserLignes(100, 0, 0);
+  l.SetBounds(0, 0, 260, 200);
+  l.RecevoirTaille(260, 200);
+  auto touche = [&](int cle, const QString& texte = QString()) {
+    QKeyEvent e(QEvent::KeyPress, cle, Qt::NoModifier, texte);
+    QApplication::sendEvent(l.Widget(), &e);
+  };
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Down);
+  EXPECT_EQ(l.LigneSelectionnee(1), 2u);
+  std::vector<String> cherches;
+  l.SurParseur = [&](TObject*, const String& s) {
+    cherches.push_back(s);
+    return 40;
+  };
+  touche(Qt::Key_M, QStringLiteral("m"));
+  EXPECT_EQ(cherches, (std::vector<String>{u"m"}));
+  EXPECT_EQ(l.LigneSelectionnee(1), 40u);
+  EXPECT_GT(l.TopRow(), 1);
+  const Integer haut = l.TopRow();
+  QWheelEvent molette(QPointF(10, 30), l.Widget()->mapToGlobal(QPointF(10, 30)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(l.Widget(), &molette);
+  EXPECT_EQ(l.TopRow(), haut + 1);
+  EXPECT_EQ(l.LigneSelectionnee(1), 40u);
 }
 
 TEST(TymStringList, LibelleDeCreation) {
