@@ -288,7 +288,7 @@ void PlacerEtColorerFantome(TFantome* AFantome, TPoint AEcran, TPoint ADansListe
 void LibererFantome(TFantome*& AFantome) {
   if (!AFantome) return;
   AFantome->Hide();
-  delete AFantome;
+  TObject::Free(AFantome);
   AFantome = nullptr;
 }
 

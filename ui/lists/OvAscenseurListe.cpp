@@ -196,7 +196,7 @@ void TOvAscenseurListe::RetirerBouton(TOvFlatBoutonImage* ABouton) {
   const auto it = std::find(FBoutons.begin(), FBoutons.end(), ABouton);
   if (it == FBoutons.end()) return;
   FBoutons.erase(it);
-  delete ABouton;
+  TObject::Free(ABouton);
   Disposer();
 }
 
@@ -251,7 +251,7 @@ TOvAscenseurVListe::~TOvAscenseurVListe() = default;
 
 TOvFlatBoutonImage* TOvAscenseurVListe::Basculer(TOvFlatBoutonImage*& ABouton, bool AAvec, const String& AImage) {
   if (!AAvec) {
-    delete ABouton;
+    TObject::Free(ABouton);
     ABouton = nullptr;
   } else if (!ABouton) {
     ABouton = Construire<TOvFlatBoutonImage>(this);
@@ -397,11 +397,11 @@ void TOvSkinListe::SetEstStatistique(bool AValeur) {
 
 void TOvSkinListe::SetNombreNiveaux(Integer AValeur) {
   if (AValeur < 0 || AValeur > 5 || AValeur == FNombreNiveaux) return;
-  for (TOvFlatBoutonImage*& b : FAscenseurV->BoutonsNiveaux) delete b;
+  for (TOvFlatBoutonImage*& b : FAscenseurV->BoutonsNiveaux) TObject::Free(b);
   FAscenseurV->BoutonsNiveaux.clear();
   FNombreNiveaux = AValeur;
   if (AValeur == 0) {
-    delete FAscenseurV->BoutonSansCumul;
+    TObject::Free(FAscenseurV->BoutonSansCumul);
     FAscenseurV->BoutonSansCumul = nullptr;
   }
   static const char16_t* const noms[5] = {u"CumulLight", u"CumulClair", u"CumulMoyen", u"CumulFonce", u"CumulSombre"};
@@ -454,6 +454,23 @@ void TOvSkinListe::SetBoutonCrayonActif(bool AValeur) {
   if (!FAscenseurV->BoutonCrayon) return;
   FAscenseurV->BoutonCrayon->SetEnabled(AValeur);
   FAscenseurV->Reevaluer();
+}
+
+void TOvSkinListe::SetHintBoutonCle(const String& AHint) {
+  if (FAscenseurV->BoutonCle) FAscenseurV->BoutonCle->SetHint(AHint);
+}
+
+void TOvSkinListe::SetHintBoutonDeploiement(const String& AHint) {
+  if (FAscenseurV->BoutonDeploiement) FAscenseurV->BoutonDeploiement->SetHint(AHint);
+}
+
+String TOvSkinListe::HintBoutonPoubelle() const {
+  return FAscenseurV->BoutonPoubelle ? FAscenseurV->BoutonPoubelle->Hint() : String();
+}
+
+void TOvSkinListe::SetHintBoutonPoubelle(const String& AHint) {
+  // An empty hint turns the bin's hint off (the toolkit shows no tooltip for an empty text).
+  if (FAscenseurV->BoutonPoubelle) FAscenseurV->BoutonPoubelle->SetHint(AHint);
 }
 
 TOvFlatBoutonImage* TOvSkinListe::AjouterBoutonAscenseur(bool AVertical, Integer AIndex) {

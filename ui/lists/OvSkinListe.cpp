@@ -178,10 +178,10 @@ TOvSkinListe::~TOvSkinListe() {
   FReferenceMenuContextuel = nullptr;
   // The cursors' windows live in the band, which goes before the owned components.
   for (TCurseurTri*& c : FCurseurs) {
-    delete c;
+    TObject::Free(c);
     c = nullptr;
   }
-  delete FListe;
+  TObject::Free(FListe);
   FListe = nullptr;
 }
 
@@ -202,6 +202,19 @@ void TOvSkinListe::BrancherEvenements() {
   l.OnClick = simple(&TOvSkinListe::OnClick);
   l.OnDblClick = simple(&TOvSkinListe::OnDblClick);
   l.OnMouseLeave = simple(&TOvSkinListe::OnMouseLeave);
+  l.OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, Integer x, Integer y) {
+    if (OnMouseDown) OnMouseDown(this, b, s, x, y);
+  };
+  l.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState s, Integer x, Integer y) {
+    if (OnMouseUp) OnMouseUp(this, b, s, x, y);
+  };
+  // The hint logic runs first (the window's filter), then the event.
+  l.OnMouseMove = [this](TObject*, TShiftState s, Integer x, Integer y) {
+    if (OnMouseMove) OnMouseMove(this, s, x, y);
+  };
+  l.OnKeyDown = [this](TObject*, Word& k, TShiftState s) {
+    if (OnKeyDown) OnKeyDown(this, k, s);
+  };
   l.OnMouseEnter = [this](TObject*) {
     if (OnMouseEnter) OnMouseEnter(this);
     QToolTip::hideText();
@@ -314,6 +327,17 @@ void TOvSkinListe::BrancherEvenements() {
 void TOvSkinListe::Resize() {
   TOvPanelArrondi::Resize();
   Disposer();
+}
+
+void TOvSkinListe::SetParent(TControle* AParent) {
+  TOvPanelArrondi::SetParent(AParent);
+  if (!EnDestruction()) LienSkin().InitSiNecessaire();
+}
+
+void TOvSkinListe::Paint() {
+  // The first background erase joins the skin.
+  LienSkin().InitSiNecessaire();
+  TOvPanelArrondi::Paint();
 }
 
 void TOvSkinListe::Disposer() {
@@ -610,6 +634,22 @@ void TOvSkinListe::GererBulle(Integer X, Integer Y) {
   }
   FListe->SetHint(FTexteBulle);
   FDerniereBulle = cellule;
+}
+
+// ---- test operations ----
+
+void TOvSkinListe::SimulerClicLigne(Integer ALigne) { SimulerClicsLignes({ALigne}); }
+
+void TOvSkinListe::SimulerClicsLignes(const std::vector<Integer>& ALignes) {
+  for (std::size_t i = 0; i < ALignes.size(); ++i) {
+    const TRect r = FListe->CellRect(FListe->LeftCol(), ALignes[i] + FListe->FixedRows() - 1);
+    if (r.EstVide()) continue;
+    TShiftState s;
+    if (ALignes.size() > 1 && i > 0) s.Include(TShiftStateItem::ssCtrl);
+    const Integer x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+    FListe->MouseDown(TMouseButton::mbLeft, s, x, y);
+    FListe->MouseUp(TMouseButton::mbLeft, s, x, y);
+  }
 }
 
 // ---- menus ----

@@ -201,6 +201,10 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
   bool BoutonPoubelleActif() const;
   void SetBoutonPoubelleActif(bool AValeur);
   void SetBoutonCrayonActif(bool AValeur);
+  void SetHintBoutonCle(const String& AHint);
+  void SetHintBoutonDeploiement(const String& AHint);
+  String HintBoutonPoubelle() const;
+  void SetHintBoutonPoubelle(const String& AHint);
   TOvFlatBoutonImage* AjouterBoutonAscenseur(bool AVertical, Integer AIndex);
   void RetirerBoutonAscenseur(bool AVertical, TOvFlatBoutonImage* ABouton);
   std::function<void(TObject*)> OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonDeploiementClick,
@@ -228,12 +232,21 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
   Integer PositionEcranDepuisNonDefilee(Integer X) const;
   Integer PositionNonDefileeDepuisEcran(Integer X) const;
 
+  // ---- test operations (the display engine's test form) ----
+  // A press and release at the centre of data row N's cell in the first visible scrolling
+  // column, when it is on screen; several rows with Ctrl held from the second one.
+  void SimulerClicLigne(Integer ALigne);
+  void SimulerClicsLignes(const std::vector<Integer>& ALignes);
+
   // ---- menus ----
   TOvPopupMenu* MenuSurgissant();
   TMenuContextuel* MenuContextuel();
 
   // ---- events (Sender is this list, unless said) ----
   TSelectEvent OnClick, OnDblClick, OnMouseLeave, OnMouseEnter;
+  std::function<void(TObject*, TMouseButton, TShiftState, Integer, Integer)> OnMouseDown, OnMouseUp;
+  std::function<void(TObject*, TShiftState, Integer, Integer)> OnMouseMove;
+  std::function<void(TObject*, Word&, TShiftState)> OnKeyDown;
   TMovedEvent OnColumnMoved, OnRowMoved;
   TSelectEvent OnColWidthsChanged, OnRowHeightsChanged, OnRowCountChanged, OnTopLeftChanged;
   TTopLeftEvent OnPreTopLeftChanged;
@@ -263,6 +276,7 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
 
   // Lays the parts out (after any change of size, widths, heights, top-left or columns).
   void Disposer();
+  void SetParent(TControle* AParent) override;
   void ActualiserZoneLibre();
   void MettreAJourCoinArrondi();
   // The hint logic of a mouse move over the inner list (client point).
@@ -272,6 +286,7 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
 
  protected:
   void Resize() override;
+  void Paint() override;
   void AppliquerCouleurs(const TJeuxCouleurs& AJeu);
   void AppliquerSkinData(TOvbsSkinData* ASkinData);
 

@@ -8,6 +8,7 @@
 #include "platform/rtl/ChainesRessources.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/lists/TymStringList.h"
 #include "ui/lists/VCLListe.h"
 
 namespace ql {
@@ -157,6 +158,74 @@ TChampsSaisieHeure::TChampsSaisieHeure(TComposant* AOwner) : TChampsSaisieEdit<T
 TChampsSaisieEntier::TChampsSaisieEntier(TComposant* AOwner) : TChampsSaisieEdit<TOvEditEntier>(AOwner, false) {}
 TChampsSaisieReel::TChampsSaisieReel(TComposant* AOwner) : TChampsSaisieEdit<TOvEditReel>(AOwner, false) {}
 
+TChampsSaisieTexte::TChampsSaisieTexte(TComposant* AOwner) : TEditLigne(AOwner, true) {
+  SetVisible(false);
+  SetSansBordure(true);
+  EtatSaisie = 0;
+}
+
+void TChampsSaisieTexte::Terminer(bool AValider) {
+  if (AValider && !VideInterdit())
+    EtatSaisie |= static_cast<Byte>(esValidee | esNavigation | esSortie);
+  else
+    EtatSaisie |= esAnnulee;
+}
+
+void TChampsSaisieTexte::KeyDown(Word& AKey, TShiftState AShift) {
+  TEditLigne::KeyDown(AKey, AShift);
+  MajEnfoncee = AShift.Contains(TShiftStateItem::ssShift);
+  if (AKey == 0 || AKey == VK_ESCAPE) return;
+  const ProcedureToucheSaisie p = ProcedureTouche ? ProcedureTouche : &ValiderSurEntree;
+  const Integer n = static_cast<Integer>(Text().size());
+  const bool sansSelection = SelLength() == 0;
+  T touche = ToucheFinale;
+  if (p(AKey, AShift, sansSelection && SelStart() == 0, touche, sansSelection && SelStart() == n)) {
+    AKey = 0;
+    if (VideInterdit()) return;
+    ToucheFinale = touche;
+    EtatSaisie |= static_cast<Byte>(esValidee | esNavigation);
+    return;
+  }
+  // Shift+Enter goes on as a plain Enter: a new line.
+  if (AKey == VK_RETURN && MajEnfoncee) {
+    AKey = 0;
+    Taper(static_cast<Char>(VK_RETURN));
+  }
+}
+
+void TChampsSaisieTexte::KeyPress(Char& AKey) {
+  if (AKey == VK_ESCAPE) {
+    EtatSaisie |= esAnnulee;
+    AKey = 0;
+    return;
+  }
+  if (AKey == VK_RETURN && EntreeValide && !MajEnfoncee && !VideInterdit()) {
+    EtatSaisie |= esValidee;
+    AKey = 0;
+    return;
+  }
+  TEditLigne::KeyPress(AKey);
+}
+
+void TChampsSaisieTexte::DoExit() {
+  TEditLigne::DoExit();
+  if (EtatSaisie == 0) {
+    if (!ValiderEnSortie || Obligatoire)
+      EtatSaisie = Text().empty() ? esAnnulee : static_cast<Byte>(esValidee | esSortie);
+    else
+      EtatSaisie |= static_cast<Byte>(esValidee | esSortie);
+  } else if ((EtatSaisie & esSortie) != 0 && VideInterdit()) {
+    EtatSaisie = esAnnulee;
+  }
+}
+
+bool TChampsSaisieTexte::ToucheSpeciale(Word AKey) const {
+  if (AKey != VK_TAB) return AKey == VK_RETURN || AKey == VK_ESCAPE;
+  T t = T::tvAucune;
+  const ProcedureToucheSaisie p = ProcedureTouche ? ProcedureTouche : &ValiderSurEntree;
+  return p(VK_TAB, TShiftState{}, false, t, false);
+}
+
 // ---- the local loop ----
 
 namespace Saisies {
@@ -200,7 +269,7 @@ class TOuverture {
   }
   ~TOuverture() {
     SaisieEnCours::DefinirControleCourant(nullptr);
-    delete Champ;
+    TObject::Free(Champ);
   }
   void Montrer() {
     if (Rect.EstVide()) {
@@ -346,6 +415,48 @@ bool EditerDansControle(TControle* AControle, Integer ALongueurMax, bool ATouSel
   if (!RectangleFacade(AControle, 0, r)) r = Rect(0, 0, AControle->Width(), AControle->Height());
   return EditerTexte(AControle, nullptr, r, ALongueurMax, AToucheFinale, false, AProcedure, AObligatoire, ATouSelectionner,
                      ATexte);
+}
+
+bool EditerCelluleMultiLigne(TTymStringList* AListe, Integer ACol, Integer ARow, Integer ALongueurMax, bool AObligatoire,
+                             bool AValiderEnSortie, bool AHauteurFixe, ProcedureToucheSaisie AProcedure,
+                             TypeToucheDeValidation& AToucheFinale, String& ATexte) {
+  TCanvas c(nullptr);
+  c.Font = AListe->Font();
+  c.Font.Color = clBlack;
+  TRect cellule = AListe->CellRect(ACol, ARow);
+  const Integer largeur = AListe->GetColWidths(ACol);
+  const Integer hauteur = Saisies::HauteurNecessaire(c.TextWidth(u"w"), c.TextHeight(u"Wg"), c.TextWidth(ATexte), ATexte.empty(),
+                                                     largeur, ALongueurMax, cellule, AHauteurFixe);
+  // The list scrolls down until the field fits (or the cell reaches the first data row).
+  while (AListe->Height() < cellule.Top + hauteur) {
+    if (AListe->FixedRows() > 0 && AListe->GetRowHeights(0) + 1 >= cellule.Top) break;
+    const Integer avant = AListe->TopRow();
+    if (avant >= AListe->TopLeftMaximal().Y && avant >= ARow) break;
+    AListe->SetTopRow(avant + 1);
+    if (AListe->TopRow() == avant) break;
+    cellule = AListe->CellRect(ACol, ARow);
+    if (cellule.EstVide()) break;
+  }
+  Saisies::TOuverture<TChampsSaisieTexte> o(AListe, AListe->Surface(), Bounds(cellule.Left, cellule.Top, largeur, hauteur + 1));
+  TChampsSaisieTexte& champ = *o.Champ;
+  TFont police = AListe->Font();
+  police.Color = clBlack;
+  champ.SetFont(police);
+  champ.SetMaxLength(ALongueurMax);
+  champ.SetMargesTexte(2, 1);
+  champ.SetText(ATexte);
+  champ.Obligatoire = AObligatoire;
+  champ.ValiderEnSortie = AValiderEnSortie;
+  champ.ProcedureTouche = AProcedure ? AProcedure : &ValiderSurEntree;
+  EtatSaisie = 0;
+  o.Montrer();
+  AListe->Repeindre();
+  o.Boucler();
+  o.Cacher();
+  AToucheFinale = champ.ToucheFinale;
+  if (!Valide()) return false;
+  ATexte = champ.Text();
+  return true;
 }
 
 bool EditerHeureDansRectangle(TControle* AControle, const TRect& ARect, Char ASeparateur, bool ATouSelectionner,

@@ -78,6 +78,28 @@ class TChampsSaisieReel : public TChampsSaisieEdit<TOvEditReel> {
   explicit TChampsSaisieReel(TComposant* AOwner);
 };
 
+// Several lines of text; Enter validates (unless Shift is down), Shift+Enter starts a new line.
+class TChampsSaisieTexte : public TEditLigne, public IControleDynamiqueSaisie {
+  QL_CLASS(TChampsSaisieTexte, TEditLigne)
+
+ public:
+  explicit TChampsSaisieTexte(TComposant* AOwner);
+  bool Obligatoire = false;
+  bool ValiderEnSortie = false;
+  ProcedureToucheSaisie ProcedureTouche = nullptr;
+  TypeToucheDeValidation ToucheFinale = TypeToucheDeValidation::tvAucune;
+  bool MajEnfoncee = false;
+  bool EntreeValide = true;
+
+  void Terminer(bool AValider) override;
+  bool EstVisible() override { return Visible(); }
+  void KeyDown(Word& AKey, TShiftState AShift) override;
+  void KeyPress(Char& AKey) override;
+  void DoExit() override;
+  bool ToucheSpeciale(Word AKey) const override;
+  bool VideInterdit() const { return Obligatoire && Text().empty(); }
+};
+
 namespace Saisies {
 // One step of the local loop over the open field: by default the toolkit's events processed
 // until one arrives. Tests install a script; a step answering false (nothing more to do) while
@@ -97,6 +119,10 @@ bool EditerCellule(TTymCustomAbstractList* AListe, Integer ACol, Integer ARow, I
                    bool AObligatoire, ProcedureToucheSaisie AProcedure, TypeToucheDeValidation& AToucheFinale, String& ATexte);
 bool EditerDansControle(TControle* AControle, Integer ALongueurMax, bool ATouSelectionner, bool AObligatoire,
                         ProcedureToucheSaisie AProcedure, TypeToucheDeValidation& AToucheFinale, String& ATexte);
+
+bool EditerCelluleMultiLigne(TTymStringList* AListe, Integer ACol, Integer ARow, Integer ALongueurMax, bool AObligatoire,
+                             bool AValiderEnSortie, bool AHauteurFixe, ProcedureToucheSaisie AProcedure,
+                             TypeToucheDeValidation& AToucheFinale, String& ATexte);
 
 bool EditerHeureDansRectangle(TControle* AControle, const TRect& ARect, Char ASeparateur, bool ATouSelectionner,
                               bool AObligatoire, ProcedureToucheSaisie AProcedure, TypeToucheDeValidation& AToucheFinale,

@@ -51,7 +51,9 @@ class TSurface : public QWidget {
   void mousePressEvent(QMouseEvent* e) override {
     if (!Liste) return;
     const QPoint p = e->position().toPoint();
-    Liste->MouseDown(Bouton(e->button()), Etat(e->modifiers(), e->buttons()), p.x(), p.y());
+    TTymCustomAbstractList* l = Liste;
+    l->MouseDown(Bouton(e->button()), Etat(e->modifiers(), e->buttons()), p.x(), p.y());
+    if (l->OnMouseDown) l->OnMouseDown(l, Bouton(e->button()), Etat(e->modifiers(), e->buttons()), p.x(), p.y());
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     if (!Liste) return;
@@ -65,11 +67,13 @@ class TSurface : public QWidget {
     const QPoint p = e->position().toPoint();
     Liste->DefinirSourisDansClient(rect().contains(p));
     Liste->MouseMove(Etat(e->modifiers(), e->buttons()), p.x(), p.y());
+    if (Liste->OnMouseMove) Liste->OnMouseMove(Liste, Etat(e->modifiers(), e->buttons()), p.x(), p.y());
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (!Liste) return;
     const QPoint p = e->position().toPoint();
     Liste->MouseUp(Bouton(e->button()), Etat(e->modifiers(), e->buttons()), p.x(), p.y());
+    if (Liste->OnMouseUp) Liste->OnMouseUp(Liste, Bouton(e->button()), Etat(e->modifiers(), e->buttons()), p.x(), p.y());
   }
   void enterEvent(QEnterEvent*) override {
     if (!Liste) return;

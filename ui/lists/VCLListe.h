@@ -26,6 +26,9 @@ class TTymCustomAbstractList : public TControle, public TControleurListe {
   TObject* FicheProprietaire() const { return FFicheProprietaire; }
   TPopupMenu* PopupMenu = nullptr;
   TSelectEvent OnMouseEnter, OnMouseLeave;
+  // The class library's mouse events, after the list's own handling (client coordinates).
+  std::function<void(TObject*, TMouseButton, TShiftState, Integer, Integer)> OnMouseDown, OnMouseUp;
+  std::function<void(TObject*, TShiftState, Integer, Integer)> OnMouseMove;
   std::function<bool(TObject*, TPoint)> OnContextPopup;
   void InvalidateRow(Integer ARow);
   // Paints the whole list again.

@@ -50,6 +50,10 @@ class TEditLigne : public TControle {
   virtual void DoExit();
   // Keys the edit wants for itself rather than the form's navigation (Tab, Enter...).
   virtual bool ToucheSpeciale(Word) const { return false; }
+  // Several lines (a memo): Enter typed inserts a line break (CR LF in the text).
+  bool Multiligne() const;
+  // The memo's text rectangle inside the control (left and right margins).
+  void SetMargesTexte(Integer AGauche, Integer ADroite);
 
  protected:
   TEditLigne(TComposant* AOwner, bool AMemo);

@@ -2,10 +2,15 @@
 // levels, the scroll panels' pixel arithmetic, sort cursors and hints.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <vector>
 
 #include "ui/CaptureControle.h"
 #include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/graphics/OvConstantes.h"
+#include "ui/graphics/OvbsSkinData.h"
 #include "ui/lists/CurseurTri.h"
 #include "ui/lists/OvAscenseurListe.h"
 #include "ui/lists/OvSkinListe.h"
@@ -207,6 +212,43 @@ TEST(CurseurTri, DeuxCurseursEchangent) {
   EXPECT_EQ(items, 2);
 }
 
+TEST(OvSkinListe, ClicsSimules) {
+  TListeSkin t;
+  t.Liste.SimulerClicLigne(4);
+  EXPECT_EQ(t.Liste.EnsembleSelection().Count(), 1);
+  t.Liste.SimulerClicsLignes({2, 5, 6});
+  std::vector<Cardinal> v;
+  for (Cardinal n : t.Liste.EnsembleSelection()) v.push_back(n);
+  EXPECT_EQ(v, (std::vector<Cardinal>{2, 5, 6}));
+  // A row off screen is not clicked.
+  t.Liste.SimulerClicLigne(29);
+  EXPECT_EQ(t.Liste.NombreLignesSelectionnees(), 3);
+  t.Liste.SetAvecBoutonPoubelle(true);
+  t.Liste.SetHintBoutonPoubelle(u"Supprimer");
+  EXPECT_EQ(t.Liste.HintBoutonPoubelle(), u"Supprimer");
+  EXPECT_TRUE(t.Liste.BoutonPoubelleActif());
+}
+
+TEST(OvSkinListe, EvenementsDeLaListeInterieure) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  std::vector<TObject*> emetteurs;
+  l.OnMouseDown = [&](TObject* s, TMouseButton, TShiftState, Integer, Integer) { emetteurs.push_back(s); };
+  l.SurSelection = [&](TObject* s) { emetteurs.push_back(s); };
+  l.SurRequeteSelection = [&](TObject* s, TListCoord) {
+    emetteurs.push_back(s);
+    return true;
+  };
+  const TRect r = l.CellRect(1, 3);
+  const QPointF p(r.Left + 2, r.Top + 2);
+  QMouseEvent presse(QEvent::MouseButtonPress, p, l.Liste()->Surface()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(l.Liste()->Surface(), &presse);
+  // The request, the selection, then the class library's mouse-down, each with the skinned list as sender.
+  EXPECT_EQ(emetteurs, (std::vector<TObject*>{&l, &l, &l}));
+  EXPECT_EQ(l.LigneSelectionnee(1), 3u);
+}
+
 TEST(OvSkinListe, BullesSeulementQuandLeTexteDeborde) {
   TListeSkin t;
   TOvSkinListe& l = t.Liste;
@@ -223,6 +265,31 @@ TEST(OvSkinListe, BullesSeulementQuandLeTexteDeborde) {
   l.SurAutoriserHint = [](TObject*, Integer, const String&) { return true; };
   l.GererBulle(r.Left + 2, l.CellRect(1, 3).Top + 2);
   EXPECT_EQ(l.Liste()->Hint(), u"court");
+}
+
+TEST(OvSkinListe, CouleursDuSkin) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  // Before any skin: the colour helpers answer their fallbacks.
+  EXPECT_EQ(TOvSkinListe::CouleurMoyenListe(l.Liste()), clGray);
+  EXPECT_EQ(TOvSkinListe::CouleurLegereListe(l.Liste()), clGray);
+  TTymStringList seule(nullptr);
+  EXPECT_EQ(TOvSkinListe::CouleurLegereListe(&seule), clWhite);
+  TOvbsSkinData donnees(nullptr);
+  const TJeuxCouleurs& jeu = OvConstantes::JeuCouleurs(5);
+  donnees.SetSkinJeuxCouleurs(jeu);
+  l.SetOvSkinData(&donnees);
+  EXPECT_EQ(l.Liste()->FixedColor(), jeu.CouleurLight);
+  EXPECT_EQ(l.Liste()->CouleurLignesDonnees(), jeu.CouleurMoyen1);
+  EXPECT_EQ(l.Liste()->CreateColor(), clWhite);
+  EXPECT_EQ(TOvSkinListe::CouleurMoyenListe(l.Liste()), jeu.CouleurMoyen1);
+  EXPECT_EQ(TOvSkinListe::CouleurSkinListe(l.Liste(), true), jeu.CouleurMoyen2);
+  EXPECT_EQ(TOvSkinListe::CouleurPoliceListe(l.Liste(), true), clWhite);
+  l.SetNombreNiveaux(3);
+  EXPECT_EQ(TOvSkinListe::CouleurFondNiveau(l.Liste(), 2, -1), jeu.CouleurClaire);
+  EXPECT_EQ(TOvSkinListe::CouleurFondNiveau(l.Liste(), 3, -1), jeu.CouleurLight);
+  EXPECT_EQ(TOvSkinListe::CouleurFondNiveau(l.Liste(), -5, -1), clWhite);
+  l.SetOvSkinData(nullptr);
 }
 
 TEST(OvSkinListe, Capture) {

@@ -2,6 +2,9 @@
 // entry states, bounds, placeholders, and an entry open over a list cell.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <string>
 #include <vector>
 
@@ -219,6 +222,27 @@ TEST(Saisies, TexteObligatoire) {
   EXPECT_EQ(EtatSaisie, esValidee | esNavigation);
 }
 
+TEST(Saisies, ToucheDuClavierSurLeChamp) {
+  TCadre hote(nullptr);
+  TScript s;
+  T touche = T::tvAucune;
+  String texte;
+  auto envoyer = [](TEditLigne& c, int cle, const QString& t) {
+    QKeyEvent e(QEvent::KeyPress, cle, Qt::NoModifier, t);
+    QApplication::sendEvent(c.Widget(), &e);
+  };
+  // Typed through the toolkit's key events; Enter claimed by no handler validates as a character.
+  s.Actions = {[&](TEditLigne& c) { envoyer(c, Qt::Key_A, u8"a"); }, [&](TEditLigne& c) { envoyer(c, Qt::Key_B, u8"b"); },
+               [&](TEditLigne& c) { envoyer(c, Qt::Key_Return, u8"\r"); }};
+  EXPECT_TRUE(EditerDansRectangle(&hote, Rect(0, 0, 100, 20), 0, touche, false, &ValiderSurTabulation, false, false, texte));
+  EXPECT_EQ(texte, u"ab");
+  EXPECT_EQ(EtatSaisie, esValidee);
+  // Escape cancels.
+  TScript s2;
+  s2.Actions = {[&](TEditLigne& c) { envoyer(c, Qt::Key_Escape, u8"\x1b"); }};
+  EXPECT_FALSE(EditerDansRectangle(&hote, Rect(0, 0, 100, 20), 0, touche, false, nullptr, false, false, texte));
+}
+
 TEST(Saisies, NavigationDansLeTexte) {
   TCadre hote(nullptr);
   TScript s;
@@ -298,6 +322,40 @@ TEST(Saisies, UneSeuleSaisieALaFois) {
   EXPECT_TRUE(EditerDansRectangle(&hote, Rect(0, 0, 50, 20), 0, touche, false, nullptr, false, false, texte));
   EXPECT_TRUE(refusee);
   EXPECT_EQ(EtatSaisie, esValidee | esNavigation | esSortie);
+}
+
+TEST(Saisies, TexteSurPlusieursLignes) {
+  TTymStringList l(nullptr);
+  l.DeclarerColonne(u"Appreciation", 150, nullptr, nullptr, nullptr, nullptr, u"");
+  l.InitialiserLignes(5, 0, 0);
+  l.SetBounds(0, 0, 200, 150);
+  l.RecevoirTaille(200, 150);
+  T touche = T::tvAucune;
+  String texte = u"Bon";
+  {
+    // Shift+Enter starts a new line through a handler that leaves it alone; Enter validates.
+    TScript s;
+    s.Actions = {[](TEditLigne& c) { c.SetSelection(3, 0); },
+                 [](TEditLigne& c) { c.Touche(VK_RETURN, {S::ssShift}); },
+                 [](TEditLigne& c) { Taper(c, u"élève"); },
+                 [](TEditLigne& c) {
+                   c.Touche(VK_RETURN, {});
+                   c.Taper(static_cast<Char>(VK_RETURN));
+                 }};
+    EXPECT_TRUE(EditerCelluleMultiLigne(&l, 0, 2, 0, false, false, false, &ValiderSurNavigation, touche, texte));
+    EXPECT_EQ(texte, u"Bon\r\nélève");
+    EXPECT_EQ(touche, T::tvRetour);
+  }
+  {
+    // Required and empty: Enter is a new line; leaving with a text validates with esSortie.
+    TScript s;
+    String vide;
+    s.Actions = {[](TEditLigne& c) { c.Taper(static_cast<Char>(VK_RETURN)); },
+                 [](TEditLigne& c) { c.Sortir(); }};
+    EXPECT_TRUE(EditerCelluleMultiLigne(&l, 0, 2, 0, true, false, false, &ValiderSurNavigation, touche, vide));
+    EXPECT_EQ(vide, u"\r\n");
+    EXPECT_EQ(EtatSaisie, esValidee | esSortie);
+  }
 }
 
 TEST(Saisies, HauteurNecessaire) {

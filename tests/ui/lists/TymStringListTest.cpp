@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QPainter>
+
 #include "platform/rtl/MessageBox.h"
 #include "ui/CaptureControle.h"
 #include "ui/lists/TymStringList.h"
@@ -281,6 +287,98 @@ TEST(TymStringList, ModificationParDoubleClic) {
   EXPECT_TRUE(w.Editees.empty());
   EXPECT_EQ(w.Journal, (std::vector<std::string>{"modification", "dblclick"}));
   EXPECT_EQ(w.Liste.ModeEnCours, 0);
+}
+
+TEST(TymStringList, LignesGrisesSurFondArgent) {
+  TTymStringList l(nullptr);
+  l.DeclarerColonne(u"A", 60, nullptr, nullptr, nullptr, nullptr, u"");
+  l.DeclarerColonne(u"B", 60, nullptr, nullptr, nullptr, nullptr, u"");
+  l.InitialiserLignes(5, 0, 0);
+  l.SetBounds(0, 0, 200, 150);
+  l.RecevoirTaille(200, 150);
+  QImage image(200, 150, QImage::Format_ARGB32);
+  auto ligne = [&] {
+    QPainter p(&image);
+    l.RecevoirPeinture(&p, Rect(0, 0, 200, 150));
+    p.end();
+    return image.pixelColor(60, 40).rgb() & 0xFFFFFF;
+  };
+  l.Color = clSilver;
+  EXPECT_EQ(ligne(), 0x808080u);
+  l.Color = clWhite;
+  EXPECT_EQ(ligne(), 0xC0C0C0u);
+}
+
+TEST(TymStringList, ClavierEtMoletteParLaFenetre) {
+  TListeNoms t;
+  TTymStringList& l = t.Liste;
+  l.InitialiserLignes(100, 0, 0);
+  l.SetBounds(0, 0, 260, 200);
+  l.RecevoirTaille(260, 200);
+  auto touche = [&](int cle, const QString& texte = QString()) {
+    QKeyEvent e(QEvent::KeyPress, cle, Qt::NoModifier, texte);
+    QApplication::sendEvent(l.Widget(), &e);
+  };
+  touche(Qt::Key_Down);
+  touche(Qt::Key_Down);
+  EXPECT_EQ(l.LigneSelectionnee(1), 2u);
+  std::vector<String> cherches;
+  l.SurParseur = [&](TObject*, const String& s) {
+    cherches.push_back(s);
+    return 40;
+  };
+  touche(Qt::Key_M, QStringLiteral("m"));
+  EXPECT_EQ(cherches, (std::vector<String>{u"m"}));
+  EXPECT_EQ(l.LigneSelectionnee(1), 40u);
+  EXPECT_GT(l.TopRow(), 1);
+  const Integer haut = l.TopRow();
+  QWheelEvent molette(QPointF(10, 30), l.Widget()->mapToGlobal(QPointF(10, 30)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(l.Widget(), &molette);
+  EXPECT_EQ(l.TopRow(), haut + 1);
+  EXPECT_EQ(l.LigneSelectionnee(1), 40u);
+}
+
+TEST(TymStringList, LibelleDeCreation) {
+  TTymStringList l(nullptr);
+  l.DeclarerColonne(u"A", 100, nullptr, nullptr, nullptr, nullptr, u"");
+  l.InitialiserLignes(3, 0, 0);
+  l.SetFixedRows(2);
+  l.SetTymOptions({TTymOption::AvecCreation});
+  l.SetCreateBitmap(TCreateBitmap::cbNone);
+  l.DefinirTaille(104, 100);
+  TCanvas c(nullptr);
+  TRect r;
+  EXPECT_EQ(l.TexteCreation(c, r), u"");
+  l.LibelleCreationCourt = u"Créer";
+  l.LibelleCreationLong = u"Créer un nouvel élève dans la classe";
+  EXPECT_EQ(l.TexteCreation(c, r), u"< Créer >");
+  l.LibelleCreationLong = u"Créer un";
+  EXPECT_EQ(l.TexteCreation(c, r), u"< Créer un >");
+}
+
+TEST(TymStringList, InfoTitreAuClicDroit) {
+  TListeNoms t;
+  TTymStringList& l = t.Liste;
+  l.InitialiserLignes(5, 0, 0);
+  l.DefinirTaille(300, 200);
+  l.ShowTymHint = true;
+  l.InfoColonne(2)->FDefaultHintCelluleTitre = u"Le prénom de l'élève";
+  // No hint text: nothing shown, nothing captured.
+  const TRect nom = l.CellRect(0, 0), prenom = l.CellRect(1, 0);
+  l.MouseDown(TMouseButton::mbRight, {}, nom.Left + 2, nom.Top + 2);
+  EXPECT_FALSE(l.InfoTitreAffichee);
+  EXPECT_FALSE(l.Fantome().Existe);
+  l.MouseDown(TMouseButton::mbRight, {}, prenom.Left + 2, prenom.Top + 2);
+  EXPECT_TRUE(l.InfoTitreAffichee);
+  EXPECT_EQ(l.Fantome().Chaine, u"Le prénom de l'élève");
+  EXPECT_EQ(l.Fantome().Fond, 0xE1FFFF);
+  // A left press while it shows is ignored; releasing the right button frees it.
+  l.MouseDown(TMouseButton::mbLeft, {}, l.CellRect(1, 2).Left + 2, l.CellRect(1, 2).Top + 2);
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 0);
+  l.MouseUp(TMouseButton::mbRight, {}, prenom.Left + 2, prenom.Top + 2);
+  EXPECT_FALSE(l.InfoTitreAffichee);
+  EXPECT_FALSE(l.Fantome().Existe);
 }
 
 TEST(TymStringList, CaptureAvecLigneDeCreationEtSelection) {
