@@ -1,9 +1,6 @@
 #include "app/frame/ApplicationOrvane.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/formats/NetBaseClientServeurVER.h"
 #include "foundation/core/Debug_IntercepteurAssert.h"
@@ -13,6 +10,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/BoucleQt.h"
 
@@ -33,9 +31,8 @@ TApplicationOrvane*& Instance() {
 TApplicationOrvane* InstanceSiDeclaree() { return Instance(); }
 
 String CheminExecutable() {
-  std::error_code ec;
-  const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? String(u"quillary") : Utf8ToString(p.string());
+  const String p = Systeme::FichierProgramme();
+  return p.empty() ? String(u"quillary") : p;
 }
 
 void Finaliser() {
