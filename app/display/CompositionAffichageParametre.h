@@ -7,7 +7,8 @@ namespace ql {
 
 class TCompositionAffichageParametre : public TOvCompositionAffichage {
  public:
-  Word ClasseTaille(Integer, Integer) override { return OvCompositionAffichage::ClasseTailleParametre; }
+  // 0505: class 5 for the width and for the height.
+  Word ClasseTaille(Integer ALargeur, Integer AHauteur) override;
 };
 
 }  // namespace ql
