@@ -102,20 +102,139 @@ inline constexpr Word ClasseTailleParametre = 0x0505;
 
 }  // namespace OvCompositionAffichage
 
-class TOvCompositionAffichage {
+class TCadre;
+class TCustomControl;
+class TGroupeDeTravail;
+class TGestionSeparateurAffichage;
+class TGestionSeparateurListes;
+
+// A splitter: a 5-pixel bar on the client panel whose coordinate lives in the display, dragged
+// by the user; the composition lays the screen out again when it moved.
+class TGestionSeparateur : public TObject {
  public:
-  virtual ~TOvCompositionAffichage() = default;
+  TGestionSeparateur(IUserSeparateur* AUserSeparateur, TControle* AOwner, TOvAffichage* AObjetAffichage,
+                     TGroupeDeTravail* AGroupeTravail);
+  ~TGestionSeparateur() override;
+
+  bool EstActif() const { return FEstActif; }
+  // Also shows or hides the bar.
+  void SetEstActif(bool AValeur);
+  // 0 when never set; else within 20 pixels of both ends of the bound.
+  Integer GetCoordonneeSeparatrice();
+  void SetCoordonneeSeparatrice(Integer AValeur);
+  virtual Integer Coordonnee(TPoint APoint) = 0;
+  virtual void InitialiserCurseur() = 0;
+  // Places the bar: its length and its position along the other axis.
+  virtual void RetaillerEtPositionner(Integer ALongueur, Integer APosition) = 0;
+  void SetPositionMaxi(Integer AMaxi) { FPositionMax = AMaxi; }
+  TCustomControl* Barre() const { return FBarre; }
+
+  // The bar's mouse, in the bar parent's coordinates (the bar's widget calls them; tests too).
+  void EntreeSouris();
+  void SortieSouris();
+  void Enfoncer();
+  void Deplacer(TPoint APosition);
+  void Relacher();
+  bool Glissement() const { return FGlissement; }
+
+ protected:
+  virtual Integer& Stockage() = 0;
+  // The bar parent's width or height.
+  virtual Integer Borne() = 0;
+  TOvAffichage* Affichage() const { return FAffichage; }
+  Integer FLongueurBarre = 0;
+
+ private:
+  void Colorer(bool AEnEvidence);
+
+  bool FEstActif = false;
+  TCustomControl* FBarre;
+  IUserSeparateur* FUser;
+  TGroupeDeTravail* FGroupeTravail;
+  TOvAffichage* FAffichage;
+  Integer FPositionMax;
+  bool FGlissement = false;
+};
+
+// The vertical bar between the lists and the main form.
+class TGestionSeparateurAffichage : public TGestionSeparateur {
+ public:
+  using TGestionSeparateur::TGestionSeparateur;
+  Integer Coordonnee(TPoint APoint) override { return APoint.X; }
+  void InitialiserCurseur() override;
+  void RetaillerEtPositionner(Integer ALongueur, Integer APosition) override;
+
+ protected:
+  Integer& Stockage() override;
+  Integer Borne() override;
+};
+
+// The horizontal bar between the two lists.
+class TGestionSeparateurListes : public TGestionSeparateur {
+ public:
+  using TGestionSeparateur::TGestionSeparateur;
+  Integer Coordonnee(TPoint APoint) override { return APoint.Y; }
+  void InitialiserCurseur() override;
+  void RetaillerEtPositionner(Integer ALongueur, Integer APosition) override;
+
+ protected:
+  Integer& Stockage() override;
+  Integer Borne() override;
+};
+
+// Builds the shown display's components in a panel of its own, docks them and lays them out.
+class TOvCompositionAffichage : public virtual IUserSeparateur {
+ public:
+  TOvCompositionAffichage();
+  virtual ~TOvCompositionAffichage();
+  HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
+  Integer _AddRef() override { return -1; }
+  Integer _Release() override { return -1; }
+
   void SetGroupesDeTravail(TOvGroupesDeTravail* ARacine) { FGroupesDeTravail = ARacine; }
   TOvGroupesDeTravail* GroupesDeTravail() const { return FGroupesDeTravail; }
-  // Shows the display in the panel; nil and nil close the shown one.
-  virtual void ChangerAffichage(TOvAffichage* AAffichage, TControle* AParent) = 0;
+  // Shows the display in the panel; nil closes the shown one. Ignored while a change or a
+  // refresh runs.
+  virtual void ChangerAffichage(TOvAffichage* AAffichage, TControle* AParent);
   // The display shown, or nil.
-  virtual TOvAffichage* AffichageCourant() const = 0;
+  virtual TOvAffichage* AffichageCourant() const { return FAffichage; }
   // Refreshes one shown component: the primary list when asked and present, else the secondary
   // list when asked and present, else the main form.
-  virtual void RafraichirAffichage(bool /*AListePrincipale*/, bool /*AListeSecondaire*/) {}
-  // Lays the shown components out again.
-  virtual void Disposer() {}
+  virtual void RafraichirAffichage(bool AListePrincipale, bool AListeSecondaire);
+  // Lays the shown components out again (only with a main form).
+  virtual void Disposer();
+  void SeparateurDeplace() override { Disposer(); }
+
+  virtual bool Fermer(bool ASuite);
+  virtual void Construire(TOvAffichage* AAffichage, TControle* AParent);
+  virtual void Actualiser();
+  virtual TRect ZoneClient(TControle* AControle);
+  virtual void AvantChangement(TOvAffichage* AAncien, TOvAffichage* ANouveau) {}
+  // A size class: the width's in the low byte, the height's in the high byte.
+  virtual Word ClasseTaille(Integer ALargeur, Integer AHauteur) = 0;
+  virtual void AjusterZoneListes(Word AClasseTaille, TRect& ARect) {}
+
+  Integer PositionSeparateurAffichage();
+  Integer PositionSeparateurListes();
+  Integer LargeurZone() const;
+  Integer HauteurZone() const;
+  Byte GenreListeCourante();
+  // The control of the primary list (1), of the secondary list (2) or of the main form (3).
+  TControle* ControleSelecteurPeriode(Byte APlacement);
+  TControle* PanelZoneClient() const { return FPanelZoneClient; }
+
+ protected:
+  bool FChangementEnCours = false;
+  bool FRafraichissementEnCours = false;
+  TOvAffichage* FAffichage = nullptr;
+  IPtr<IAffichageListe> FListePrincipale;
+  IPtr<IAffichageListe> FListeSecondaire;
+  IPtr<IAffichage> FFichePrincipale;
+  IPtr<IAffichagePeriode> FSelecteurPeriode;
+  TControle* FPanelZoneClient = nullptr;
+  TControle* FPanelSelecteurPeriode = nullptr;
+  TGestionSeparateurAffichage* FSeparateurAffichage = nullptr;
+  TGestionSeparateurListes* FSeparateurListes = nullptr;
 
  private:
   TOvGroupesDeTravail* FGroupesDeTravail = nullptr;

@@ -59,6 +59,34 @@ String LibelleMenu(const TObjetAffichage* ANoeud) {
   return ANoeud->Libelle.empty() ? ANoeud->Identifiant() + u" Oubli de la description !" : ANoeud->Libelle;
 }
 
+namespace {
+bool DansRect(TPoint P, Integer L, Integer T, Integer R, Integer B) { return P.X >= L && P.X < R && P.Y >= T && P.Y < B; }
+// The pixel's centre inside the ellipse bounded by the rectangle.
+bool DansEllipse(TPoint P, Integer L, Integer T, Integer R, Integer B) {
+  const double rx = (R - L) / 2.0;
+  const double ry = (B - T) / 2.0;
+  if (rx <= 0 || ry <= 0) return false;
+  const double dx = (P.X + 0.5 - (L + rx)) / rx;
+  const double dy = (P.Y + 0.5 - (T + ry)) / ry;
+  return dx * dx + dy * dy <= 1.0;
+}
+}  // namespace
+
+bool DansForme(TPoint P, Integer W, Integer H, Integer R, bool AOngletBandeau) {
+  if (DansRect(P, 0, 0, W - R, H)) return true;
+  if (!AOngletBandeau) return DansRect(P, 0, 0, W, H) && DansEllipse(P, W - 2 * R, 0, W, 2 * H);
+  if (DansRect(P, 0, 0, W, H) && DansEllipse(P, W - 2 * R, 0, W, 2 * R)) return true;
+  return R < H && DansRect(P, W - R, R, W, H);
+}
+
+bool DansZoneMenuBandeau(TPoint P, Integer W, Integer H) { return DansRect(P, 0, H, W, H + 5); }
+
+bool ContientOngletBandeau(TPoint P, Integer W, Integer H, Integer ALargeurTexte, bool ACourant,
+                           const TReglagesOnglets& R) {
+  if (ACourant) return DansRect(P, 0, 0, LargeurOnglet(ALargeurTexte, R), H);
+  return DansForme(P, W, H, R.RayonCourbure, true);
+}
+
 std::vector<TObjetAffichage*> NoeudsAvecOnglet(TCollectionAffichage* ACollection, bool AControleActif) {
   std::vector<TObjetAffichage*> noeuds;
   if (!ACollection) return noeuds;

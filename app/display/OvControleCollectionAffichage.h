@@ -71,6 +71,19 @@ TPoint PositionTexteBandeau(Integer AHauteur, Integer AHauteurTexte, bool ACoura
 // " Oubli de la description !".
 String LibelleMenu(const TObjetAffichage* ANoeud);
 
+// Whether a pixel of a tab (its own coordinates) lies in its shape: a workspace tab is the
+// rectangle (0, 0, W - R, H) joined with the ellipse (W - 2R, 0, W, 2H), its right end rounded
+// over the whole height; a strip tab (AOngletBandeau) the rectangle joined with the ellipse
+// (W - 2R, 0, W, 2R) and, when R < H, the rectangle (W - R, R, W, H): only its top-right corner
+// rounded.
+bool DansForme(TPoint APoint, Integer ALargeur, Integer AHauteur, Integer ARayon, bool AOngletBandeau);
+// Whether a point (the tab's coordinates) lies in the 5-pixel band under a strip tab.
+bool DansZoneMenuBandeau(TPoint APoint, Integer ALargeur, Integer AHauteur);
+// Whether a strip tab holds a point: when current, its caption part only (text width + margin +
+// radius, at least 40, over the tab's height); otherwise its shape.
+bool ContientOngletBandeau(TPoint APoint, Integer ALargeur, Integer AHauteur, Integer ALargeurTexte, bool ACourant,
+                           const TReglagesOnglets& AReglages);
+
 // The nodes that get a tab, from the collection's last to its first visible node. When the
 // control is enabled and the collection has no usable current node (none, invisible or
 // disabled), the last visible node becomes current.

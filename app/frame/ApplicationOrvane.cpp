@@ -1,10 +1,8 @@
 #include "app/frame/ApplicationOrvane.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 
+#include "app/frame/ServiceNTOrvane.h"
 #include "engine/formats/NetBaseClientServeurVER.h"
 #include "foundation/core/Debug_IntercepteurAssert.h"
 #include "foundation/core/I_Resultat.h"
@@ -13,6 +11,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/BoucleQt.h"
 
@@ -33,9 +32,8 @@ TApplicationOrvane*& Instance() {
 TApplicationOrvane* InstanceSiDeclaree() { return Instance(); }
 
 String CheminExecutable() {
-  std::error_code ec;
-  const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? String(u"quillary") : Utf8ToString(p.string());
+  const String p = Systeme::FichierProgramme();
+  return p.empty() ? String(u"quillary") : p;
 }
 
 void Finaliser() {
@@ -115,6 +113,7 @@ void TApplicationOrvane::Initialiser() {
   Debug_IntercepteurAssert::InstallerIntercepteurAssert();
   FAncienOnIdle = a->OnIdle;
   a->OnIdle = [this](TObject* s, bool& fait) { SurInactivite(s, fait); };
+  if (ServiceNTOrvane::Service()->EstLance()) ServiceNTOrvane::Service()->Demarrer();
   a->Initialize();
 }
 
@@ -156,6 +155,7 @@ void TApplicationOrvane::Terminer() {
   TApplication* a = Bibliotheque();
   if (FProfondeurInitialisation == 1 && a) {
     FGestionnaireEvenements->EventDe<TNotifFermetureApplication>().Invoquer();
+    if (ServiceNTOrvane::Service()->EstLance()) ServiceNTOrvane::Service()->Arreter();
     a->OnIdle = FAncienOnIdle;
     FAncienOnIdle = nullptr;
     a->SetMainForm(nullptr);
@@ -164,6 +164,20 @@ void TApplicationOrvane::Terminer() {
     Debug_IntercepteurAssert::DesinstallerIntercepteurAssert();
   }
   if (FProfondeurInitialisation > 0) --FProfondeurInitialisation;
+  ServiceNTOrvane::Service()->ArreterThreadService();
+}
+
+String TApplicationOrvane::IdentifiantServiceNT() const { return ServiceNTOrvane::Service()->Identifiant(); }
+void TApplicationOrvane::SetIdentifiantServiceNT(const String& A) { ServiceNTOrvane::Service()->SetIdentifiant(A); }
+String TApplicationOrvane::TitreServiceNT() const { return ServiceNTOrvane::Service()->Titre(); }
+void TApplicationOrvane::SetTitreServiceNT(const String& A) { ServiceNTOrvane::Service()->SetTitre(A); }
+String TApplicationOrvane::DescriptionServiceNT() const { return ServiceNTOrvane::Service()->Description(); }
+void TApplicationOrvane::SetDescriptionServiceNT(const String& A) { ServiceNTOrvane::Service()->SetDescription(A); }
+String TApplicationOrvane::GroupeServiceNT() const { return ServiceNTOrvane::Service()->Groupe(); }
+void TApplicationOrvane::SetGroupeServiceNT(const String& A) { ServiceNTOrvane::Service()->SetGroupe(A); }
+String TApplicationOrvane::ParametresServiceNT() const { return ServiceNTOrvane::Service()->ParametresLigneDeCommande(); }
+void TApplicationOrvane::SetParametresServiceNT(const String& A) {
+  ServiceNTOrvane::Service()->SetParametresLigneDeCommande(A);
 }
 
 String TApplicationOrvane::RepertoireDonneesUtilisateurPour(const String& ANomExecutable,

@@ -56,6 +56,18 @@ class TApplicationOrvane : public TObjetInterfacable {
   static String RepertoireDonneesUtilisateurPour(const String& ANomExecutable,
                                                  const String& ANomClasse);
 
+  // The texts of the process's system-service object (ServiceNTOrvane).
+  String IdentifiantServiceNT() const;
+  void SetIdentifiantServiceNT(const String& AValeur);
+  String TitreServiceNT() const;
+  void SetTitreServiceNT(const String& AValeur);
+  String DescriptionServiceNT() const;
+  void SetDescriptionServiceNT(const String& AValeur);
+  String GroupeServiceNT() const;
+  void SetGroupeServiceNT(const String& AValeur);
+  String ParametresServiceNT() const;
+  void SetParametresServiceNT(const String& AValeur);
+
   const String& NomExecutable() const { return FNomExecutable; }
   Integer ProfondeurInitialisation() const { return FProfondeurInitialisation; }
   TMulticastEvent<TNotifyEvent>& SurApplicationDemarree() { return FSurApplicationDemarree; }

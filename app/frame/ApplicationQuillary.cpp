@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/display/CompositionAffichageParametre.h"
 #include "app/display/GestionUtilisateurConnecte.h"
 #include "app/display/ImplMoteurAffichage.h"
 #include "app/display/ImplMoteurAffichageParametre.h"
@@ -66,7 +67,8 @@ void TApplicationQuillary::Demarrer() {
       Construire<TGroupesDeTravailQuillary>(this), String(), &GestionnaireEvenements(), nullptr));
   TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, moteur.get());
   const IPtr<IMoteurAffichageParametre> parametres(
-      Construire<TMoteurAffichageParametre>(Construire<TOvGroupesDeTravail>(this), nullptr));
+      Construire<TMoteurAffichageParametre>(Construire<TOvGroupesDeTravail>(this),
+                                            std::make_unique<TCompositionAffichageParametre>()));
   TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichageParametre::IID, parametres.get());
 
   const IPtr<ILocalisationPersistancePhoto> photos(Construire<TLocalisationPersistancePhoto>());

@@ -1,10 +1,5 @@
 #include "app/frame/InstanceUnique.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -15,6 +10,7 @@
 
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 #include "ui/vcl/PontQt.h"
 
 namespace ql::InstanceUnique {
@@ -25,7 +21,7 @@ struct TPlace {
   std::unique_ptr<QLocalServer> Serveur;
   ~TPlace() {
     Serveur.reset();
-    if (Descripteur >= 0) close(Descripteur);
+    Systeme::RendreVerrou(Descripteur);
   }
 };
 struct TEtatInstance {
@@ -55,8 +51,8 @@ String DossierExecution() {
   if (const char* d = std::getenv("XDG_RUNTIME_DIR"); d && *d)
     return IncludeTrailingPathDelimiter(Utf8ToString(d));
   const String dossier = IncludeTrailingPathDelimiter(GetTempDirectory()) + u"quillary-" +
-                         IntToStr(static_cast<Integer>(getuid()));
-  mkdir(CheminSysteme(dossier).c_str(), 0700);
+                         IntToStr(Systeme::NumeroUtilisateur());
+  Systeme::CreerDossierPrive(dossier);
   return IncludeTrailingPathDelimiter(dossier);
 }
 
@@ -70,16 +66,13 @@ void DefinirActionPremierPlan(std::function<void()> AAction) {
 
 bool InstanceDejaLancee(const String& ANom) {
   // A runtime folder is private to its user.
-  if (!DirectoryExists(DossierExecution()) && ForceDirectories(DossierExecution()))
-    chmod(CheminSysteme(DossierExecution()).c_str(), 0700);
+  if (!DirectoryExists(DossierExecution())) Systeme::CreerDossierPrive(DossierExecution());
   const String base = DossierExecution() + NomSur(ANom);
-  const std::string verrou = CheminSysteme(base + u".lock");
   const QString prise = PontQt::VersQString(base + u".socket");
-  const int fd = open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = Systeme::PrendreVerrouExclusif(base + u".lock");
   // A place that cannot even be opened belongs to someone else: taken, nothing brought forward.
-  if (fd < 0) return true;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
+  if (fd == -1) return true;
+  if (fd < 0) {
     QLocalSocket s;
     s.connectToServer(prise);
     if (s.waitForConnected(1000)) {

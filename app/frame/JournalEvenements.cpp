@@ -1,10 +1,6 @@
 #include "app/frame/JournalEvenements.h"
 
-#include <syslog.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "app/frame/ApplicationOrvane.h"
@@ -13,6 +9,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 
 namespace ql {
 
@@ -158,7 +155,7 @@ void TJournalEvenementsHTML::Ecrire(const String& ACategorie, const String& APri
     if (it == FCategories.end()) return;
     if (ATestNiveau && it->second->FNiveauActivation < ANiveau) return;
     OuvrirSiBesoin();
-    const String processus = IntToStr(static_cast<Integer>(getpid()));
+    const String processus = IntToStr(Systeme::NumeroProcessus());
     const TDateTime moment = JournalEvenements::Maintenant();
     if (FFlux->GetSize() > FTailleMax) Pivoter(processus, moment);
     FFlux->Seek(0, TSeekOrigin::soEnd);
@@ -188,23 +185,29 @@ void TJournalEvenementsHTML::Pivoter(const String& AProcessus, TDateTime AMoment
 }
 
 void TJournalEvenementsHTML::SupprimerSauvegardeAncienne() {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const std::string prefixe = StringToUtf8(FPrefixeSauvegarde);
-  std::vector<fs::path> sauvegardes;
-  for (const auto& e : fs::directory_iterator(CheminSysteme(FDossier), ec))
-    if (e.is_regular_file(ec) && e.path().filename().string().rfind(prefixe, 0) == 0)
-      sauvegardes.push_back(e.path());
+  struct TSauvegarde {
+    String Nom;
+    Int64 Secondes = 0;
+    Int64 Nanosecondes = 0;
+  };
+  std::vector<TEntreeDossier> entrees;
+  Systeme::ListerDossier(FDossier, entrees);
+  std::vector<TSauvegarde> sauvegardes;
+  for (const TEntreeDossier& e : entrees) {
+    if (e.Genre != TypeEntreeDossier::tedFichier || e.EstLien || e.Nom.rfind(FPrefixeSauvegarde, 0) != 0) continue;
+    TInfosFichier infos;
+    Systeme::InfosFichier(FDossier + e.Nom, infos);
+    sauvegardes.push_back({e.Nom, infos.ModificationSecondes, infos.ModificationNanosecondes});
+  }
   if (static_cast<Integer>(sauvegardes.size()) <= FNombreMaxSauvegardes) return;
   // File systems do not all keep a creation time: the oldest is the one written first, its
   // name breaking ties (names hold the moment of the backup).
-  const auto plusAncienne = std::min_element(
-      sauvegardes.begin(), sauvegardes.end(), [](const fs::path& a, const fs::path& b) {
-        std::error_code e1, e2;
-        const auto ta = fs::last_write_time(a, e1), tb = fs::last_write_time(b, e2);
-        return ta != tb ? ta < tb : a.filename() < b.filename();
-      });
-  fs::remove(*plusAncienne, ec);
+  const auto plusAncienne = std::min_element(sauvegardes.begin(), sauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
+    if (a.Secondes != b.Secondes) return a.Secondes < b.Secondes;
+    if (a.Nanosecondes != b.Nanosecondes) return a.Nanosecondes < b.Nanosecondes;
+    return a.Nom < b.Nom;
+  });
+  DeleteFile(FDossier + plusAncienne->Nom);
 }
 
 void TJournalEvenementsHTML::DeclarerCategorie(const String& AIdent, const String& ANom,
@@ -248,32 +251,25 @@ void TJournalEvenementsHTML::Afficher() {
 
 TEventLogger::TEventLogger(String ANomSource) : FNomSource(std::move(ANomSource)) {}
 
-TEventLogger::~TEventLogger() {
-  if (FOuvert) closelog();
-}
+TEventLogger::~TEventLogger() = default;
 
 void TEventLogger::LogMessage(const String& AMessage, TTypeEvenementJournal AType, Word,
                               Cardinal) {
-  int priorite = LOG_ERR;
+  TPrioriteJournalSysteme priorite = TPrioriteJournalSysteme::Erreur;
   switch (AType) {
-    case TTypeEvenementJournal::Erreur: priorite = LOG_ERR; break;
-    case TTypeEvenementJournal::Avertissement: priorite = LOG_WARNING; break;
-    case TTypeEvenementJournal::Information: priorite = LOG_INFO; break;
-    case TTypeEvenementJournal::SuccesAudit: priorite = LOG_AUTHPRIV | LOG_NOTICE; break;
-    case TTypeEvenementJournal::EchecAudit: priorite = LOG_AUTHPRIV | LOG_WARNING; break;
+    case TTypeEvenementJournal::Erreur: priorite = TPrioriteJournalSysteme::Erreur; break;
+    case TTypeEvenementJournal::Avertissement: priorite = TPrioriteJournalSysteme::Avertissement; break;
+    case TTypeEvenementJournal::Information: priorite = TPrioriteJournalSysteme::Information; break;
+    case TTypeEvenementJournal::SuccesAudit: priorite = TPrioriteJournalSysteme::SuccesSecurite; break;
+    case TTypeEvenementJournal::EchecAudit: priorite = TPrioriteJournalSysteme::EchecSecurite; break;
   }
   const std::string ligne = StringToUtf8(AMessage);
   if (auto sortie = JournalEvenements::DefinirSortieSysteme({})) {
     JournalEvenements::DefinirSortieSysteme(sortie);
-    sortie(priorite, ligne);
+    sortie(static_cast<int>(priorite), ligne);
     return;
   }
-  if (!FOuvert) {
-    FIdentite = StringToUtf8(FNomSource);
-    openlog(FIdentite.c_str(), LOG_PID, LOG_USER);
-    FOuvert = true;
-  }
-  syslog(priorite, "%s", ligne.c_str());
+  Systeme::EcrireJournalSysteme(StringToUtf8(FNomSource), priorite, ligne);
 }
 
 void TEventLogger::EcrireMessageErreur(const String& AMessage, Cardinal ANumero, Word ACategorie) {

@@ -106,8 +106,6 @@ class TEventLogger : public TObject {
 
  private:
   String FNomSource;
-  std::string FIdentite;  // syslog keeps the pointer: it lives as long as the logger
-  bool FOuvert = false;
 };
 
 class TJournalEvenementsWindows : public TObjetInterfacable, public virtual IJournalEvenements {

@@ -10,7 +10,9 @@
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/file.h>
 #include <sys/xattr.h>
+#include <syslog.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -278,6 +280,51 @@ TBibliothequeDynamique::~TBibliothequeDynamique() {
 
 void* TBibliothequeDynamique::Fonction(const char* nom) const {
   return FPoignee ? ::dlsym(FPoignee, nom) : nullptr;
+}
+
+Integer NumeroUtilisateur() { return static_cast<Integer>(::getuid()); }
+
+int PrendreVerrouExclusif(StringView chemin) {
+  const int fd = ::open(CheminSysteme(chemin).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -2;
+  }
+  return fd;
+}
+
+void RendreVerrou(int descripteur) {
+  if (descripteur >= 0) ::close(descripteur);
+}
+
+bool CreerDossierPrive(StringView chemin) {
+  if (!DirectoryExists(chemin)) ForceDirectories(chemin);
+  if (!DirectoryExists(chemin)) return false;
+  ::chmod(CheminSysteme(chemin).c_str(), 0700);
+  return true;
+}
+
+void EcrireJournalSysteme(const std::string& identite, TPrioriteJournalSysteme priorite,
+                          const std::string& ligne) {
+  // syslog keeps the identity's pointer: it lives here until another identity replaces it.
+  static std::string ouverte;
+  static bool dejaOuvert = false;
+  if (!dejaOuvert || ouverte != identite) {
+    if (dejaOuvert) ::closelog();
+    ouverte = identite;
+    ::openlog(ouverte.c_str(), LOG_PID, LOG_USER);
+    dejaOuvert = true;
+  }
+  int niveau = LOG_ERR;
+  switch (priorite) {
+    case TPrioriteJournalSysteme::Erreur: niveau = LOG_ERR; break;
+    case TPrioriteJournalSysteme::Avertissement: niveau = LOG_WARNING; break;
+    case TPrioriteJournalSysteme::Information: niveau = LOG_INFO; break;
+    case TPrioriteJournalSysteme::SuccesSecurite: niveau = LOG_AUTHPRIV | LOG_NOTICE; break;
+    case TPrioriteJournalSysteme::EchecSecurite: niveau = LOG_AUTHPRIV | LOG_WARNING; break;
+  }
+  ::syslog(niveau, "%s", ligne.c_str());
 }
 
 }  // namespace ql::Systeme

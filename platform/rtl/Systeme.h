@@ -46,6 +46,9 @@ struct TInfosFichier {
   Int64 NaissanceNanosecondes = 0;
 };
 
+// The kinds of message of the system log.
+enum class TPrioriteJournalSysteme : Byte { Erreur, Avertissement, Information, SuccesSecurite, EchecSecurite };
+
 namespace Systeme {
 
 // The entries of `dossier` ("." and ".." left out), in name order; at most `maximum` of them
@@ -98,6 +101,22 @@ int LancerProgramme(const std::string& programme, const std::vector<std::string>
 // The running program's own file and process number.
 String FichierProgramme();
 Integer NumeroProcessus();
+// The user the process runs as.
+Integer NumeroUtilisateur();
+
+// An exclusive lock on a file (made when missing, readable and writable by its owner only),
+// held until RendreVerrou: the descriptor, -1 when the file cannot be opened, -2 when another
+// opening holds the lock (in this process or another).
+int PrendreVerrouExclusif(StringView chemin);
+void RendreVerrou(int descripteur);
+
+// Makes the folder and its parents when missing, and leaves it to its owner alone; false when
+// it is not a folder afterwards.
+bool CreerDossierPrive(StringView chemin);
+
+// The system log (syslog, the user facility, the process number on each line).
+void EcrireJournalSysteme(const std::string& identite, TPrioriteJournalSysteme priorite,
+                          const std::string& ligne);
 
 // A dynamic library loaded from an absolute path (never searched for along the system's
 // library path), freed with the object.

@@ -43,6 +43,7 @@ struct TCompositionEssai : TOvCompositionAffichage {
     Appels.push_back(std::string("rafraichir ") + (a ? "1" : "0") + (b ? "1" : "0"));
   }
   void Disposer() override { Appels.push_back("disposer"); }
+  Word ClasseTaille(Integer, Integer) override { return 0; }
 };
 
 TEST(OngletParametre, PageUniqueAdresseeParSonOnglet) {

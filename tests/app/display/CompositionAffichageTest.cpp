@@ -3,8 +3,14 @@
 
 #include <functional>
 
+#include "app/display/CompositionAffichageParametre.h"
+#include "app/display/OvAffichage.h"
 #include "app/display/OvCompositionAffichage.h"
 #include "foundation/core/ObjetInterfacable.h"
+#include "platform/rtl/Exception.h"
+#include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/Controles.h"
+#include "ui/vcl/ControlesPeints.h"
 
 namespace ql {
 namespace CompositionAffichageTests {
@@ -157,6 +163,158 @@ TEST(CompositionDisposition, AjustementDeLaZoneDesListes) {
     A.Top = 30;
   });
   EXPECT_EQ(liste.Recus[0].Top, 30);
+}
+
+}  // namespace CompositionAffichageTests
+}  // namespace ql
+
+// ---- The composition with its panel, under the offscreen platform
+
+namespace ql {
+namespace CompositionAffichageTests {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> j;
+  return j;
+}
+bool PanneInsertion = false;
+
+class TListeComposant : public TCadre, public virtual IAffichageListe {
+ public:
+  explicit TListeComposant(TComposant* o) : TCadre(o) {}
+  TControle* Controle() override { return this; }
+  Byte GetGenreListe() override { return 7; }
+  void Inserer(TControle* p) override {
+    if (PanneInsertion) throw Exception(u"panne d'insertion");
+    SetParent(p);
+    Journal().push_back("liste inserer " + StringToUtf8(p->Name()));
+  }
+  void Retirer() override { Journal().push_back("liste retirer"); }
+  void Placer(Word, TRect& R) override {
+    R.Right = std::min<Integer>(R.Right, 200);
+    SetBounds(R.Left, R.Top, R.Width(), R.Height());
+  }
+  void Actualiser() override { Journal().push_back("liste actualiser"); }
+};
+
+class TFicheComposant : public TCadre, public virtual IAffichage {
+ public:
+  explicit TFicheComposant(TComposant* o) : TCadre(o) {}
+  TControle* Controle() override { return this; }
+  void Inserer(TControle* p) override { SetParent(p); }
+  void Retirer() override { Journal().push_back("fiche retirer"); }
+  void Dimensionner(Word, TSize& T) override { T.cx = 400; }
+  void Placer(Word F, TSize& T, TPoint& O) override {
+    Journal().push_back("fiche placer " + std::to_string(F));
+    SetBounds(O.X, O.Y, T.cx, T.cy);
+  }
+  void Actualiser() override { Journal().push_back("fiche actualiser"); }
+};
+
+class CompositionAvecPanneau : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Journal().clear();
+    PanneInsertion = false;
+    parent = Construire<TCadre>(nullptr);
+    parent->SetBounds(0, 0, 800, 600);
+    affichage = Construire<TOvAffichage>(nullptr, u"AFFICHAGE");
+    affichage->ClasseListePrincipale = &CreerComposant<TListeComposant>;
+    affichage->ClasseFichePrincipale = &CreerComposant<TFicheComposant>;
+    affichage->ModeSeparateurAffichage = 1;
+  }
+  void TearDown() override {
+    composition.ChangerAffichage(nullptr, nullptr);
+    TObject::Free(affichage);
+    TObject::Free(parent);
+    ProcAfficherBoiteMessage = nullptr;
+  }
+  TControle* Panneau() const {
+    for (TControle* c : parent->Controls())
+      if (c->Name() == u"FPanelZoneClientDyn") return c;
+    return nullptr;
+  }
+  TCadre* parent;
+  TOvAffichage* affichage;
+  TCompositionAffichageParametre composition;
+};
+
+TEST_F(CompositionAvecPanneau, ConstruitDockeEtDispose) {
+  composition.ChangerAffichage(affichage, parent);
+  EXPECT_EQ(composition.AffichageCourant(), affichage);
+  TControle* panneau = Panneau();
+  ASSERT_NE(panneau, nullptr);
+  EXPECT_TRUE(panneau->Visible());
+  EXPECT_EQ(panneau->BoundsRect(), Rect(0, 0, 800, 600));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"liste inserer FPanelZoneClientDyn", "liste actualiser",
+                                                 "fiche placer 1285"}));
+  // The list kept 200 pixels: the form starts 5 pixels after it and takes the rest.
+  EXPECT_EQ(composition.LargeurZone(), 800);
+  EXPECT_EQ(composition.GenreListeCourante(), 7);
+  EXPECT_EQ(composition.ControleSelecteurPeriode(3)->BoundsRect(), Rect(205, 5, 795, 595));
+  EXPECT_EQ(composition.ControleSelecteurPeriode(2), nullptr);
+
+  Journal().clear();
+  composition.RafraichirAffichage(true, true);
+  composition.RafraichirAffichage(false, true);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"liste actualiser", "fiche actualiser"}));
+
+  Journal().clear();
+  composition.ChangerAffichage(nullptr, nullptr);
+  EXPECT_EQ(composition.AffichageCourant(), nullptr);
+  EXPECT_EQ(Panneau(), nullptr);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"liste retirer", "fiche retirer"}));
+}
+
+TEST_F(CompositionAvecPanneau, ErreurAuChangementMontreeAvecSonTitre) {
+  std::vector<std::pair<String, String>> boites;
+  ProcAfficherBoiteMessage = [&](bool, StringView texte, StringView titre, GenreBoiteMessage, BoutonsMessage,
+                                 TControle*, bool) {
+    boites.emplace_back(String(texte), String(titre));
+    return 1;
+  };
+  PanneInsertion = true;
+  composition.ChangerAffichage(affichage, parent);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].first, u"panne d'insertion");
+  EXPECT_EQ(boites[0].second, u"Exception lors du changement de l'affichage");
+  // The busy flag is cleared: the next change runs.
+  PanneInsertion = false;
+  composition.ChangerAffichage(affichage, parent);
+  EXPECT_NE(Panneau(), nullptr);
+}
+
+class TUtilisateurSeparateur : public virtual IUserSeparateur {
+ public:
+  HRESULT QueryInterface(const TGUID&, void**) override { return E_NOINTERFACE; }
+  Integer _AddRef() override { return -1; }
+  Integer _Release() override { return -1; }
+  void SeparateurDeplace() override { ++Deplacements; }
+  Integer Deplacements = 0;
+};
+
+TEST_F(CompositionAvecPanneau, GlissementDuSeparateurBorne) {
+  TCadre* hote = Construire<TCadre>(nullptr);
+  hote->SetBounds(0, 0, 300, 200);
+  TUtilisateurSeparateur utilisateur;
+  TGestionSeparateurAffichage* s = Construire<TGestionSeparateurAffichage>(&utilisateur, hote, affichage, nullptr);
+  EXPECT_EQ(s->GetCoordonneeSeparatrice(), 0);
+  s->Deplacer(TPoint{100, 0});
+  EXPECT_EQ(utilisateur.Deplacements, 0);  // not dragging
+  s->Enfoncer();
+  s->Deplacer(TPoint{10, 50});
+  EXPECT_EQ(affichage->PositionSeparateurAffichage, 20);
+  s->Deplacer(TPoint{290, 50});
+  EXPECT_EQ(affichage->PositionSeparateurAffichage, 280);
+  EXPECT_EQ(s->Barre()->BoundsRect().Left, 290);
+  s->SetPositionMaxi(250);
+  s->Deplacer(TPoint{260, 50});
+  EXPECT_EQ(affichage->PositionSeparateurAffichage, 280);
+  s->Relacher();
+  EXPECT_FALSE(s->Glissement());
+  EXPECT_EQ(utilisateur.Deplacements, 3);
+  TObject::Free(s);
+  TObject::Free(hote);
 }
 
 }  // namespace CompositionAffichageTests

@@ -134,3 +134,33 @@ TEST(ControleOnglets, DelaiDuMenuAuSurvol) {
 
 }  // namespace ControleOngletsTests
 }  // namespace ql
+
+namespace ql {
+namespace ControleOngletsTests {
+
+TEST(ControleOnglets, FormesDesOnglets) {
+  using namespace OvControleCollectionAffichage;
+  // Workspace tab 80 x 20, radius 13: the right end rounded over the whole height.
+  EXPECT_TRUE(DansForme({0, 0}, 80, 20, 13, false));
+  EXPECT_TRUE(DansForme({66, 19}, 80, 20, 13, false));
+  EXPECT_FALSE(DansForme({79, 0}, 80, 20, 13, false));  // the rounded top-right corner
+  EXPECT_TRUE(DansForme({78, 19}, 80, 20, 13, false));  // the bottom of the ellipse's middle
+  EXPECT_FALSE(DansForme({80, 10}, 80, 20, 13, false));
+  EXPECT_FALSE(DansForme({10, 20}, 80, 20, 13, false));
+  // Strip tab 80 x 21, radius 5: only the top-right corner rounded.
+  EXPECT_FALSE(DansForme({79, 0}, 80, 21, 5, true));
+  EXPECT_TRUE(DansForme({79, 20}, 80, 21, 5, true));
+  EXPECT_TRUE(DansForme({77, 2}, 80, 21, 5, true));
+  EXPECT_TRUE(DansZoneMenuBandeau({0, 21}, 80, 21));
+  EXPECT_TRUE(DansZoneMenuBandeau({79, 25}, 80, 21));
+  EXPECT_FALSE(DansZoneMenuBandeau({10, 26}, 80, 21));
+  EXPECT_FALSE(DansZoneMenuBandeau({10, 20}, 80, 21));
+  // A current strip tab holds only its caption part.
+  const TReglagesOnglets bandeau = ReglagesBandeau();
+  EXPECT_TRUE(ContientOngletBandeau({30, 10}, 200, 21, 20, true, bandeau));
+  EXPECT_FALSE(ContientOngletBandeau({60, 10}, 200, 21, 20, true, bandeau));
+  EXPECT_TRUE(ContientOngletBandeau({60, 10}, 200, 21, 20, false, bandeau));
+}
+
+}  // namespace ControleOngletsTests
+}  // namespace ql

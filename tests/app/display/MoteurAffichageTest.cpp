@@ -33,6 +33,7 @@ struct TCompositionEssai : TOvCompositionAffichage {
   TOvAffichage* Affiche = nullptr;
   void ChangerAffichage(TOvAffichage* a, TControle*) override { Affiche = a; }
   TOvAffichage* AffichageCourant() const override { return Affiche; }
+  Word ClasseTaille(Integer, Integer) override { return 0; }
 };
 
 // Activates through the tree, as the drawn controls do.

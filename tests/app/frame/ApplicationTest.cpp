@@ -11,6 +11,8 @@
 #include "app/display/ImplMoteurAffichageParametre.h"
 #include "app/display/I_ProprietesAffichage.h"
 #include "app/frame/ApplicationQuillary.h"
+#include "app/frame/CmdLine.h"
+#include "app/frame/ServiceNTOrvane.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
 #include "app/frame/EcranPrincipal.h"
 #include "app/frame/InformationApplication.h"
@@ -232,4 +234,38 @@ TEST(TexteErreurAvecDetails, SousResultatsApresLeSeparateur) {
 }
 
 }  // namespace
+}  // namespace ql
+
+namespace ql {
+namespace ApplicationServiceTests {
+
+class TApplicationScripteeService : public TApplication {
+ public:
+  void HandleMessage() override { Terminate(); }
+};
+
+// Started as the system service: the stop is recorded at shutdown; the service's texts are the
+// application's properties.
+TEST(ApplicationService, ArretEtProprietes) {
+  TApplicationScripteeService bibliotheque;
+  ApplicationVcl::Definir(&bibliotheque);
+  CmdLine::DefinirArguments({u"quillary", u"/SVC"});
+  ServiceNTOrvane::Finaliser();
+  TApplicationOrvane* application = Construire<TApplicationOrvane>();
+  application->SetTitreServiceNT(u"Titre");
+  application->SetIdentifiantServiceNT(u"Id");
+  EXPECT_EQ(application->TitreServiceNT(), u"Titre");
+  EXPECT_EQ(application->IdentifiantServiceNT(), u"Id");
+  EXPECT_EQ(ServiceNTOrvane::Service()->NomAffiche(), u"Orvane - Titre");
+  application->Initialiser();
+  EXPECT_FALSE(ServiceNTOrvane::Service()->ArretEnCours());
+  application->Terminer();
+  EXPECT_TRUE(ServiceNTOrvane::Service()->ArretEnCours());
+  TObject::Free(application);
+  ApplicationVcl::Definir(nullptr);
+  CmdLine::DefinirArguments({});
+  ServiceNTOrvane::Finaliser();
+}
+
+}  // namespace ApplicationServiceTests
 }  // namespace ql

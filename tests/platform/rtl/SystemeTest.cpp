@@ -192,3 +192,28 @@ TEST(Systeme, OwnProgramAndProcess) {
 }
 
 }  // namespace SystemeTests
+
+namespace SystemeTests {
+using namespace ql;
+
+// A lock is held by one opening at a time; a file that cannot be made gives -1.
+TEST(SystemeVerrous, VerrouExclusifEtDossierPrive) {
+  const String d = Dossier("verrous");
+  const int premier = Systeme::PrendreVerrouExclusif(d + u"place.lock");
+  ASSERT_GE(premier, 0);
+  EXPECT_EQ(Systeme::PrendreVerrouExclusif(d + u"place.lock"), -2);
+  Systeme::RendreVerrou(premier);
+  const int second = Systeme::PrendreVerrouExclusif(d + u"place.lock");
+  EXPECT_GE(second, 0);
+  Systeme::RendreVerrou(second);
+  EXPECT_EQ(Systeme::PrendreVerrouExclusif(d + u"absent/place.lock"), -1);
+
+  ASSERT_TRUE(Systeme::CreerDossierPrive(d + u"prive/sous"));
+  struct stat st {};
+  ASSERT_EQ(::stat(CheminSysteme(d + u"prive/sous").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  Ecrire(d + u"fichier");
+  EXPECT_FALSE(Systeme::CreerDossierPrive(d + u"fichier"));
+  EXPECT_EQ(Systeme::NumeroUtilisateur(), static_cast<Integer>(::getuid()));
+}
+}  // namespace SystemeTests
