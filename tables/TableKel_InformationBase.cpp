@@ -18,14 +18,12 @@ void TXiInformationBase::InitialiserArticle(TIB& AContenu) {
   TypeInfoBaseApplication& application = AContenu.ApplicationInfo;
   application.TypeAppli = TypeInfoBaseTypeApplication::IBTA_NonDefini;
   if (const IPtr<IInformationApplication> service = I_InformationApplicationVD::GetInformationApplication()) {
-    TypeVersion version;
-    service->GetVersion(version);
-    Type_InformationBase::InfoBaseDepuisVersion(version, application.Version);
-    application.IDNomProduit = service->GetIDNomProduit();
-    application.TypeAppli = Type_InformationBase::TypeApplicationDepuisOrdinal(service->GetTypeApplication());
+    Type_InformationBase::InfoBaseDepuisVersion(service->GetVersion(), application.Version);
+    application.IDNomProduit = service->GetNomProduit();
+    application.TypeAppli = Type_InformationBase::TypeApplicationDepuisOrdinal(Byte(service->GetTypeApplication()));
     IPtr<IInformationApplicationVD> edition;
     if (Supports<IInformationApplicationVD>(service.get(), edition))
-      edition->LibelleProduitVersionCourante(4, false, application.TitreApplication, true);
+      edition->LibelleProduitCourant(4, false, true, application.TitreApplication);
   }
   application.PaysDistribution =
       Type_InformationBase::PaysDistributionDepuisOrdinal(Byte(Type_ParametresCalculateur::PaysDeDistribution()));

@@ -68,7 +68,7 @@ TInformationApplicationVD::TInformationApplicationVD(String ANomApplication,
   FNomApplicationAvecAnnee = FNomApplication + u" " + FAnnee;
   FEdition = std::move(AEdition);
   FTypeApplication = ATypeApplication;
-  FProduit = TypeProduitOrvalis::PO_Quillary;
+  FProduit = TypeProduitOrvalis::PO_VERDANE;  // the teachers' edition of that product
 }
 
 void TInformationApplicationVD::LibelleVersion(const TypeVersion& AVersion, Integer ANombre, String& ATexte,

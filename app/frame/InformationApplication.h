@@ -7,36 +7,9 @@
 #include "foundation/containers/Type_InformationBase.h"
 #include "foundation/core/ObjetInterfacable.h"
 #include "foundation/core/Type_Version.h"
+#include "tables/I_InformationApplicationVD.h"
 
 namespace ql {
-
-// The products of the maker; the application information answers this program's.
-enum class TypeProduitOrvalis : Byte { PO_NonDefini, PO_Verdane, PO_Quillary };
-
-struct IInformationApplication : virtual IInterface {
-  QL_INTERFACE(IInformationApplication, "{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}")
-  virtual TypeInfoBaseTypeApplication GetTypeApplication() = 0;
-  virtual TypeVersion GetVersion() = 0;
-  virtual String GetNomApplication() = 0;
-  virtual String GetTitreApplication() = 0;
-  virtual String GetNomApplicationAvecAnnee() = 0;
-  virtual void LibelleVersion(const TypeVersion& AVersion, Integer ANombre, String& ATexte,
-                              const String& AExtra) = 0;
-  virtual String GetNomProduit() = 0;
-  virtual String GetEdition() = 0;
-  virtual String GetAnnee() = 0;
-  virtual String GetCodeLangue() = 0;
-  virtual TypeProduitOrvalis GetProduit() = 0;
-};
-
-struct IInformationApplicationVD : virtual IInformationApplication {
-  QL_INTERFACE(IInformationApplicationVD, "{A3501A7B-BC06-41E6-AFD8-C06756BEDA5F}")
-  virtual void LibelleProduit(const TypeVersion& AVersion, bool AAvecBlanc, String& ATexte,
-                              bool AAvecBalise, Integer ANombre) = 0;
-  virtual void LibelleProduitCourant(Integer ANombre, bool AAvecBalise, bool AAvecBlanc,
-                                     String& ATexte) = 0;
-  virtual void AnneeVersion(const TypeVersion& AVersion, String& ATexte) = 0;
-};
 
 class TInformationApplication : public TObjetInterfacable, public virtual IInformationApplication {
   QL_CLASS(TInformationApplication, TObjetInterfacable)
@@ -69,7 +42,7 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   String FNomProduit;
   String FEdition;
   String FCodeLangue;
-  TypeProduitOrvalis FProduit = TypeProduitOrvalis::PO_NonDefini;
+  TypeProduitOrvalis FProduit = TypeProduitOrvalis::PO_NONASSIGNE;
 };
 
 class TInformationApplicationVD : public TInformationApplication,

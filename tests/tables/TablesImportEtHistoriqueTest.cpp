@@ -574,11 +574,19 @@ class TInformationApplicationEssai : public TObjetInterfacable, public IInformat
 
  public:
   TInformationApplicationEssai() : TObjetInterfacable(true) {}
-  Byte GetTypeApplication() override { return 2; }
-  void GetVersion(TypeVersion& AVersion) override { AVersion = Type_Version::FabriqueVersion({21, 0, 0, 13, 7}, u"X"); }
-  String GetIDNomProduit() override { return u"PRODUIT"; }
+  TypeInfoBaseTypeApplication GetTypeApplication() override { return TypeInfoBaseTypeApplication(2); }
+  TypeVersion GetVersion() override { return Type_Version::FabriqueVersion({21, 0, 0, 13, 7}, u"X"); }
+  String GetNomApplication() override { return u"X"; }
+  String GetTitreApplication() override { return u"X"; }
+  String GetNomApplicationAvecAnnee() override { return u"X 2019"; }
+  void LibelleVersion(const TypeVersion&, Integer, String& ATexte, const String&) override { ATexte = u"?"; }
+  String GetNomProduit() override { return u"PRODUIT"; }
+  String GetEdition() override { return u"MONOPOSTE"; }
+  String GetAnnee() override { return u"2019"; }
+  String GetCodeLangue() override { return u"fr"; }
+  TypeProduitOrvalis GetProduit() override { return TypeProduitOrvalis::PO_VERDANE; }
   void LibelleProduit(const TypeVersion&, bool, String& ALibelle, bool, Integer) override { ALibelle = u"?"; }
-  void LibelleProduitVersionCourante(Integer ANiveau, bool AAvecVS, String& ALibelle, bool AEspace) override {
+  void LibelleProduitCourant(Integer ANiveau, bool AAvecVS, bool AEspace, String& ALibelle) override {
     ALibelle = u"Produit " + IntToStr(ANiveau) + (AAvecVS ? u" VS" : u"") + (AEspace ? u" _" : u"");
   }
   void AnneeVersion(const TypeVersion&, String& AAnnee) override { AAnnee = u"2019"; }

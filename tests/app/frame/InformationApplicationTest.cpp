@@ -31,7 +31,7 @@ TEST(InformationApplication, ChampsDeLEdition) {
   EXPECT_EQ(i->GetNomProduit(), u"VERDANE");
   EXPECT_EQ(i->GetEdition(), u"MONOPOSTE");
   EXPECT_EQ(i->GetCodeLangue(), u"fr");
-  EXPECT_EQ(i->GetProduit(), TypeProduitOrvalis::PO_Quillary);
+  EXPECT_EQ(i->GetProduit(), TypeProduitOrvalis::PO_VERDANE);
   const IPtr<IInformationApplication> base(Construire<TInformationApplication>(u"X", GetVersionEdition()));
   EXPECT_EQ(base->GetTypeApplication(), TypeInfoBaseTypeApplication::IBTA_NonDefini);
 }
