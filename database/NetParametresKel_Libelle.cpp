@@ -37,7 +37,7 @@ void TNetParametresLibelle::Ecrire(IFormatter* f) {
       EcrireBooleen(f, l.AffichageHeure[TypeSortie::Imprimante]);
     }
   NetParametresBase::EcrireMarqueSection(f);
-  for (const TypeSequence& s : j.GetSequences()) {
+  for (const ParametresKel_Libelle::TypeSequence& s : j.GetSequences()) {
     f->EcrireString(s.StrSequence);
     EcrireBooleen(f, s.AffichageSequence[TypeSortie::Ecran]);
     EcrireBooleen(f, s.AffichageSequence[TypeSortie::Imprimante]);
@@ -110,7 +110,7 @@ void TNetParametresLibelle::Lire(IFormatter* f) {
   }
   NetParametresBase::LireMarqueSection(f);
   TSequenceDynArray sequences(j.SequencesParJour());
-  for (TypeSequence& s : sequences) {
+  for (ParametresKel_Libelle::TypeSequence& s : sequences) {
     s.StrSequence = LireChaine(f);
     s.AffichageSequence[TypeSortie::Ecran] = LireBooleen(f);
     s.AffichageSequence[TypeSortie::Imprimante] = LireBooleen(f);

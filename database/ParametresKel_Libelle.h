@@ -8,15 +8,11 @@
 
 #include "foundation/values/ParametresBase.h"
 #include "platform/rtl/TypeInfo.h"
+#include "tables/Type_PositionPlage.h"
 
 namespace ql {
 
 class TParametresGrille;
-
-enum class TypePositionPlage : Byte { H_Debut, H_Fin };
-QL_ENUM(TypePositionPlage, H_Debut, H_Fin)
-enum class TypeSortie : Byte { Ecran, Imprimante };
-QL_ENUM(TypeSortie, Ecran, Imprimante)
 
 struct TypeInfosLibelleHoraire {
   String StrHeure;
@@ -28,12 +24,16 @@ struct TypeInfosLibelleHoraire {
 using TypeLibellesHoraire = std::vector<TypeInfosLibelleHoraire>;
 using TypeLibellesHoraires = TableauEnum<TypePositionPlage, TypeLibellesHoraire>;
 
+namespace ParametresKel_Libelle {
+// A sequence of the day as the labels give it; named through its unit (the sequences table has a
+// record of the same name).
 struct TypeSequence {
   String StrSequence;
   TableauEnum<TypeSortie, bool> AffichageSequence{};
   bool operator==(const TypeSequence&) const = default;
 };
-using TSequenceDynArray = std::vector<TypeSequence>;
+}  // namespace ParametresKel_Libelle
+using TSequenceDynArray = std::vector<ParametresKel_Libelle::TypeSequence>;
 
 namespace ParametresKel_Libelle {
 // "hh" + the program's hour character + "nn" (8:00 gives 08h00).

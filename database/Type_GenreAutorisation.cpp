@@ -1,16 +1,9 @@
 #include "database/Type_GenreAutorisation.h"
 
+#include "database/BaseUtilisateurs.h"
 #include "tables/OutilsTables.h"
 
 namespace ql {
-
-TXiGroupesUtilisateurs::TXiGroupesUtilisateurs() { IndexNom = DeclarerIndex(true, {u"Nom"}); }
-
-TXiAffectationsGroupesUtilisateurs::TXiAffectationsGroupesUtilisateurs(TXiUtilisateurs* AUtilisateurs,
-                                                                       TXiGroupesUtilisateurs* AGroupes)
-    : FUtilisateurs(AUtilisateurs), FGroupes(AGroupes) {
-  IndexContexteUtilisateur = DeclarerIndex(false, {u"CleContexte", u"NumeroUtilisateur"});
-}
 
 namespace Type_GenreAutorisation {
 

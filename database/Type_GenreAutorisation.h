@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database/Type_GenreUtilisateur.h"
-#include "engine/tables/Xi.h"
+#include "platform/rtl/TypeInfo.h"
 
 namespace ql {
 
@@ -28,16 +28,6 @@ struct TypeGroupeUtilisateurs {
 QL_RECORD(TypeGroupeUtilisateurs, Ident, Nom, Autorisations, Droits, DeconnexionAuto, DelaiDeconnexion, Synchronise,
           NumeroVeraDud)
 
-// The groups, with the number of the administrators' group and an index on the name.
-class TXiGroupesUtilisateurs : public TXiClientServeur<TypeGroupeUtilisateurs> {
-  QL_CLASS(TXiGroupesUtilisateurs, TXiClientServeur<TypeGroupeUtilisateurs>)
-
- public:
-  TXiGroupesUtilisateurs();
-  Cardinal NumeroGroupeAdministrateurs = 0;
-  TIndexComparaison<TypeGroupeUtilisateurs>* IndexNom;  // U (Nom)
-};
-
 // A user's group for a context key (given by the caller).
 struct TypeAffectationGroupeUtilisateurs {
   Cardinal Ident = 0;
@@ -47,20 +37,8 @@ struct TypeAffectationGroupeUtilisateurs {
 };
 QL_RECORD(TypeAffectationGroupeUtilisateurs, Ident, CleContexte, NumeroUtilisateur, NumeroGroupe)
 
-// The assignments, over the users and groups tables they name.
-class TXiAffectationsGroupesUtilisateurs : public TXiClientServeur<TypeAffectationGroupeUtilisateurs> {
-  QL_CLASS(TXiAffectationsGroupesUtilisateurs, TXiClientServeur<TypeAffectationGroupeUtilisateurs>)
-
- public:
-  TXiAffectationsGroupesUtilisateurs(TXiUtilisateurs* AUtilisateurs, TXiGroupesUtilisateurs* AGroupes);
-  TXiUtilisateurs* Utilisateurs() const { return FUtilisateurs; }
-  TXiGroupesUtilisateurs* Groupes() const { return FGroupes; }
-  TIndexComparaison<TypeAffectationGroupeUtilisateurs>* IndexContexteUtilisateur;  // (CleContexte, NumeroUtilisateur)
-
- private:
-  TXiUtilisateurs* FUtilisateurs;
-  TXiGroupesUtilisateurs* FGroupes;
-};
+class TXiGroupesUtilisateurs;
+class TXiAffectationsGroupesUtilisateurs;
 
 namespace Type_GenreAutorisation {
 bool LireGroupeUtilisateurs(const TXiGroupesUtilisateurs& ATable, Cardinal ANumero, TypeGroupeUtilisateurs& AGroupe);

@@ -1,10 +1,9 @@
 #include "database/Type_GenreUtilisateur.h"
 
+#include "database/BaseUtilisateurs.h"
 #include "tables/OutilsTables.h"
 
 namespace ql {
-
-TXiUtilisateurs::TXiUtilisateurs() { IndexLogin = DeclarerIndex(true, {u"LoginUtilisateur"}); }
 
 namespace Type_GenreUtilisateur {
 

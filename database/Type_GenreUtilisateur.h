@@ -1,8 +1,8 @@
-// The users of the user-administration base (outside this program: the table here is the form
-// in which it gives them) and the look-ups on them.
+// The users of the user-administration base (outside this program: database/BaseUtilisateurs has
+// its tables in the form in which it gives them), their kinds and the look-ups on them.
 #pragma once
 
-#include "engine/tables/Xi.h"
+#include "platform/rtl/TypeInfo.h"
 #include "tables/Type_LoginCrypte.h"
 #include "tables/Type_MotDePasseCrypte.h"
 
@@ -27,16 +27,7 @@ struct TypeUtilisateur {
 QL_RECORD(TypeUtilisateur, Ident, GenreUtilisateur, NomUtilisateur, LoginUtilisateur, MotDePasse, MDPModifiable,
           AdminPotentiel, Email, IdentifiantLDAP, Synchronise, NumeroVeraDud)
 
-// The users, with the numbers of the two reserved users and an index on the login.
-class TXiUtilisateurs : public TXiClientServeur<TypeUtilisateur> {
-  QL_CLASS(TXiUtilisateurs, TXiClientServeur<TypeUtilisateur>)
-
- public:
-  TXiUtilisateurs();
-  Cardinal NumeroSuperUtilisateur = 0;
-  Cardinal NumeroSecondUtilisateurReserve = 0;
-  TIndexComparaison<TypeUtilisateur>* IndexLogin;  // U (LoginUtilisateur), logins by their clear texts
-};
+class TXiUtilisateurs;
 
 namespace Type_GenreUtilisateur {
 bool LireUtilisateur(const TXiUtilisateurs& ATable, Cardinal ANumero, TypeUtilisateur& AUtilisateur);

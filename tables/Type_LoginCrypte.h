@@ -5,13 +5,11 @@
 #include <array>
 
 #include "foundation/serialization/BaseComparer.h"
+#include "foundation/stores/LoginCrypte.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
 
-struct TypeLoginCrypte {
-  std::array<Byte, 68> FValeurCryptee{};
-};
 static_assert(sizeof(TypeLoginCrypte) == 68);
 QL_RECORD(TypeLoginCrypte, FValeurCryptee)
 

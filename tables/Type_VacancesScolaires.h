@@ -6,6 +6,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/String.h"
+#include "foundation/stores/Types_ParametreAbsence.h"
 #include "platform/rtl/TypeInfo.h"
 
 namespace ql {
@@ -45,10 +46,5 @@ QL_RECORD(TypePlageVacances, DateDebut, DateFin)
 // In the order of the file.
 using TypeTableauVacancesScolaires = std::vector<TypePlageVacances>;
 
-struct TypeDatePeriode {
-  TDateTime Debut;
-  TDateTime Fin;
-};
-QL_RECORD(TypeDatePeriode, Debut, Fin)
 
 }  // namespace ql

@@ -5,31 +5,10 @@
 #include <array>
 
 #include "foundation/core/ObjetInterfacable.h"
+#include "database/Type_GenreUtilisateur.h"
 #include "foundation/stores/AssociationLoginHexaObjet.h"
 
 namespace ql {
-
-// A password in its 28-byte scrambled form.
-struct TypeMotDePasseCrypte {
-  std::array<Byte, 28> Octets{};
-  bool operator==(const TypeMotDePasseCrypte&) const = default;
-};
-
-enum class TypeGenreUtilisateur : Byte { GU_SuperUtilisateur, GU_Invite, GU_ENT, GU_SSO, GU_Standard };
-
-struct TypeUtilisateur {
-  Cardinal Ident = 0;
-  TypeGenreUtilisateur GenreUtilisateur = TypeGenreUtilisateur::GU_Standard;
-  String NomUtilisateur;
-  TypeLoginCrypte LoginUtilisateur;
-  TypeMotDePasseCrypte MotDePasse;
-  bool MDPModifiable = false;
-  bool AdminPotentiel = false;
-  String Email;
-  String IdentifiantLDAP;
-  bool Synchronise = false;
-  Cardinal NumeroVeraDud = 0;
-};
 
 // What the manager reads of a base; implemented by the layer that owns the users table.
 struct IAccesBaseUtilisateurs : virtual IInterface {

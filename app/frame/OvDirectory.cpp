@@ -54,7 +54,7 @@ void Copier(StringView ASource, StringView ADestination, IProgression* AProgress
     if (e.Genre == TypeEntreeDossier::tedFichier) {
       if (!DirectoryExists(ADestination)) ForceDirectories(ADestination);
       if (!FileExists(destination)) CopyFile(source, destination, true);
-      if (AProgression) AProgression->Avancer();
+      if (AProgression) AProgression->Avancer(1);
     } else if (SousDossierVisible(e)) {
       // A destination inside the source is not copied into itself again.
       if (EstDans(source, ARacineDestination)) continue;

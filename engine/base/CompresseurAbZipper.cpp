@@ -83,7 +83,7 @@ Integer TCompresseurAbZipper::AjouterFichiersAvecFiltre(const String& ARepertoir
   if (FBaseDirectory.empty() || Pos(FBaseDirectory, dossier) == 0)
     dossier = TPath::Make(FBaseDirectory, dossier);
   // The maximum covers the whole walk, so the value never passes it.
-  if (FProgression) FProgression->SetMaximum(CompterFichiers(dossier, AFiltre, ANomsExclus));
+  if (FProgression) FProgression->SetValeurMax(CompterFichiers(dossier, AFiltre, ANomsExclus));
   return AjouterDossier(dossier, AFiltre, AAvecBaseDirectory, ANomsExclus);
 }
 
@@ -99,7 +99,7 @@ Integer TCompresseurAbZipper::AjouterDossier(const String& ADossier, const Strin
     } else if (e.Genre == TypeEntreeDossier::tedFichier && AjouterFichier(chemin, AAvecBaseDirectory, String())) {
       ++n;
       ++FNombreFichiersArchives;
-      if (FProgression) FProgression->Avancer();
+      if (FProgression) FProgression->Avancer(1);
     }
   }
   return n;
@@ -131,7 +131,7 @@ bool TCompresseurAbZipper::AjouterFichierDepuisStream(const String& ANomFichier,
 void TCompresseurAbZipper::SetProgression(IProgression* AProgression) {
   FProgression = AProgression;
   if (!FProgression) return;
-  FProgression->SetMinimum(0);
+  FProgression->SetValeurMin(0);
   FProgression->SetValeur(0);
   FProgression->SetOptions(TOvPatienceOptions{TOvPatienceOption::OvPOChiffreProgression});
 }

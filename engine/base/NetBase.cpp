@@ -828,7 +828,7 @@ void TNetBase::InitialiserProgression(IProgression* progression) {
     texte = Format(u"Lecture de la base %s", {FNomFichier});
   progression->SetTexte(texte);
   progression->SetValeur(0);
-  progression->SetMaximum(GetNombreFichiers() + GetNombreTables());
+  progression->SetValeurMax(GetNombreFichiers() + GetNombreTables());
   progression->Afficher();
 }
 
@@ -883,7 +883,7 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* fournisseur, IProgression* p
             if (table->GetTable()) lues.push_back(table->GetTable()->ClassType());
         }
         AjouterErreurAuResultat(resultat.get(), erreur, String(RS_ErreurLectureBase));
-        if (progression) progression->Avancer();
+        if (progression) progression->Avancer(1);
       }
     } catch (...) {
       fournisseur->Restaurer(GetFichiers());
@@ -1322,7 +1322,7 @@ void TNetBase::EcrireFichiers(IBinaryFormatter* cible, IProgression* progression
   try {
     if (progression) {
       progression->SetValeur(0);
-      progression->SetMaximum(GetNombreFichiers() + GetNombreTables());
+      progression->SetValeurMax(GetNombreFichiers() + GetNombreTables());
     }
     if (!cible)
       OuvrirFichiers({FModeOuverture == TypeModeOuvertureFichier::GOF_Aucun
@@ -1333,7 +1333,7 @@ void TNetBase::EcrireFichiers(IBinaryFormatter* cible, IProgression* progression
       IPtr<IResultat> resultat;
       fichier->Ecrire(cible, progression, resultat, true);
       AjouterErreurAuResultat(resultat.get(), erreur, entete);
-      if (progression) progression->Avancer();
+      if (progression) progression->Avancer(1);
     }
     // A write that gathered errors is not complete: the base still counts as modified.
     if (!EstDansEtat(EtatsNetBase::SessionMaintenue) && !erreur) GetSessionDeTravail()->Fermer();

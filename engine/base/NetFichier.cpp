@@ -449,7 +449,7 @@ void TNetFichier::Lire(IProgression* progression, IProgression* notifiant,
     LireEntete(erreur);
     AjouterErreurAuResultat(erreur.get(), resultat, entete);
     if (progression && lectureFlux && parametres && base)
-      progression->SetMaximum(base->GetNombreEtapesLecture());
+      progression->SetValeurMax(base->GetNombreEtapesLecture());
     IPtr<IResultat> donnees;
     LireDonnees(progression, notifiant, donnees);
     AjouterErreurAuResultat(donnees.get(), resultat, entete);
@@ -484,7 +484,7 @@ void TNetFichier::LireDonnees(IProgression* progression, IProgression* notifiant
       if (donnee) FDonneesLues.push_back(donnee);
       if (donnee && progression) progression->SetTexte(donnee->GetNom());
       AjouterErreurAuResultat(erreur.get(), resultat, entete);
-      if (notifiant) notifiant->Avancer();
+      if (notifiant) notifiant->Avancer(1);
     }
   } catch (EExceptionAbandonLecture& e) {
     AjouterErreurAuResultat(e.GetResultat().get(), resultat, entete);
@@ -540,7 +540,7 @@ void TNetFichier::EcrireDonnees(IProgression* notifiant, IPtr<IResultat>& result
       IPtr<IErreur> erreur;
       FFormatterEcriture->EcrireNetDonnee(donnee, erreur);
       AjouterErreurAuResultat(erreur.get(), resultat, entete);
-      if (notifiant) notifiant->Avancer();
+      if (notifiant) notifiant->Avancer(1);
     }
   } catch (std::exception&) {
     RelancerAvecResultat<EExceptionEcritureFichier>(resultat, entete);

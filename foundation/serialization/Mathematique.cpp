@@ -140,13 +140,13 @@ Integer TMethodesMathematique::PartieEntiere(Double AReel) {
   return r;
 }
 
-Integer TMethodesMathematique::ReelEnEntier(TypeArrondi AArrondi, Double AReel) {
+Integer TMethodesMathematique::ReelEnEntier(Mathematique::TypeArrondi AArrondi, Double AReel) {
   switch (AArrondi) {
-    case TypeArrondi::ArrondiParDefaut:
+    case Mathematique::TypeArrondi::ArrondiParDefaut:
       return PartieEntiere(AReel);
-    case TypeArrondi::ArrondiAuPlusProche:
+    case Mathematique::TypeArrondi::ArrondiAuPlusProche:
       return PartieEntiere(AReel + 0.5);
-    case TypeArrondi::ArrondiParExces:
+    case Mathematique::TypeArrondi::ArrondiParExces:
       return -PartieEntiere(-AReel);
   }
   // An unknown rounding kind: nearest integer, half to even, kept within the markers.

@@ -7,7 +7,10 @@
 
 namespace ql {
 
+namespace Mathematique {
+// Named through its unit: the grade tables have a rounding kind of the same name.
 enum class TypeArrondi : Byte { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
+}  // namespace Mathematique
 
 class TMethodesMathematique : public TClasseNonInstanciable {
   QL_CLASSE_STATIQUE(TMethodesMathematique, TClasseNonInstanciable)
@@ -31,7 +34,7 @@ class TMethodesMathematique : public TClasseNonInstanciable {
   static bool EstNombrePremier(Cardinal ANombre);
   // Raises EInvalidOperation for NaN, which has no integer part.
   static Integer PartieEntiere(Double AReel);
-  static Integer ReelEnEntier(TypeArrondi AArrondi, Double AReel);
+  static Integer ReelEnEntier(Mathematique::TypeArrondi AArrondi, Double AReel);
   static Double EntierEnReel(Integer AEntier);
   static Word Crc16(const void* ABuffer, Cardinal ATaille);
   static Cardinal Crc32(const void* ABuffer, Cardinal ATaille);

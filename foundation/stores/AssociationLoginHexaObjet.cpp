@@ -15,8 +15,8 @@ namespace AssociationLoginHexaObjet {
 namespace {
 
 Integer ComparerOctets(const TypeLoginCrypte& a, const TypeLoginCrypte& b) {
-  const auto c = std::lexicographical_compare_three_way(a.Octets.begin(), a.Octets.end(),
-                                                        b.Octets.begin(), b.Octets.end());
+  const auto c = std::lexicographical_compare_three_way(a.FValeurCryptee.begin(), a.FValeurCryptee.end(),
+                                                        b.FValeurCryptee.begin(), b.FValeurCryptee.end());
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
@@ -39,12 +39,12 @@ TypeLoginCrypte LoginCrypteDepuisHexa(StringView hexa) {
   const auto erreur = [&hexa]() {
     return EConvertError(Format(u"'%s' n'est pas un login crypté en hexadécimal", {hexa}));
   };
-  if (hexa.size() != 2 * login.Octets.size()) throw erreur();
-  for (std::size_t i = 0; i < login.Octets.size(); ++i) {
+  if (hexa.size() != 2 * login.FValeurCryptee.size()) throw erreur();
+  for (std::size_t i = 0; i < login.FValeurCryptee.size(); ++i) {
     const Integer fort = Chiffre(hexa[2 * i]);
     const Integer faible = Chiffre(hexa[2 * i + 1]);
     if (fort < 0 || faible < 0) throw erreur();
-    login.Octets[i] = static_cast<Byte>(fort << 4 | faible);
+    login.FValeurCryptee[i] = static_cast<Byte>(fort << 4 | faible);
   }
   return login;
 }

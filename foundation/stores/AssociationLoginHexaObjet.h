@@ -11,14 +11,9 @@
 #include <utility>
 
 #include "foundation/containers/TemplateAssociation.h"
+#include "foundation/stores/LoginCrypte.h"
 
 namespace ql {
-
-// A login in its 68-byte scrambled form.
-struct TypeLoginCrypte {
-  std::array<Byte, 68> Octets{};
-  bool operator==(const TypeLoginCrypte&) const = default;
-};
 
 // -1, 0 or 1.
 using TProcedureComparaisonLogins =

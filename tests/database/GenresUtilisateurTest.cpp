@@ -2,6 +2,7 @@
 // of a group, of a user and of a user's authorisation kind.
 #include <gtest/gtest.h>
 
+#include "database/BaseUtilisateurs.h"
 #include "database/Type_GenreAutorisation.h"
 #include "database/Type_GenreUtilisateur.h"
 #include "database/Type_RessourceEx.h"

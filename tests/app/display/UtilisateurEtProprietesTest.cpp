@@ -38,16 +38,16 @@ class TBaseEssai : public TObjetInterfacable, public virtual IAccesBaseUtilisate
   bool ADroit(Cardinal n, Integer droit) override { return n == 2 && droit == 7; }
   TypeLoginCrypte CrypterLogin(StringView l) override { return Login(l.empty() ? 0 : Byte(l[0])); }
   String DecrypterMotDePasse(const TypeMotDePasseCrypte& m) override {
-    return String(1, static_cast<Char>(m.Octets[0]));
+    return String(1, static_cast<Char>(m.FValeurCryptee[0]));
   }
   static TypeLoginCrypte Login(Byte b) {
     TypeLoginCrypte l;
-    l.Octets[0] = b;
+    l.FValeurCryptee[0] = b;
     return l;
   }
   static TypeMotDePasseCrypte MotDePasse(Byte b) {
     TypeMotDePasseCrypte m;
-    m.Octets[0] = b;
+    m.FValeurCryptee[0] = b;
     return m;
   }
 

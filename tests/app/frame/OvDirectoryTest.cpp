@@ -50,13 +50,15 @@ class TProgressionComptee : public TObjetInterfacable, public virtual IProgressi
   QL_CLASS(TProgressionComptee, TObjetInterfacable)
  public:
   TProgressionComptee() : TObjetInterfacable(false) {}
-  void SetTexte(const String&) override {}
-  void SetTexteSecondaire(const String&) override {}
-  void SetValeur(Integer) override {}
-  void SetMinimum(Integer) override {}
-  void SetMaximum(Integer) override {}
-  void Avancer() override { ++Pas; }
+  bool Interrompu() override { return false; }
+  void SetTexte(StringView) override {}
+  void SetTexteInfoProgression(StringView) override {}
+  void SetValeur(Cardinal) override {}
+  void SetValeurMin(Cardinal) override {}
+  void SetValeurMax(Cardinal) override {}
+  void Avancer(Cardinal v) override { Pas += Integer(v); }
   void SetOptions(TOvPatienceOptions) override {}
+  TOvPatienceOptions GetOptions() override { return {}; }
   void Afficher() override {}
   void Masquer() override {}
   Integer Pas = 0;

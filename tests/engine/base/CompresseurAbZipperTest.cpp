@@ -23,13 +23,15 @@ class TProgressionEssai : public TObjetInterfacable, public IProgression {
 
  public:
   TProgressionEssai() : TObjetInterfacable(true) {}
-  void SetTexte(const String&) override {}
-  void SetTexteSecondaire(const String&) override {}
-  void SetValeur(Integer v) override { Valeur = v; }
-  void SetMinimum(Integer v) override { Minimum = v; }
-  void SetMaximum(Integer v) override { Maximum = v; }
-  void Avancer() override { ++Valeur; }
+  bool Interrompu() override { return false; }
+  void SetTexte(StringView) override {}
+  void SetTexteInfoProgression(StringView) override {}
+  void SetValeur(Cardinal v) override { Valeur = Integer(v); }
+  void SetValeurMin(Cardinal v) override { Minimum = Integer(v); }
+  void SetValeurMax(Cardinal v) override { Maximum = Integer(v); }
+  void Avancer(Cardinal v) override { Valeur += Integer(v); }
   void SetOptions(TOvPatienceOptions o) override { Options = o; }
+  TOvPatienceOptions GetOptions() override { return Options; }
   void Afficher() override {}
   void Masquer() override {}
 

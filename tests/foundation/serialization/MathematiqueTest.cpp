@@ -124,12 +124,12 @@ TEST(MathematiqueTest, PartieEntiereEtArrondis) {
   EXPECT_EQ(M::PartieEntiere(std::numeric_limits<double>::infinity()), 2147483647);
   EXPECT_THROW(M::PartieEntiere(std::nan("")), EInvalidOperation);
 
-  EXPECT_EQ(M::ReelEnEntier(TypeArrondi::ArrondiParExces, 1.2), 2);
-  EXPECT_EQ(M::ReelEnEntier(TypeArrondi::ArrondiParExces, -1.2), -1);
-  EXPECT_EQ(M::ReelEnEntier(TypeArrondi::ArrondiAuPlusProche, 2.5), 3);
-  EXPECT_EQ(M::ReelEnEntier(TypeArrondi::ArrondiAuPlusProche, -2.5), -2);
-  EXPECT_EQ(M::ReelEnEntier(TypeArrondi::ArrondiParDefaut, 2.9), 2);
-  EXPECT_EQ(M::ReelEnEntier(static_cast<TypeArrondi>(7), 2.5), 2);  // half to even
+  EXPECT_EQ(M::ReelEnEntier(Mathematique::TypeArrondi::ArrondiParExces, 1.2), 2);
+  EXPECT_EQ(M::ReelEnEntier(Mathematique::TypeArrondi::ArrondiParExces, -1.2), -1);
+  EXPECT_EQ(M::ReelEnEntier(Mathematique::TypeArrondi::ArrondiAuPlusProche, 2.5), 3);
+  EXPECT_EQ(M::ReelEnEntier(Mathematique::TypeArrondi::ArrondiAuPlusProche, -2.5), -2);
+  EXPECT_EQ(M::ReelEnEntier(Mathematique::TypeArrondi::ArrondiParDefaut, 2.9), 2);
+  EXPECT_EQ(M::ReelEnEntier(static_cast<Mathematique::TypeArrondi>(7), 2.5), 2);  // half to even
 }
 
 TEST(MathematiqueTest, EntierEnReelDonneLesInfinis) {

@@ -13,14 +13,14 @@ namespace {
 // A stand-in for the login type: the clear text XOR 0x5A, zero-padded to 68 bytes.
 TypeLoginCrypte Crypter(const std::string& clair) {
   TypeLoginCrypte l;
-  for (std::size_t i = 0; i < clair.size(); ++i) l.Octets[i] = static_cast<Byte>(clair[i]);
-  for (Byte& o : l.Octets) o ^= 0x5A;
+  for (std::size_t i = 0; i < clair.size(); ++i) l.FValeurCryptee[i] = static_cast<Byte>(clair[i]);
+  for (Byte& o : l.FValeurCryptee) o ^= 0x5A;
   return l;
 }
 
 String Clair(const TypeLoginCrypte& l) {
   String s;
-  for (Byte o : l.Octets) {
+  for (Byte o : l.FValeurCryptee) {
     if ((o ^ 0x5A) == 0) break;
     s += static_cast<Char>(o ^ 0x5A);
   }
@@ -29,7 +29,7 @@ String Clair(const TypeLoginCrypte& l) {
 
 String Hexa(const std::string& clair) {
   String h;
-  for (Byte o : Crypter(clair).Octets) h += IntToHex(o, 2);
+  for (Byte o : Crypter(clair).FValeurCryptee) h += IntToHex(o, 2);
   return h;
 }
 
