@@ -766,6 +766,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationStageMaitreDeStage>(maitres, stages);
     Ajouter<TXiRelationStageProfesseur>(professeursEcole, stages);
     Ajouter<TXiSuiviStage>(lettresTypes, nullptr, maitres, nullptr, smsTypes, stages);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreIndividuMessage::GIM_MaitreDeStage, maitres);
+    });
     // Rights precisions and internship-session dates.
     Ajouter<TXiPrecisionDroit>(autorisations, copiesGroupe, copiesUtilisateur, cours, professeursEcole, salles);
     Ajouter<TXiDatesSession>(sessionsStage);
