@@ -203,6 +203,7 @@
 #include "tables/TableKel_RelationEleveService.h"
 #include "tables/TableKel_RelationNiveauMetaMatiere.h"
 #include "tables/TableKel_RelationProfMetaMatiere.h"
+#include "tables/TableKel_RelationEleveSousItem.h"
 #include "tables/TableKel_AbsenceRessource.h"
 #include "tables/TableKel_AnnulationCours.h"
 #include "tables/TableKel_ControleDemiPension.h"
@@ -566,6 +567,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreIndividu::tGI_ProfesseurHistorique, professeursHistoriques);
     });
+    // Pupils' results on sub-items.
+    Ajouter<TXiRelationEleveSousItem>(eleves, niveauxAcquisition, personnels, professeursEcole, professeursHistoriques,
+                                      relationsElevePilier, sousItems);
     // Staff absences, course cancellations and substitutions.
     auto* motifsAbsenceRessource = Ajouter<TXiMotifAbsenceRessource>();
     auto* absencesRessource = Ajouter<TXiAbsenceRessource>(classes, motifsAbsenceRessource, parties, professeursEcole);
@@ -762,6 +766,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationStageMaitreDeStage>(maitres, stages);
     Ajouter<TXiRelationStageProfesseur>(professeursEcole, stages);
     Ajouter<TXiSuiviStage>(lettresTypes, nullptr, maitres, nullptr, smsTypes, stages);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreIndividuMessage::GIM_MaitreDeStage, maitres);
+    });
     // Rights precisions and internship-session dates.
     Ajouter<TXiPrecisionDroit>(autorisations, copiesGroupe, copiesUtilisateur, cours, professeursEcole, salles);
     Ajouter<TXiDatesSession>(sessionsStage);
@@ -1071,6 +1078,9 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationNiveauMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau"}},
       {u"TXiRelationEleveService", {u"NumeroEleve", u"NumeroRelationPeriodeNotationService"}},
       {u"TXiRelationProfMetaMatiere", {u"NumeroMetaMatiere", u"NumeroNiveau", u"NumeroProfesseur"}},
+      {u"TXiRelationEleveSousItem",
+       {u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroRelationElevePilier", u"NumeroSousItem",
+        u"NumeroIndividu"}},
       {u"TXiRelationElevePilierDeCompetence",
        {u"NumeroEleve", u"NumeroNiveauDAcquisition", u"NumeroPalier", u"NumeroPilierDeCompetence", u"NumeroService"}},
       {u"TXiInfosBrevetEleve",
