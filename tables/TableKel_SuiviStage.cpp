@@ -2,6 +2,8 @@
 
 #include "tables/OutilsTables.h"
 #include "tables/TableKel_LettreType.h"
+#include "tables/TableKel_LieuDossier.h"
+#include "tables/TableKel_ObjetDossier.h"
 #include "tables/TableKel_SMSType.h"
 #include "tables/TableKel_MaitreDeStage.h"
 #include "tables/TableKel_Stage.h"
@@ -10,8 +12,8 @@ namespace ql {
 using namespace OutilsTables;
 using TSuiviS = TypeSuiviStage;
 
-TXiSuiviStage_Base::TXiSuiviStage_Base(TXiLettreType* ALettresTypes, TXiClientServeur_* ALieuxDossier,
-                                       TXiMaitreDeStage* AMaitres, TXiClientServeur_* AObjetsDossier,
+TXiSuiviStage_Base::TXiSuiviStage_Base(TXiLettreType* ALettresTypes, TXiLieuDossier* ALieuxDossier,
+                                       TXiMaitreDeStage* AMaitres, TXiObjetDossier* AObjetsDossier,
                                        TXiSMSType* ASMSTypes, TXiStage* AStages)
     : FLettresTypes(ALettresTypes),
       FLieuxDossier(ALieuxDossier),

@@ -10,7 +10,9 @@
 namespace ql {
 
 class TXiLettreType;
+class TXiLieuDossier;
 class TXiMaitreDeStage;
+class TXiObjetDossier;
 class TXiSMSType;
 class TXiStage;
 
@@ -28,14 +30,12 @@ struct TypeSuiviStage {
 QL_RECORD(TypeSuiviStage, Ident, NumeroStage, NumeroObjetDossier, Date, NumeroLieuDossier, Commentaire,
           NumeroLettreType, NumeroSMSType, NumeroMaitreDeStage)
 
-// The file places and objects belong to the school-life tables, not built yet: they are taken as
-// tables of any kind.
 class TXiSuiviStage_Base : public TXiClientServeur<TypeSuiviStage> {
   QL_CLASS(TXiSuiviStage_Base, TXiClientServeur<TypeSuiviStage>)
 
  public:
-  TXiSuiviStage_Base(TXiLettreType* ALettresTypes, TXiClientServeur_* ALieuxDossier, TXiMaitreDeStage* AMaitres,
-                     TXiClientServeur_* AObjetsDossier, TXiSMSType* ASMSTypes, TXiStage* AStages);
+  TXiSuiviStage_Base(TXiLettreType* ALettresTypes, TXiLieuDossier* ALieuxDossier, TXiMaitreDeStage* AMaitres,
+                     TXiObjetDossier* AObjetsDossier, TXiSMSType* ASMSTypes, TXiStage* AStages);
   void DeclarerReferences() override;
 
   std::vector<Cardinal> ListeParLettreType(Cardinal ALettre);
@@ -43,9 +43,9 @@ class TXiSuiviStage_Base : public TXiClientServeur<TypeSuiviStage> {
 
  protected:
   TXiLettreType* FLettresTypes;
-  TXiClientServeur_* FLieuxDossier;
+  TXiLieuDossier* FLieuxDossier;
   TXiMaitreDeStage* FMaitres;
-  TXiClientServeur_* FObjetsDossier;
+  TXiObjetDossier* FObjetsDossier;
   TXiSMSType* FSMSTypes;
   TXiStage* FStages;
   using TIndex = TIndexComparaison<TypeSuiviStage>;

@@ -754,7 +754,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiSMSEnvoye>(smsTypes);
     // Internships (the follow-up's letter and SMS templates, file places and objects are not
     // built yet).
-    // Internships (the follow-up's file places and objects are not built yet).
+    // Internships.
     auto* sujetsStage = Ajouter<TXiSujetDeStage>();
     auto* typesStage = Ajouter<TXiTypeDeStage>();
     auto* offres = Ajouter<TXiOffreDeStage>(entreprises, sujetsStage, typesStage);
@@ -765,7 +765,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* maitres = Ajouter<TXiMaitreDeStage>(authentifiants, civilites, coordonnees, entreprises, fonctionsEntreprise);
     Ajouter<TXiRelationStageMaitreDeStage>(maitres, stages);
     Ajouter<TXiRelationStageProfesseur>(professeursEcole, stages);
-    Ajouter<TXiSuiviStage>(lettresTypes, nullptr, maitres, nullptr, smsTypes, stages);
+    Ajouter<TXiSuiviStage>(lettresTypes, lieuxDossier, maitres, objetsDossier, smsTypes, stages);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreIndividuMessage::GIM_MaitreDeStage, maitres);
     });

@@ -12,6 +12,8 @@
 #include "tables/TableKel_MaitreDeStage.h"
 #include "tables/TableKel_OffreDeStage.h"
 #include "tables/TableKel_PrecisionDroit.h"
+#include "tables/TableKel_LieuDossier.h"
+#include "tables/TableKel_ObjetDossier.h"
 #include "tables/TableKel_SMSType.h"
 #include "tables/TableKel_RelationSessionDeStageRessource.h"
 #include "tables/TableKel_RelationStageMaitreDeStage.h"
@@ -155,11 +157,11 @@ class StagesTest : public ::testing::Test, protected TReunionsEssai {
       CreerPossede<TXiRelationStageMaitreDeStage>(Maitres.get(), Stages.get());
   Possede<TXiRelationStageProfesseur> LiensProfs =
       CreerPossede<TXiRelationStageProfesseur>(Professeurs.get(), Stages.get());
-  // The school-life file objects are not built yet: a plain table stands for them.
-  Possede<TXiSujetDeStage> Objets = CreerPossede<TXiSujetDeStage>();
+  Possede<TXiObjetDossier> Objets = CreerPossede<TXiObjetDossier>();
+  Possede<TXiLieuDossier> Lieux = CreerPossede<TXiLieuDossier>();
   Possede<TXiSMSType> SMSTypes = CreerPossede<TXiSMSType>();
   Possede<TXiSuiviStage> Suivis =
-      CreerPossede<TXiSuiviStage>(nullptr, nullptr, Maitres.get(), Objets.get(), SMSTypes.get(), Stages.get());
+      CreerPossede<TXiSuiviStage>(nullptr, Lieux.get(), Maitres.get(), Objets.get(), SMSTypes.get(), Stages.get());
   Possede<TXiDatesSession> DatesSessions = CreerPossede<TXiDatesSession>(Sessions.get());
   Cardinal EnEntreprise = 0, Entreprise = 0, Autre = 0, Sujet = 0, Eleve = 0, Eleve2 = 0;
 };
@@ -410,7 +412,7 @@ TEST_F(StagesTest, TuteursReferentsEtSuivi) {
   EXPECT_EQ(LiensProfs->ListeProfesseursExtraitsAvecStage(), V{p1});
 
   // Follow-up, by date; the object is required.
-  TypeSujetDeStage objet{};
+  TypeObjetDossier objet{};
   objet.Libelle = u"Visite";
   const Cardinal visite = Objets->Creer(objet);
   EXPECT_EQ(Suivis->NouvelArticle().NumeroLettreType, 0u);
@@ -440,7 +442,15 @@ TEST_F(StagesTest, TuteursReferentsEtSuivi) {
   EXPECT_THROW(Suivis->Modifier(s1, parSMS), EExceptionReferencementInvalide);
   EXPECT_EQ(Suivis->ListeParSMSType(rappel), V{s1});
   EXPECT_THROW(SMSTypes->Supprimer(rappel), EExceptionReferencementArticleSurSuppression);
-  EXPECT_EQ(Suivis->ListeParLieuDossier(0).size(), 2u);
+  TypeLieuDossier l{};
+  l.Nom = u"Entreprise";
+  const Cardinal lieu = Lieux->Creer(l);
+  Suivis->Lire(s2, parSMS);
+  parSMS.NumeroLieuDossier = lieu;
+  Suivis->Modifier(s2, parSMS);
+  EXPECT_EQ(Suivis->ListeParLieuDossier(lieu), V{s2});
+  EXPECT_THROW(Lieux->Supprimer(lieu), EExceptionReferencementArticleSurSuppression);
+  EXPECT_EQ(Suivis->ListeParLieuDossier(0), V{s1});
   EXPECT_THROW(Objets->Supprimer(visite), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(Maitres->Supprimer(m1), EExceptionReferencementArticleSurSuppression);
 }
