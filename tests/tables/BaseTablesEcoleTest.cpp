@@ -648,12 +648,11 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationProfesseurProfesseurGEP>(professeursEcole, professeurs);
     Ajouter<TXiAlternanceGEP>();
     Ajouter<TXiConstanteGEP>();
-    // History of pupils and classes, earlier years and teachers' grade files (the teachers kept
-    // for the history are another group's table: none yet).
+    // History of pupils and classes, earlier years and teachers' grade files.
     auto* elevesHistorique = Ajouter<TXiEleveHistorique>();
     auto* classesHistorique = Ajouter<TXiClasseHistorique>(niveaux);
     Ajouter<TXiHistorique>(classes, classesHistorique, eleves, elevesHistorique, etablissements, matieres,
-                           metaMatieres, niveaux, professeursEcole, nullptr);
+                           metaMatieres, niveaux, professeursEcole, professeursHistoriques);
     Ajouter<TXiAnneePrecedente>();
     Ajouter<TXiBasesProfesseurs>(professeursEcole);
     // Correspondences, the base's log and import reports.
@@ -675,6 +674,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreEleveHistorique::EH_Eleve, eleves);
       AAssoc.Declarer(TypeGenreEleveHistorique::EH_EleveHistorique, elevesHistorique);
       AAssoc.Declarer(TypeGenreProfesseurHistorique::PH_Professeur, professeursEcole);
+      AAssoc.Declarer(TypeGenreProfesseurHistorique::PH_ProfesseurHistorique, professeursHistoriques);
       AAssoc.Declarer(TypeGenreClasseHistorique::CH_Classe, classes);
       AAssoc.Declarer(TypeGenreClasseHistorique::CH_ClasseHistorique, classesHistorique);
       AAssoc.Declarer(TypeCorrespondanceRessourceTym::MatiereTym, matieres);

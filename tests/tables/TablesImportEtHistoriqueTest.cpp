@@ -29,6 +29,7 @@
 #include "tables/TableKel_MEFStat4GEP.h"
 #include "tables/TableKel_MatiereGEP.h"
 #include "tables/TableKel_ModaliteGEP.h"
+#include "tables/TableKel_ProfesseurHistorique.h"
 #include "tables/TableKel_Profession.h"
 #include "tables/TableKel_RelationDivisionMEFGEP.h"
 #include "tables/TableKel_RelationEleveGEPResponsableGEP.h"
@@ -315,6 +316,7 @@ class TablesHistoriqueTest : public ::testing::Test, protected TablesEcoleEssai:
     Associations->Declarer(TypeGenreClasseHistorique::CH_Classe, Classes.get());
     Associations->Declarer(TypeGenreClasseHistorique::CH_ClasseHistorique, ClassesHistorique.get());
     Associations->Declarer(TypeGenreProfesseurHistorique::PH_Professeur, Professeurs.get());
+    Associations->Declarer(TypeGenreProfesseurHistorique::PH_ProfesseurHistorique, ProfesseursHistorique.get());
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
              Historique.get(), ClassesHistorique.get(), Bases.get(), Correspondances.get(), ProfsAHE.get(),
              Options.get(), InspecteursDisciplines.get()}) {
@@ -351,9 +353,10 @@ class TablesHistoriqueTest : public ::testing::Test, protected TablesEcoleEssai:
   Possede<TAssocParGenreValeurEtTable> Associations = CreerPossede<TAssocParGenreValeurEtTable>();
   Possede<TXiEleveHistorique> ElevesHistorique = CreerPossede<TXiEleveHistorique>();
   Possede<TXiClasseHistorique> ClassesHistorique = CreerPossede<TXiClasseHistorique>(Niveaux.get());
+  Possede<TXiProfesseurHistorique> ProfesseursHistorique = CreerPossede<TXiProfesseurHistorique>(Civilites.get());
   Possede<TXiHistorique> Historique = CreerPossede<TXiHistorique>(
       Classes.get(), ClassesHistorique.get(), nullptr, ElevesHistorique.get(), Etablissements.get(), Matieres.get(),
-      Metas.get(), Niveaux.get(), Professeurs.get(), nullptr);
+      Metas.get(), Niveaux.get(), Professeurs.get(), ProfesseursHistorique.get());
   Possede<TXiAnneePrecedente> Annees = CreerPossede<TXiAnneePrecedente>();
   Possede<TXiBasesProfesseurs> Bases = CreerPossede<TXiBasesProfesseurs>(Professeurs.get());
   Possede<TXiCorrespondance> Correspondances =
@@ -419,6 +422,24 @@ TEST_F(TablesHistoriqueTest, LignesEtSelections) {
               2022, Sixieme, GE::EH_EleveHistorique, Dupont, 0, 0, TypeGenreProfesseurHistorique::PH_Professeur, 0,
               GC::CH_ClasseHistorique, ClasseH),
       p2022);
+  // Teachers of the base or kept for the history, as the line's kind says.
+  TypeProfesseurHistorique ph{0, u"MOREAU", u"Paul", 0};
+  const Cardinal moreau = ProfesseursHistorique->Creer(ph);
+  auto ligneProf = [&](TypeGenreProfesseurHistorique AGenre, Cardinal AProf) {
+    return Creer(*Historique, [&](TypeHistorique& h) {
+      h.Annee = 2018;
+      h.GenreEleveHistorique = GE::EH_EleveHistorique;
+      h.NumeroEleve = Dupont;
+      h.GenreProfesseurHistorique = AGenre;
+      h.NumeroProfesseur = AProf;
+    });
+  };
+  const Cardinal avecMoreau = ligneProf(TypeGenreProfesseurHistorique::PH_ProfesseurHistorique, moreau);
+  EXPECT_THROW(ligneProf(TypeGenreProfesseurHistorique::PH_Professeur, moreau), EExceptionReferencementInvalide);
+  EXPECT_EQ(Historique->ListeParGenreProfesseurHistoriqueProfesseur(
+                moreau, TypeGenreProfesseurHistorique::PH_ProfesseurHistorique),
+            std::vector<Cardinal>{avecMoreau});
+  EXPECT_THROW(ProfesseursHistorique->Supprimer(moreau), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(ElevesHistorique->Supprimer(Dupont), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(Historique->Supprimer(p2021), EExceptionReferencementArticleSurSuppression);  // its children
 }
