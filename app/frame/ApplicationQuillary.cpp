@@ -24,6 +24,7 @@
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Systeme.h"
+#include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/Application.h"
 
 namespace ql {
@@ -39,6 +40,12 @@ void TApplicationQuillary::Initialiser() {
       u"Quillary", TypeInfoBaseTypeApplication::IBTA_Quillary, u"Quillary", u"MONOPOSTE"));
   TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationVD::IID},
                                                      static_cast<IInformationApplication*>(information.get()));
+  // The message boxes' captions name the application (and its year) through the service.
+  OvMessages::DefinirLecteurInfoApplication([]() -> std::optional<OvMessages::TInfoApplication> {
+    const auto info = InformationApplication::GetInformationApplication();
+    if (!info) return std::nullopt;
+    return OvMessages::TInfoApplication{info->GetNomApplication(), info->GetAnnee()};
+  });
   TApplicationClientGraphique::Initialiser();
   if (const auto pairs = Interlocuteur::GetGestionnaireInterlocuteurs()) {
     IPtr<IInterlocuteur> local;

@@ -1,6 +1,10 @@
 #include "ui/dialogs/OvFicParametrageOrvane.h"
 
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +15,7 @@
 
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinCtrls.h"
+#include "ui/vcl/Menus.h"
 #include "platform/rtl/Exception.h"
 #include "ui/vcl/BoucleQt.h"
 #include "ui/vcl/PontQt.h"
@@ -146,10 +151,35 @@ void TParametrageOptions::DefinirEditeur(IPtr<IOptionSaisiesDiverses> AEditeur) 
 
 // --- the dialog ---
 
+// The list's size changes, typed keys and context menu requests.
+struct TFiltreListeParametrage : QObject {
+  TOvFicheParametrageOrvane* Fiche = nullptr;
+  QElapsedTimer DerniereTouche;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) {
+      Fiche->ElargirColonnes();
+    } else if (e->type() == QEvent::KeyPress) {
+      const QString t = static_cast<QKeyEvent*>(e)->text();
+      if (!t.isEmpty() && t[0].isPrint()) {
+        Fiche->Taper(PontQt::DepuisQString(t));
+        return true;
+      }
+    } else if (e->type() == QEvent::ContextMenu) {
+      const QPoint p = static_cast<QContextMenuEvent*>(e)->globalPos();
+      Fiche->PopUpListe()->Popup(p.x(), p.y());
+      return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
 TOvFicheParametrageOrvane::TOvFicheParametrageOrvane(TComposant* AOwner, bool AImmediat)
-    : TOvSkinFormArrondie(AOwner), FParametrage(AImmediat) {}
+    : TOvSkinFormArrondie(AOwner), FParametrage(AImmediat), FFiltre(std::make_unique<TFiltreListeParametrage>()) {
+  FFiltre->Fiche = this;
+}
 
 TOvFicheParametrageOrvane::~TOvFicheParametrageOrvane() {
+  if (ListeParam) ListeParam->removeEventFilter(FFiltre.get());
   if (ListeParam)
     for (int i = 0; i < 4; ++i) OvFicParametrageOrvane::LargeursColonnes()[std::size_t(i)] = ListeParam->columnWidth(i);
   FParametrage.DefinirEditeur(nullptr);
@@ -216,6 +246,14 @@ void TOvFicheParametrageOrvane::InitialiserForme() {
     FParametrage.ReinitialiserTout();
     Rafraichir();
   };
+  ListeParam->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListeParam->setContextMenuPolicy(Qt::DefaultContextMenu);
+  ListeParam->installEventFilter(FFiltre.get());
+  FFiltre->DerniereTouche.start();
+  FPopUpListe = Construire<TPopupMenu>(this);
+  TMenuItem* defaut = FPopUpListe->Items()->Add(Construire<TMenuItem>());
+  defaut->Caption = u"Valeur par défaut";
+  defaut->OnClick = [this](TMenuItem*) { ValeurParDefautSelection(); };
   QObject::connect(ListeParam, &QTableWidget::cellDoubleClicked, d, [this](int ligne, int) {
     if (FParametrage.Editer(ligne + 1, this)) Rafraichir();
   });
@@ -251,6 +289,29 @@ void TOvFicheParametrageOrvane::Rafraichir() {
       ListeParam->setItem(ligne - 1, col, item);
     }
   }
+}
+
+void TOvFicheParametrageOrvane::ElargirColonnes() {
+  std::array<Integer, 4> l;
+  for (int i = 0; i < 4; ++i) l[std::size_t(i)] = ListeParam->columnWidth(i);
+  const auto r = OvFicParametrageOrvane::RepartirLargeur(l, ListeParam->contentsRect().width());
+  for (int i = 0; i < 4; ++i) ListeParam->setColumnWidth(i, r[std::size_t(i)]);
+}
+
+void TOvFicheParametrageOrvane::Taper(StringView ATexte) {
+  // Keys typed within a second add up, as the class library's incremental search.
+  if (FFiltre->DerniereTouche.elapsed() > 1000) FFrappe.clear();
+  FFiltre->DerniereTouche.restart();
+  FFrappe += ATexte;
+  const Integer ligne = FParametrage.LigneTapee(FFrappe);
+  if (ligne > 0) ListeParam->selectRow(ligne - 1);
+}
+
+void TOvFicheParametrageOrvane::ValeurParDefautSelection() {
+  std::vector<Integer> lignes;
+  for (const QModelIndex& i : ListeParam->selectionModel()->selectedRows()) lignes.push_back(i.row() + 1);
+  FParametrage.ReinitialiserLignes(lignes);
+  Rafraichir();
 }
 
 bool TOvFicheParametrageOrvane::SaisirValeur(TProprietes::TypeValeurProp&, const String&, const TypeListeString&,

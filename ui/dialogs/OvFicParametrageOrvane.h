@@ -13,6 +13,10 @@
 class QTableWidget;
 
 namespace ql {
+class TPopupMenu;
+}
+
+namespace ql {
 
 class TOvbsSkinButton;
 class TOvbsSkinComboBox;
@@ -82,6 +86,14 @@ class TOvFicheParametrageOrvane : public TOvSkinFormArrondie, public IOptionSais
   // Fills the chooser and the list (the show event's work).
   void Preparer();
   void Rafraichir();
+  // The list's width shared among the columns when they are narrower.
+  void ElargirColonnes();
+  // A typed character: to the first option not below the text typed so far.
+  void Taper(StringView ATexte);
+  // "Valeur par défaut": the selected rows back to their defaults.
+  void ValeurParDefautSelection();
+  // The list's context menu.
+  TPopupMenu* PopUpListe() const { return FPopUpListe; }
   // The value editor of the sets: the program's value-entry dialog is not part of this layer
   // yet, so only Boolean options (which toggle) can be changed.
   bool SaisirValeur(TProprietes::TypeValeurProp& AValeur, const String& ATitre,
@@ -97,6 +109,9 @@ class TOvFicheParametrageOrvane : public TOvSkinFormArrondie, public IOptionSais
 
  private:
   TParametrageOptions FParametrage;
+  TPopupMenu* FPopUpListe = nullptr;  // owned by the dialog
+  String FFrappe;
+  std::unique_ptr<struct TFiltreListeParametrage> FFiltre;
 };
 
 // Modal, for one set: its file read, the dialog's modal result returned.

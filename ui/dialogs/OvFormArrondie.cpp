@@ -71,6 +71,17 @@ Integer CodeZone(const TEtatTestZone& AEtat, TPoint APoint, Integer ADefaut) {
   return code;
 }
 
+Integer BordsDuCode(Integer ACode) {
+  switch (ACode) {
+    case HTLEFT: return 1;
+    case HTTOP: return 2;
+    case HTRIGHT: return 4;
+    case HTBOTTOM: return 8;
+    case HTBOTTOMRIGHT: return 4 | 8;
+    default: return 0;
+  }
+}
+
 Integer PourcentageEchelle(Integer ALargeurTravail, Integer AHauteurTravail, Integer ALargeurForme,
                            Integer AHauteurForme) {
   if (ALargeurForme <= 0 || AHauteurForme <= 0) return 100;
@@ -101,6 +112,24 @@ struct TFiltreFormeArrondie : QObject {
         case QEvent::Show: Forme->Afficher(); break;
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: Forme->ActivationChange(e->type() == QEvent::WindowActivate); break;
+        case QEvent::MouseButtonPress: {
+          // A press on a resizable form's edge resizes it through the window system.
+          auto* m = static_cast<QMouseEvent*>(e);
+          const QPoint p = m->position().toPoint();
+          const Integer bords = OvFormArrondie::BordsDuCode(Forme->CodeZone(
+              {p.x() - Forme->BorderWidth(), p.y() - Forme->BorderWidth() - Forme->HauteurTitre()}));
+          if (m->button() == Qt::LeftButton && bords != 0)
+            if (QWindow* f = Forme->Dialogue()->windowHandle()) {
+              Qt::Edges b;
+              if (bords & 1) b |= Qt::LeftEdge;
+              if (bords & 2) b |= Qt::TopEdge;
+              if (bords & 4) b |= Qt::RightEdge;
+              if (bords & 8) b |= Qt::BottomEdge;
+              f->startSystemResize(b);
+              return true;
+            }
+          break;
+        }
         default: break;
       }
     } else if (e->type() == QEvent::MouseButtonPress &&

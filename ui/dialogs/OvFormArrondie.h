@@ -62,6 +62,10 @@ struct TEtatTestZone {
 // The hit code of a client point after the class library's answer ADefaut.
 Integer CodeZone(const TEtatTestZone& AEtat, TPoint APoint, Integer ADefaut);
 
+// The edges a press resizes for a hit code (bit 0 left, 1 top, 2 right, 3 bottom); 0 for codes
+// that resize nothing.
+Integer BordsDuCode(Integer ACode);
+
 // The percentage by which a shown form is scaled to fit the work area; 100 when it fits.
 Integer PourcentageEchelle(Integer ALargeurTravail, Integer AHauteurTravail, Integer ALargeurForme,
                            Integer AHauteurForme);

@@ -70,10 +70,8 @@ String NomExecutable() {
 }
 String Caption(const TResStringRec& AMot, bool AAvecAnnee) {
   String mot = LoadResString(AMot);
-  if (LecteurInfo()) {
-    const TInfoApplication info = LecteurInfo()();
-    return mot + u" - " + info.Nom + (AAvecAnnee ? u" " + info.Annee : String());
-  }
+  if (const std::optional<TInfoApplication> info = LecteurInfo() ? LecteurInfo()() : std::nullopt)
+    return mot + u" - " + info->Nom + (AAvecAnnee ? u" " + info->Annee : String());
   return AAvecAnnee ? mot : mot + u" - " + NomExecutable();
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/rtl/String.h"
@@ -45,7 +46,8 @@ struct TInfoApplication {
   String Nom;
   String Annee;
 };
-using TLecteurInfoApplication = std::function<TInfoApplication()>;
+// Answers nothing while the service is not registered.
+using TLecteurInfoApplication = std::function<std::optional<TInfoApplication>()>;
 TLecteurInfoApplication DefinirLecteurInfoApplication(TLecteurInfoApplication ALecteur);
 // "Information - name" (the executable's name without the service).
 String CaptionInformation();

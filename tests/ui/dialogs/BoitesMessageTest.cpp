@@ -275,7 +275,7 @@ TEST(BoitesMessage, ConfirmationEtInformationAffichees) {
   };
   // The application's name and year, as the application installs them.
   auto ancien = OvMessages::DefinirLecteurInfoApplication([] {
-    return OvMessages::TInfoApplication{u"Quillary", u"2026"};
+    return std::optional<OvMessages::TInfoApplication>(OvMessages::TInfoApplication{u"Quillary", u"2026"});
   });
   for (const TCas& c : cas) {
     bool vue = false;
@@ -321,6 +321,9 @@ TEST(BoitesMessage, ConfirmationEtInformationAffichees) {
 }
 
 TEST(BoitesMessage, CaptionsSansServiceDInformation) {
+  // A reader installed while the service is not registered answers nothing: the fallbacks.
+  auto ancien = OvMessages::DefinirLecteurInfoApplication(
+      [] { return std::optional<OvMessages::TInfoApplication>(); });
   const QString nom = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   EXPECT_EQ(PontQt::VersQString(OvMessages::CaptionInformation()), "Information - " + nom);
   EXPECT_EQ(PontQt::VersQString(OvMessages::CaptionConfirmation()), "Confirmation - " + nom);
@@ -336,6 +339,7 @@ TEST(BoitesMessage, CaptionsSansServiceDInformation) {
   EXPECT_TRUE((confirmation->Boutons() == TOvBDBoutons{OvBYes, OvBNo}));
   EXPECT_FALSE(confirmation->BoutonFermerTitre());
   EXPECT_FALSE(confirmation->EnFile());
+  OvMessages::DefinirLecteurInfoApplication(ancien);
 }
 
 TEST(BoitesMessage, InformationDemandeePendantUneConfirmationOuverte) {

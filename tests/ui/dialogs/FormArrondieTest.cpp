@@ -183,3 +183,19 @@ TEST(FormArrondie, BoutonsEtDoubleClicDuBandeau) {
 
 }  // namespace
 }  // namespace ql
+
+namespace ql {
+namespace {
+
+TEST(FormArrondie, BordsRedimensionnesParCode) {
+  using namespace OvFormArrondie;
+  EXPECT_EQ(BordsDuCode(HTLEFT), 1);
+  EXPECT_EQ(BordsDuCode(HTTOP), 2);
+  EXPECT_EQ(BordsDuCode(HTRIGHT), 4);
+  EXPECT_EQ(BordsDuCode(HTBOTTOM), 8);
+  EXPECT_EQ(BordsDuCode(HTBOTTOMRIGHT), 12);
+  for (Integer code : {HTCLIENT, HTBORDER, HTOBJECT}) EXPECT_EQ(BordsDuCode(code), 0);
+}
+
+}  // namespace
+}  // namespace ql

@@ -96,3 +96,38 @@ TEST(ParametrageOptions, FenetreAvecUnJeu) {
 
 }  // namespace
 }  // namespace ql
+
+#include "../CaptureMenu.h"
+
+namespace ql {
+namespace {
+
+TEST(ParametrageOptions, FrappeMenuEtLargeurDesColonnes) {
+  GOptionsEssai = {};
+  Possede<TOptionsWrapper> jeu(CreerJeu(u"Essai"));
+  Possede<TOvFicheParametrageOrvane> f(Construire<TOvFicheParametrageOrvane>(nullptr, false));
+  f->Parametrage().Ajouter(jeu.get());
+  f->Preparer();
+  f->Taper(u"t");
+  EXPECT_EQ(f->ListeParam->currentRow(), 1);
+  // The selected row back to its default through the list's menu.
+  f->Parametrage().Editer(2, f.get());
+  f->Rafraichir();
+  EXPECT_TRUE(f->ListeParam->item(1, 3)->font().bold());
+  f->ListeParam->selectRow(1);
+  essais::TMenusEnregistres menus;
+  f->PopUpListe()->Popup(0, 0);
+  ASSERT_EQ(menus.Items.size(), 1u);
+  EXPECT_EQ(menus.Items[0].first, u"Valeur par défaut");
+  f->PopUpListe()->Items()->Items(0)->Click();
+  EXPECT_FALSE(f->ListeParam->item(1, 3)->font().bold());
+  // A list wider than its columns shares the extra width.
+  f->ListeParam->resize(900, 200);
+  f->ElargirColonnes();
+  Integer total = 0;
+  for (int i = 0; i < 4; ++i) total += f->ListeParam->columnWidth(i);
+  EXPECT_EQ(total, f->ListeParam->contentsRect().width());
+}
+
+}  // namespace
+}  // namespace ql
