@@ -150,6 +150,9 @@ TCurseurTri* Assurer(TOvSkinListe& l, TCurseurTri*& ACurseur, Integer AIndex) {
   if (!ACurseur) {
     ACurseur = Construire<TCurseurTri>(&l, AIndex);
     ACurseur->SetParentWidget(l.BandeCurseurs());
+    // A picture loaded after the list joined its skin is recoloured at once.
+    TOvbsSkinData* d = l.GetOvSkinData();
+    if (d && d->AvecJeuCouleurs()) d->ChangerCouleursImages(ACurseur->Image(), OvConstantes::JeuCouleurs(JeuCouleursParDefaut), false);
     ACurseur->SetVisible(AIndex <= l.NombreTris());
   }
   return ACurseur;

@@ -154,6 +154,12 @@ TOvSkinListe::TOvSkinListe(TComposant* AOwner) : TOvPanelArrondi(AOwner), TSkinn
   FListe->ModeSkinne = true;
   FListe->SetCreateBitmap(TCreateBitmap::cbNone);
   FListe->SetBorderStyle(TBorderStyle::bsNone);
+  // The skinned list's own defaults (a form description that leaves them out gets these).
+  FListe->SetDefaultRowHeight(24);
+  FListe->SetDefaultMinColWidth(16);
+  FListe->SetOptions(TListOptions{TListOption::goFixedVertLine, TListOption::goFixedHorzLine, TListOption::goVertLine,
+                                  TListOption::goHorzLine, TListOption::goRangeSelect});
+  FListe->Widget()->setFocusPolicy(Qt::ClickFocus);
   FAscenseurV = Construire<TOvAscenseurVListe>(this);
   FAscenseurV->SetParent(this);
   FAscenseurH = Construire<TOvAscenseurHListe>(this);
@@ -332,6 +338,11 @@ void TOvSkinListe::Resize() {
 void TOvSkinListe::SetParent(TControle* AParent) {
   TOvPanelArrondi::SetParent(AParent);
   if (!EnDestruction()) LienSkin().InitSiNecessaire();
+}
+
+void TOvSkinListe::SetEnabled(bool AValeur) {
+  TOvPanelArrondi::SetEnabled(AValeur);
+  if (FListe) FListe->SetEnabled(AValeur);
 }
 
 void TOvSkinListe::Paint() {

@@ -277,6 +277,7 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
   // Lays the parts out (after any change of size, widths, heights, top-left or columns).
   void Disposer();
   void SetParent(TControle* AParent) override;
+  void SetEnabled(bool AValeur) override;
   void ActualiserZoneLibre();
   void MettreAJourCoinArrondi();
   // The hint logic of a mouse move over the inner list (client point).

@@ -47,6 +47,14 @@ TEST(OvSkinListe, DispositionDesParties) {
   EXPECT_EQ(l.Liste()->BoundsRect(), Rect(1, 1, 299, 199));
   EXPECT_EQ(l.GetCoinsArrondis(), TCoinsArrondis{});
   EXPECT_EQ(TOvSkinListe::LargeurAscenseur(), 17);
+  // The skinned list's own defaults, and its enabled state passed on.
+  EXPECT_EQ(l.Liste()->DefaultRowHeight(), 24);
+  EXPECT_EQ(l.Liste()->DefaultMinColWidth(), 16);
+  EXPECT_EQ(l.Liste()->CreateBitmap(), TCreateBitmap::cbNone);
+  EXPECT_FALSE(l.Liste()->Options().Contains(TListOption::goThumbTracking));
+  EXPECT_TRUE(l.Liste()->ModeSkinne);
+  l.SetEnabled(false);
+  EXPECT_FALSE(l.Liste()->Enabled());
 }
 
 TEST(OvSkinListe, CompteursEtTailles) {
