@@ -2,7 +2,7 @@
 
 #include "engine/Demarrage.h"
 #include "platform/rtl/Units.h"
-#include "tables/Type_GestionFichiersExternes.h"
+#include "engine/base/Type_GestionFichiersExternes.h"
 #include "tables/Type_LoginCrypte.h"
 #include "tables/Type_MotDePasseCrypte.h"
 #include "tables/Type_PeriodeDeNotation.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/journal/OvPath.h"
+#include "foundation/containers/AssociationCardinalObjet.h"
 #include "platform/crypto/Hachage.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
@@ -52,7 +53,14 @@ void TXiFichierExterne::ReinitialiserConfiguration(const String& AChemin) {
 
 TGenresFichiersExternes TXiFichierExterne::GenresConfigures() {
   IPtr<IConfigurationFichierExterne> configuration = Configuration();
-  return configuration ? configuration->Genres() : TGenresFichiersExternes{};
+  TGenresFichiersExternes genres;
+  if (!configuration) return genres;
+  TAssociationCardinalObjet* association = configuration->Genres();
+  for (Integer i = 0; i < association->NombreCles(); ++i) {
+    const Cardinal genre = association->CleA(i);
+    genres[genre] = configuration->InfosGenre(genre);
+  }
+  return genres;
 }
 
 String TXiFichierExterne::RepertoireApplication() {

@@ -4,15 +4,19 @@
 // base's external-file configuration, made at the first question.
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "engine/base/I_ConfigurationFichierExterne.h"
 #include "engine/tables/Xi.h"
-#include "tables/I_ConfigurationFichierExterne.h"
 #include "tables/OutilsTables.h"
 
 namespace ql {
 
 class TMemoryStream;
+
+// The declared kinds, by kind; the descriptions stay owned by the configuration.
+using TGenresFichiersExternes = std::map<Cardinal, TInfosGenreFichierExterne*>;
 
 struct TypeFichierExterne {
   Cardinal Ident = 0;

@@ -12,14 +12,14 @@ TConfigurationFichierExterne::TConfigurationFichierExterne(TObject* ATables)
 
 TConfigurationFichierExterne::~TConfigurationFichierExterne() = default;
 
-TInfosGenreFichierExterne* TConfigurationFichierExterne::GetInfosGenre(Cardinal AGenre) {
+TInfosGenreFichierExterne* TConfigurationFichierExterne::InfosGenre(Cardinal AGenre) {
   TObject* o = FGenres->GetValeur(AGenre);
   if (!o) return nullptr;
   if (!EstDeClasse<TInfosGenreFichierExterne>(o)) throw EInvalidCast(u"Transtypage incorrect");
   return static_cast<TInfosGenreFichierExterne*>(o);
 }
 
-TAssociationCardinalObjet* TConfigurationFichierExterne::GetGenres() { return FGenres.get(); }
+TAssociationCardinalObjet* TConfigurationFichierExterne::Genres() { return FGenres.get(); }
 
 void TConfigurationFichierExterne::EnregistrerGenre(Cardinal AGenre,
                                                     const String& ARepertoireRacine,

@@ -2,25 +2,12 @@
 // kept on disk, per base.
 #pragma once
 
-#include "engine/base/Type_GestionFichiersExternes.h"
-#include "foundation/core/ObjetInterfacable.h"
+#include "engine/base/I_ConfigurationFichierExterne.h"
 
 namespace ql {
 
-class TAssociationCardinalObjet;
-
-struct IConfigurationFichierExterne : virtual IInterface {
-  QL_INTERFACE(IConfigurationFichierExterne, "{90BD8957-B3C7-4F73-8379-4976410209D9}")
-  // The kind's information; nil when the kind is not configured.
-  virtual TInfosGenreFichierExterne* GetInfosGenre(Cardinal AGenre) = 0;
-  // The kinds by number (owned by the configuration).
-  virtual TAssociationCardinalObjet* GetGenres() = 0;
-  virtual void Initialiser() = 0;
-  virtual String GetRepertoireRacineParDefaut() = 0;
-};
-
 class TConfigurationFichierExterne : public TObjetInterfacable,
-                                     public IConfigurationFichierExterne {
+                                     public virtual IConfigurationFichierExterne {
   QL_CLASS(TConfigurationFichierExterne, TObjetInterfacable)
 
  public:
@@ -29,10 +16,12 @@ class TConfigurationFichierExterne : public TObjetInterfacable,
   ~TConfigurationFichierExterne() override;
 
   // Raises EInvalidCast when the value registered for the kind is not a kind's information.
-  TInfosGenreFichierExterne* GetInfosGenre(Cardinal AGenre) override;
-  TAssociationCardinalObjet* GetGenres() override;
-  void Initialiser() override {}
-  String GetRepertoireRacineParDefaut() override { return FRepertoireRacineParDefaut; }
+  TInfosGenreFichierExterne* InfosGenre(Cardinal AGenre) override;
+  TAssociationCardinalObjet* Genres() override;
+  void Initialiser(const String&) override {}
+  String RepertoireApplication() override { return FRepertoireApplication; }
+  // The root of the kinds that have no folder of their own.
+  virtual String GetRepertoireRacineParDefaut() { return FRepertoireRacineParDefaut; }
   // Completes a kind before it is registered; nothing here.
   virtual void CompleterInfosGenre(TInfosGenreFichierExterne* AInfos) {}
 
@@ -47,27 +36,7 @@ class TConfigurationFichierExterne : public TObjetInterfacable,
   TObject* FTables;
   Possede<TAssociationCardinalObjet> FGenres;
   String FRepertoireRacineParDefaut;
-};
-
-struct IInstanciateurConfigurationFichierExterne : virtual IInterface {
-  QL_INTERFACE(IInstanciateurConfigurationFichierExterne, "{E3A5E849-C694-4993-97A8-E2132569D2FE}")
-  // A new configuration of the base (not yet initialised).
-  virtual IPtr<IConfigurationFichierExterne> CreerConfiguration() = 0;
-};
-
-// Base of the instantiators: holds the tables of the base (not owned).
-class TInstanciateurConfigurationFichierExterne
-    : public TObjetInterfacable,
-      public IInstanciateurConfigurationFichierExterne {
-  QL_CLASS(TInstanciateurConfigurationFichierExterne, TObjetInterfacable)
-
- public:
-  explicit TInstanciateurConfigurationFichierExterne(TObject* ATables)
-      : TObjetInterfacable(true), FTables(ATables) {}
-  TObject* Tables() const { return FTables; }
-
- protected:
-  TObject* FTables;
+  String FRepertoireApplication;
 };
 
 }  // namespace ql

@@ -1,12 +1,15 @@
 #include "engine/base/ConfigurationFichierExterneKel.h"
 
 #include "engine/base/DisqueVolumeInformations.h"
+#include "foundation/containers/AssociationCardinalObjet.h"
 
 namespace ql {
 
 using namespace ConfigurationFichierExterneKel;
 
-void TConfigurationFichierExterneKEL::Initialiser() {
+void TConfigurationFichierExterneKEL::Initialiser(const String&) {
+  FRepertoireApplication = TDisqueInfos::GetRepertoireApplication();
+  FGenres->Vider();  // a rebuilt configuration keeps no kind of the former one
   PreparerRepertoireRacineParDefaut();
   EnregistrerGenre(GenreCourrier, GetRepertoireRacineCourrier(), GetSousRepertoireCourrier(),
                    GetRepertoireOriginauxCourrier());
@@ -38,7 +41,7 @@ String TConfigurationFichierExterneKEL::GetSousRepertoireRapportsImport() {
   return u"Rapports import";
 }
 
-IPtr<IConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneKEL::CreerConfiguration() {
+IPtr<IConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneKEL::Instancier() {
   return IPtr<IConfigurationFichierExterne>(Construire<TConfigurationFichierExterneKEL>(FTables));
 }
 

@@ -14,9 +14,9 @@ class TConfigurationFichierExterneKEL : public TConfigurationFichierExterne {
  public:
   using TConfigurationFichierExterne::TConfigurationFichierExterne;
 
-  // Prepares the default root, then registers kinds 2 (letters), 3 (sent letters) and
-  // 8 (import reports).
-  void Initialiser() override;
+  // Fixes the program's directory, drops the kinds, prepares the default root, then registers
+  // kinds 2 (letters), 3 (sent letters) and 8 (import reports). The base's path is not used.
+  void Initialiser(const String& ACheminBase) override;
 
   virtual void PreparerRepertoireRacineParDefaut();
   virtual String GetRepertoireRacineCourrier();
@@ -34,7 +34,7 @@ class TInstanciateurConfigurationFichierExterneKEL
 
  public:
   using TInstanciateurConfigurationFichierExterne::TInstanciateurConfigurationFichierExterne;
-  IPtr<IConfigurationFichierExterne> CreerConfiguration() override;
+  IPtr<IConfigurationFichierExterne> Instancier() override;
 };
 
 namespace ConfigurationFichierExterneKel {

@@ -17,12 +17,13 @@ String TConfigurationFichierExterneVer::GetRepertoireRacine(const String& ACle) 
 }
 
 String TConfigurationFichierExterneVer::GetIdentificateurBase() {
+  if (FIdentifiantBase) return UIntToStr(FIdentifiantBase());
   auto* tables = dynamic_cast<IIdentificateurBase*>(FTables);
   return UIntToStr(tables ? tables->GetIdentificateurBase() : 0);
 }
 
-void TConfigurationFichierExterneVer::Initialiser() {
-  TConfigurationFichierExterneKEL::Initialiser();
+void TConfigurationFichierExterneVer::Initialiser(const String& ACheminBase) {
+  TConfigurationFichierExterneKEL::Initialiser(ACheminBase);
   const String n = GetIdentificateurBase();
   EnregistrerGenre(GenreDocumentJoint, GetRepertoireRacine(u"DOCUMENTJOINT"), u"DocJoint/" + n,
                    String());
@@ -54,8 +55,8 @@ String TConfigurationFichierExterneVer::GetRepertoireRacineRapportsImport() {
   return TDisqueInfos::GetRepertoireApplication();
 }
 
-IPtr<IConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneVer::CreerConfiguration() {
-  return IPtr<IConfigurationFichierExterne>(Construire<TConfigurationFichierExterneVer>(FTables));
+IPtr<IConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneVer::Instancier() {
+  return IPtr<IConfigurationFichierExterne>(Construire<TConfigurationFichierExterneVer>(FTables, FIdentifiantBase));
 }
 
 }  // namespace ql

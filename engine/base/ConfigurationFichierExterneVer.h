@@ -2,12 +2,14 @@
 // key, the kinds' sub-folders carry the base's identifier number.
 #pragma once
 
+#include <functional>
+
 #include "engine/base/ConfigurationFichierExterneKel.h"
 
 namespace ql {
 
-// The application service that gives a root folder for a key ("" for the default root); it
-// answers "" when it has none.
+// The application service that gives a root folder for a key ("DOCUMENTJOINT",
+// "COURRIERARCHIVES"..., "" for the default root); it answers "" when it has none.
 struct IRepertoireRacineParCle : virtual IInterface {
   QL_INTERFACE(IRepertoireRacineParCle, "{4CB5C01A-2CE1-4A6D-A918-1B2FACA6E636}")
   virtual String GetRepertoireRacine(const String& ACle) = 0;
@@ -20,15 +22,22 @@ struct IIdentificateurBase : virtual IInterface {
   virtual Cardinal GetIdentificateurBase() = 0;
 };
 
+// The base's identifier number, read each time the configuration is (re)built; given by the
+// layers that hold the base's property parameters.
+using TLecteurIdentifiantBase = std::function<Cardinal()>;
+
 class TConfigurationFichierExterneVer : public TConfigurationFichierExterneKEL {
   QL_CLASS(TConfigurationFichierExterneVer, TConfigurationFichierExterneKEL)
 
  public:
-  using TConfigurationFichierExterneKEL::TConfigurationFichierExterneKEL;
+  // ATables: the tables of the base (not owned); AIdentifiantBase, when given, reads the base's
+  // identifier instead of the tables.
+  explicit TConfigurationFichierExterneVer(TObject* ATables, TLecteurIdentifiantBase AIdentifiantBase = {})
+      : TConfigurationFichierExterneKEL(ATables), FIdentifiantBase(std::move(AIdentifiantBase)) {}
 
   // The inherited kinds, then 1 (attached documents), 6 (web categories) and
   // 7 (establishment documents).
-  void Initialiser() override;
+  void Initialiser(const String& ACheminBase) override;
 
   void PreparerRepertoireRacineParDefaut() override;
   String GetSousRepertoireCourrier() override;
@@ -39,8 +48,12 @@ class TConfigurationFichierExterneVer : public TConfigurationFichierExterneKEL {
 
   // The root of a key from the application service; the program's folder when there is none.
   String GetRepertoireRacine(const String& ACle);
-  // The base's identifier number as text ("0" when the tables do not give it).
+  // The base's identifier number as text: the reader's, else the tables' ("0" when neither
+  // gives it).
   String GetIdentificateurBase();
+
+ private:
+  TLecteurIdentifiantBase FIdentifiantBase;
 };
 
 class TInstanciateurConfigurationFichierExterneVer
@@ -48,8 +61,13 @@ class TInstanciateurConfigurationFichierExterneVer
   QL_CLASS(TInstanciateurConfigurationFichierExterneVer, TInstanciateurConfigurationFichierExterne)
 
  public:
-  using TInstanciateurConfigurationFichierExterne::TInstanciateurConfigurationFichierExterne;
-  IPtr<IConfigurationFichierExterne> CreerConfiguration() override;
+  explicit TInstanciateurConfigurationFichierExterneVer(TObject* ATables,
+                                                        TLecteurIdentifiantBase AIdentifiantBase = {})
+      : TInstanciateurConfigurationFichierExterne(ATables), FIdentifiantBase(std::move(AIdentifiantBase)) {}
+  IPtr<IConfigurationFichierExterne> Instancier() override;
+
+ private:
+  TLecteurIdentifiantBase FIdentifiantBase;
 };
 
 namespace ConfigurationFichierExterneVer {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/DictionnaireExtensions.h"
-#include "tables/ConfigurationFichierExterneVer.h"
+#include "engine/base/ConfigurationFichierExterneVer.h"
 #include "tables/TableCP_FichierExterne.h"
 #include "tables/TableKel_Entete.h"
 #include "tables/TableKel_LettreType.h"
@@ -232,13 +232,14 @@ TEST_F(LettreTypeTest, ModelesProteges) {
 }
 
 TEST(LettreTypeRepertoireTest, RacineDesDocumentsDesModeles) {
-  class TRepertoires : public TObjetInterfacable, public virtual IRepertoiresFichiersExternes {
+  class TRepertoires : public TObjetInterfacable, public virtual IRepertoireRacineParCle {
    public:
     TRepertoires() : TObjetInterfacable(true) {}
-    String Repertoire(const String& ANom) override { return u"/essai/" + ANom + u"/"; }
-    String RepertoireParDefaut() override { return u"/essai/Defaut/"; }
+    String GetRepertoireRacine(const String& ACle) override {
+      return ACle.empty() ? String(u"/essai/Defaut/") : u"/essai/" + ACle + u"/";
+    }
   };
-  TSingletonDictionnaireExtensions::AjouterExtension(IRepertoiresFichiersExternes::IID,
+  TSingletonDictionnaireExtensions::AjouterExtension(IRepertoireRacineParCle::IID,
                                                      IPtr<IInterface>(Construire<TRepertoires>()).get());
   Possede<TXiEntete> entetes = CreerPossede<TXiEntete>();
   Possede<TXiFichierExterne> fichiers = CreerPossede<TXiFichierExterne>();
@@ -249,7 +250,7 @@ TEST(LettreTypeRepertoireTest, RacineDesDocumentsDesModeles) {
   const String racine = lettres->RepertoireRacineFichiers();
   EXPECT_FALSE(racine.empty());
   EXPECT_EQ(racine, fichiers->RepertoireRacineGenre(2));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoiresFichiersExternes::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoireRacineParCle::IID);
 }
 
 class SMSTypeTest : public ::testing::Test {

@@ -12,7 +12,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Systeme.h"
-#include "tables/ConfigurationFichierExterneVer.h"
+#include "engine/base/ConfigurationFichierExterneVer.h"
 #include "tables/Type_NatureLienExterne.h"
 
 namespace ql {
@@ -22,13 +22,13 @@ namespace fs = std::filesystem;
 using R = TResultatFichierExterne;
 
 // Named directories under one test folder; "COURRIERARCHIVES" is unknown to it.
-class TRepertoiresEssai : public TObjetInterfacable, public virtual IRepertoiresFichiersExternes {
+class TRepertoiresEssai : public TObjetInterfacable, public virtual IRepertoireRacineParCle {
  public:
   explicit TRepertoiresEssai(String ARacine) : TObjetInterfacable(true), FRacine(std::move(ARacine)) {}
-  String Repertoire(const String& ANom) override {
-    return ANom == u"COURRIERARCHIVES" ? String() : FRacine + u"/" + ANom + u"/";
+  String GetRepertoireRacine(const String& ACle) override {
+    if (ACle.empty()) return FRacine + u"/Defaut/";
+    return ACle == u"COURRIERARCHIVES" ? String() : FRacine + u"/" + ACle + u"/";
   }
-  String RepertoireParDefaut() override { return FRacine + u"/Defaut/"; }
 
  private:
   String FRacine;
@@ -42,14 +42,14 @@ class FichiersExternes : public ::testing::Test {
     fs::remove_all(Dossier);
     fs::create_directories(Dossier);
     Racine = Utf8ToString(Dossier.string());
-    TSingletonDictionnaireExtensions::AjouterExtension(IRepertoiresFichiersExternes::IID,
+    TSingletonDictionnaireExtensions::AjouterExtension(IRepertoireRacineParCle::IID,
                                                        IPtr<IInterface>(Construire<TRepertoiresEssai>(Racine)).get());
     Fichiers->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
         Construire<TInstanciateurConfigurationFichierExterneVer>(nullptr, [this] { return IdentifiantBase; })).get());
     Fichiers->ReinitialiserConfiguration(u"/bases/college.qly");
   }
   void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoiresFichiersExternes::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoireRacineParCle::IID);
     fs::remove_all(Dossier);
   }
   // A file of kind 1 on disk and its record.

@@ -41,10 +41,10 @@ struct Attendu {
 };
 
 void Verifier(IConfigurationFichierExterne& c, const std::vector<Attendu>& attendus) {
-  EXPECT_EQ(c.GetGenres()->NombreCles(), static_cast<Integer>(attendus.size()));
+  EXPECT_EQ(c.Genres()->NombreCles(), static_cast<Integer>(attendus.size()));
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.genre);
-    TInfosGenreFichierExterne* i = c.GetInfosGenre(a.genre);
+    TInfosGenreFichierExterne* i = c.InfosGenre(a.genre);
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->FGenre, a.genre);
     EXPECT_EQ(i->FRepertoireRacinePrincipal, a.racine);
@@ -57,21 +57,22 @@ const String App() { return TDisqueInfos::GetRepertoireApplication(); }
 
 TEST(ConfigurationFichierExterne, GenresKel) {
   IPtr<IConfigurationFichierExterne> c(Construire<TConfigurationFichierExterneKEL>(nullptr));
-  c->Initialiser();
-  EXPECT_EQ(c->GetRepertoireRacineParDefaut(), App());
+  c->Initialiser(u"/bases/college.qly");  // the base's path is not used
+  EXPECT_EQ(dynamic_cast<TConfigurationFichierExterne&>(*c).GetRepertoireRacineParDefaut(), App());
+  EXPECT_EQ(c->RepertoireApplication(), App());
   Verifier(*c, {{2, App(), u"Courrier", u"Originaux"},
                 {3, App(), u"Courriers envoyés", u""},
                 {8, App(), u"Rapports import", u""}});
-  EXPECT_EQ(c->GetInfosGenre(1), nullptr);
+  EXPECT_EQ(c->InfosGenre(1), nullptr);
   // Made again: the kinds are replaced, not added.
-  c->Initialiser();
-  EXPECT_EQ(c->GetGenres()->NombreCles(), 3);
+  c->Initialiser(u"");
+  EXPECT_EQ(c->Genres()->NombreCles(), 3);
 }
 
 TEST(ConfigurationFichierExterne, ConversionControlee) {
   IPtr<IConfigurationFichierExterne> c(Construire<TConfigurationFichierExterneKEL>(nullptr));
-  c->GetGenres()->Associer(5, Construire<TChemin>());  // not a kind's information
-  EXPECT_THROW(c->GetInfosGenre(5), EInvalidCast);
+  c->Genres()->Associer(5, Construire<TChemin>());  // not a kind's information
+  EXPECT_THROW(c->InfosGenre(5), EInvalidCast);
 }
 
 class TConfigurationCompletee : public TConfigurationFichierExterneKEL {
@@ -86,9 +87,9 @@ class TConfigurationCompletee : public TConfigurationFichierExterneKEL {
 
 TEST(ConfigurationFichierExterne, CrochetAvantEnregistrement) {
   IPtr<IConfigurationFichierExterne> c(Construire<TConfigurationCompletee>(nullptr));
-  c->Initialiser();
+  c->Initialiser(u"");
   for (Cardinal g : {2u, 3u, 8u})
-    EXPECT_TRUE(c->GetInfosGenre(g)->FOptions.Contains(TypeOptionGenreFichierExterne::OGFEX_APublier));
+    EXPECT_TRUE(c->InfosGenre(g)->FOptions.Contains(TypeOptionGenreFichierExterne::OGFEX_APublier));
 }
 
 TEST(ConfigurationFichierExterne, GenresVerSansService) {
@@ -96,9 +97,9 @@ TEST(ConfigurationFichierExterne, GenresVerSansService) {
   Possede<TInstanciateurConfigurationFichierExterneVer> inst(
       Construire<TInstanciateurConfigurationFichierExterneVer>(&tables));
   inst->AnnulerLiberationAutomatique();
-  IPtr<IConfigurationFichierExterne> c = inst->CreerConfiguration();
+  IPtr<IConfigurationFichierExterne> c = inst->Instancier();
   ASSERT_TRUE(EstDeClasse<TConfigurationFichierExterneVer>(dynamic_cast<TObject*>(c.get())));
-  c->Initialiser();
+  c->Initialiser(u"");
   Verifier(*c, {{1, App(), u"DocJoint/42", u""},
                 {2, App(), u"Courrier/", App() + u"Originaux/"},
                 {3, App(), u"Archive/42", u""},
@@ -112,9 +113,10 @@ TEST(ConfigurationFichierExterne, GenresVerAvecService) {
   TSingletonDictionnaireExtensions::AjouterExtension(IRepertoireRacineParCle::IID,
                                                      Construire<TRepertoiresEssai>());
   IPtr<IConfigurationFichierExterne> c(Construire<TConfigurationFichierExterneVer>(&tables));
-  c->Initialiser();
+  c->Initialiser(u"");
   TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoireRacineParCle::IID);
-  EXPECT_EQ(c->GetRepertoireRacineParDefaut(), u"/srv/defaut/");
+  EXPECT_EQ(dynamic_cast<TConfigurationFichierExterne&>(*c).GetRepertoireRacineParDefaut(), u"/srv/defaut/");
+  EXPECT_EQ(c->RepertoireApplication(), App());
   Verifier(*c, {{1, u"/srv/DOCUMENTJOINT/", u"DocJoint/7", u""},
                 {2, u"/srv/defaut/", u"Courrier/", u"/srv/defaut/Originaux/"},
                 {3, u"/srv/COURRIERARCHIVES/", u"Archive/7", u""},
@@ -125,18 +127,38 @@ TEST(ConfigurationFichierExterne, GenresVerAvecService) {
 
 TEST(ConfigurationFichierExterne, TablesSansIdentificateur) {
   IPtr<IConfigurationFichierExterne> c(Construire<TConfigurationFichierExterneVer>(nullptr));
-  c->Initialiser();
-  EXPECT_EQ(c->GetInfosGenre(1)->FSousRepertoireGenre, u"DocJoint/0");
+  c->Initialiser(u"");
+  EXPECT_EQ(c->InfosGenre(1)->FSousRepertoireGenre, u"DocJoint/0");
   // The Kel instantiator makes its own class over the same tables.
   TTablesEssai tables(1);
   Possede<TInstanciateurConfigurationFichierExterneKEL> inst(
       Construire<TInstanciateurConfigurationFichierExterneKEL>(&tables));
   inst->AnnulerLiberationAutomatique();
-  IPtr<IConfigurationFichierExterne> k = inst->CreerConfiguration();
+  IPtr<IConfigurationFichierExterne> k = inst->Instancier();
   auto* objet = dynamic_cast<TConfigurationFichierExterne*>(k.get());
   ASSERT_NE(objet, nullptr);
   EXPECT_FALSE(EstDeClasse<TConfigurationFichierExterneVer>(objet));
   EXPECT_EQ(objet->Tables(), &tables);
+}
+
+TEST(ConfigurationFichierExterne, LecteurIdentifiantEtReconstruction) {
+  // The reader given to the instantiator wins over the tables and is read at each rebuild.
+  TTablesEssai tables(42);
+  Cardinal identifiant = 4217;
+  Possede<TInstanciateurConfigurationFichierExterneVer> inst(
+      Construire<TInstanciateurConfigurationFichierExterneVer>(&tables, [&] { return identifiant; }));
+  inst->AnnulerLiberationAutomatique();
+  IPtr<IConfigurationFichierExterne> c = inst->Instancier();
+  c->Initialiser(u"");
+  EXPECT_EQ(c->InfosGenre(1)->FSousRepertoireGenre, u"DocJoint/4217");
+  EXPECT_EQ(c->InfosGenre(3)->FSousRepertoireGenre, u"Archive/4217");
+  // A rebuild keeps no kind of the former configuration.
+  c->Genres()->Associer(4, Construire<TInfosGenreFichierExterne>());
+  identifiant = 12;
+  c->Initialiser(u"");
+  EXPECT_EQ(c->InfosGenre(4), nullptr);
+  EXPECT_EQ(c->Genres()->NombreCles(), 6);
+  EXPECT_EQ(c->InfosGenre(7)->FSousRepertoireGenre, u"DocJointEtablissement/12");
 }
 
 TEST(ConfigurationFichierExterne, ChoisirPalier) {

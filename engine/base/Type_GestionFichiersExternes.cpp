@@ -1,4 +1,4 @@
-#include "tables/Type_GestionFichiersExternes.h"
+#include "engine/base/Type_GestionFichiersExternes.h"
 
 #include "engine/journal/OvPath.h"
 #include "foundation/serialization/Formatter.h"
