@@ -315,6 +315,10 @@
 #include "tables/TableKel_InternetRelationRepasAliment.h"
 #include "tables/TableKel_InternetRepas.h"
 #include "tables/TableKel_InternetReponseQuest.h"
+#include "tables/TableKel_RelationMatiereEleve.h"
+#include "tables/TableKel_Option.h"
+#include "tables/TableKel_AbsenceFormatGEP.h"
+#include "tables/TableKel_ActeMedical.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -836,6 +840,15 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreIndividu::tGI_Personnel, personnels);
       AAssoc.Declarer(TypeGenreIndividu::tGI_Professeur, professeursEcole);
     });
+    // Pupils' options, national-format absences and medical acts.
+    Ajouter<TXiRelationMatiereEleve>(eleves, matieres);
+    Ajouter<TXiOption>();
+    Ajouter<TXiAbsenceFormatGEP>(eleves, motifsAbsence, motifsRetard);
+    Ajouter<TXiActeMedical>();
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreAbsence::T_Absence, motifsAbsence);
+      AAssoc.Declarer(TypeGenreAbsence::T_Retard, motifsRetard);
+    });
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -1235,6 +1248,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiInternetRelationRepasAliment", {u"NumeroInternetAliment", u"NumeroInternetRepas"}},
       {u"TXiInternetListeReponse", {u"NumeroEnumere"}},
       {u"TXiInternetReponseQuest", {u"NumeroEleve", u"NumeroInternetInfosDiverses"}},
+      {u"TXiRelationMatiereEleve", {u"NumeroEleve", u"NumeroMatiere"}},
+      {u"TXiOption", {}},
+      {u"TXiAbsenceFormatGEP", {u"NumeroEleve", u"NumeroMotif"}},
+      {u"TXiActeMedical", {}},
   };
   return r;
 }
