@@ -102,6 +102,11 @@ TOvSkinMemo::~TOvSkinMemo() {
 void TOvSkinMemo::SetVScrollBar(TOvbsSkinScrollBar* ABarre) {
   FBarre = ABarre;
   if (!FBarre) return;
+  // The bar belongs to the form and may go first: forget it then, so that the memo never
+  // reaches a freed bar (the connection ends with the memo's own window).
+  QObject::connect(FBarre->Widget(), &QObject::destroyed, Widget(), [this, b = ABarre] {
+    if (FBarre == b) FBarre = nullptr;
+  });
   FBarre->SetMin(0);
   FBarre->SetMax(0);
   FBarre->SetPosition(0);
