@@ -96,17 +96,24 @@ TOvSkinMemo::~TOvSkinMemo() {
     QObject::disconnect(e, nullptr, nullptr, nullptr);
     QObject::disconnect(e->verticalScrollBar(), nullptr, nullptr, nullptr);
   }
-  if (FBarre) FBarre->OnChange = nullptr;
+  // The bar may already be gone (its form frees it first): leave it alone; its change handler
+  // sees that the memo is gone.
+  *FVivant = false;
 }
 
 void TOvSkinMemo::SetVScrollBar(TOvbsSkinScrollBar* ABarre) {
   FBarre = ABarre;
   if (!FBarre) return;
+  // The bar belongs to the form and may go first: forget it then, so that the memo never
+  // reaches a freed bar (the connection ends with the memo's own window).
+  QObject::connect(FBarre->Widget(), &QObject::destroyed, Widget(), [this, b = ABarre] {
+    if (FBarre == b) FBarre = nullptr;
+  });
   FBarre->SetMin(0);
   FBarre->SetMax(0);
   FBarre->SetPosition(0);
-  FBarre->OnChange = [this](TObject*) {
-    if (FDansMiseAJour || !FBarre) return;
+  FBarre->OnChange = [this, vivant = FVivant](TObject*) {
+    if (!*vivant || FDansMiseAJour || !FBarre) return;
     OvSkinMemoDetail::Editeur(this)->verticalScrollBar()->setValue(FBarre->Position());
     Invalidate();
   };

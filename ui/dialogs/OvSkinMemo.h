@@ -65,6 +65,7 @@ class TOvSkinMemo : public TControle, public TSkinnableParLien, public TArrondis
 
  private:
   TOvbsSkinScrollBar* FBarre = nullptr;
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);  // false once the memo is gone
   Possede<TOvSkinPopupMenu> FMenu;
   TRegionArrondie FRegion;
   bool FDansMiseAJour = false;

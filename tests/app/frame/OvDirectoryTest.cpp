@@ -49,7 +49,7 @@ class OvDirectoryArbre : public ::testing::Test {
 class TProgressionComptee : public TObjetInterfacable, public virtual IProgression {
   QL_CLASS(TProgressionComptee, TObjetInterfacable)
  public:
-  TProgressionComptee() : TObjetInterfacable(false) {}
+  TProgressionComptee() : TObjetInterfacable(true) {}
   bool Interrompu() override { return false; }
   void SetTexte(StringView) override {}
   void SetTexteInfoProgression(StringView) override {}
