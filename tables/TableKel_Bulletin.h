@@ -8,6 +8,7 @@
 #include "foundation/core/EnsembleCardinal.h"
 #include "tables/OutilsTables.h"
 #include "tables/Type_AffichageDestinataire.h"
+#include "tables/Type_GenreOrientation.h"
 #include "tables/Type_PilierDeCompetence.h"
 
 namespace ql {
@@ -42,17 +43,6 @@ enum class TypeBlocsPiedDeBulletin : Byte {
 };
 QL_ENUM(TypeBlocsPiedDeBulletin, BPB_VieScolaire, BPB_Orientation, BPB_Certificat, BPB_Competence, BPB_AppreciationCDC,
         BPB_Commentaire, BPB_Signataire, BPB_BulletinDeClasse)
-enum class TypeGenreOrientation : Byte {
-  CO_Aucune,
-  CO_DemandeFamilleT2,
-  CO_DemandeFamilleT3,
-  CO_AvisConseil,
-  CO_DecisionConseil,
-  CO_DecisionDefinitive,
-  CO_OrientationEffective
-};
-QL_ENUM(TypeGenreOrientation, CO_Aucune, CO_DemandeFamilleT2, CO_DemandeFamilleT3, CO_AvisConseil, CO_DecisionConseil,
-        CO_DecisionDefinitive, CO_OrientationEffective)
 
 struct TypeIntituleBulletin {
   String IntituleBulletin;

@@ -214,6 +214,17 @@
 #include "tables/TableKel_RelationCoursSubstitut.h"
 #include "tables/TableKel_ActeurDossier.h"
 #include "tables/TableKel_Dossier.h"
+#include "tables/TableKel_ElementDossier.h"
+#include "tables/TableKel_CommentaireOrientation.h"
+#include "tables/TableKel_ModeleOrientation.h"
+#include "tables/TableKel_Orientation.h"
+#include "tables/TableKel_OrientationEleve.h"
+#include "tables/TableKel_RelationOrientationEtablissement.h"
+#include "tables/TableKel_RelationOrientationNiveau.h"
+#include "tables/TableKel_RelationSpecialiteEtablissement.h"
+#include "tables/TableKel_RelationSpecialiteOption.h"
+#include "tables/TableKel_SecteurDActivite.h"
+#include "tables/TableKel_Specialite.h"
 #include "tables/TableKel_LieuDossier.h"
 #include "tables/TableKel_ObjetDossier.h"
 #include "tables/TableKel_ReportPunition.h"
@@ -585,12 +596,13 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     });
     // School life.
     Ajouter<TXiControleDemiPension>();
-    Ajouter<TXiDispense>(eleves, matieres);
+    auto* dispenses = Ajouter<TXiDispense>(eleves, matieres);
     auto* medias = Ajouter<TXiMedia>();
     auto* acteursDossier = Ajouter<TXiActeurDossier>();
     auto* lieuxDossier = Ajouter<TXiLieuDossier>();
     auto* objetsDossier = Ajouter<TXiObjetDossier>();
-    Ajouter<TXiDossier>(acteursDossier, eleves, lieuxDossier, objetsDossier, personnels, professeursEcole);
+    auto* dossiersVS =
+        Ajouter<TXiDossier>(acteursDossier, eleves, lieuxDossier, objetsDossier, personnels, professeursEcole);
     auto* reportsPunition = Ajouter<TXiReportPunition>(lieuxDossier, personnels, professeursEcole);
     auto* motifsAbsence = Ajouter<TXiMotifAbsenceEleve>(lettresTypes, smsTypes);
     auto* absencesEleve = Ajouter<TXiAbsenceEleve>(eleves, lettresTypes, motifsAbsence, professeursEcole, smsTypes);
@@ -611,9 +623,10 @@ class TBaseTablesEcoleEssai : public TBaseXi {
                                            professeursEcole, smsTypes);
     Ajouter<TXiProgrammationPunition>(lieuxDossier, personnels, professeursEcole, punitions, reportsPunition);
     auto* naturesSanction = Ajouter<TXiNatureSanction>(lettresTypes, smsTypes);
-    Ajouter<TXiSanction>(eleves, lettresTypes, naturesSanction, objetsDossier, personnels, smsTypes);
+    auto* sanctions =
+        Ajouter<TXiSanction>(eleves, lettresTypes, naturesSanction, objetsDossier, personnels, smsTypes);
     auto* lettresEnvoyees = Ajouter<TXiLettreEnvoyee>(entetes, fichiersExternes, lettresTypes);
-    Ajouter<TXiCommunication>(eleves, lettresEnvoyees, medias, personnels, smsTypes);
+    auto* communications = Ajouter<TXiCommunication>(eleves, lettresEnvoyees, medias, personnels, smsTypes);
     // Forecast: alignments, classes, services, courses, teachers and structures.
     auto* alignementsPrev = Ajouter<TXiAlignementPrevisionnel>(matieres);
     auto* alignementsMatierePrev = Ajouter<TXiAlignementMatierePrevisionnel>(alignementsPrev, matieres);
@@ -748,7 +761,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // E-mail templates, mentions, natures and exam marks.
     Ajouter<TXiMailType>();
     Ajouter<TXiMention>();
-    Ajouter<TXiNature>();
+    auto* naturesOrientation = Ajouter<TXiNature>();
     Ajouter<TXiNoteExamen>(eleves, metaMatieres, periodes);
     // Precision entries, sequences and SMS sent.
     Ajouter<TXiSaisiePrecision>(alternances, matieres, partitions, ponderations, relationsCoursRessource);
@@ -849,6 +862,27 @@ class TBaseTablesEcoleEssai : public TBaseXi {
       AAssoc.Declarer(TypeGenreAbsence::T_Absence, motifsAbsence);
       AAssoc.Declarer(TypeGenreAbsence::T_Retard, motifsRetard);
     });
+    // Dossier elements.
+    Ajouter<TXiElementDossier>(absencesEleve, communications, dispenses, dossiersVS, punitions, retards, sanctions);
+    Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
+      AAssoc.Declarer(TypeGenreElementDossier::GE_Absence, absencesEleve);
+      AAssoc.Declarer(TypeGenreElementDossier::GE_Retard, retards);
+      AAssoc.Declarer(TypeGenreElementDossier::GE_Dispense, dispenses);
+      AAssoc.Declarer(TypeGenreElementDossier::GE_Punition, punitions);
+      AAssoc.Declarer(TypeGenreElementDossier::GE_Sanction, sanctions);
+      AAssoc.Declarer(TypeGenreElementDossier::GE_Communication, communications);
+    });
+    // Orientation (the options records are not built yet).
+    auto* orientations = Ajouter<TXiOrientation>();
+    auto* secteursDActivite = Ajouter<TXiSecteurDActivite>();
+    auto* specialites = Ajouter<TXiSpecialite>(orientations, secteursDActivite);
+    Ajouter<TXiOrientationEleve>(eleves, etablissements, nullptr, orientations, specialites, zones);
+    Ajouter<TXiCommentaireOrientation>();
+    Ajouter<TXiModeleOrientation>();
+    Ajouter<TXiRelationOrientationEtablissement>(etablissements, orientations);
+    Ajouter<TXiRelationOrientationNiveau>(naturesOrientation, niveaux, orientations);
+    Ajouter<TXiRelationSpecialiteOption>(nullptr, specialites);
+    Ajouter<TXiRelationSpecialiteEtablissement>(etablissements, specialites);
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -1252,6 +1286,19 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiOption", {}},
       {u"TXiAbsenceFormatGEP", {u"NumeroEleve", u"NumeroMotif"}},
       {u"TXiActeMedical", {}},
+      {u"TXiElementDossier", {u"NumeroDossier", u"NumeroElement"}},
+      {u"TXiOrientation", {}},
+      {u"TXiSecteurDActivite", {}},
+      {u"TXiSpecialite", {u"NumeroOrientation", u"NumeroSecteurDActivite"}},
+      {u"TXiOrientationEleve",
+       {u"NumeroEleve", u"NumeroEtablissement", u"NumeroOption", u"NumeroOrientation", u"NumeroSpecialite",
+        u"NumeroZone"}},
+      {u"TXiCommentaireOrientation", {}},
+      {u"TXiModeleOrientation", {}},
+      {u"TXiRelationOrientationEtablissement", {u"NumeroEtablissement", u"NumeroOrientation"}},
+      {u"TXiRelationOrientationNiveau", {u"NumeroNature", u"NumeroNiveau", u"NumeroOrientation"}},
+      {u"TXiRelationSpecialiteOption", {u"NumeroOption", u"NumeroSpecialite"}},
+      {u"TXiRelationSpecialiteEtablissement", {u"NumeroEtablissement", u"NumeroSpecialite"}},
   };
   return r;
 }
