@@ -330,6 +330,14 @@
 #include "tables/TableKel_Option.h"
 #include "tables/TableKel_AbsenceFormatGEP.h"
 #include "tables/TableKel_ActeMedical.h"
+#include "tables/TableKel_ECTSEleve.h"
+#include "tables/TableKel_InfoMedicale.h"
+#include "tables/TableKel_InfosDemandeRemplacement.h"
+#include "tables/TableKel_LV1.h"
+#include "tables/TableKel_RelationEtablissementLV1.h"
+#include "tables/TableKel_SymptomeMedical.h"
+#include "tables/TableKel_PassageInfirmerie.h"
+#include "tables/TableKel_RelationDossierInfoMedical.h"
 
 namespace ql {
 namespace BaseTablesEcoleTest {
@@ -588,7 +596,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // Staff absences, course cancellations and substitutions.
     auto* motifsAbsenceRessource = Ajouter<TXiMotifAbsenceRessource>();
     auto* absencesRessource = Ajouter<TXiAbsenceRessource>(classes, motifsAbsenceRessource, parties, professeursEcole);
-    Ajouter<TXiAnnulationCours>(absencesRessource, cours);
+    auto* annulations = Ajouter<TXiAnnulationCours>(absencesRessource, cours);
     Ajouter<TXiRelationCoursSubstitut>(cours);
     Ajouter<TXiRelationAbsenceRessourceProf>(absencesRessource, professeursEcole);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
@@ -857,7 +865,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationMatiereEleve>(eleves, matieres);
     Ajouter<TXiOption>();
     Ajouter<TXiAbsenceFormatGEP>(eleves, motifsAbsence, motifsRetard);
-    Ajouter<TXiActeMedical>();
+    auto* actesMedicaux = Ajouter<TXiActeMedical>();
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreAbsence::T_Absence, motifsAbsence);
       AAssoc.Declarer(TypeGenreAbsence::T_Retard, motifsRetard);
@@ -883,6 +891,16 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     Ajouter<TXiRelationOrientationNiveau>(naturesOrientation, niveaux, orientations);
     Ajouter<TXiRelationSpecialiteOption>(nullptr, specialites);
     Ajouter<TXiRelationSpecialiteEtablissement>(etablissements, specialites);
+    // ECTS credits, medical information, replacement requests and first languages.
+    Ajouter<TXiECTSEleve>(eleves, servicesPeriodes);
+    auto* infosMedicales = Ajouter<TXiInfoMedicale>();
+    Ajouter<TXiInfosDemandeRemplacement>(annulations, lettresEnvoyees, professeursEcole);
+    auto* lv1 = Ajouter<TXiLV1>();
+    Ajouter<TXiRelationEtablissementLV1>(etablissements, lv1);
+    // The infirmary.
+    auto* symptomes = Ajouter<TXiSymptomeMedical>();
+    Ajouter<TXiPassageInfirmerie>(actesMedicaux, eleves, symptomes);
+    Ajouter<TXiRelationDossierInfoMedical>(dossiersMedicaux, infosMedicales);
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -1299,6 +1317,14 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationOrientationNiveau", {u"NumeroNature", u"NumeroNiveau", u"NumeroOrientation"}},
       {u"TXiRelationSpecialiteOption", {u"NumeroOption", u"NumeroSpecialite"}},
       {u"TXiRelationSpecialiteEtablissement", {u"NumeroEtablissement", u"NumeroSpecialite"}},
+      {u"TXiECTSEleve", {u"NumeroEleve", u"NumeroRelationPeriodeNotationService"}},
+      {u"TXiInfoMedicale", {}},
+      {u"TXiInfosDemandeRemplacement", {u"NumeroAnnulation", u"NumeroLettreEnvoyee", u"NumeroProfesseur"}},
+      {u"TXiLV1", {}},
+      {u"TXiRelationEtablissementLV1", {u"NumeroEtablissement", u"NumeroLV1"}},
+      {u"TXiSymptomeMedical", {}},
+      {u"TXiPassageInfirmerie", {u"NumeroActeMedical", u"NumeroAccompagnateur", u"NumeroEleve", u"NumeroSymptomeMedical"}},
+      {u"TXiRelationDossierInfoMedical", {u"NumeroDossierMedical", u"NumeroInfoMedicale"}},
   };
   return r;
 }
