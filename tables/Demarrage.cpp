@@ -3,6 +3,7 @@
 #include "engine/Demarrage.h"
 #include "platform/rtl/Units.h"
 #include "engine/base/Type_GestionFichiersExternes.h"
+#include "tables/Type_IdentiteViolation.h"
 #include "tables/Type_LoginCrypte.h"
 #include "tables/Type_MotDePasseCrypte.h"
 #include "tables/Type_PeriodeDeNotation.h"
@@ -19,5 +20,7 @@ void DeclarerUnites() {
   // External-file results cross service boundaries.
   DeclarerUnite({"Type_GestionFichiersExternes", &Type_GestionFichiersExternes::Initialiser, nullptr});
   DeclarerUnite({"VerOptionsApplication", &VerOptionsApplication::Initialiser, nullptr});
+  // The violations index their whole identity through its own comparer.
+  DeclarerUnite({"Type_IdentiteViolation", &Type_IdentiteViolation::Initialiser, nullptr});
 }
 }  // namespace ql::tables

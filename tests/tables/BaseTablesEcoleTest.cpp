@@ -183,6 +183,8 @@
 #include "tables/TableKel_NoteExamen.h"
 #include "tables/TableKel_SMSEnvoye.h"
 #include "tables/TableKel_SaisiePrecision.h"
+#include "tables/TableKel_RelationViolationCours.h"
+#include "tables/TableKel_Violation.h"
 #include "tables/TableKel_Sequence.h"
 #include "tables/TableKel_SequenceAbsence.h"
 #include "tables/TableKel_SequenceGrille.h"
@@ -479,7 +481,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* poles = Ajouter<TXiPoleDisciplinaire>(professeursEcole);
     Ajouter<TXiRelationProfPoleDisciplinaire>(poles, professeursEcole);
     // Timetable constraints and preferences.
-    Ajouter<TXiContrainteMatiereClasse>(classes, matieres);
+    auto* contraintesMatiereClasse = Ajouter<TXiContrainteMatiereClasse>(classes, matieres);
     Ajouter<TXiPrefsOptim>(classes, professeursEcole);
     Ajouter<TXiRelationAssouplissementMatiereRessource>(classes, matieres);
     // Companies.
@@ -901,6 +903,9 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* symptomes = Ajouter<TXiSymptomeMedical>();
     Ajouter<TXiPassageInfirmerie>(actesMedicaux, eleves, symptomes);
     Ajouter<TXiRelationDossierInfoMedical>(dossiersMedicaux, infosMedicales);
+    // Timetable violations and the courses involved.
+    auto* violations = Ajouter<TXiViolation>(classes, contraintesMatiereClasse, parties, professeursEcole, salles);
+    Ajouter<TXiRelationViolationCours>(cours, violations);
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -1325,6 +1330,10 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiSymptomeMedical", {}},
       {u"TXiPassageInfirmerie", {u"NumeroActeMedical", u"NumeroAccompagnateur", u"NumeroEleve", u"NumeroSymptomeMedical"}},
       {u"TXiRelationDossierInfoMedical", {u"NumeroDossierMedical", u"NumeroInfoMedicale"}},
+      {u"TXiViolation", {u"FIdentite.FNumeroContrainteMatiere", u"FIdentite.FNumeroRessource"}},
+      {u"TXiRelationViolationCours",
+       {u"FContribution.FNumeroCompliceEsclave", u"FContribution.FNumeroPereDeCompliceEsclave", u"FNumeroCours",
+        u"FNumeroCoursPere", u"FNumeroViolation"}},
   };
   return r;
 }
