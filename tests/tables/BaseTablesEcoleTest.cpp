@@ -691,7 +691,6 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // another group's table: none yet) and inspectors' disciplines.
     auto* ahe = Ajouter<TXiAHE>();
     Ajouter<TXiRelationProfAHE>(ahe, professeursEcole);
-    Ajouter<TXiRelationOptionEtablissement>(etablissements, nullptr);
     Ajouter<TXiRelationInspecteurDiscipline>(disciplinesEcole, inspecteurs);
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
       AAssoc.Declarer(TypeGenreGroupeServiceGEP::EstUneDivisionGEP, divisions);
@@ -865,7 +864,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     });
     // Pupils' options, national-format absences and medical acts.
     Ajouter<TXiRelationMatiereEleve>(eleves, matieres);
-    Ajouter<TXiOption>();
+    auto* options = Ajouter<TXiOption>();
     Ajouter<TXiAbsenceFormatGEP>(eleves, motifsAbsence, motifsRetard);
     auto* actesMedicaux = Ajouter<TXiActeMedical>();
     Genres.push_back([=](TAssocParGenreValeurEtTable& AAssoc) {
@@ -886,12 +885,13 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     auto* orientations = Ajouter<TXiOrientation>();
     auto* secteursDActivite = Ajouter<TXiSecteurDActivite>();
     auto* specialites = Ajouter<TXiSpecialite>(orientations, secteursDActivite);
-    Ajouter<TXiOrientationEleve>(eleves, etablissements, nullptr, orientations, specialites, zones);
+    Ajouter<TXiOrientationEleve>(eleves, etablissements, options, orientations, specialites, zones);
     Ajouter<TXiCommentaireOrientation>();
     Ajouter<TXiModeleOrientation>();
     Ajouter<TXiRelationOrientationEtablissement>(etablissements, orientations);
     Ajouter<TXiRelationOrientationNiveau>(naturesOrientation, niveaux, orientations);
-    Ajouter<TXiRelationSpecialiteOption>(nullptr, specialites);
+    auto* specialitesOptions = Ajouter<TXiRelationSpecialiteOption>(options, specialites);
+    Ajouter<TXiRelationOptionEtablissement>(etablissements, specialitesOptions);
     Ajouter<TXiRelationSpecialiteEtablissement>(etablissements, specialites);
     // ECTS credits, medical information, replacement requests and first languages.
     Ajouter<TXiECTSEleve>(eleves, servicesPeriodes);
