@@ -184,6 +184,14 @@
 #include "tables/TableKel_SMSEnvoye.h"
 #include "tables/TableKel_SaisiePrecision.h"
 #include "tables/TableKel_RelationViolationCours.h"
+#include "tables/TableKel_RelationClasseMatiere.h"
+#include "tables/TableKel_RelationClasseSimulation.h"
+#include "tables/TableKel_RelationEleveJeuCoefficient.h"
+#include "tables/TableKel_RelationExamenScolaireMetaMatiere.h"
+#include "tables/TableKel_RelationMetaMatiereEleve.h"
+#include "tables/TableKel_RelationPeriodeNotationEleve.h"
+#include "tables/TableKel_RelationProfMatiere.h"
+#include "tables/TableKel_RelationTravailAFaireEleve.h"
 #include "tables/TableKel_Violation.h"
 #include "tables/TableKel_Sequence.h"
 #include "tables/TableKel_SequenceAbsence.h"
@@ -769,7 +777,7 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     });
     // E-mail templates, mentions, natures and exam marks.
     Ajouter<TXiMailType>();
-    Ajouter<TXiMention>();
+    auto* mentions = Ajouter<TXiMention>();
     auto* naturesOrientation = Ajouter<TXiNature>();
     Ajouter<TXiNoteExamen>(eleves, metaMatieres, periodes);
     // Precision entries, sequences and SMS sent.
@@ -906,6 +914,15 @@ class TBaseTablesEcoleEssai : public TBaseXi {
     // Timetable violations and the courses involved.
     auto* violations = Ajouter<TXiViolation>(classes, contraintesMatiereClasse, parties, professeursEcole, salles);
     Ajouter<TXiRelationViolationCours>(cours, violations);
+    // Class, pupil, teacher and exam relations.
+    Ajouter<TXiRelationClasseMatiere>(classes, matieres);
+    Ajouter<TXiRelationClasseSimulation>(classes, simulations);
+    Ajouter<TXiRelationEleveJeuCoefficient>(eleves, jeuxCoefficient, periodes);
+    Ajouter<TXiRelationExamenScolaireMetaMatiere>(examens, metaMatieres);
+    Ajouter<TXiRelationMetaMatiereEleve>(eleves, matieres, metaMatieres);
+    Ajouter<TXiRelationPeriodeNotationEleve>(eleves, mentions, periodes);
+    Ajouter<TXiRelationProfMatiere>(matieres, professeursEcole);
+    Ajouter<TXiRelationTravailAFaireEleve>(eleves, travaux);
   }
 
   // The school base's association of kinds and tables, as far as the tables exist.
@@ -1334,6 +1351,14 @@ const std::map<String, std::vector<String>>& ReferencesAttendues() {
       {u"TXiRelationViolationCours",
        {u"FContribution.FNumeroCompliceEsclave", u"FContribution.FNumeroPereDeCompliceEsclave", u"FNumeroCours",
         u"FNumeroCoursPere", u"FNumeroViolation"}},
+      {u"TXiRelationClasseMatiere", {u"NumeroClasse", u"NumeroMatiere"}},
+      {u"TXiRelationClasseSimulation", {u"NumeroClasse", u"NumeroSimulation"}},
+      {u"TXiRelationEleveJeuCoefficient", {u"NumeroEleve", u"NumeroJeuCoefficient", u"NumeroPeriodeNotation"}},
+      {u"TXiRelationExamenScolaireMetaMatiere", {u"NumeroExamenScolaire", u"NumeroMetaMatiere"}},
+      {u"TXiRelationMetaMatiereEleve", {u"NumeroEleve", u"NumeroMatiere", u"NumeroMetaMatiere"}},
+      {u"TXiRelationPeriodeNotationEleve", {u"NumeroEleve", u"NumeroMention", u"NumeroPeriodeNotation"}},
+      {u"TXiRelationProfMatiere", {u"NumeroMatiere", u"NumeroProf"}},
+      {u"TXiRelationTravailAFaireEleve", {u"NumeroEleve", u"NumeroTravailAFaire"}},
   };
   return r;
 }
