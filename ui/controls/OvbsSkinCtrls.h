@@ -131,7 +131,7 @@ class TOvbsSkinButton : public TCustomControl {
 };
 
 // The link of a subclass of a skin-pack control: the control's own skin data and skin element
-// (the pack's properties), forwarded to the link of Part 11.103's subclasses.
+// (the pack's properties), forwarded to the skinnable link (OvSkinnable) the program's own controls use.
 class TLienSkinPack : public ISkinnable, public IControleSkinPack {
  public:
   TOvBSCustomSkinnable& LienSkin() { return FLien; }
