@@ -8,6 +8,17 @@ namespace ql {
 
 namespace OvEditEntier {
 
+void PoserTexte(TEditLigne& AEdit, bool& AEnMiseAJour, StringView ATexte) {
+  const bool avant = AEnMiseAJour;
+  AEnMiseAJour = true;
+  AEdit.SetText(ATexte);
+  AEnMiseAJour = avant;
+}
+
+bool EstTexteSpecial(StringView ATexte, StringView ATexteSpecial) {
+  return AnsiUpperCase(ATexte) == AnsiUpperCase(ATexteSpecial);
+}
+
 namespace {
 void BipSysteme() { QApplication::beep(); }
 TBip& BipCourant() {
@@ -70,23 +81,17 @@ void TOvEditEntier::DefinirBornes(bool AAutoriserNegatif, Integer AMin, Integer 
 }
 
 void TOvEditEntier::SetValeur(Integer AValeur) {
-  const bool avant = EnMiseAJour;
-  EnMiseAJour = true;
   Valeur = AValeur;
-  SetText(IntToStr(AValeur));
-  EnMiseAJour = avant;
+  OvEditEntier::PoserTexte(*this, EnMiseAJour, IntToStr(AValeur));
 }
 
 void TOvEditEntier::AfficherTexteSpecial(StringView ATexte) {
   if (!ATexte.empty()) TexteSpecial = String(ATexte);
-  const bool avant = EnMiseAJour;
-  EnMiseAJour = true;
   Valeur = 0;
-  SetText(TexteSpecial);
-  EnMiseAJour = avant;
+  OvEditEntier::PoserTexte(*this, EnMiseAJour, TexteSpecial);
 }
 
-bool TOvEditEntier::EstTexteSpecial() const { return AnsiUpperCase(Text()) == AnsiUpperCase(TexteSpecial); }
+bool TOvEditEntier::EstTexteSpecial() const { return OvEditEntier::EstTexteSpecial(Text(), TexteSpecial); }
 
 void TOvEditEntier::KeyPress(Char& AKey) {
   TEditLigne::KeyPress(AKey);

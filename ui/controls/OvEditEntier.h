@@ -43,6 +43,11 @@ bool RegleLongueur(StringView ATexte, Integer AMin, Integer AMax);
 // The character typed at the selection, or 0 when it is refused.
 Char Filtrer(StringView ATexte, Integer ASelStart, Integer ASelLength, Char AKey, bool AAutoriserNegatif,
              Integer AMin, Integer AMax);
+// Puts the text into the edit with AEnMiseAJour held, so that its change handling ignores it
+// (the integer and real edits both do so).
+void PoserTexte(TEditLigne& AEdit, bool& AEnMiseAJour, StringView ATexte);
+// Whether the edit shows its placeholder text (case aside).
+bool EstTexteSpecial(StringView ATexte, StringView ATexteSpecial);
 // The keys that the integer and real edits take for themselves.
 bool ToucheSpeciale(Word AKey);
 // The default beep of refused keys (replaceable in tests).

@@ -70,23 +70,17 @@ String TOvEditReel::ValeurEnTexte() const {
 }
 
 void TOvEditReel::SetValeur(double AValeur) {
-  const bool avant = EnMiseAJour;
-  EnMiseAJour = true;
   Valeur = AValeur;
-  SetText(ValeurEnTexte());
-  EnMiseAJour = avant;
+  OvEditEntier::PoserTexte(*this, EnMiseAJour, ValeurEnTexte());
 }
 
 void TOvEditReel::AfficherTexteSpecial(StringView ATexte) {
   if (!ATexte.empty()) TexteSpecial = String(ATexte);
-  const bool avant = EnMiseAJour;
-  EnMiseAJour = true;
   Valeur = 0;
-  SetText(TexteSpecial);
-  EnMiseAJour = avant;
+  OvEditEntier::PoserTexte(*this, EnMiseAJour, TexteSpecial);
 }
 
-bool TOvEditReel::EstTexteSpecial() const { return AnsiUpperCase(Text()) == AnsiUpperCase(TexteSpecial); }
+bool TOvEditReel::EstTexteSpecial() const { return OvEditEntier::EstTexteSpecial(Text(), TexteSpecial); }
 
 void TOvEditReel::KeyPress(Char& AKey) {
   TEditLigne::KeyPress(AKey);
