@@ -93,4 +93,11 @@ bool LiensFormentUnCycle(const std::vector<std::pair<Cardinal, Cardinal>>& ALien
   return false;
 }
 
+bool FormeraitUnCycle(Cardinal APere, Cardinal AFils, const std::function<Cardinal(Cardinal)>& APereDe) {
+  TypeEnsembleCardinal vus;
+  for (Cardinal ancetre = APere; ancetre != 0 && vus.Ajouter(ancetre); ancetre = APereDe(ancetre))
+    if (ancetre == AFils) return true;
+  return false;
+}
+
 }  // namespace ql::OutilsTables

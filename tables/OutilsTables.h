@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -243,6 +244,21 @@ bool DomainesSeRencontrent(const TypeDomaine& A, const TypeDomaine& B);
 // Whether the (father, child) links make a node its own ancestor (a node that is its own father
 // included). Each child is taken with its last father.
 bool LiensFormentUnCycle(const std::vector<std::pair<Cardinal, Cardinal>>& ALiens);
+// The (father, child) links of records about to be created in one step.
+template <typename T>
+std::vector<std::pair<Cardinal, Cardinal>> LiensPereFils(const std::vector<const void*>& AContenus, Cardinal T::*APere,
+                                                         Cardinal T::*AFils) {
+  std::vector<std::pair<Cardinal, Cardinal>> liens;
+  liens.reserve(AContenus.size());
+  for (const void* c : AContenus) {
+    const T& contenu = *static_cast<const T*>(c);
+    liens.emplace_back(contenu.*APere, contenu.*AFils);
+  }
+  return liens;
+}
+// Whether linking AFils under APere would make AFils its own ancestor: the fathers are climbed
+// from APere through APereDe (0 at a root), a node met twice ending the climb.
+bool FormeraitUnCycle(Cardinal APere, Cardinal AFils, const std::function<Cardinal(Cardinal)>& APereDe);
 
 // --- Older stored forms ----------------------------------------------------------------------
 

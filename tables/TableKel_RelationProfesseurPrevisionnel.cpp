@@ -90,14 +90,10 @@ std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfProposeDeLa
 }
 
 bool TXiRelationProfesseurPrevisionnel::FormeraitUnCycle(Cardinal APere, Cardinal AFils, Cardinal AIgnorer) {
-  TypeEnsembleCardinal vus;
-  for (Cardinal ancetre = APere; ancetre != 0 && vus.Ajouter(ancetre);) {
-    if (ancetre == AFils) return true;
-    const Cardinal r = ChercherParFils(ancetre);
-    if (r == 0 || r == AIgnorer) break;
-    ancetre = Champ(*this, r, &TRPPrev::NumeroPere);
-  }
-  return false;
+  return OutilsTables::FormeraitUnCycle(APere, AFils, [&](Cardinal ANoeud) {
+    const Cardinal r = ChercherParFils(ANoeud);
+    return r == 0 || r == AIgnorer ? 0 : Champ(*this, r, &TRPPrev::NumeroPere);
+  });
 }
 
 Cardinal TXiRelationProfesseurPrevisionnel::CreerXi(const void* AContenu) {
@@ -113,12 +109,9 @@ bool TXiRelationProfesseurPrevisionnel::ModifierXi(Cardinal ANumero, const void*
 }
 
 bool TXiRelationProfesseurPrevisionnel::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) {
-  std::vector<std::pair<Cardinal, Cardinal>> liens;
-  for (const void* c : AContenus) {
-    const TRPPrev& contenu = *static_cast<const TRPPrev*>(c);
-    liens.emplace_back(contenu.NumeroPere, contenu.NumeroFils);
-  }
-  if (OutilsTables::LiensFormentUnCycle(liens)) return false;
+  if (OutilsTables::LiensFormentUnCycle(OutilsTables::LiensPereFils(AContenus, &TRPPrev::NumeroPere,
+                                                                    &TRPPrev::NumeroFils)))
+    return false;
   return TXiRelationProfesseurPrevisionnel_Base::CreerEnBloc(AContenus, APremier);
 }
 

@@ -81,14 +81,10 @@ bool TXiRelationServicesPrevisionnels::PremierFilsAutomatiqueAvecDuree(Cardinal 
 }
 
 bool TXiRelationServicesPrevisionnels::FormeraitUnCycle(Cardinal APere, Cardinal AFils, Cardinal AIgnorer) {
-  TypeEnsembleCardinal vus;
-  for (Cardinal ancetre = APere; ancetre != 0 && vus.Ajouter(ancetre);) {
-    if (ancetre == AFils) return true;
-    const Cardinal r = ChercherParServiceFils(ancetre);
-    if (r == 0 || r == AIgnorer) break;
-    ancetre = Champ(*this, r, &TRSPrev::NumeroServicePere);
-  }
-  return false;
+  return OutilsTables::FormeraitUnCycle(APere, AFils, [&](Cardinal ANoeud) {
+    const Cardinal r = ChercherParServiceFils(ANoeud);
+    return r == 0 || r == AIgnorer ? 0 : Champ(*this, r, &TRSPrev::NumeroServicePere);
+  });
 }
 
 Cardinal TXiRelationServicesPrevisionnels::CreerXi(const void* AContenu) {
@@ -104,12 +100,9 @@ bool TXiRelationServicesPrevisionnels::ModifierXi(Cardinal ANumero, const void* 
 }
 
 bool TXiRelationServicesPrevisionnels::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) {
-  std::vector<std::pair<Cardinal, Cardinal>> liens;
-  for (const void* c : AContenus) {
-    const TRSPrev& contenu = *static_cast<const TRSPrev*>(c);
-    liens.emplace_back(contenu.NumeroServicePere, contenu.NumeroServiceFils);
-  }
-  if (OutilsTables::LiensFormentUnCycle(liens)) return false;
+  if (OutilsTables::LiensFormentUnCycle(OutilsTables::LiensPereFils(AContenus, &TRSPrev::NumeroServicePere,
+                                                                    &TRSPrev::NumeroServiceFils)))
+    return false;
   return TXiRelationServicesPrevisionnels_Base::CreerEnBloc(AContenus, APremier);
 }
 
