@@ -3,17 +3,28 @@
 #include "app/display/ImplGestionSkinClientGraphique.h"
 #include "app/display/ImplProprietesAffichage.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
+#include "engine/tables/XiObj.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/ChainesRessources.h"
 #include "ui/graphics/I_GestionCacheImages.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvPNGImage.h"
+#include "ui/lists/Fantome.h"
+#include "ui/lists/TymStringList.h"
+#include "ui/vcl/Curseurs.h"
 
 namespace ql {
 
 QL_RESOURCESTRING(ApplicationClientGraphique_RS_LettreMotifAdministratif, u"A");
 QL_RESOURCESTRING(ApplicationClientGraphique_RS_LettreMotifPersonnel, u"P");
 QL_RESOURCESTRING(ApplicationClientGraphique_RS_LettreAccompagnement, u"A");
+
+namespace ApplicationClientGraphique {
+// A list row whose record was deleted meanwhile is painted blank rather than failing the paint.
+bool EstArticleInexistant(const std::exception& e) {
+  return dynamic_cast<const EExceptionArticleInexistant*>(&e) != nullptr;
+}
+}  // namespace ApplicationClientGraphique
 
 void TApplicationClientGraphique::Initialiser() {
   TApplicationVerdoBase::Initialiser();
@@ -28,6 +39,9 @@ void TApplicationClientGraphique::Initialiser() {
   // Balloons by default; the named-column list's white rounded box joins with that list.
   FHintManager->FDefautTypeHint = TOvHintBulle::ClassInfo();
   FHintManager->Installer();
+  // The lists and screens name their cursors by number: load them once the application exists.
+  CurseursProgramme::Installer();
+  TymStringList::DefinirTestArticleInexistant(&ApplicationClientGraphique::EstArticleInexistant);
 }
 
 void TApplicationClientGraphique::DeclarerImagesTexte() {
@@ -50,6 +64,8 @@ void TApplicationClientGraphique::DeclarerImagesTexte() {
 }
 
 void TApplicationClientGraphique::Terminer() {
+  TymStringList::DefinirTestArticleInexistant(nullptr);
+  Curseurs::Vider();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionMenuContextuelListe::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IProprietesAffichage::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);

@@ -38,8 +38,8 @@ struct TCurseurTri::TFiltre : QObject {
 TCurseurTri::TCurseurTri(TOvSkinListe* AListe, Integer AIndex)
     : TCustomControl(AListe), FListe(AListe), FIndex(AIndex), FImage(Construire<TBitmap>()),
       FFiltre(std::make_unique<TFiltre>(this)) {
-  if (Ressources::ImageExiste(u"TriCurseur.png")) {
-    FImage->DepuisImage(Ressources::Image(u"TriCurseur.png"));
+  if (Ressources::ImageExiste(u"TriCurseur")) {
+    FImage->DepuisImage(Ressources::Image(u"TriCurseur"));
   } else {
     // A small downward triangle in the fourth built-in set's dark colour.
     FImage->SetSize(9, 7);

@@ -316,7 +316,7 @@ String NomRessource(Integer AIndex) {
 Integer Installer() {
   Integer n = 0;
   for (Integer i = 1; i <= NombreCurseurs; ++i) {
-    const String nom = NomRessource(i) + u".png";
+    const String nom = NomRessource(i);  // the bundle adds ".png"
     if (!Ressources::ImageExiste(nom)) continue;
     const QImage image = Ressources::Image(nom);
     if (Curseurs::Ajouter(i, QCursor(QPixmap::fromImage(image)))) ++n;

@@ -29,6 +29,13 @@
 #include "platform/rtl/FileUtils.h"
 #include "qt/EnvironnementQt.h"
 #include "ui/vcl/Application.h"
+#include "engine/tables/XiObj.h"
+#include "ui/lists/Fantome.h"
+#include "ui/lists/TymStringList.h"
+#include "ui/vcl/Curseurs.h"
+#include "ui/vcl/Ressources.h"
+
+#include <QImage>
 
 namespace ql {
 namespace {
@@ -134,6 +141,37 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_FALSE(Enregistre<IMoteurAffichageParametre>());
   EXPECT_FALSE(Enregistre<IModeCommit>());
   EXPECT_FALSE(bibliotheque.OnIdle);
+}
+
+// The graphic client loads the program's cursors from the resources and tells the lists which
+// failure means "record deleted meanwhile"; both go when the application ends.
+TEST_F(ChaineApplication, CurseursEtTestArticleInexistantLeTempsDeLApplication) {
+  const std::string dossier = ::testing::TempDir() + "curseurs/";
+  std::filesystem::create_directories(dossier);
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(0xFF000000);
+  const Integer indice = 28;
+  ASSERT_EQ(CurseursProgramme::NomRessource(indice), u"CurseurClic");
+  ASSERT_TRUE(image.save(QString::fromStdString(dossier + "CurseurClic.png")));
+  Ressources::DefinirModuleProgramme(std::make_unique<TModuleRessourcesDossier>(Utf8ToString(dossier)));
+  const auto testInstalle = [] {
+    const auto test = TymStringList::DefinirTestArticleInexistant(nullptr);
+    TymStringList::DefinirTestArticleInexistant(test);
+    return test;
+  };
+  ASSERT_EQ(testInstalle(), nullptr);
+  application->Initialiser();
+  EXPECT_TRUE(Curseurs::Existe(indice));
+  EXPECT_FALSE(Curseurs::Existe(indice + 1));  // no picture for it
+  const auto test = testInstalle();
+  ASSERT_NE(test, nullptr);
+  EXPECT_TRUE(test(EExceptionArticleInexistant(nullptr, 12)));
+  EXPECT_FALSE(test(Exception(u"autre")));
+  EXPECT_FALSE(test(std::runtime_error("autre")));
+  application->Terminer();
+  EXPECT_FALSE(Curseurs::Existe(indice));
+  EXPECT_EQ(testInstalle(), nullptr);
+  Ressources::DefinirModuleProgramme(nullptr);
 }
 
 TEST_F(ChaineApplication, ExecuterSignaleLeDemarrageUneFois) {

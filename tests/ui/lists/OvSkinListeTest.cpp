@@ -15,6 +15,10 @@
 #include "ui/lists/OvAscenseurListe.h"
 #include "ui/lists/OvSkinListe.h"
 #include "ui/vcl/Menus.h"
+#include "ui/vcl/Ressources.h"
+
+#include <QImage>
+#include <filesystem>
 
 namespace ql {
 namespace {
@@ -196,6 +200,23 @@ TEST(CurseurTri, DeposerEtDoubleCliquer) {
   EXPECT_EQ(l.GetColonneTri(1), u"Prenom");
   l.SetLibelleCurseurTri(3, u"x");
   EXPECT_EQ(l.GetLibelleCurseurTri(3), u"");
+}
+
+// The program's sort-cursor picture replaces the drawn triangle when the resources hold it.
+TEST(CurseurTri, ImageDesRessources) {
+  TListeSkin t;
+  TCurseurTri dessine(&t.Liste, 1);
+  EXPECT_EQ(dessine.Image().Width(), 9);
+  const std::string dossier = ::testing::TempDir() + "tricurseur/";
+  std::filesystem::create_directories(dossier);
+  QImage image(11, 6, QImage::Format_ARGB32);
+  image.fill(0xFF336633);
+  ASSERT_TRUE(image.save(QString::fromStdString(dossier + "TriCurseur.png")));
+  Ressources::DefinirModuleProgramme(std::make_unique<TModuleRessourcesDossier>(Utf8ToString(dossier)));
+  TCurseurTri charge(&t.Liste, 2);
+  Ressources::DefinirModuleProgramme(nullptr);
+  EXPECT_EQ(charge.Image().Width(), 11);
+  EXPECT_EQ(charge.Image().Height(), 6);
 }
 
 TEST(CurseurTri, DeuxCurseursEchangent) {
