@@ -43,6 +43,7 @@
 #include "database/ParametresKel_Statistiques.h"
 #include "database/ParametresKel_TachesAuto.h"
 #include "database/ResultatsServices.h"
+#include "database/SerialisateursParametresServices.h"
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
@@ -125,6 +126,7 @@ void DeclarerUnites() {
   // The services' results and exceptions travel with serialised calls.
   DeclarerUnite({"ResultatsServices", &ResultatsServices::Initialiser, nullptr});
   DeclarerUnite({"ExceptionsServices", &ExceptionsServices::Initialiser, nullptr});
+  DeclarerUnite({"SerialisateursParametresServices", &SerialisateursParametresServices::Initialiser, nullptr});
 }
 
 }  // namespace ql::database

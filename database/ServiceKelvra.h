@@ -19,6 +19,15 @@ class TServiceKelvra : public TServicesBaseTransactionnel {
   TBaseXiKel* GetBaseKel() const { return FBaseKel; }
   TNetBase* GetNetBase() const { return FNetBase; }
 
+ protected:
+  // A parameter set of the base; raises when the base holds no such set.
+  template <typename T>
+  static T& Parametres(T* AJeu) {
+    if (!AJeu) LeverParametresAbsents();
+    return *AJeu;
+  }
+  [[noreturn]] static void LeverParametresAbsents();
+
  private:
   TBaseXiKel* FBaseKel;
   TNetBase* FNetBase;

@@ -140,7 +140,7 @@ struct TraitParametre {
   // The argument from the address of its value.
   static A Argument(void* adresse) { return *static_cast<V*>(adresse); }
   // The value the frame holds for a parameter passed by value.
-  static V Image(const V& valeur) { return valeur; }
+  static const V& Image(const V& valeur) { return valeur; }
 };
 
 template <typename E>
@@ -307,7 +307,7 @@ struct TAppel<R (I::*)(A...), M> {
     if (p.GetMode() & ModeParametreParAdresse) {
       p.SetAdresseValeur(appel, const_cast<void*>(static_cast<const void*>(&argument)));
     } else {
-      const auto image = TraitParametre<B>::Image(argument);
+      const auto& image = TraitParametre<B>::Image(argument);
       std::memcpy(appel + p.GetPosition(), &image,
                   std::min(sizeof image, std::size_t(std::max(p.GetTaille(), 0))));
     }
