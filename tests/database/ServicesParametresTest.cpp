@@ -28,6 +28,7 @@
 #include "database/ParametresKel_Impression.h"
 #include "database/ParametresKel_Propriete.h"
 #include "database/ParametresKel_Statistiques.h"
+#include "database/ParametresKel_Identite.h"
 #include "database/ProxiesServicesLocaux.h"
 #include "database/ServiceKel_Coordonnees.h"
 #include "engine/tables/BaseXiVer.h"
@@ -229,6 +230,25 @@ TEST_F(ServicesParametresTest, ASerialisedCallReachesTheSetThroughTheRegistry) {
   EXPECT_THROW((QL_APPELER_VIA_PROXY(proxy, IServiceParametresCalculateur, ModifierAssouplissement_SetActif,
                                      static_cast<TypeGenreAssouplissement>(11), true)),
                ERangeError);
+}
+
+TEST_F(ServicesParametresTest, PicturesAreReadFromTheirStartLocallyAndThroughASerialisedCall) {
+  TFluxSerialisable image;
+  const Byte octets[] = {'B', 'M', 1, 2, 3};
+  image.Write(octets, sizeof octets);  // left at its end
+  GetServiceParametresIdentite(Registre.get())->ModifierBitmapSignature(&image);
+  auto contenu = [](const TFluxSerialisable& f) {
+    return std::vector<Byte>(f.Memory(), f.Memory() + const_cast<TFluxSerialisable&>(f).GetSize());
+  };
+  EXPECT_EQ(contenu(Base->ParametresIdentite->GetBitmapSignature()), std::vector<Byte>(std::begin(octets), std::end(octets)));
+
+  IPtr<IProxyServiceInvocable> client(TProxyAutoServiceInvocable::Creer<IServiceParametresIdentite>());
+  client->SetInvocateur(IPtr<IInvocateurServiceInvocable>(Construire<TInvocateurRegistre>(Registre.get())).get());
+  TFluxSerialisable* envoye = &image;
+  QL_APPELER_VIA_PROXY(*dynamic_cast<TProxyAutoServiceInvocable*>(client.get()), IServiceParametresIdentite,
+                       ModifierBitmapCachet, envoye);
+  EXPECT_EQ(contenu(Base->ParametresIdentite->GetBitmapCachet()), std::vector<Byte>(std::begin(octets), std::end(octets)));
+  EXPECT_EQ(image.GetSize(), Int64(sizeof octets));  // the caller's stream is its own still
 }
 
 // ---- The contact code: a transaction of its own over the contact-details service ----

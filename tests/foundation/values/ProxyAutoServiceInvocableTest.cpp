@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/serialization/BinaryFormatter.h"
+#include "foundation/serialization/FSTraceInfoInvocation.h"
+#include "foundation/serialization/FormateurTexte.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/values/ProxyServiceLocal.h"
 #include "platform/rtl/Exception.h"
@@ -317,6 +319,25 @@ TEST_F(ProxyAppelTest, AProxyReadBackDescribesTheSameCallsAndServesThem) {
   IPtr<IProxyServiceInvocable> vide(Construire<TProxyAutoServiceInvocable>(true));
   EXPECT_THROW(dynamic_cast<TProxyAutoServiceInvocable*>(vide.get())->Deserialiser(g.get(), TFSComplet::Format()),
                EReadError);
+}
+
+TEST(ProxyAutoServiceInvocable, TheTraceNamesTheServiceAndItsOwnMethods) {
+  IPtr<IProxyServiceInvocable> p(TProxyAutoServiceInvocable::Creer<IEssaiInvocable>());
+  TMemoryStream flux;
+  IPtr<TFormateurTexte> f(Construire<TFormateurTexte>(TEncoding::UTF8(), u"  ", u"", false, &flux, true));
+  TFSTraceInfoInvocation::Format()->Serialiser(static_cast<IInterface*>(p.get()), f.get());
+  const std::string texte(reinterpret_cast<const char*>(flux.Memory()), std::size_t(flux.GetSize()));
+  EXPECT_EQ(texte.rfind("Classe\r\n  TProxyAutoServiceInvocable\r\nService\r\n  {0B7D3A52-6C1E-4F3A-9D2B-5E8A7C1F4B10}"
+                        "\r\nNomService\r\n  IEssaiInvocable\r\nMethodes\r\n",
+                        0),
+            0u);
+  // One block per method of the interface, from index 3 on: the counting methods never travel.
+  std::size_t n = 0;
+  for (std::size_t i = texte.find("Methode\r\n"); i != std::string::npos; i = texte.find("Methode\r\n", i + 1)) ++n;
+  EXPECT_EQ(n, 8u);
+  EXPECT_EQ(texte.find("QueryInterface"), std::string::npos);
+  EXPECT_NE(texte.find("TInfoMethodeServiceInvocable"), std::string::npos);
+  EXPECT_NE(texte.find("ANumeroCree"), std::string::npos);
 }
 
 }  // namespace ProxyAutoServiceInvocableTests
