@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/NetXi.h"
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/tables/XiCS.h"
 #include "foundation/serialization/Formatter.h"
@@ -31,6 +32,7 @@ void Initialiser() {
            TSerialisateurParametreCardinal::ClasseSerialisable(),
            TSerialisateurNumeroArticle::ClasseSerialisable(),
            TSerialisateurNumeroEtGenreArticle::ClasseSerialisable(),
+           TSerialisateurArticle::ClasseSerialisable(),
        })
     TObjetSerialisable::GetMetaInfoClasse(classe);
 }
@@ -196,6 +198,74 @@ void TSerialisateurNumeroEtGenreArticle::Tracer(IFormatter* formateur, TClasseFo
     SerialisateursParametresServices::BlocTexteSerialisateur(
         formateur, u"Table", table ? SerialisateursParametresServices::NomTable(table) : String(u"NIL"));
   formateur->TerminerEcritureBloc();
+}
+
+// ---- TSerialisateurArticle ----
+
+TSerialisateurArticle::TSerialisateurArticle(TXiClientServeur_* table)
+    : TSerialisateurParametreRaw(table ? table->Descripteur().TailleContenu : 0), FTable(table) {}
+
+TNetXi& TSerialisateurArticle::NetXi() const {
+  IPtr<IPersistanceXi> persistance;
+  if (FTable) FTable->GetGestionnaireCS(persistance);
+  auto* netXi = dynamic_cast<TNetXi*>(persistance.get());
+  if (!netXi) throw EListError(String(SElementIntrouvable));
+  return *netXi;
+}
+
+void TSerialisateurArticle::Serialiser(IFormatter* formateur, TClasseFormatSerialisation format) {
+  TSerialisateurParametreRaw::Serialiser(formateur, format);
+  formateur->EcrireString(SerialisateursParametresServices::NomTable(FTable));
+}
+
+void TSerialisateurArticle::Deserialiser(IFormatter* formateur, TClasseFormatSerialisation format) {
+  TSerialisateurParametreRaw::Deserialiser(formateur, format);
+  String nom;
+  formateur->LireString(nom);
+  TXiClientServeur_* table = ContexteSerialisation::TableDeNom(formateur, nom);
+  // The values this serialiser builds are records of that table: its size, whatever was read.
+  if (table && table->Descripteur().TailleContenu != GetTaille()) throw EReadError(String(SErreurLectureFlux));
+  FTable = table;
+}
+
+void TSerialisateurArticle::Copier(const void* source, void* destination, bool) {
+  if (FTable && source != destination) FTable->Descripteur().Copier(source, destination);
+}
+
+void TSerialisateurArticle::Vider(void* adresse, bool) {
+  if (FTable) FTable->Descripteur().Finaliser(adresse, true);
+}
+
+void TSerialisateurArticle::InitialiserValeur(void* adresse) {
+  if (FTable)
+    FTable->Descripteur().Initialiser(adresse);
+  else
+    TSerialisateurParametreRaw::InitialiserValeur(adresse);
+}
+
+void TSerialisateurArticle::FinaliserValeur(void* adresse) {
+  if (FTable) FTable->Descripteur().Finaliser(adresse, false);
+}
+
+void TSerialisateurArticle::SerialiserValeur(TConteneurParametre* conteneur, IFormatter* formateur, bool) {
+  TNetXi& netXi = NetXi();
+  netXi.EcrireArticle(conteneur->GetAdresseValeur(), netXi.GetTampon(), nullptr, String(), false);
+  netXi.GetSerialisateur()->SerialiserValeur(netXi.GetTampon(), formateur, true);
+}
+
+void TSerialisateurArticle::DeserialiserValeur(TConteneurParametre* conteneur, IFormatter* formateur, bool) {
+  TNetXi& netXi = NetXi();
+  netXi.GetSerialisateur()->Vider(netXi.GetTampon()->GetAdresseValeur(), false);
+  netXi.GetSerialisateur()->DeserialiserValeur(netXi.GetTampon(), formateur, true);
+  IPtr<IErreur> erreur;
+  netXi.LireArticle(netXi.GetTampon(), conteneur->GetAdresseValeur(), erreur, false);
+  if (erreur) erreur->Declencher();
+}
+
+void TSerialisateurArticle::Tracer(IFormatter* formateur, TClasseFormatSerialisation format) {
+  TSerialisateurParametreRaw::Tracer(formateur, format);
+  SerialisateursParametresServices::BlocTexteSerialisateur(formateur, u"NomNetTable",
+                                                          SerialisateursParametresServices::NomTable(FTable));
 }
 
 // ---- Declarations ----

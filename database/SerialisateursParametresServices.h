@@ -11,6 +11,7 @@ namespace ql {
 
 class TXiClientServeur_;
 class TProxyGeneriqueServiceInvocable;
+class TNetXi;
 
 class TConteneurParametreCardinal : public TConteneurParametre {
   QL_CLASS(TConteneurParametreCardinal, TConteneurParametre)
@@ -119,6 +120,41 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   TInfoParametreServiceInvocable* FParametreGenre = nullptr;  // not owned
   String FNomCompletGenre;
   std::vector<TXiClientServeur_*> FTables;  // not owned
+};
+
+// A whole record of a table, sent in its stored form (identifiers for references, stored string
+// forms) through the table's file table.
+class TSerialisateurArticle : public TSerialisateurParametreRaw {
+  QL_OBJET_SERIALISABLE(TSerialisateurArticle, TSerialisateurParametreRaw)
+
+ public:
+  explicit TSerialisateurArticle(bool liberationAutomatique) : TSerialisateurParametreRaw(0) {}
+  // The raw size is the table's record size.
+  explicit TSerialisateurArticle(TXiClientServeur_* table);
+
+  // The raw part, then the table's class name; read back, the table of that name in the base
+  // being read.
+  void Serialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
+  void Deserialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
+  // The table's own record copy, initialisation and destruction (managed fields included).
+  void Copier(const void* source, void* destination, bool liberer) override;
+  void Vider(void* adresse, bool liberer) override;
+  void InitialiserValeur(void* adresse) override;
+  void FinaliserValeur(void* adresse) override;
+  // Converted to the stored form and written through the file table; a conversion error raises.
+  void SerialiserValeur(TConteneurParametre* conteneur, IFormatter* formateur, bool contenuSeul) override;
+  void DeserialiserValeur(TConteneurParametre* conteneur, IFormatter* formateur, bool contenuSeul) override;
+  Integer TailleMinimaleMessage(bool contenuSeul) override { return 0; }
+  // The raw part, then "NomNetTable".
+  void Tracer(IFormatter* formateur, TClasseFormatSerialisation format) override;
+
+  TXiClientServeur_* GetTable() const { return FTable; }
+
+ private:
+  // The table's file table; raises when the table has none.
+  TNetXi& NetXi() const;
+
+  TXiClientServeur_* FTable = nullptr;  // not owned
 };
 
 namespace SerialisateursParametresServices {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/NetBase.h"
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/tables/BaseXi.h"
 #include "engine/tables/XiObj.h"
@@ -187,6 +188,49 @@ TEST_F(SerialisateursTest, SerialisersReadBackAgainstTheTablesOfTheBaseBeingRead
   f->SetContexte(nullptr);
   IPtr<IInterface> sansBase;
   EXPECT_THROW(f->LireInterface(TFSComplet::Format(), sansBase), EListError);
+}
+
+TEST(SerialisateurArticle, ARecordTravelsInItsStoredFormAndTheSerialiserReadsBackOverItsTable) {
+  using namespace essai_base_parametres;
+  NetBase::DefinirVersionProgramme({{2, 5, 0, 0}, u"ESSAI"});
+  {
+    DossierBase d{"article"};
+    BaseParamOuverte b;
+    IPtr<IErreur> erreur;
+    b.Base->CreerNouvelleBase(d.Nom, {}, erreur, nullptr, 0, 0, nullptr);
+    ASSERT_FALSE(erreur);
+    const Cardinal n = b.Creer(42);
+    IPtr<ISerialisateurParametre> s(Construire<TSerialisateurArticle>(b.Table()));
+    EXPECT_EQ(s->GetTaille(), Integer(sizeof(TypeArticleParamEssai)));
+    Possede<TConteneurParametre> envoi(s->CreerConteneur(nullptr, u"AArticle"));
+    Possede<TConteneurParametre> recu(s->CreerConteneur(nullptr, u"AArticle"));
+    s->Copier(b.Table()->ContenuDe(n), envoi->GetAdresseValeur(), false);
+
+    TMemoryStream flux;
+    IPtr<IFormatter> f(Construire<TBinaryFormatter>(nullptr, true, &flux, false));
+    s->SerialiserValeur(envoi.get(), f.get(), false);
+    flux.SetPosition(0);
+    s->DeserialiserValeur(recu.get(), f.get(), false);
+    const auto* article = static_cast<const TypeArticleParamEssai*>(recu->GetAdresseValeur());
+    EXPECT_EQ(article->Valeur, 42);
+    EXPECT_EQ(article->Ident, static_cast<const TypeArticleParamEssai*>(b.Table()->ContenuDe(n))->Ident);
+
+    // The serialiser itself, read back against the tables of the base being read.
+    TMemoryStream description;
+    IPtr<IFormatter> g(Construire<TBinaryFormatter>(nullptr, true, &description, false));
+    IPtr<IContexteSerialisation> contexte(Construire<TContexteSerialisation>());
+    contexte->SetObjet(u"BaseXi", b.Tables.get());
+    g->SetContexte(contexte.get());
+    g->EcrireInterface(s.get(), TFSComplet::Format());
+    description.SetPosition(0);
+    IPtr<IInterface> lu;
+    g->LireInterface(TFSComplet::Format(), lu);
+    auto* copie = dynamic_cast<TSerialisateurArticle*>(lu.get());
+    ASSERT_TRUE(copie);
+    EXPECT_EQ(copie->GetTable(), b.Table());
+    EXPECT_EQ(copie->GetTaille(), s->GetTaille());
+  }
+  NetBase::DefinirVersionProgramme({});
 }
 
 }  // namespace SerialisateursParametresServicesTests
