@@ -3,8 +3,10 @@
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/SerialisateursParametresServices.h"
+#include "database/ServiceKel_AutorisationProfesseur.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
+#include "tables/TableKel_AutorisationProfesseur.h"
 #include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_SMSType.h"
 
@@ -74,6 +76,18 @@ void TServiceParametresAbsenceEleve::ModifierPriseEnCompteCoursCalculDansDJ(bool
 void TServiceParametresAbsenceEleve::ModifierSaisieAbsOuverteAutorisee(bool ASaisieAbsOuverteAutorisee) {
   TParametresAbsenceEleve& P = Parametres(GetBaseKel()->ParametresAbsenceEleve);
   P.SetSaisieAbsOuverteAutorisee(ASaisieAbsOuverteAutorisee);
+  // Every teacher authorisation follows, in teacher mode and on the web; no transaction of its
+  // own: the caller's decides.
+  if (TXiClientServeur_* table = GetBaseKel()->GetTableHeritee(TXiAutorisationProfesseur::ClassInfo())) {
+    IPtr<IServiceAutorisationProfesseur> service;
+    for (const Cardinal numero : table->ListeNumerosArticles()) {
+      TypeAutorisationProfesseur a = *static_cast<const TypeAutorisationProfesseur*>(table->ContenuDe(numero));
+      a.AutModeEnseignant.AutAbsence.SaisieAbsenceOuverte = ASaisieAbsOuverteAutorisee;
+      a.AutInternet.AutAbsence.SaisieAbsenceOuverte = ASaisieAbsOuverteAutorisee;
+      if (!service) service = ServiceRequis<IServiceAutorisationProfesseur>();
+      service->ModifierSurModele(numero, a);
+    }
+  }
 }
 
 void TServiceParametresAbsenceEleve::ModifierDureeRetardDefaut(Cardinal ADureeRetardDefaut) {

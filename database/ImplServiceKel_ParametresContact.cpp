@@ -3,7 +3,6 @@
 #include "database/ServiceKel_Coordonnees.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
-#include "platform/rtl/Exception.h"
 #include "tables/ParametresKel_Contact.h"
 
 namespace ql {
@@ -18,8 +17,7 @@ void TServiceParametresContact::ModifierIndicatifTelephonique(const String& AInd
   TGardeTransaction transaction(*this);
   TParametresContact& P = Parametres(GetBaseKel()->ParametresContact);
   if (AMiseAjourDonnees) {
-    const IPtr<IServiceCoordonnees> coordonnees = GetServiceCoordonnees(GetRegistre());
-    if (!coordonnees) throw EIntfCastError(u"Service des coordonnées indisponible");
+    const IPtr<IServiceCoordonnees> coordonnees = ServiceRequis<IServiceCoordonnees>();
     // Its result is not looked at: a failure raises, since it stops at the first error.
     coordonnees->MettreAJourIndicatifsTelephonique(P.GetIndicatifTelephonique(), AIndicatifTelephonique,
                                                    TypeOptionOperationTableau::OOT_AnnulerSiErreur);

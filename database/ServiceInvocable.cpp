@@ -3,6 +3,7 @@
 #include "engine/journal/NetResultat.h"
 #include "engine/tables/XiCS.h"
 #include "foundation/values/Resultat.h"
+#include "foundation/values/ProxyAutoServiceInvocable.h"
 #include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -60,6 +61,8 @@ IPtr<IInterface> ServiceRecense(const TListeProxiesServicesInvocables* ARegistre
     throw Exception(Format(ProxyServiceInvocable_RS_ProxyIntrouvable_S, {GUIDToString(AGUID)}));
   return ARegistre->GetService(AGUID);
 }
+
+void LeverInterfaceAbsente(const TGUID& AGUID) { DescriptionInvocable::LeverInterfaceAbsente(AGUID); }
 
 }  // namespace ServiceInvocable
 

@@ -46,6 +46,10 @@ class TServiceInvocable : public TObjetInterfacable {
   void EnregistrerProxy(const TGUID& AGUID, IProxyServiceInvocable* AProxy, Cardinal ATypeDeClient);
   // Whether a proxy is already registered under the GUID (services that register only when none is).
   bool ProxyRecense(const TGUID& AGUID) const;
+  // Another service of the registry, for a cascade: "Service non recensé %s" when none is
+  // registered, EIntfCastError when what is registered does not offer I.
+  template <typename I>
+  IPtr<I> ServiceRequis() const;
 
  private:
   TListeProxiesServicesInvocables* FRegistre;
@@ -55,6 +59,7 @@ namespace ServiceInvocable {
 // The service registered under the GUID: its implementation, else the proxy itself. Raises
 // "Service non recensé %s" when none is registered (or when the registry is nil).
 IPtr<IInterface> ServiceRecense(const TListeProxiesServicesInvocables* ARegistre, const TGUID& AGUID);
+[[noreturn]] void LeverInterfaceAbsente(const TGUID& AGUID);
 }  // namespace ServiceInvocable
 
 // The getter every service interface offers: the registered service as I, nil when what is
@@ -64,6 +69,13 @@ IPtr<I> GetService(const TListeProxiesServicesInvocables* ARegistre) {
   IPtr<I> service;
   const IPtr<IInterface> objet = ServiceInvocable::ServiceRecense(ARegistre, I::IID);
   if (objet) Supports<I>(objet.get(), service);
+  return service;
+}
+
+template <typename I>
+IPtr<I> TServiceInvocable::ServiceRequis() const {
+  IPtr<I> service = GetService<I>(FRegistre);
+  if (!service) ServiceInvocable::LeverInterfaceAbsente(I::IID);
   return service;
 }
 

@@ -30,6 +30,7 @@
 #include "database/ParametresKel_Statistiques.h"
 #include "database/ParametresKel_Identite.h"
 #include "database/ProxiesServicesLocaux.h"
+#include "database/ServiceKel_AutorisationProfesseur.h"
 #include "database/ServiceKel_Coordonnees.h"
 #include "engine/tables/BaseXiVer.h"
 #include "engine/tables/XiObj.h"
@@ -39,6 +40,7 @@
 #include "tables/ParametresKel_Contact.h"
 #include "tables/ParametresKel_Previsionnel.h"
 #include "tables/ParametresKel_Ressources.h"
+#include "tables/TableKel_AutorisationProfesseur.h"
 #include "tests/database/BaseParametresEssai.h"
 
 using namespace ql;
@@ -204,6 +206,59 @@ TEST_F(ServicesParametresTest, NamingRulesAreBuiltFromTheValuesGiven) {
   EXPECT_EQ(n.FNomPartie2Tiers, u"2T");
   EXPECT_EQ(n.FPartitionArbitraire, u"A");
   EXPECT_EQ(n.FSuffixePartiesDbl, u"S");
+}
+
+// The teacher authorisations follow the open-absence flag through their own service.
+class TBaseAutorisationsEssai : public TBaseXiVer {
+  QL_CLASS(TBaseAutorisationsEssai, TBaseXiVer)
+
+ public:
+  TBaseAutorisationsEssai() : TBaseXiVer(0) {}
+  void CreerTables() override { AjouterTable(Construire<TXiAutorisationProfesseur>()); }
+};
+
+class TServiceAutorisationsEssai : public TServiceKelvra, public IServiceAutorisationProfesseur {
+  QL_CLASS(TServiceAutorisationsEssai, TServiceKelvra)
+
+ public:
+  TServiceAutorisationsEssai(TListeProxiesServicesInvocables* r, TBaseXiKel* b) : TServiceKelvra(r, b, nullptr) {}
+  void ModifierSurModele(Cardinal ANumero, TypeAutorisationProfesseur& AAutorisation) override {
+    GetBaseKel()->GetTable<TXiAutorisationProfesseur>()->Modifier(ANumero, &AAutorisation);
+    ++Appels;
+  }
+  Integer Appels = 0;
+
+ protected:
+  void EnregistrerProxies() override {
+    EnregistrerProxy(IServiceAutorisationProfesseur::IID, Construire<TProxyServiceLocal>(true), TypeDeClient::Ordinaire);
+  }
+};
+
+TEST(ServicesParametres, OpenAbsenceEntryReachesEveryTeacherAuthorisation) {
+  Possede<TBaseAutorisationsEssai> base(Construire<TBaseAutorisationsEssai>());
+  Possede<TProxiesServicesLocauxVer> registre(Construire<TProxiesServicesLocauxVer>(base.get(), nullptr));
+  TXiAutorisationProfesseur* table = base->GetTable<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur a;
+  a.Libelle = u"Un";
+  const Cardinal un = table->Creer(&a);
+  a.Libelle = u"Deux";
+  a.AutInternet.AutAbsence.SaisieAbsenceOuverte = true;
+  const Cardinal deux = table->Creer(&a);
+  const IPtr<IServiceParametresAbsence> s = GetServiceParametresAbsence(registre.get());
+  // Without the authorisations' service the cascade cannot be made: the flag alone has changed.
+  EXPECT_THROW(s->ModifierSaisieAbsOuverteAutorisee(true), Exception);
+
+  auto* service = Construire<TServiceAutorisationsEssai>(registre.get(), base.get());
+  s->ModifierSaisieAbsOuverteAutorisee(false);
+  s->ModifierSaisieAbsOuverteAutorisee(true);
+  EXPECT_TRUE(base->ParametresAbsenceEleve->GetSaisieAbsOuverteAutorisee());
+  EXPECT_EQ(service->Appels, 4);
+  for (const Cardinal n : {un, deux}) {
+    const auto* lu = static_cast<const TypeAutorisationProfesseur*>(table->ContenuDe(n));
+    EXPECT_TRUE(bool(lu->AutModeEnseignant.AutAbsence.SaisieAbsenceOuverte));
+    EXPECT_TRUE(bool(lu->AutInternet.AutAbsence.SaisieAbsenceOuverte));
+  }
+  registre->Vider();
 }
 
 // A serialised call, as a remote caller would make it, goes through the registry to the set.
