@@ -1,6 +1,7 @@
 #include "database/Demarrage.h"
 
 #include "database/BaseXiKel.h"
+#include "database/ExceptionsServices.h"
 #include "database/NetParametresKel_AbsenceEleve.h"
 #include "database/NetParametresKel_Annee.h"
 #include "database/NetParametresKel_Brevet.h"
@@ -41,6 +42,8 @@
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
 #include "database/ParametresKel_TachesAuto.h"
+#include "database/ResultatsServices.h"
+#include "database/SerialisateursParametresServices.h"
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
@@ -120,6 +123,10 @@ void DeclarerUnites() {
                  &NetParametresKel_Quillary::Finaliser});
   // The school bases make the persistent block of each of their parameter sets.
   DeclarerUnite({"NetParametresKel", &DeclarerBlocs, &RetirerBlocs});
+  // The services' results and exceptions travel with serialised calls.
+  DeclarerUnite({"ResultatsServices", &ResultatsServices::Initialiser, nullptr});
+  DeclarerUnite({"ExceptionsServices", &ExceptionsServices::Initialiser, nullptr});
+  DeclarerUnite({"SerialisateursParametresServices", &SerialisateursParametresServices::Initialiser, nullptr});
 }
 
 }  // namespace ql::database

@@ -11,6 +11,7 @@
 #include "foundation/serialization/FSTraceInfoInvocation.h"
 #include "foundation/values/NetException.h"
 #include "foundation/core/OptionsLibrairies.h"
+#include "foundation/values/ProxyAutoServiceInvocable.h"
 #include "foundation/values/Resultat.h"
 #include "foundation/serialization/BaseComparer.h"
 #include "foundation/serialization/BaseSerializer.h"
@@ -77,5 +78,7 @@ void DeclarerUnites() {
   DeclarerUnite({"SerialisationParametres", &SerialisationParametres::Initialiser, nullptr});
   DeclarerUnite({"ArrayOfNumero", &ArrayOfNumero::Initialiser, nullptr});
   DeclarerUnite({"TableauIndices", &TableauIndices::Initialiser, nullptr});
+  // Service proxies read back by class name, with the callers of the interfaces described here.
+  DeclarerUnite({"ProxyAutoServiceInvocable", &DescriptionInvocable::Initialiser, nullptr});
 }
 }  // namespace ql::foundation

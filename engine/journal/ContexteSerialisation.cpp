@@ -1,5 +1,8 @@
 #include "engine/journal/ContexteSerialisation.h"
 
+#include "engine/tables/BaseXi.h"
+#include "engine/tables/XiCS.h"
+#include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
 
@@ -36,5 +39,23 @@ void TContexteSerialisation::SetInterface(const String& cle, IInterface* valeur)
   else
     FInterfaces.erase(cle);
 }
+
+namespace ContexteSerialisation {
+
+TXiClientServeur_* TableDeNom(IFormatter* formateur, const String& nom) {
+  if (nom.empty()) return nullptr;
+  const IPtr<IContexteSerialisation> contexte = QueryAs<IContexteSerialisation>(formateur->GetContexte());
+  // Without a base to look in, identifiers cannot become record numbers again.
+  if (!contexte) ErreurIntrouvable();
+  if (auto* base = dynamic_cast<TBaseXi*>(contexte->GetObjet(u"BaseXi"))) {
+    for (Integer i = 0; i < base->NombreTables(); ++i) {
+      TXiClientServeur_* table = base->GetTableParIndice(i);
+      if (table && table->ClassName() == nom) return table;
+    }
+  }
+  ErreurIntrouvable();
+}
+
+}  // namespace ContexteSerialisation
 
 }  // namespace ql

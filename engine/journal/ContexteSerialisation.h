@@ -8,6 +8,9 @@
 
 namespace ql {
 
+struct IFormatter;
+class TXiClientServeur_;
+
 struct IContexteSerialisation : virtual IInterface {
   QL_INTERFACE(IContexteSerialisation, "{0B9E4D73-58C1-4A26-B3F8-6D2E91A07C54}")
   // A missing key raises EListError "Elément introuvable".
@@ -36,5 +39,12 @@ class TContexteSerialisation : public TObjetInterfacable, public virtual IContex
   std::map<String, TObject*> FObjets;
   std::map<String, IPtr<IInterface>> FInterfaces;
 };
+
+namespace ContexteSerialisation {
+// The table with this class name among the tables of the base being read (the object "BaseXi"
+// of the formatter's context); nil for an empty name; EListError "Elément introuvable" without
+// such a base or table.
+TXiClientServeur_* TableDeNom(IFormatter* formateur, const String& nom);
+}  // namespace ContexteSerialisation
 
 }  // namespace ql

@@ -25,22 +25,6 @@ Int64 OctetsRestants(IFormatter* formateur) {
   return taille < position ? 0 : taille - position;
 }
 
-// The table of the base being read that has this class name.
-TXiClientServeur_* TableDeNom(IFormatter* formateur, const String& nom) {
-  if (nom.empty()) return nullptr;
-  const IPtr<IContexteSerialisation> contexte = QueryAs<IContexteSerialisation>(formateur->GetContexte());
-  // Without a base to look in, identifiers cannot become record numbers again.
-  if (!contexte) throw EListError(SElementIntrouvable);
-  auto* base = dynamic_cast<TBaseXi*>(contexte->GetObjet(u"BaseXi"));
-  if (base) {
-    for (Integer i = 0; i < base->NombreTables(); ++i) {
-      TXiClientServeur_* table = base->GetTableParIndice(i);
-      if (table && table->ClassName() == nom) return table;
-    }
-  }
-  throw EListError(SElementIntrouvable);
-}
-
 }  // namespace
 
 // ---- TResultatOperationTableau ----
@@ -128,7 +112,7 @@ void TResultatOperationTableau::Deserialiser(IFormatter* formateur, TClasseForma
   TResultat::Deserialiser(formateur, format);
   String nom;
   if (formateur->LireString(nom) < 0) return;
-  FTable = TableDeNom(formateur, nom);
+  FTable = ContexteSerialisation::TableDeNom(formateur, nom);
   if (formateur->LireInteger(FNombreSucces) < 0) return;
   for (TypeListeCardinal* liste : {&FElementsEnErreur, &FElementsAnnules}) {
     liste->Vider();

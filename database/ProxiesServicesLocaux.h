@@ -1,0 +1,31 @@
+// The registries of an open base's services: their construction creates every service of the
+// base, each registering its proxies as its construction ends, in a fixed order (a service that
+// registers only when no proxy is there leaves the earlier one in place).
+#pragma once
+
+#include "foundation/values/ProxyServiceInvocable.h"
+
+namespace ql {
+
+class TBaseXiKel;
+class TBaseXiVer;
+class TNetBase;
+
+class TProxiesServicesLocauxKel : public TListeProxiesServicesInvocables {
+  QL_CLASS(TProxiesServicesLocauxKel, TListeProxiesServicesInvocables)
+
+ public:
+  // A fresh network identifier; the services of the family over the base and its file base
+  // (neither owned).
+  TProxiesServicesLocauxKel(TBaseXiKel* ABaseXiKel, TNetBase* ANetBase);
+};
+
+class TProxiesServicesLocauxVer : public TProxiesServicesLocauxKel {
+  QL_CLASS(TProxiesServicesLocauxVer, TProxiesServicesLocauxKel)
+
+ public:
+  // The family's services, then the product's own.
+  TProxiesServicesLocauxVer(TBaseXiVer* ABaseXiVer, TNetBase* ANetBase);
+};
+
+}  // namespace ql

@@ -1,0 +1,26 @@
+// The write service of the base properties parameter set: each operation stores its value(s)
+// through the set's setters, in the caller's transaction if any.
+#pragma once
+
+#include "foundation/values/ProxyServiceInvocable.h"
+#include "platform/rtl/DateTime.h"
+
+namespace ql {
+
+class TFluxSerialisable;
+struct TDescriptionInterface;
+
+struct IServiceParametresPropriete : virtual IInterface {
+  QL_INTERFACE(IServiceParametresPropriete, "{2C254B93-EB67-457B-B010-343F4A0621FB}")
+  virtual void ModifierNomBaseVerdane(const String& ANomBaseVerdane) = 0;
+  virtual void ModifierDateDerniereModification(TDateTime ADateDerniereModification) = 0;
+  virtual void ModifierDateDerniereMAJSMS(TDateTime ADateDerniereMAJSMS) = 0;
+  virtual void ModifierDateCNIL(TDateTime ADate) = 0;
+  virtual void ModifierDateReceptCNIL(TDateTime ADate) = 0;
+};
+const TDescriptionInterface& DescriptionInterface(const IServiceParametresPropriete*);
+
+// The service registered in the registry (see GetService).
+IPtr<IServiceParametresPropriete> GetServiceParametresPropriete(const TListeProxiesServicesInvocables* ARegistre);
+
+}  // namespace ql

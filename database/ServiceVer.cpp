@@ -1,0 +1,11 @@
+#include "database/ServiceVer.h"
+
+#include "engine/tables/BaseXiVer.h"
+
+namespace ql {
+
+TServiceVer::TServiceVer(TListeProxiesServicesInvocables* ARegistre, TBaseXiVer* ABase,
+                         TNetBase* ANetBase)
+    : TServiceKelvra(ARegistre, ABase, ANetBase), FBaseVer(ABase) {}
+
+}  // namespace ql

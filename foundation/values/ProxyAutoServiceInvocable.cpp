@@ -1,0 +1,180 @@
+#include "foundation/values/ProxyAutoServiceInvocable.h"
+
+#include <map>
+#include <memory>
+
+#include "foundation/core/ListeMetaInfo.h"
+#include "foundation/serialization/SerialisationAuto.h"
+#include "foundation/values/ProxyServiceLocal.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace ql {
+
+namespace DescriptionInvocable {
+namespace {
+
+// The classes met among the parameter types while an interface is described, without repeats.
+class TInfosADeclarer : public TObjetInterfacable, public virtual IInfosADeclarer {
+  QL_CLASS(TInfosADeclarer, TObjetInterfacable)
+
+ public:
+  TInfosADeclarer() : TObjetInterfacable(true) {}
+  void DeclarerClasse(TClass classe) override {
+    if (!classe) return;
+    for (TClass c : FClasses)
+      if (c == classe) return;
+    FClasses.push_back(classe);
+  }
+  const std::vector<TClass>& Classes() const { return FClasses; }
+
+ private:
+  std::vector<TClass> FClasses;
+};
+
+std::map<TGUID, std::unique_ptr<TDescriptionInterface>>& Descriptions() {
+  static std::map<TGUID, std::unique_ptr<TDescriptionInterface>> descriptions;
+  return descriptions;
+}
+
+constexpr Integer TailleEmplacement = 8;
+
+Integer Arrondi(Integer taille) {
+  return (std::max(taille, 0) + TailleEmplacement - 1) / TailleEmplacement * TailleEmplacement;
+}
+
+void RetrouverAppelsDescription(TProxyGeneriqueServiceInvocable& proxy) {
+  const TDescriptionInterface* d = Chercher(proxy.GetGuidService());
+  if (!d) return;
+  for (const TDescriptionMethode& dm : d->Methodes)
+    if (TInfoMethodeServiceInvocable* m = proxy.GetMethode(dm.Nom)) m->SetAppel(dm.Appel);
+}
+
+}  // namespace
+
+TParametreDecrit Decoder(const char16_t* texte) {
+  TParametreDecrit p;
+  p.Nom = texte ? String(texte) : String();
+  static const String prefixe = u"out ";
+  if (p.Nom.compare(0, prefixe.size(), prefixe) == 0) {
+    p.Sortie = true;
+    p.Nom.erase(0, prefixe.size());
+  }
+  return p;
+}
+
+void DebuterMethode(TInfoMethodeServiceInvocable& methode, bool avecResultat, std::size_t nombre,
+                    std::size_t nombreNoms) {
+  if (nombre != nombreNoms)
+    throw Exception(Format(u"La méthode %s a %d paramètres et %d noms",
+                           {methode.GetNom(), Integer(nombre), Integer(nombreNoms)}));
+  methode.SetAvecResultat(avecResultat);
+  methode.GetParametres()->SetNombre(Integer(nombre) + (avecResultat ? 1 : 0));
+}
+
+Integer DecrireParametre(TInfoParametreServiceInvocable* parametre, const String& nom,
+                         IInfosADeclarer* collecteur, bool resultatDansRegistre, Integer pile,
+                         PTypeInfo type, const TGenreParametre& genre, bool sortie) {
+  parametre->SetNom(nom);
+  parametre->SetNomComplet(nom);
+  IPtr<ISerialisateurParametre> serialisateur;
+  if (genre.TableauOuvert)
+    SerialisationAuto::CreerSerialisateurTableauOuvert(nom, type, false, serialisateur, collecteur);
+  else
+    SerialisationAuto::CreerSerialisateurParametre(nom, type, false, serialisateur, collecteur);
+  if (!serialisateur)
+    throw Exception(Format(u"Le paramètre %s est d'un type qui ne peut être transmis", {nom}));
+  parametre->SetSerialisateur(serialisateur.get());
+
+  // The first rule that applies.
+  Byte mode = 0;
+  if (resultatDansRegistre) {
+    mode = ModeParametreSortie;
+  } else if (sortie) {
+    if (!genre.Var && !genre.ParValeur && !genre.Const && !genre.TableauOuvert)
+      mode = ModeParametreSortie | ModeParametreParAdresse;  // a result returned by address
+    else if (genre.Var)
+      mode = ModeParametreSortie | ModeParametreParAdresse;
+    else
+      throw Exception(Format(u"Le paramètre %s ne peut être seulement rendu", {nom}));
+  } else if (genre.ParValeur && !genre.TableauOuvert) {
+    mode = ModeParametreEntree;
+  } else if (genre.Var) {
+    mode = ModeParametreEntree | ModeParametreSortie | ModeParametreParAdresse;
+  } else if (genre.Const || genre.TableauOuvert) {
+    if (genre.TableauOuvert || genre.Flottant || serialisateur->GetTaille() <= 4)
+      mode = ModeParametreEntree;
+    else
+      mode = ModeParametreEntree | ModeParametreParAdresse;
+  }
+  parametre->SetMode(mode);
+
+  if (resultatDansRegistre) {
+    parametre->SetPosition(0);
+    return pile;
+  }
+  parametre->SetPosition(pile + 8);
+  return pile + ((mode & ModeParametreParAdresse) ? TailleEmplacement : Arrondi(serialisateur->GetTaille()));
+}
+
+void LeverInterfaceAbsente(const TGUID& guid) {
+  throw EIntfCastError(Format(u"Le service n'offre pas l'interface %s", {GUIDToString(guid)}));
+}
+
+const TDescriptionInterface& Recenser(const TDescriptionInterface& description) {
+  auto& d = Descriptions()[description.Guid];
+  if (!d) d = std::make_unique<TDescriptionInterface>(description);
+  return *d;
+}
+
+const TDescriptionInterface* Chercher(const TGUID& guid) {
+  const auto it = Descriptions().find(guid);
+  return it == Descriptions().end() ? nullptr : it->second.get();
+}
+
+void Initialiser() {
+  ProxyGeneriqueServiceInvocable::DefinirRetrouverAppels(&RetrouverAppelsDescription);
+  ProxyGeneriqueServiceInvocable::Initialiser();
+  TObjetSerialisable::GetMetaInfoClasse(TProxyAutoServiceInvocable::ClasseSerialisable());
+  TObjetSerialisable::GetMetaInfoClasse(TProxyServiceLocal::ClasseSerialisable());
+}
+
+}  // namespace DescriptionInvocable
+
+TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(const TDescriptionInterface& description)
+    : TProxyGeneriqueServiceInvocable(true) {
+  DecrireInterface(description);
+}
+
+void TProxyAutoServiceInvocable::DecrireInterface(const TDescriptionInterface& description) {
+  const IPtr<DescriptionInvocable::TInfosADeclarer> collecteur(
+      Construire<DescriptionInvocable::TInfosADeclarer>());
+  SetNomService(description.Nom);
+  SetGuidService(description.Guid);
+  SetNombreMethodes(0);
+  SetNombreMethodes(Integer(description.Methodes.size()) + 3);
+  // The interface's own three, which never travel: Self and their arguments' addresses.
+  const struct {
+    const char16_t* Nom;
+    Word Pile;
+  } propres[] = {{u"QueryInterface", 24}, {u"_AddRef", 8}, {u"_Release", 8}};
+  for (Integer i = 0; i < 3; ++i) {
+    Methode(i)->SetNom(propres[i].Nom);
+    Methode(i)->SetTaillePile(propres[i].Pile);
+    Methode(i)->SetPositionSelf(8);
+  }
+  Integer i = 3;
+  for (const DescriptionInvocable::TDescriptionMethode& d : description.Methodes) {
+    TInfoMethodeServiceInvocable* m = Methode(i++);
+    m->SetNom(d.Nom);
+    d.Decrire(*m, d.Parametres, collecteur.get());
+    m->SetAppel(d.Appel);
+    m->ResoudreReferences();
+  }
+  if (collecteur->Classes().empty()) return;
+  TVerrouMetaInfo verrou;
+  for (TClass classe : collecteur->Classes())
+    if (classe->InheritsFrom(TObjetSerialisable::ClassInfo())) TSingletonMetaInfo::GetMetaInfoClasse(classe);
+}
+
+}  // namespace ql
