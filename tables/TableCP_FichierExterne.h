@@ -18,6 +18,11 @@ class TMemoryStream;
 // The declared kinds, by kind; the descriptions stay owned by the configuration.
 using TGenresFichiersExternes = std::map<Cardinal, TInfosGenreFichierExterne*>;
 
+namespace TableCP_FichierExterne {
+// A relative path that stays under its kind's directory: not empty, not absolute, no ".." step.
+bool CheminRelatifSur(StringView ACheminRelatif);
+}  // namespace TableCP_FichierExterne
+
 struct TypeFichierExterne {
   Cardinal Ident = 0;
   Cardinal Genre = 0;
