@@ -93,7 +93,18 @@ Word MoisEnLettres(StringView ATexte, const TFormatSettings& AReglages) {
   return 0;
 }
 
-bool AnneeValide(StringView p, const TFormeDate& f) { return EstNombreDate(p) && StrToInt(p) > 0 && StrToInt(p) <= f.AnneeMax; }
+// The value of a run of digits, or -1 when it is too long to be a year (it would not convert).
+Integer ValeurChiffres(StringView p) {
+  Int64 v = 0;
+  for (const Char c : p) {
+    v = v * 10 + (c - u'0');
+    if (v > 99999) return -1;
+  }
+  return static_cast<Integer>(v);
+}
+bool AnneeValide(StringView p, const TFormeDate& f) {
+  return EstNombreDate(p) && ValeurChiffres(p) > 0 && ValeurChiffres(p) <= f.AnneeMax;
+}
 bool MoisValide(StringView p) {
   if (p.empty()) return false;
   if (!EstNombreDate(p)) return true;  // in letters
@@ -110,7 +121,7 @@ bool DateDesParties(const std::vector<String>& AParties, const TFormeDate& f, co
                     TDateTime& ADate) {
   const String& pm = AParties[f.Mois];
   const Word mois = EstNombreDate(pm) ? static_cast<Word>(StrToInt(pm)) : MoisEnLettres(pm, AReglages);
-  Integer annee = StrToInt(AParties[f.Annee]);
+  Integer annee = ValeurChiffres(AParties[f.Annee]);
   // A two-digit year stays in the current century.
   if (f.ChiffresAnnee == 2) annee += CurrentYear() / 100 * 100;
   return mois != 0 && annee > 0 && annee <= 9999 &&

@@ -158,7 +158,8 @@ TEST(OvbsSkinDateEdit, AcceptationDuTexte) {
                        Cas{u"32/  /    ", false}, Cas{u"00/  /    ", false}, Cas{u"15/13/    ", false},
                        Cas{u"15/2/2024", false} /* a one-character month must be below 2 */,
                        Cas{u"15/1/2024", true}, Cas{u"5/03/2024", false}, Cas{u"15/03/0", false},
-                       Cas{u"15/03/10000", false}, Cas{u"15 mars 2024", false} /* letters vs digits */,
+                       Cas{u"15/03/10000", false}, Cas{u"15/03/99999999999999999999", false},
+                       Cas{u"15/03/02024", true}, Cas{u"15 mars 2024", false} /* letters vs digits */,
                        Cas{u"15/03/2024/1", false}, Cas{u"", false}, Cas{u"29/02/2023", false},
                        Cas{u"29/02/2024", true}, Cas{u"  /  /    ", true}})
     EXPECT_EQ(OvbsSkinBoxCtrls::TexteDateAcceptable(c.texte, fr, samediInterdit), c.accepte)
