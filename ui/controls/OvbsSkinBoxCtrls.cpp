@@ -400,6 +400,12 @@ TOvbsSkinUpDown::TOvbsSkinUpDown(TComposant* AOwner)
   if (auto* texte = Widget()->findChild<QLineEdit*>()) texte->setVisible(false);
   Spin(this)->setRange(0, 100);
   SetBounds(0, 0, 17, 25);
+  QObject::connect(Spin(this), &QSpinBox::valueChanged, Widget(), [this](int) {
+    if (OnChange) OnChange(this);
+  });
+}
+TOvbsSkinUpDown::~TOvbsSkinUpDown() {
+  if (Widget()) QObject::disconnect(Widget(), nullptr, nullptr, nullptr);
 }
 Integer TOvbsSkinUpDown::Position() const { return Spin(this)->value(); }
 void TOvbsSkinUpDown::SetPosition(Integer AValeur) { Spin(this)->setValue(AValeur); }

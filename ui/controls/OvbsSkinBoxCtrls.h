@@ -151,10 +151,13 @@ class TOvbsSkinUpDown : public TControle, public TLienSkinPack {
 
  public:
   explicit TOvbsSkinUpDown(TComposant* AOwner);
+  ~TOvbsSkinUpDown() override;
   Integer Position() const;
   void SetPosition(Integer AValeur);
   void SetMin(Integer AValeur);
   void SetMax(Integer AValeur);
+  // The position changed (by the arrows or the program).
+  std::function<void(TObject*)> OnChange;
 };
 
 // The slider: it fills its background with the skin's lightest colour once its link is

@@ -72,9 +72,12 @@ TRect RectBande(TTabPosition APosition, Integer ALargeur, Integer AHauteur, cons
 }
 
 std::vector<TRect> DisposerOnglets(TTabPosition APosition, Integer ALargeur, Integer AHauteur,
-                                   const std::vector<Integer>& ALargeurs, Integer AHauteurOnglets) {
+                                   const std::vector<Integer>& ALargeurs, Integer AHauteurOnglets,
+                                   Integer APremierOnglet) {
   std::vector<TRect> r;
+  // The tabs before the first shown one lie before the strip's start.
   Integer p = 2;
+  for (Integer i = 0; i < APremierOnglet && i < static_cast<Integer>(ALargeurs.size()); ++i) p -= ALargeurs[i];
   for (const Integer l : ALargeurs) {
     switch (APosition) {
       case TTabPosition::tpTop: r.push_back(Rect(p, 0, p + l, AHauteurOnglets)); break;
@@ -85,6 +88,23 @@ std::vector<TRect> DisposerOnglets(TTabPosition APosition, Integer ALargeur, Int
     p += l;
   }
   return r;
+}
+
+Integer PositionsCachees(const std::vector<Integer>& ALargeurs, Integer ALongueur, Integer ALargeurFleches) {
+  Integer total = 2;
+  for (const Integer l : ALargeurs) total += l;
+  if (total <= ALongueur) return 0;
+  const Integer n = static_cast<Integer>(ALargeurs.size());
+  Integer k = 0;
+  while (k < n - 1 && total > ALongueur - ALargeurFleches) total -= ALargeurs[k++];
+  return k;
+}
+
+TRect RectPanneauFleches(TTabPosition APosition, Integer ALargeur, Integer AHauteur, Integer AHauteurOnglets,
+                         Integer ALargeurFleches) {
+  const Integer largeur = ALargeurFleches + 2;
+  return APosition == TTabPosition::tpTop ? Rect(ALargeur - largeur, 0, ALargeur, AHauteurOnglets)
+                                          : Rect(ALargeur - largeur, AHauteur - AHauteurOnglets, ALargeur, AHauteur);
 }
 
 }  // namespace OvbsSkinTabs
@@ -103,6 +123,7 @@ TOvbsSkinOnglets::TOvbsSkinOnglets(TComposant* AOwner)
   a.SetLargeurBordure(2);
   LienSkin().SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvbsSkinOnglets::SurSkinData));
   Widget()->setFocusPolicy(Qt::StrongFocus);
+  Widget()->setMouseTracking(true);
   SetBounds(0, 0, 289, 193);
 }
 
@@ -140,13 +161,62 @@ TRect TOvbsSkinOnglets::RectAffichageOnglets() const {
   return OvbsSkinTabs::RectAffichage(FPosition, Width(), Height(), TabHeight, NombreOnglets() > 0);
 }
 
-std::vector<TRect> TOvbsSkinOnglets::RectsOnglets() const {
+std::vector<Integer> TOvbsSkinOnglets::LargeursOnglets() const {
   TCanvas mesure(nullptr);
   mesure.Font = Font();
   mesure.Font.Style = TFontStyles{TFontStyle::fsBold};
   std::vector<Integer> largeurs;
   for (Integer i = 0; i < NombreOnglets(); ++i) largeurs.push_back(mesure.TextWidth(TexteOnglet(i)) + 16 + FRayon);
-  return OvbsSkinTabs::DisposerOnglets(FPosition, Width(), Height(), largeurs, TabHeight);
+  return largeurs;
+}
+
+std::vector<TRect> TOvbsSkinOnglets::RectsOnglets() const {
+  return OvbsSkinTabs::DisposerOnglets(FPosition, Width(), Height(), LargeursOnglets(), TabHeight, FPremier);
+}
+
+void TOvbsSkinOnglets::SetPremierOnglet(Integer AIndex) {
+  FPremier = std::max(0, AIndex);
+  if (FFleches && FFleches->Position() != FPremier) FFleches->SetPosition(FPremier);
+  Invalidate();
+}
+
+void TOvbsSkinOnglets::EvaluerFleches() {
+  const bool horizontal = FPosition == TTabPosition::tpTop || FPosition == TTabPosition::tpBottom;
+  const Integer largeurFleches = 2 * TabHeight;
+  const Integer cachees =
+      horizontal ? OvbsSkinTabs::PositionsCachees(LargeursOnglets(), Width(), largeurFleches + 2) : 0;
+  if (cachees == 0) {
+    // Every tab fits: the arrows go.
+    if (FPanneauFleches) {
+      TObject::Free(FFleches);
+      TObject::Free(FPanneauFleches);
+      FFleches = nullptr;
+      FPanneauFleches = nullptr;
+    }
+    FPremier = 0;
+    Invalidate();
+    return;
+  }
+  if (!FPanneauFleches) {
+    FPanneauFleches = Construire<TCustomControl>(this);
+    FPanneauFleches->SetParent(this);
+    FFleches = Construire<TOvbsSkinUpDown>(this);
+    FFleches->SetParent(FPanneauFleches);
+    FFleches->SetMin(0);
+    FFleches->OnChange = [this](TObject*) {
+      if (FFleches->Position() != FPremier) SetPremierOnglet(FFleches->Position());
+    };
+    FFleches->SetVisible(true);
+    FPanneauFleches->SetVisible(true);
+  }
+  const TRect p = OvbsSkinTabs::RectPanneauFleches(FPosition, Width(), Height(), TabHeight, largeurFleches);
+  FPanneauFleches->SetBounds(p.Left, p.Top, p.Width(), p.Height());
+  FFleches->SetBounds(p.Width() - largeurFleches, FPosition == TTabPosition::tpTop ? 0 : p.Height() - TabHeight,
+                      largeurFleches, TabHeight);
+  FFleches->SetMax(cachees);
+  if (FPremier > cachees) FPremier = cachees;
+  FFleches->SetPosition(FPremier);
+  Invalidate();
 }
 
 Integer TOvbsSkinOnglets::OngletEn(Integer X, Integer Y) const {
@@ -164,7 +234,7 @@ void TOvbsSkinOnglets::MouseDown(TMouseButton AButton, Integer X, Integer Y) {
 
 void TOvbsSkinOnglets::Resize() {
   SetMAJRegion(true);
-  Invalidate();
+  EvaluerFleches();
 }
 
 void TOvbsSkinOnglets::SurSkinData(TOvbsSkinData* ASkinData) {
@@ -406,6 +476,7 @@ void TOvbsSkinPageControl::Resize() {
 
 void TOvbsSkinPageControl::PlacerPages() {
   if (FTabIndex >= NombreOnglets()) FTabIndex = NombreOnglets() - 1;
+  EvaluerFleches();
   const TRect a = RectAffichageOnglets();
   TOvbsSkinTabSheet* active = ActivePage();
   for (TOvbsSkinTabSheet* p : FPages) {

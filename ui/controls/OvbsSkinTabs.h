@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/controls/OvArrondi.h"
+#include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/vcl/ControlesPeints.h"
 
@@ -44,7 +45,15 @@ TRect RectAffichage(TTabPosition APosition, Integer ALargeur, Integer AHauteur, 
 TRect RectBande(TTabPosition APosition, Integer ALargeur, Integer AHauteur, const TRect& AAffichage);
 // The tabs side by side along the strip (their widths along the strip), from its start.
 std::vector<TRect> DisposerOnglets(TTabPosition APosition, Integer ALargeur, Integer AHauteur,
-                                   const std::vector<Integer>& ALargeurs, Integer AHauteurOnglets);
+                                   const std::vector<Integer>& ALargeurs, Integer AHauteurOnglets,
+                                   Integer APremierOnglet = 0);
+// How many leading tabs a single-line strip of that length must hide at most so that the rest
+// fit beside the scroll arrows (0: every tab fits, no arrows).
+Integer PositionsCachees(const std::vector<Integer>& ALargeurs, Integer ALongueur, Integer ALargeurFleches);
+// The scroll arrows' panel: as high as the tabs, at the control's right edge, at the top for
+// top tabs and at the bottom otherwise; the arrows at its right edge.
+TRect RectPanneauFleches(TTabPosition APosition, Integer ALargeur, Integer AHauteur, Integer AHauteurOnglets,
+                         Integer ALargeurFleches);
 
 }  // namespace OvbsSkinTabs
 
@@ -77,6 +86,13 @@ class TOvbsSkinOnglets : public TCustomControl, public TLienSkinPack, public TAr
   std::vector<TRect> RectsOnglets() const;
   Integer OngletEn(Integer X, Integer Y) const;
   bool AFocus() const;
+  // Single-line strips of top or bottom tabs that do not fit get scroll arrows.
+  Integer PremierOnglet() const { return FPremier; }
+  void SetPremierOnglet(Integer AIndex);
+  TOvbsSkinUpDown* Fleches() const { return FFleches; }
+  TCustomControl* PanneauFleches() const { return FPanneauFleches; }
+  // Creates, places or frees the scroll arrows as the strip needs them.
+  void EvaluerFleches();
 
   std::function<void(TObject*)> OnChange;
 
@@ -84,6 +100,8 @@ class TOvbsSkinOnglets : public TCustomControl, public TLienSkinPack, public TAr
   void Resize() override;
   void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;
   void MouseLeave() override { SetOngletChaud(-1); }
+  // Hot tracking: the tab under the mouse.
+  void MouseMove(Integer X, Integer Y) override { SetOngletChaud(OngletEn(X, Y)); }
 
  protected:
   virtual void SurSkinData(TOvbsSkinData* ASkinData);
@@ -93,7 +111,11 @@ class TOvbsSkinOnglets : public TCustomControl, public TLienSkinPack, public TAr
   Integer FTabIndex = -1;
 
  private:
+  std::vector<Integer> LargeursOnglets() const;
   Integer FRayon = 7;
+  Integer FPremier = 0;
+  TCustomControl* FPanneauFleches = nullptr;  // owned (component)
+  TOvbsSkinUpDown* FFleches = nullptr;         // owned by the panel's owner (this)
   TTabPosition FPosition = TTabPosition::tpTop;
   Integer FChaud = -1;
   TRegionArrondie FRegion;
@@ -105,6 +127,12 @@ class TOvbsSkinTabControl : public TOvbsSkinOnglets {
  public:
   using TOvbsSkinOnglets::TOvbsSkinOnglets;
   std::vector<String> Tabs;
+  // Sets the captions and re-evaluates the scroll arrows.
+  void SetTabs(std::vector<String> ATabs) {
+    Tabs = std::move(ATabs);
+    if (FTabIndex >= NombreOnglets()) FTabIndex = NombreOnglets() - 1;
+    EvaluerFleches();
+  }
   Integer NombreOnglets() const override { return static_cast<Integer>(Tabs.size()); }
   String TexteOnglet(Integer AIndex) const override { return Tabs.at(static_cast<std::size_t>(AIndex)); }
 };

@@ -85,6 +85,14 @@ TEST(OvbsSkinTabs, BandeEtAffichage) {
   EXPECT_EQ(RectBande(TTabPosition::tpRight, 300, 200, RectAffichage(TTabPosition::tpRight, 300, 200, 20, true)),
             Rect(280, 0, 300, 200));
   EXPECT_EQ(OvbsSkinTabs::DisposerOnglets(TTabPosition::tpLeft, 300, 200, {50}, 20)[0], Rect(0, 2, 20, 52));
+  // Scrolled: the first shown tab starts the strip.
+  EXPECT_EQ(OvbsSkinTabs::DisposerOnglets(TTabPosition::tpTop, 300, 200, {50, 60}, 20, 1)[1], Rect(2, 0, 62, 20));
+  EXPECT_EQ(OvbsSkinTabs::PositionsCachees({50, 60, 70}, 300, 42), 0);
+  EXPECT_EQ(OvbsSkinTabs::PositionsCachees({50, 60, 70}, 150, 42), 2);  // 72 fits in 108
+  EXPECT_EQ(OvbsSkinTabs::PositionsCachees({50, 60, 70}, 180, 42), 1);  // 132 fits in 138
+  EXPECT_EQ(OvbsSkinTabs::PositionsCachees({500}, 100, 42), 0);         // one tab: nothing to hide
+  EXPECT_EQ(OvbsSkinTabs::RectPanneauFleches(TTabPosition::tpTop, 300, 200, 20, 40), Rect(258, 0, 300, 20));
+  EXPECT_EQ(OvbsSkinTabs::RectPanneauFleches(TTabPosition::tpBottom, 300, 200, 20, 40), Rect(258, 180, 300, 200));
   EXPECT_EQ(OvArrondi::BordureDansArrondi(1, 2, 7), 4);
   EXPECT_EQ(OvArrondi::BordureDansArrondi(6, 2, 7), 6);
 }
@@ -126,6 +134,13 @@ TEST(TOvbsSkinPageControl, PagesEtOngletsVisibles) {
   EXPECT_TRUE(pc.OngletDesactive(1));
   pc.MouseDown(TMouseButton::mbLeft, rects[1].Left + 3, rects[1].Top + 3);
   EXPECT_EQ(pc.ActivePage(), &p1);
+  pc.MouseMove(rects[1].Left + 3, rects[1].Top + 3);
+  EXPECT_EQ(pc.OngletChaud(), 1);
+  pc.MouseMove(300, 150);
+  EXPECT_EQ(pc.OngletChaud(), -1);
+  pc.MouseMove(rects[1].Left + 3, rects[1].Top + 3);
+  pc.SetTabIndex(0);  // setting the tab index forgets the hot tab
+  EXPECT_EQ(pc.OngletChaud(), -1);
   pc.SetOngletChaud(1);
   pc.Widget()->show();
   essais::EnregistrerCapture(pc, "OvbsSkinPageControl");
@@ -160,6 +175,19 @@ TEST(TOvbsSkinTabControl, OngletsEnBasEtSansOnglet) {
   essais::EnregistrerCapture(tc, "OvbsSkinTabControl_bas");
   tc.OvMode = false;
   essais::EnregistrerCapture(tc, "OvbsSkinTabControl_sans_mode");
+  tc.OvMode = true;
+  // Too many tabs for the strip: arrows at the right edge scroll it.
+  tc.SetTabs({u"Janvier", u"Février", u"Mars", u"Avril", u"Mai", u"Juin", u"Juillet"});
+  ASSERT_NE(tc.Fleches(), nullptr);
+  EXPECT_EQ(tc.PanneauFleches()->BoundsRect().Right, 300);
+  EXPECT_EQ(tc.PanneauFleches()->BoundsRect().Bottom, 120);
+  tc.Fleches()->SetPosition(2);
+  EXPECT_EQ(tc.PremierOnglet(), 2);
+  EXPECT_EQ(tc.RectsOnglets()[2].Left, 2);
+  essais::EnregistrerCapture(tc, "OvbsSkinTabControl_fleches");
+  tc.SetTabs({u"Lundi"});
+  EXPECT_EQ(tc.Fleches(), nullptr);
+  EXPECT_EQ(tc.PremierOnglet(), 0);
 }
 
 // A local port that counts the connections made to it.
