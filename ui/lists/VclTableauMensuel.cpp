@@ -5,6 +5,7 @@
 
 #include "platform/rtl/ChainesRessources.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/dialogs/OvMessages.h"
 #include "ui/lists/TymStringList.h"
 #include "ui/vcl/Graphiques.h"
 
@@ -322,9 +323,7 @@ void TTableauMensuel::DessinerCellule(Integer ACol, Integer ARow, TRect& ARect, 
 void TTableauMensuel::Cliquer(Integer X, Integer Y) {
   const TListCoord cellule = MouseCoord(X, Y);
   if (cellule.X < 1 || cellule.Y < 1 || cellule.Y > NombreSemaines) {
-    FCol = FRow = FLigneCellule = 0;
-    FDateSelection = TDateTime();
-    FArticle = 0;
+    ViderSelection();
   } else {
     FCol = cellule.X;
     FRow = cellule.Y;
@@ -344,7 +343,43 @@ void TTableauMensuel::Cliquer(Integer X, Integer Y) {
 void TTableauMensuel::DoubleCliquer() {
   if (!Ecran || !SelectionUtilisable()) return;
   if (FArticle == 0 && !Ecran->CreationPermise()) return;
-  if (Ecran->Editer(FDateSelection, FArticle)) Reconstruire();
+  EditerSelection(false);
 }
+
+bool TTableauMensuel::EditerSelection(bool ACreation) {
+  if (!Ecran || !SelectionUtilisable()) return false;
+  if (!Ecran->Editer(FDateSelection, ACreation ? 0 : FArticle)) return false;
+  Reconstruire();
+  return true;
+}
+
+void TTableauMensuel::ViderSelection() {
+  FCol = FRow = FLigneCellule = 0;
+  FDateSelection = TDateTime();
+  FArticle = 0;
+  Invalidate();
+}
+
+// --- main menu commands ---
+
+void TCommandesTableauMensuel::Creer() {
+  if (Present()) Tableau->EditerSelection(true);
+}
+
+void TCommandesTableauMensuel::Modifier() {
+  if (Present() && Tableau->ArticleSelectionne() != 0) Tableau->EditerSelection(false);
+}
+
+void TCommandesTableauMensuel::Supprimer() {
+  if (!Present() || Tableau->ArticleSelectionne() == 0) return;
+  if (Confirmer(FQuestionSuppression) != static_cast<Integer>(TModalResult::mrYes)) return;
+  if (!Ecran->SupprimerArticle(Tableau->ArticleSelectionne())) return;
+  Tableau->ViderSelection();
+  Tableau->Reconstruire();
+}
+
+bool TCommandesTableauMensuel::CreerActif() const { return Present() && Tableau->SelectionUtilisable(); }
+bool TCommandesTableauMensuel::ModifierActif() const { return Present() && Tableau->ArticleSelectionne() != 0; }
+bool TCommandesTableauMensuel::SupprimerActif() const { return ModifierActif(); }
 
 }  // namespace ql

@@ -111,6 +111,8 @@ struct IEcranTableauMensuel {
   virtual bool Editer(TDateTime ADate, Cardinal AArticle) = 0;
   virtual void SelectionChangee() = 0;
   virtual bool CreationPermise() { return false; }
+  // Deletes an item through the base's services; false when they refuse.
+  virtual bool SupprimerArticle(Cardinal AArticle) { return false; }
 };
 
 class TTableauMensuel : public TOvSkinListe {
@@ -158,18 +160,46 @@ class TTableauMensuel : public TOvSkinListe {
   // A click at a point of the list: selects the cell, the line and the item under it.
   void Cliquer(Integer X, Integer Y);
   void DoubleCliquer();
+  bool SelectionUtilisable() const;
+  // Asks the screen to edit the selected cell's item (none to create one); the table is
+  // rebuilt when the screen accepts.
+  bool EditerSelection(bool ACreation);
+  // Forgets the selection.
+  void ViderSelection();
 
  private:
   void Disposer();
   void DessinerCellule(Integer ACol, Integer ARow, TRect& ARect, TListTymDrawState AState);
   void DessinerTitre(Integer ACol, Integer ARow, TRect& ARect, TListTymDrawState AState);
-  bool SelectionUtilisable() const;
   TXiAffichageCellule FCellules;
   TXiAffichageZone FZones;
   Integer FMaximumLignes = 1;
   Integer FCol = 0, FRow = 0, FLigneCellule = 0;
   TDateTime FDateSelection;
   Cardinal FArticle = 0;
+};
+
+// The main menu's commands on the current agenda or menu screen: create, modify and delete
+// the selected item, with their enabled states. Without a current screen (this edition has no
+// agenda or menu screen) they do nothing and are disabled.
+class TCommandesTableauMensuel {
+ public:
+  explicit TCommandesTableauMensuel(String AQuestionSuppression)
+      : FQuestionSuppression(std::move(AQuestionSuppression)) {}
+  IEcranTableauMensuel* Ecran = nullptr;
+  TTableauMensuel* Tableau = nullptr;
+  void Creer();
+  void Modifier();
+  // Asks the confirmation; on yes the screen deletes the item, the selection is forgotten and
+  // the table rebuilt.
+  void Supprimer();
+  bool CreerActif() const;
+  bool ModifierActif() const;
+  bool SupprimerActif() const;
+
+ private:
+  bool Present() const { return Ecran && Tableau; }
+  String FQuestionSuppression;
 };
 
 }  // namespace ql

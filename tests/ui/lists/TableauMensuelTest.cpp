@@ -4,6 +4,9 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "ui/CaptureControle.h"
+#include "ui/dialogs/OvMessages.h"
+#include "ui/lists/EcnAffInternetAgenda.h"
+#include "ui/lists/EcnAffInternetMenus.h"
 #include "ui/lists/TymStringList.h"
 #include "ui/lists/VclTableauMensuel.h"
 
@@ -86,7 +89,13 @@ TEST(VclTableauMensuel, Tables) {
 class TEcranEssai : public IEcranTableauMensuel {
  public:
   int Selections = 0, Editions = 0;
+  std::vector<Cardinal> Supprimes;
+  std::vector<Cardinal> ArticlesEdites;
   bool Accepter = true;
+  bool SupprimerArticle(Cardinal AArticle) override {
+    Supprimes.push_back(AArticle);
+    return true;
+  }
   void RemplirTables(TXiAffichageCellule& ACellules, TXiAffichageZone& AZones) override {
     TypeAffichageCellule c;
     c.Date = EncodeDate(2024, 3, 6);
@@ -105,7 +114,8 @@ class TEcranEssai : public IEcranTableauMensuel {
       AZones.Ajouter(z);
     }
   }
-  bool Editer(TDateTime, Cardinal) override {
+  bool Editer(TDateTime, Cardinal AArticle) override {
+    ArticlesEdites.push_back(AArticle);
     ++Editions;
     return Accepter;
   }
@@ -163,6 +173,57 @@ TEST(TTableauMensuel, DispositionEtSelection) {
   EXPECT_EQ(t.NombreColonnesNommees(), 11);
   EXPECT_EQ(t.DateDeCellule(6, 2).Valeur, D(2024, 3, 6).Valeur + 0.5);
   essais::EnregistrerCapture(t, "TableauMensuel_menus");
+}
+
+TEST(TTableauMensuel, CommandesDuMenuPrincipal) {
+  // No agenda or menu screen in this edition: the commands do nothing and are disabled.
+  for (TCommandesTableauMensuel* c : {&EcnAffInternetAgenda::Commandes(), &EcnAffInternetMenus::Commandes()}) {
+    EXPECT_FALSE(c->CreerActif());
+    EXPECT_FALSE(c->ModifierActif());
+    EXPECT_FALSE(c->SupprimerActif());
+    c->Creer();
+    c->Modifier();
+    c->Supprimer();
+  }
+  // With a screen: deleting asks first; "no" keeps the item, "yes" deletes it, forgets the
+  // selection and rebuilds the table.
+  TEcranEssai ecran;
+  TTableauMensuel t(nullptr);
+  t.SetBounds(0, 0, 820, 360);
+  t.Ecran = &ecran;
+  t.PremiereDate = D(2024, 3, 1);
+  t.DateMinUtilisable = D(2024, 2, 26);
+  t.DateMaxUtilisable = D(2024, 3, 31);
+  t.Reconstruire();
+  TCommandesTableauMensuel commandes(u"Voulez-vous vraiment supprimer cet événement ?");
+  commandes.Ecran = &ecran;
+  commandes.Tableau = &t;
+  EXPECT_FALSE(commandes.CreerActif());
+  const TRect cellule = t.CellRect(3, 2);
+  t.Cliquer(cellule.Left + 30, cellule.Top + 14 + 15 + 3);
+  EXPECT_TRUE(commandes.CreerActif());
+  EXPECT_TRUE(commandes.SupprimerActif());
+  std::vector<String> questions;
+  Integer reponse = static_cast<Integer>(TModalResult::mrNo);
+  const TProcAfficherBoiteMessage avant = ProcAfficherBoiteMessage;
+  ProcAfficherBoiteMessage = [&](bool, StringView texte, StringView, GenreBoiteMessage, BoutonsMessage, TControle*, bool) {
+    questions.emplace_back(texte);
+    return reponse;
+  };
+  commandes.Supprimer();
+  EXPECT_TRUE(ecran.Supprimes.empty());
+  reponse = static_cast<Integer>(TModalResult::mrYes);
+  commandes.Supprimer();
+  ProcAfficherBoiteMessage = avant;
+  EXPECT_EQ(questions, (std::vector<String>{u"Voulez-vous vraiment supprimer cet événement ?",
+                                            u"Voulez-vous vraiment supprimer cet événement ?"}));
+  EXPECT_EQ(ecran.Supprimes, (std::vector<Cardinal>{12}));
+  EXPECT_EQ(t.ArticleSelectionne(), 0u);
+  EXPECT_FALSE(commandes.SupprimerActif());
+  // Creating asks the screen to edit without an item.
+  t.Cliquer(cellule.Left + 30, cellule.Top + 3);
+  commandes.Creer();
+  EXPECT_EQ(ecran.ArticlesEdites, (std::vector<Cardinal>{0}));
 }
 
 }  // namespace TableauMensuelTest
