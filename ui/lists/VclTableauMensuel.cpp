@@ -5,6 +5,7 @@
 
 #include "platform/rtl/ChainesRessources.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/dialogs/OvCheckBox.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/lists/TymStringList.h"
 #include "ui/vcl/Graphiques.h"
@@ -185,7 +186,44 @@ void TTableauMensuel::Reconstruire() {
         FMaximumLignes = std::max<Integer>(FMaximumLignes, static_cast<Integer>(std::min<Cardinal>(c->RangMax, 13)));
   Disposer();
   std::fill(JoursCoches.begin(), JoursCoches.end(), false);
+  AfficherCoches(false);
   if (Ecran) Ecran->SelectionChangee();
+}
+
+TOvCheckBox* TTableauMensuel::Coche(Integer AColonne) const {
+  if (AColonne < 1 || AColonne > static_cast<Integer>(FCoches.size())) return nullptr;
+  return FCoches[static_cast<std::size_t>(AColonne - 1)];
+}
+
+void TTableauMensuel::AfficherCoches(bool AAfficher) {
+  FCochesAffichees = AAfficher;
+  PlacerCoches();
+}
+
+void TTableauMensuel::PlacerCoches() {
+  const Integer nombre = static_cast<Integer>(JoursCoches.size());
+  while (static_cast<Integer>(FCoches.size()) > nombre) {
+    TObject::Free(FCoches.back());
+    FCoches.pop_back();
+  }
+  while (static_cast<Integer>(FCoches.size()) < nombre) {
+    const Integer colonne = static_cast<Integer>(FCoches.size()) + 1;
+    auto* c = Construire<TOvCheckBox>(this);
+    c->SetParent(Liste());
+    c->OnClick = [this, colonne](TObject*) {
+      if (TOvCheckBox* coche = Coche(colonne)) JoursCoches[static_cast<std::size_t>(colonne - 1)] = coche->Checked();
+      Liste()->Invalidate();
+    };
+    FCoches.push_back(c);
+  }
+  for (Integer n = 1; n <= nombre; ++n) {
+    TOvCheckBox* c = FCoches[static_cast<std::size_t>(n - 1)];
+    c->SetCheckedSansEvenement(JoursCoches[static_cast<std::size_t>(n - 1)]);
+    // At the left of the title's second line (the half day's name).
+    const TRect r = CellRect(n, 0);
+    c->SetBounds(r.Left + 2, r.Top + r.Height() / 2, 13, 13);
+    c->SetVisible(FCochesAffichees && !r.EstVide());
+  }
 }
 
 void TTableauMensuel::Disposer() {
@@ -282,7 +320,7 @@ void TTableauMensuel::DessinerCellule(Integer ACol, Integer ARow, TRect& ARect, 
     const TRect r = Rect(ARect.Left, haut, ARect.Right, haut + HauteurLigne);
     c.Brush.Style = TBrushStyle::bsSolid;
     c.Brush.Color = fond;
-    if (Mode == TypeModeTableauMensuel::tmAgenda) c.FillRect(r);
+    c.FillRect(r);
     c.Font.Style = TFontStyles{};
     c.Font.Size = 9;
     c.Font.Color = texte;

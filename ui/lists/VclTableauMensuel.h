@@ -17,6 +17,7 @@
 namespace ql {
 
 class TGraphic;
+class TOvCheckBox;
 
 struct TypeAffichageCellule {
   TDateTime Date;  // midnight for the day or lunch column, noon for the evening column
@@ -139,8 +140,11 @@ class TTableauMensuel : public TOvSkinListe {
   Integer MinimumLignes = 1;
   TGraphic* ImagePublie = nullptr;     // not owned
   TGraphic* ImageNonPublie = nullptr;  // not owned
-  // The day columns' check boxes (one per day column and half day).
+  // The day columns' ticks (one per day column and half day), and their check boxes, shown on
+  // demand in the title cells.
   std::vector<bool> JoursCoches;
+  void AfficherCoches(bool AAfficher);
+  TOvCheckBox* Coche(Integer AColonne) const;
 
   TXiAffichageCellule& Cellules() { return FCellules; }
   TXiAffichageZone& Zones() { return FZones; }
@@ -171,8 +175,11 @@ class TTableauMensuel : public TOvSkinListe {
   void Disposer();
   void DessinerCellule(Integer ACol, Integer ARow, TRect& ARect, TListTymDrawState AState);
   void DessinerTitre(Integer ACol, Integer ARow, TRect& ARect, TListTymDrawState AState);
+  void PlacerCoches();
   TXiAffichageCellule FCellules;
   TXiAffichageZone FZones;
+  std::vector<TOvCheckBox*> FCoches;  // owned (components)
+  bool FCochesAffichees = false;
   Integer FMaximumLignes = 1;
   Integer FCol = 0, FRow = 0, FLigneCellule = 0;
   TDateTime FDateSelection;

@@ -172,6 +172,19 @@ TEST(TTableauMensuel, DispositionEtSelection) {
   t.Reconstruire();
   EXPECT_EQ(t.NombreColonnesNommees(), 11);
   EXPECT_EQ(t.DateDeCellule(6, 2).Valeur, D(2024, 3, 6).Valeur + 0.5);
+  // The check boxes of the half days, shown on demand; a tick reaches the colour rule.
+  ASSERT_NE(t.Coche(10), nullptr);
+  EXPECT_EQ(t.Coche(11), nullptr);
+  EXPECT_FALSE(t.Coche(1)->Visible());
+  t.AfficherCoches(true);
+  EXPECT_TRUE(t.Coche(1)->Visible());
+  EXPECT_EQ(t.Coche(2)->BoundsRect().Left, t.CellRect(2, 0).Left + 2);
+  t.Coche(2)->SetChecked(true);
+  EXPECT_TRUE(t.JoursCoches[1]);
+  t.Reconstruire();  // rebuilt: check boxes hidden and unticked
+  EXPECT_FALSE(t.Coche(1)->Visible());
+  EXPECT_FALSE(t.JoursCoches[1]);
+  t.AfficherCoches(true);
   essais::EnregistrerCapture(t, "TableauMensuel_menus");
 }
 
