@@ -118,6 +118,26 @@ bool CelluleEn(const TGeometrieGrille& AGeo, Integer X, Integer Y, Integer& ACol
   return ACol < 7 && ARow < 6;
 }
 
+TStyleJour StyleJour(bool AInterdit, bool ACourant, bool ADuMois, bool ABoldDays, const TJeuxCouleurs& AJeu) {
+  TStyleJour s;
+  if (AInterdit) {
+    s.Couleur = AJeu.CouleurClaire;
+    s.Italique = true;
+  } else if (ACourant) {
+    s.Couleur = clWhite;
+    s.Gras = ABoldDays;
+    s.AnneauSelection = true;
+  } else if (ADuMois) {
+    s.Couleur = AJeu.CouleurFoncee;
+  } else {
+    s.Couleur = AJeu.CouleurMoyen2;
+    s.Italique = true;
+  }
+  return s;
+}
+
+TColor CouleurNomJour(bool AInterdit, const TJeuxCouleurs& AJeu) { return AInterdit ? AJeu.CouleurLegere : clBlack; }
+
 std::vector<TRect> RectanglesAnneau(bool ASelection) {
   std::vector<TRect> r(std::begin(AnneauCommun), std::end(AnneauCommun));
   if (ASelection)
@@ -372,7 +392,7 @@ void TOvbsSkinMonthCalendar::Paint() {
   c.Brush.Style = TBrushStyle::bsClear;
   for (Integer i = 0; i < 7; ++i) {
     const auto jour = static_cast<TbsDaysOfWeek>((static_cast<Integer>(FirstDayOfWeek) + i) % 7);
-    c.Font.Color = FJoursInterdits.Contains(jour) ? FJeu.CouleurLegere : clBlack;
+    c.Font.Color = OvbsCalendar::CouleurNomJour(FJoursInterdits.Contains(jour), FJeu);
     c.Font.Style = TFontStyles{};
     TRect r = Rect(g.Gauche + i * g.LargeurCellule, g.YJours, g.Gauche + (i + 1) * g.LargeurCellule, g.YTrait);
     c.DrawText(reglages.ShortDayNames[static_cast<Integer>(jour)], r, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -393,21 +413,13 @@ void TOvbsSkinMonthCalendar::Paint() {
       const TRect r = OvbsCalendar::RectCellule(g, col, ligne);
       const Integer a = r.Left + g.LargeurCellule / 2;
       const Integer centreY = r.Bottom - g.HauteurLigne / 2;
-      const bool interdit = EstDateInterdite(jour);
+      const OvbsCalendar::TStyleJour st =
+          OvbsCalendar::StyleJour(EstDateInterdite(jour), jour.Valeur == courant, MonthOf(jour) == mois, BoldDays, FJeu);
+      if (st.AnneauSelection) DessinerAnneau(c, a, centreY, true, clHighlight);
       TFontStyles style;
-      if (interdit) {
-        c.Font.Color = FJeu.CouleurClaire;
-        style.Include(TFontStyle::fsItalic);
-      } else if (jour.Valeur == courant) {
-        DessinerAnneau(c, a, centreY, true, clHighlight);
-        c.Font.Color = clWhite;
-        if (BoldDays) style.Include(TFontStyle::fsBold);
-      } else if (MonthOf(jour) == mois) {
-        c.Font.Color = FJeu.CouleurFoncee;
-      } else {
-        c.Font.Color = FJeu.CouleurMoyen2;
-        style.Include(TFontStyle::fsItalic);
-      }
+      if (st.Italique) style.Include(TFontStyle::fsItalic);
+      if (st.Gras) style.Include(TFontStyle::fsBold);
+      c.Font.Color = st.Couleur;
       c.Font.Style = style;
       c.Brush.Style = TBrushStyle::bsClear;
       TRect texte = Rect(a - g.LargeurCellule, centreY - g.HauteurLigne, a + g.LargeurCellule, centreY + g.HauteurLigne);

@@ -65,6 +65,19 @@ TRect RectCellule(const TGeometrieGrille& AGeo, Integer ACol, Integer ARow);
 // outside every day cell.
 bool CelluleEn(const TGeometrieGrille& AGeo, Integer X, Integer Y, Integer& ACol, Integer& ARow);
 
+// How a day's number is drawn: forbidden days in the light colour, italic; the current date in
+// white over the selection ring (bold with ABoldDays); the month's days in the dark colour and
+// the neighbouring months' in the middle colour, italic.
+struct TStyleJour {
+  TColor Couleur = 0;
+  bool Italique = false;
+  bool Gras = false;
+  bool AnneauSelection = false;
+};
+TStyleJour StyleJour(bool AInterdit, bool ACourant, bool ADuMois, bool ABoldDays, const TJeuxCouleurs& AJeu);
+// The weekday names: forbidden weekdays in the lighter colour, the others black.
+TColor CouleurNomJour(bool AInterdit, const TJeuxCouleurs& AJeu);
+
 // The rectangles making a ring around a cell centre (relative to it).
 std::vector<TRect> RectanglesAnneau(bool ASelection);
 // The inside of the selection ring, flood-filled from (-11, +1) up to the ring, as one-pixel

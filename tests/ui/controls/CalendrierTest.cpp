@@ -128,6 +128,26 @@ TEST(OvbsCalendar, GeometrieEtClics) {
   EXPECT_EQ(OvbsCalendar::RectCellule(g, 1, 2), Rect(30, 85, 58, 100));
 }
 
+TEST(OvbsCalendar, StylesDesJours) {
+  const TJeuxCouleurs& j = OvConstantes::JeuCouleurs(JeuCouleursParDefaut);
+  using OvbsCalendar::StyleJour;
+  const auto interdit = StyleJour(true, true, true, true, j);  // forbidden wins over current
+  EXPECT_EQ(interdit.Couleur, j.CouleurClaire);
+  EXPECT_TRUE(interdit.Italique);
+  EXPECT_FALSE(interdit.AnneauSelection);
+  const auto courant = StyleJour(false, true, true, true, j);
+  EXPECT_EQ(courant.Couleur, clWhite);
+  EXPECT_TRUE(courant.Gras);
+  EXPECT_TRUE(courant.AnneauSelection);
+  EXPECT_FALSE(StyleJour(false, true, true, false, j).Gras);
+  EXPECT_EQ(StyleJour(false, false, true, true, j).Couleur, j.CouleurFoncee);
+  EXPECT_FALSE(StyleJour(false, false, true, true, j).Italique);
+  EXPECT_EQ(StyleJour(false, false, false, true, j).Couleur, j.CouleurMoyen2);
+  EXPECT_TRUE(StyleJour(false, false, false, true, j).Italique);
+  EXPECT_EQ(OvbsCalendar::CouleurNomJour(true, j), j.CouleurLegere);
+  EXPECT_EQ(OvbsCalendar::CouleurNomJour(false, j), clBlack);
+}
+
 TEST(OvbsCalendar, Anneaux) {
   EXPECT_EQ(OvbsCalendar::RectanglesAnneau(true).size(), 18u);
   EXPECT_EQ(OvbsCalendar::RectanglesAnneau(false).size(), 17u);
