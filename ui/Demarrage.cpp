@@ -3,12 +3,14 @@
 #include "foundation/Demarrage.h"
 #include "platform/rtl/Units.h"
 #include "ui/graphics/OvConstantes.h"
+#include "ui/lists/VclTableauMensuel.h"
 
 namespace ql::ui {
 
 void DeclarerUnites() {
   ql::foundation::DeclarerUnites();
   DeclarerUnite({"OvConstantes", &OvConstantes::Initialiser, nullptr});
+  DeclarerUnite({"VclTableauMensuel", &VclTableauMensuel::Initialiser, nullptr});
 }
 
 }  // namespace ql::ui

@@ -14,6 +14,9 @@ extern template class detail::EnsembleTrie<TDateTime>;
 class TypeEnsembleDateTime : public detail::EnsembleTrie<TDateTime> {
  public:
   bool Retirer(TDateTime valeur) { return RetirerValeur(valeur); }
+  // Removes and answers the item at the position (negative: from the end); raises ERangeError
+  // outside the set.
+  TDateTime Extraire(Integer AIndex) { return ExtraireA(AIndex); }
 };
 
 using TypeArrayDJOfEnsembleDateTime = TableauEnum<TypeDemiJournee, TypeEnsembleDateTime>;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/graphics/OvConstantes.h"
 #include "ui/vcl/Canvas.h"
@@ -173,5 +174,11 @@ void TOvCustomArrondi::SetCouleurBordure(TOvCouleurActive*) { Invalidate(); }
 
 TArrondissableParObjet::TArrondissableParObjet(TControle* AControl) : FArrondi(Construire<TOvCustomArrondi>(AControl)) {}
 TArrondissableParObjet::~TArrondissableParObjet() = default;
+
+namespace OvArrondi {
+Integer BordureDansArrondi(Integer ADemande, Cardinal ALargeurBordure, Integer ARayon) {
+  return std::max(ADemande, static_cast<Integer>(ALargeurBordure) + static_cast<Integer>(std::nearbyint(ARayon * 0.3)));
+}
+}  // namespace OvArrondi
 
 }  // namespace ql

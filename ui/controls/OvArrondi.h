@@ -95,6 +95,13 @@ class TOvCustomArrondi : public TObject, public TControleCouleurs {
   TControle* FParent;
 };
 
+namespace OvArrondi {
+// The border a container keeps inside a rounded outline, so that its content stays within the
+// rounded corners: at least the outline's border plus 0.3 times its radius (rounded half to
+// even).
+Integer BordureDansArrondi(Integer ADemande, Cardinal ALargeurBordure, Integer ARayon);
+}  // namespace OvArrondi
+
 // Forwards the rounded outline's interface to an outline object.
 class TArrondissableParObjet : public IArrondissable {
  public:

@@ -13,11 +13,15 @@
 #include <QPalette>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QAction>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvSkinMenu.h"
+#include "ui/controls/OvbsSkinBoxCtrlsEx.h"
 #include "ui/graphics/OvbsSkinData.h"
 #include "ui/vcl/Menus.h"
 #include "ui/vcl/PontQt.h"
@@ -35,6 +39,136 @@ Integer LargeurListe(Integer ALargeurCombo, Integer ALargeurItemMax, Integer ANo
 
 Char ToucheNumerique(Char ATouche) {
   return ATouche == u'.' ? TFormatSettings::Courant().DecimalSeparator : ATouche;
+}
+
+// The parts of a text between the separators.
+std::vector<String> DecouperDate(StringView ATexte, Char ASeparateur) {
+  std::vector<String> parties(1);
+  for (const Char c : ATexte) {
+    if (c == ASeparateur)
+      parties.emplace_back();
+    else
+      parties.back() += c;
+  }
+  return parties;
+}
+
+bool EstNombreDate(StringView ATexte) {
+  return !ATexte.empty() && std::all_of(ATexte.begin(), ATexte.end(), [](Char c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Which part of a short date is the day, the month and the year, from the longest date's shape.
+struct TFormeDate {
+  Integer Jour = -1, Mois = -1, Annee = -1;
+  Integer AnneeMax = 0;
+  Integer ChiffresAnnee = 0;
+  String Longue;
+};
+
+TFormeDate FormeDate(const TFormatSettings& AReglages) {
+  TFormeDate f;
+  f.Longue = FormatDateTime(AReglages.ShortDateFormat, EncodeDate(9999, 12, 31), AReglages);
+  const std::vector<String> parties = DecouperDate(f.Longue, AReglages.DateSeparator);
+  if (parties.size() != 3) return f;
+  for (Integer i = 0; i < 3; ++i) {
+    const String& p = parties[i];
+    if (p == u"31") {
+      f.Jour = i;
+    } else if (p == u"12" || !EstNombreDate(p)) {
+      f.Mois = i;
+    } else if (p == u"99" || p == u"9999") {
+      f.Annee = i;
+      f.AnneeMax = StrToInt(p);
+      f.ChiffresAnnee = static_cast<Integer>(p.size());
+    }
+  }
+  return f;
+}
+
+// The month number of a month written in letters (long or short name, case ignored), 0 if none.
+Word MoisEnLettres(StringView ATexte, const TFormatSettings& AReglages) {
+  for (Word m = 0; m < 12; ++m)
+    if (AnsiSameText(ATexte, AReglages.LongMonthNames[m]) || AnsiSameText(ATexte, AReglages.ShortMonthNames[m]))
+      return static_cast<Word>(m + 1);
+  return 0;
+}
+
+// The value of a run of digits, or -1 when it is too long to be a year (it would not convert).
+Integer ValeurChiffres(StringView p) {
+  Int64 v = 0;
+  for (const Char c : p) {
+    v = v * 10 + (c - u'0');
+    if (v > 99999) return -1;
+  }
+  return static_cast<Integer>(v);
+}
+bool AnneeValide(StringView p, const TFormeDate& f) {
+  return EstNombreDate(p) && ValeurChiffres(p) > 0 && ValeurChiffres(p) <= f.AnneeMax;
+}
+bool MoisValide(StringView p) {
+  if (p.empty()) return false;
+  if (!EstNombreDate(p)) return true;  // in letters
+  if (p.size() == 1) return StrToInt(p) < 2;
+  return p.size() == 2 && StrToInt(p) >= 1 && StrToInt(p) <= 12;
+}
+bool JourValide(StringView p) {
+  if (!EstNombreDate(p)) return false;
+  if (p.size() == 1) return StrToInt(p) < 4;
+  return p.size() == 2 && StrToInt(p) >= 1 && StrToInt(p) <= 31;
+}
+
+bool DateDesParties(const std::vector<String>& AParties, const TFormeDate& f, const TFormatSettings& AReglages,
+                    TDateTime& ADate) {
+  const String& pm = AParties[f.Mois];
+  const Word mois = EstNombreDate(pm) ? static_cast<Word>(StrToInt(pm)) : MoisEnLettres(pm, AReglages);
+  Integer annee = ValeurChiffres(AParties[f.Annee]);
+  // A two-digit year stays in the current century.
+  if (f.ChiffresAnnee == 2) annee += CurrentYear() / 100 * 100;
+  return mois != 0 && annee > 0 && annee <= 9999 &&
+         TryEncodeDate(static_cast<Word>(annee), mois, static_cast<Word>(StrToInt(AParties[f.Jour])), ADate);
+}
+
+bool TexteDateAcceptable(StringView ATexte, const TFormatSettings& AReglages,
+                         const std::function<bool(TDateTime)>& AInterdite) {
+  const TFormeDate f = FormeDate(AReglages);
+  if (f.Jour < 0 || f.Mois < 0 || f.Annee < 0) return false;
+  const Char sep = AReglages.DateSeparator;
+  auto chiffresSeulement = [sep](StringView s) {
+    return std::all_of(s.begin(), s.end(), [sep](Char c) { return (c >= u'0' && c <= u'9') || c == u' ' || c == sep; });
+  };
+  if (chiffresSeulement(ATexte) != chiffresSeulement(f.Longue)) return false;
+  String sansBlancs;
+  for (const Char c : ATexte)
+    if (c != u' ') sansBlancs += c;
+  std::vector<String> parties = DecouperDate(sansBlancs, sep);
+  std::vector<String> tapees = DecouperDate(ATexte, sep);
+  if (parties.size() > 3 || tapees.size() > 3) return false;
+  parties.resize(3);
+  tapees.resize(3);
+  bool valide[3];
+  valide[f.Annee] = AnneeValide(parties[f.Annee], f);
+  valide[f.Mois] = MoisValide(parties[f.Mois]);
+  valide[f.Jour] = JourValide(parties[f.Jour]);
+  if (ATexte.find(u' ') != StringView::npos) {
+    for (Integer i = 0; i < 3; ++i)
+      if (!valide[i] && tapees[i].find(u' ') == String::npos) return false;
+    return true;
+  }
+  if (!valide[0] || !valide[1] || !valide[2]) return false;
+  TDateTime date;
+  if (!DateDesParties(parties, f, AReglages, date)) return false;
+  return !(AInterdite && AInterdite(date));
+}
+
+bool DateDuTexte(StringView ATexte, const TFormatSettings& AReglages, TDateTime& ADate) {
+  if (ATexte.find(u' ') != StringView::npos) return false;
+  const TFormeDate f = FormeDate(AReglages);
+  if (f.Jour < 0 || f.Mois < 0 || f.Annee < 0) return false;
+  std::vector<String> parties = DecouperDate(ATexte, AReglages.DateSeparator);
+  if (parties.size() != 3 || !JourValide(parties[f.Jour]) || !MoisValide(parties[f.Mois]) ||
+      !AnneeValide(parties[f.Annee], f))
+    return false;
+  return DateDesParties(parties, f, AReglages, ADate);
 }
 
 // The combo box's widget: the list's width computed before it drops down.
@@ -266,6 +400,12 @@ TOvbsSkinUpDown::TOvbsSkinUpDown(TComposant* AOwner)
   if (auto* texte = Widget()->findChild<QLineEdit*>()) texte->setVisible(false);
   Spin(this)->setRange(0, 100);
   SetBounds(0, 0, 17, 25);
+  QObject::connect(Spin(this), &QSpinBox::valueChanged, Widget(), [this](int) {
+    if (OnChange) OnChange(this);
+  });
+}
+TOvbsSkinUpDown::~TOvbsSkinUpDown() {
+  if (Widget()) QObject::disconnect(Widget(), nullptr, nullptr, nullptr);
 }
 Integer TOvbsSkinUpDown::Position() const { return Spin(this)->value(); }
 void TOvbsSkinUpDown::SetPosition(Integer AValeur) { Spin(this)->setValue(AValeur); }
@@ -300,6 +440,135 @@ Integer TOvbsSkinListView::ItemCount() const { return static_cast<QListWidget*>(
 String TOvbsSkinListView::Item(Integer AIndex) const {
   const QListWidgetItem* i = static_cast<QListWidget*>(Widget())->item(AIndex);
   return i ? PontQt::DepuisQString(i->text()) : String();
+}
+
+// --- date edit ---
+
+TOvbsSkinDateEdit::TOvbsSkinDateEdit(TComposant* AOwner) : TOvbsSkinEdit(AOwner) {
+  FCalendrier = Construire<TOvbsSkinPopupMonthCalendar>(this);
+  FCalendrier->OnNumberClick = [this](TObject* s) { SurChoixCalendrier(s); };
+  QLineEdit* e = Ligne(this);
+  // The positions not typed yet show as blanks, as the acceptance rule reads them.
+  const String longue = FormatDateTime(TFormatSettings::Courant().ShortDateFormat, EncodeDate(9999, 12, 31));
+  if (OvbsSkinBoxCtrls::EstNombreDate(StringView(longue).substr(0, 1))) {
+    QString masque;
+    for (const Char c : longue) masque += (c >= u'0' && c <= u'9') ? QChar(u'9') : QChar(c);
+    e->setInputMask(masque + QStringLiteral("; "));
+  }
+  FTexteAccepte = PontQt::DepuisQString(e->displayText());
+  QAction* bouton = e->addAction(e->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  QObject::connect(bouton, &QAction::triggered, e, [this] { DeroulerCalendrier(); });
+  QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString&) { SurTexteEdite(); });
+}
+
+TOvbsSkinDateEdit::~TOvbsSkinDateEdit() {
+  if (Widget()) QObject::disconnect(Widget(), nullptr, nullptr, nullptr);
+  FCalendrier->OnNumberClick = nullptr;
+}
+
+bool TOvbsSkinDateEdit::EstDateInterdite(TDateTime ADate) const {
+  return OvbsCalendar::EstDateInterdite(ADate, FMinDate, FMaxDate, FJoursInterdits, &FCalendrier->DatesInterdites());
+}
+
+bool TOvbsSkinDateEdit::TexteAcceptable(StringView ATexte) const {
+  return OvbsSkinBoxCtrls::TexteDateAcceptable(ATexte, TFormatSettings::Courant(),
+                                              [this](TDateTime d) { return EstDateInterdite(d); });
+}
+
+bool TOvbsSkinDateEdit::Taper(StringView ATexte) {
+  if (!TexteAcceptable(ATexte)) return false;
+  FTexteAccepte = String(ATexte);
+  TDateTime d;
+  const TDateTime avant = FDate;
+  FDate = OvbsSkinBoxCtrls::DateDuTexte(ATexte, TFormatSettings::Courant(), d) ? d : TDateTime();
+  if (!FEdition) {
+    FEdition = true;
+    Ligne(this)->setText(PontQt::VersQString(ATexte));
+    FEdition = false;
+  }
+  if (!(avant == FDate) && OnChange) OnChange(this);
+  return true;
+}
+
+void TOvbsSkinDateEdit::SurTexteEdite() {
+  if (FEdition) return;
+  QLineEdit* e = Ligne(this);
+  const String texte = PontQt::DepuisQString(e->displayText());
+  FEdition = true;
+  if (!Taper(texte)) {
+    // Refused: the edit goes back to its last acceptable text, with a beep.
+    const int curseur = e->cursorPosition();
+    e->setText(PontQt::VersQString(FTexteAccepte));
+    e->setCursorPosition(std::max(0, curseur - 1));
+    QApplication::beep();
+  }
+  FEdition = false;
+}
+
+void TOvbsSkinDateEdit::AfficherDate() {
+  const String texte = FDate.EstVide() ? String() : FormatDateTime(TFormatSettings::Courant().ShortDateFormat, FDate);
+  FEdition = true;
+  Ligne(this)->setText(PontQt::VersQString(texte));
+  FEdition = false;
+  FTexteAccepte = PontQt::DepuisQString(Ligne(this)->displayText());
+}
+
+void TOvbsSkinDateEdit::SetDate(TDateTime ADate) {
+  const bool change = !(ADate == FDate);
+  FDate = ADate;
+  AfficherDate();
+  if (change && OnChange) OnChange(this);
+}
+
+void TOvbsSkinDateEdit::SetDateSansEvenement(TDateTime ADate) {
+  auto evenement = std::move(OnChange);
+  OnChange = nullptr;
+  struct TRestaure {
+    TOvbsSkinDateEdit* Edit;
+    std::function<void(TObject*)>& Evenement;
+    ~TRestaure() { Edit->OnChange = std::move(Evenement); }
+  } restaure{this, evenement};
+  SetDate(ADate);
+}
+
+void TOvbsSkinDateEdit::SetJoursInterdits(TbsDaysOfWeeks AJours) {
+  FJoursInterdits = AJours;
+  FCalendrier->SetJoursInterdits(AJours);
+}
+
+void TOvbsSkinDateEdit::SetMinDate(TDateTime ADate) {
+  FMinDate = ADate;
+  FCalendrier->SetDateMin(ADate);
+}
+
+void TOvbsSkinDateEdit::SetMaxDate(TDateTime ADate) {
+  FMaxDate = ADate;
+  FCalendrier->SetDateMax(ADate);
+}
+
+bool TOvbsSkinDateEdit::AjouterDateInterdite(TDateTime ADate) { return FCalendrier->AjouterDateInterdite(ADate); }
+void TOvbsSkinDateEdit::AjouterPeriodeInterdite(TDateTime ADebut, TDateTime AFin) {
+  FCalendrier->AjouterPeriodeInterdite(ADebut, AFin);
+}
+void TOvbsSkinDateEdit::AjouterDatesInterdites(const std::vector<TDateTime>& ADates) {
+  FCalendrier->AjouterDatesInterdites(ADates);
+}
+void TOvbsSkinDateEdit::DefinirDatesInterdites(const std::vector<TDateTime>& ADates) {
+  FCalendrier->DefinirDatesInterdites(ADates);
+}
+void TOvbsSkinDateEdit::AjouterJourInterdit(TbsDaysOfWeek AJour) {
+  FJoursInterdits.Include(AJour);
+  FCalendrier->AjouterJourInterdit(AJour);
+}
+
+void TOvbsSkinDateEdit::DeroulerCalendrier() {
+  FCalendrier->SetDate(FDate.EstVide() ? Now() : FDate);
+  FCalendrier->Deroulee(ClientToScreen(TPoint{0, Height()}));
+}
+
+void TOvbsSkinDateEdit::SurChoixCalendrier(TObject*) {
+  FCalendrier->SetVisible(false);
+  SetDate(TDateTime(std::floor(FCalendrier->Date().Valeur)));
 }
 
 }  // namespace ql

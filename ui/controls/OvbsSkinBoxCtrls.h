@@ -7,11 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "ui/controls/I_PersonnalisationCalendrier.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 
 namespace ql {
 
 class TOvSkinPopupMenu;
+class TOvbsSkinPopupMonthCalendar;
+struct TFormatSettings;
 
 namespace OvbsSkinBoxCtrls {
 // The drop-down list's width: 0 (the combo box's own) when the combo box is as wide as its
@@ -21,6 +24,14 @@ Integer LargeurListe(Integer ALargeurCombo, Integer ALargeurItemMax, Integer ANo
                      Integer ADropDownCount, Integer ALargeurBarre);
 // A typed "." becomes the decimal separator of the user's settings.
 Char ToucheNumerique(Char ATouche);
+// Whether a date edit accepts its text (blanks stand for positions not typed yet), with the
+// user's date settings: the shape of the longest date tells which part is the day, the month
+// and the year; an unfinished text is accepted when each part is valid or still holds a
+// blank; a finished one when it is an existing date that AInterdite does not refuse.
+bool TexteDateAcceptable(StringView ATexte, const TFormatSettings& AReglages,
+                         const std::function<bool(TDateTime)>& AInterdite);
+// The date of a finished text (false when it is none).
+bool DateDuTexte(StringView ATexte, const TFormatSettings& AReglages, TDateTime& ADate);
 }  // namespace OvbsSkinBoxCtrls
 
 class TOvbsSkinComboBox : public TControle, public TLienSkinPack {
@@ -140,10 +151,13 @@ class TOvbsSkinUpDown : public TControle, public TLienSkinPack {
 
  public:
   explicit TOvbsSkinUpDown(TComposant* AOwner);
+  ~TOvbsSkinUpDown() override;
   Integer Position() const;
   void SetPosition(Integer AValeur);
   void SetMin(Integer AValeur);
   void SetMax(Integer AValeur);
+  // The position changed (by the arrows or the program).
+  std::function<void(TObject*)> OnChange;
 };
 
 // The slider: it fills its background with the skin's lightest colour once its link is
@@ -173,6 +187,59 @@ class TOvbsSkinListView : public TControle, public TLienSkinPack {
   void AjouterItem(StringView ATexte);
   Integer ItemCount() const;
   String Item(Integer AIndex) const;
+};
+
+// The date edit: typed dates that are not acceptable are refused, the drop-down calendar
+// picks a date, forbidden days (bounds, weekdays, dates) can be chosen neither way.
+class TOvbsSkinDateEdit : public TOvbsSkinEdit, public IGestionCalendrier {
+  QL_CLASS(TOvbsSkinDateEdit, TOvbsSkinEdit)
+
+ public:
+  explicit TOvbsSkinDateEdit(TComposant* AOwner);
+  ~TOvbsSkinDateEdit() override;
+
+  // 0 while the text holds no finished date.
+  TDateTime Date() const { return FDate; }
+  void SetDate(TDateTime ADate);
+  // Sets the date with OnChange set aside (given back even on error).
+  void SetDateSansEvenement(TDateTime ADate);
+  TbsDaysOfWeeks JoursInterdits() const { return FJoursInterdits; }
+  void SetJoursInterdits(TbsDaysOfWeeks AJours);
+  TDateTime MinDate() const { return FMinDate; }
+  void SetMinDate(TDateTime ADate);
+  TDateTime MaxDate() const { return FMaxDate; }
+  void SetMaxDate(TDateTime ADate);
+  bool EstDateInterdite(TDateTime ADate) const;
+  bool TexteAcceptable(StringView ATexte) const;
+  // A text typed into the edit (blanks for positions not typed): refused texts leave the
+  // edit as it was; answers whether it was taken.
+  bool Taper(StringView ATexte);
+  // Drops the calendar down under the edit, on the edit's date (today when none).
+  void DeroulerCalendrier();
+  TOvbsSkinPopupMonthCalendar* Calendrier() const { return FCalendrier; }
+
+  // IGestionCalendrier, forwarded to the drop-down calendar.
+  bool AjouterDateInterdite(TDateTime ADate) override;
+  void AjouterPeriodeInterdite(TDateTime ADebut, TDateTime AFin) override;
+  void AjouterDatesInterdites(const std::vector<TDateTime>& ADates) override;
+  void DefinirDatesInterdites(const std::vector<TDateTime>& ADates) override;
+  void SetDateMin(TDateTime ADate) override { SetMinDate(ADate); }
+  void SetDateMax(TDateTime ADate) override { SetMaxDate(ADate); }
+  void AjouterJourInterdit(TbsDaysOfWeek AJour) override;
+
+  std::function<void(TObject*)> OnChange;
+
+ private:
+  void AfficherDate();
+  void SurTexteEdite();
+  void SurChoixCalendrier(TObject*);
+  TOvbsSkinPopupMonthCalendar* FCalendrier = nullptr;
+  TbsDaysOfWeeks FJoursInterdits;
+  TDateTime FMinDate;
+  TDateTime FMaxDate;
+  TDateTime FDate;
+  String FTexteAccepte;
+  bool FEdition = false;
 };
 
 }  // namespace ql

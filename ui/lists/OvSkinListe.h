@@ -13,9 +13,12 @@
 #include "ui/lists/TymStringList.h"
 
 class QLabel;
+class QObject;
 
 namespace ql {
 
+class TOvSkinListe;
+class TOvFlatBoutonImage;
 class TOvAscenseurHListe;
 class TOvAscenseurVListe;
 class TCurseurTri;

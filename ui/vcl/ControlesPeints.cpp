@@ -32,6 +32,9 @@ class TWidgetPeint : public QWidget {
   void mousePressEvent(QMouseEvent* e) override {
     if (Controle) Controle->MouseDown(Bouton(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
   }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (Controle) Controle->MouseMove(e->position().toPoint().x(), e->position().toPoint().y());
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (!Controle) return;
     const QPoint p = e->position().toPoint();

@@ -33,6 +33,8 @@ class TCustomControl : public TControle {
   virtual void Resize() {}
   virtual void MouseDown(TMouseButton AButton, Integer X, Integer Y) {}
   virtual void MouseUp(TMouseButton AButton, Integer X, Integer Y) {}
+  // Moves over the control (without a button held only when the widget tracks the mouse).
+  virtual void MouseMove(Integer X, Integer Y) {}
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
   // A press and release of the left button on the control.

@@ -1,0 +1,129 @@
+// The speed button of the program's frames: glyph and caption placed independently (each with
+// its own side and margins), a caption that may wrap and be aligned, a frame of two bevels of
+// chosen colours and widths with an optional single border, a background by state, and the
+// dialog's default or cancel part with a modal result. The placing of glyph and caption is a
+// plain function tested without a window.
+#pragma once
+
+#include <functional>
+
+#include "ui/vcl/Clavier.h"
+#include "ui/vcl/Controles.h"
+#include "ui/vcl/ControlesPeints.h"
+#include "ui/vcl/Couleurs.h"
+
+namespace ql {
+
+class TBitmap;
+class TGraphic;
+
+enum class TTymButtonLayout : Byte { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom, blGlyphCenter };
+enum class TTymButtonAlign : Byte { baLeft, baRight, baTop, baBottom, baCenter };
+enum class TTymButtonState : Byte { bsUp, bsDisabled, bsDown, bsExclusive };
+
+namespace VCLBtns {
+struct TDispositionBouton {
+  TRect Glyphe;
+  TRect Texte;
+};
+// The caption's size when laid out inside a rectangle (its wrap and alignment applied).
+using TMesureTexte = std::function<TSize(const TRect& AZone)>;
+struct TParametresDisposition {
+  TRect Zone;          // the drawing rectangle
+  TSize Glyphe;        // 0 x 0 without glyph
+  bool AvecTexte = false;
+  TTymButtonAlign GlyphAlign = TTymButtonAlign::baCenter;
+  TTymButtonAlign CaptionAlign = TTymButtonAlign::baCenter;
+  TTymButtonLayout Layout = TTymButtonLayout::blGlyphLeft;
+  Integer Spacing = 4;
+  Integer GlyphHorizMargin = -1, GlyphVertMargin = -1;
+  Integer CaptionHorizMargin = -1, CaptionVertMargin = -1;
+  Integer Decalage = 0;  // the down and exclusive states' offset
+};
+TDispositionBouton Disposer(const TParametresDisposition& AParametres, const TMesureTexte& AMesurer);
+// The number of images of a glyph strip: its width over its height when that is a whole 1 to 4,
+// else 1.
+Integer NombreImagesGlyphe(Integer ALargeur, Integer AHauteur);
+}  // namespace VCLBtns
+
+class TTymSpeedButton : public TGraphicControl {
+  QL_CLASS(TTymSpeedButton, TGraphicControl)
+
+ public:
+  explicit TTymSpeedButton(TComposant* AOwner);
+  ~TTymSpeedButton() override;
+
+  TTymButtonAlign GlyphAlign = TTymButtonAlign::baCenter;
+  TTymButtonAlign CaptionAlign = TTymButtonAlign::baCenter;
+  TAlignment CaptionAlignment = TAlignment::taLeftJustify;
+  bool WordWrap = false;
+  bool WithFontDisabled = true;
+  bool Transparent = true;
+  bool Flat = false;
+  TColor ColorBtnUp = clBtnFace, ColorBtnDisabled = clBtnFace, ColorBtnDown = clBtnFace, ColorBtnExclusive = clBtnFace;
+  TBorderStyle BorderStyle = TBorderStyle::bsSingle;
+  TColor BevelOuterLightColor = clBtnHighlight, BevelOuterShadowColor = clBtnShadow;
+  Integer BevelOuterWidth = 1;
+  TColor BevelInnerLightColor = clBtnHighlight, BevelInnerShadowColor = clBtnShadow;
+  Integer BevelInnerWidth = 0;
+  Integer Spacing = 4;
+  TTymButtonLayout Layout = TTymButtonLayout::blGlyphLeft;
+  TModalResult ModalResult = TModalResult::mrNone;
+  Integer GroupIndex = 0;
+  bool AllowAllUp = false;
+
+  Integer CaptionHorizMargin() const { return FMarges[0]; }
+  void SetCaptionHorizMargin(Integer AValeur) { SetMarge(0, AValeur); }
+  Integer CaptionVertMargin() const { return FMarges[1]; }
+  void SetCaptionVertMargin(Integer AValeur) { SetMarge(1, AValeur); }
+  Integer GlyphHorizMargin() const { return FMarges[2]; }
+  void SetGlyphHorizMargin(Integer AValeur) { SetMarge(2, AValeur); }
+  Integer GlyphVertMargin() const { return FMarges[3]; }
+  void SetGlyphVertMargin(Integer AValeur) { SetMarge(3, AValeur); }
+  Integer NumGlyphs() const { return FNumGlyphs; }
+  void SetNumGlyphs(Integer AValeur);
+  // A copy of the strip; its width over its height gives the number of images.
+  void SetGlyph(const TGraphic* AGlyphe);
+  TBitmap* Glyph() const { return FGlyphe.get(); }
+  TColor GlyphTransparentColor() const { return FCouleurTransparente; }
+  void SetGlyphTransparentColor(TColor ACouleur);
+  bool Default() const { return FDefault; }
+  void SetDefault(bool AValeur);
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool AValeur);
+  bool Down() const { return FDown; }
+  void SetDown(bool AValeur);
+  void SetCaption(StringView ATexte);
+
+  TTymButtonState Etat() const;
+  // Whether the raised frame shows (never in flat mode unless the mouse is over it).
+  bool CadreVisible() const;
+  bool Survole() const { return FSurvol; }
+  // The placing for the current size, state, glyph and caption.
+  VCLBtns::TDispositionBouton Disposition();
+  // The form's dialog keys: Enter clicks a default button, Escape a cancel button, without
+  // Shift, Ctrl or Alt, when enabled; answers whether the key was taken.
+  bool ToucheDialogue(Word AKey, TShiftState AShift);
+
+  void Paint() override;
+  void Click() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;
+  void MouseUp(TMouseButton AButton, Integer X, Integer Y) override;
+  void EnabledChanged() override { Invalidate(); }
+  void SetParent(TControle* AParent) override;
+
+ private:
+  void SetMarge(Integer AIndex, Integer AValeur);
+  void InstallerRaccourcis();
+  struct TRaccourcis;
+  Integer FMarges[4] = {-1, -1, -1, -1};
+  Integer FNumGlyphs = 1;
+  Possede<TBitmap> FGlyphe;
+  TColor FCouleurTransparente = clOlive;
+  bool FDefault = false, FCancel = false, FDown = false, FSurvol = false, FPresse = false;
+  std::unique_ptr<TRaccourcis> FRaccourcis;
+};
+
+}  // namespace ql
