@@ -7,6 +7,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev
   libicu-dev libxml2-dev libsqlite3-dev libzip-dev libssl-dev
   qt6-base-dev libcurl4-openssl-dev fonts-liberation2
+  qpdf
 )
 
 # The fuzz targets (scripts/fuzz.sh) also need clang and its run-time libraries.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "ui/dialogs/FrameSaisieDiverse.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/vcl/Menus.h"
@@ -314,9 +315,10 @@ void TOvFicheParametrageOrvane::ValeurParDefautSelection() {
   Rafraichir();
 }
 
-bool TOvFicheParametrageOrvane::SaisirValeur(TProprietes::TypeValeurProp&, const String&, const TypeListeString&,
-                                             TObject*) {
-  return false;
+bool TOvFicheParametrageOrvane::SaisirValeur(TProprietes::TypeValeurProp& AValeur, const String& ATitre,
+                                             const TypeListeString& ANomsValeurs, TObject* AParent) {
+  auto* centrage = dynamic_cast<TControle*>(AParent);
+  return SaisirValeurPropriete(GetOvSkinData(), AValeur, ATitre, ANomsValeurs, centrage ? centrage : this);
 }
 
 TModalResult AfficherParametrageOptions(TOptionsWrapper* AOptions, bool AAvecExemple) {

@@ -94,8 +94,8 @@ class TOvFicheParametrageOrvane : public TOvSkinFormArrondie, public IOptionSais
   void ValeurParDefautSelection();
   // The list's context menu.
   TPopupMenu* PopUpListe() const { return FPopUpListe; }
-  // The value editor of the sets: the program's value-entry dialog is not part of this layer
-  // yet, so only Boolean options (which toggle) can be changed.
+  // The value editor of the sets: the value-entry dialog, centred on the given control (this
+  // form by default); Boolean options toggle without it.
   bool SaisirValeur(TProprietes::TypeValeurProp& AValeur, const String& ATitre,
                     const TypeListeString& ANomsValeurs, TObject* AParent) override;
 

@@ -38,12 +38,25 @@ QFont VersQFont(const TFont& police) {
 
 // At 96 DPI a point is 96/72 pixel; the class library gives a character height as negative.
 Integer TFont::Height() const {
-  return -static_cast<Integer>(std::lround(Size * 96.0 / 72.0));
+  const Integer ppi = PixelsPerInch > 0 ? PixelsPerInch : 96;
+  return -static_cast<Integer>(std::lround(Size * ppi / 72.0));
 }
 
 void TFont::SetHeight(Integer hauteur) {
-  Size = static_cast<Integer>(std::lround(std::abs(hauteur) * 72.0 / 96.0));
+  const Integer ppi = PixelsPerInch > 0 ? PixelsPerInch : 96;
+  Size = static_cast<Integer>(std::lround(std::abs(static_cast<double>(hauteur)) * 72.0 / ppi));
 }
+
+namespace {
+// Text is measured at 96 DPI; a font counted at another resolution (a printer canvas) is measured
+// as the same number of points scaled to it, so that widths come in the device's pixels.
+QFont PoliceMesuree(const TFont& police) {
+  QFont f = PontQt::VersQFont(police);
+  if (police.PixelsPerInch > 0 && police.PixelsPerInch != 96)
+    f.setPointSizeF(f.pointSizeF() * police.PixelsPerInch / 96.0);
+  return f;
+}
+}  // namespace
 
 TCanvas::TCanvas(QPainter* painter) : FPainter(painter) {}
 TCanvas::~TCanvas() = default;
@@ -111,7 +124,7 @@ void TCanvas::TextOut(Integer x, Integer y, StringView texte) {
   if (!Painter()) return;
   AppliquerPolice();
   const QString t = PontQt::VersQString(texte);
-  const QFontMetrics fm(Painter()->font());
+  const QFontMetrics fm(Painter()->font(), Painter()->device());
   Painter()->save();
   Painter()->translate(x, y);
   // A positive angle turns the text counter-clockwise.
@@ -124,7 +137,7 @@ void TCanvas::TextOut(Integer x, Integer y, StringView texte) {
 }
 
 Integer TCanvas::DrawText(StringView texte, TRect& r, Cardinal drapeaux) {
-  const QFont police = PontQt::VersQFont(Font);
+  const QFont police = PoliceMesuree(Font);
   const QFontMetrics fm(police);
   QString t = PontQt::VersQString(texte);
   int alignement = (drapeaux & DT_CENTER) ? Qt::AlignHCenter
@@ -157,11 +170,11 @@ Integer TCanvas::DrawText(StringView texte, TRect& r, Cardinal drapeaux) {
 }
 
 Integer TCanvas::TextWidth(StringView texte) const {
-  return QFontMetrics(PontQt::VersQFont(Font)).horizontalAdvance(PontQt::VersQString(texte));
+  return QFontMetrics(PoliceMesuree(Font)).horizontalAdvance(PontQt::VersQString(texte));
 }
 
 Integer TCanvas::TextHeight(StringView texte) const {
-  return QFontMetrics(PontQt::VersQFont(Font)).height();
+  return QFontMetrics(PoliceMesuree(Font)).height();
 }
 
 void TCanvas::GradientFill(const TRect& r, TColor debut, TColor fin, bool vertical) {

@@ -22,11 +22,15 @@ class TFont {
   TFontStyles Style;
   // Angle of the text in tenths of a degree, counter-clockwise (a font made with an angle).
   Integer Orientation = 0;
+  // The resolution the font's pixel height is counted in: 96 on screen, the device's on a
+  // printer or PDF canvas (the point size stays what is drawn; measures follow the resolution).
+  Integer PixelsPerInch = 96;
   bool operator==(const TFont& autre) const {
     return Name == autre.Name && Size == autre.Size && Color == autre.Color &&
-           Style == autre.Style && Orientation == autre.Orientation;
+           Style == autre.Style && Orientation == autre.Orientation && PixelsPerInch == autre.PixelsPerInch;
   }
-  // Height in pixels at 96 DPI, negative as the class library gives a character height.
+  // Height in pixels at the font's resolution, negative as the class library gives a character
+  // height.
   Integer Height() const;
   void SetHeight(Integer hauteur);
 };
