@@ -3,7 +3,8 @@
 // on a file database at its best (page cache larger than the data, synchronous=FULL to match the
 // engine's flushes, default journal and WAL), against SQLite's backup API writing the same rows
 // to a durable file, and against the bare system calls (copy + fsync of our own file, write +
-// fdatasync of the bytes of one order). Prints each pair of figures with their ratio.
+// fdatasync of the bytes of one order, and the same bytes as ours replacing a file durably).
+// Prints each pair of figures with their ratio and the machine's load.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -179,6 +180,33 @@ void CopierAvecFsync(const fs::path& de, const fs::path& vers) {
     EcrireTout(cible.fd, tampon.data(), std::size_t(r));
   }
   if (::fsync(cible.fd) != 0) throw std::runtime_error("fsync");
+}
+
+// The physical limit of a save under the engine's durability rules: the same bytes, already in
+// memory, written in one go to a new file beside the target, the file flushed, renamed over the
+// target, then the folder flushed (a rename is durable only once its folder is).
+void RemplacerAvecFsync(const std::vector<char>& octets, const fs::path& vers) {
+  const fs::path temporaire = vers.string() + ".tmp";
+  {
+    Descripteur cible(::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    EcrireTout(cible.fd, octets.data(), octets.size());
+    if (::fsync(cible.fd) != 0) throw std::runtime_error("fsync");
+  }
+  if (::rename(temporaire.c_str(), vers.c_str()) != 0) throw std::runtime_error("rename");
+  Descripteur dossier(::open(vers.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (::fsync(dossier.fd) != 0) throw std::runtime_error("fsync");
+}
+
+std::vector<char> LireFichier(const fs::path& de) {
+  Descripteur source(::open(de.c_str(), O_RDONLY | O_CLOEXEC));
+  std::vector<char> r(static_cast<std::size_t>(fs::file_size(de)));
+  std::size_t lus = 0;
+  while (lus < r.size()) {
+    const ssize_t n = ::read(source.fd, r.data() + lus, r.size() - lus);
+    if (n <= 0) throw std::runtime_error("read");
+    lus += std::size_t(n);
+  }
+  return r;
 }
 
 // A file's bytes and its folder's entry put on disk.
@@ -414,8 +442,11 @@ void Executer(Etat& e, int repetitions) {
                     {{"backup API to a durable file", [&] { return SauverSqlite(memoire, e.Chemin("sauve.sqlite")); }},
                      {"cp + fsync of our file", [&] {
                         return Mesurer([&] { CopierAvecFsync(e.instantane, e.Chemin("copie.nbb")); });
+                      }},
+                     {"write+fsync+rename+fsync dir", [&, octets = LireFichier(e.instantane)] {
+                        return Mesurer([&] { RemplacerAvecFsync(octets, e.Chemin("remplace.nbb")); });
                       }}}});
-  bench::Comparer(lignes, repetitions);
+  bench::ComparerAvecCharge(lignes, repetitions);
   lignes.clear();
   base.reset();  // the file is free for the openings
 
@@ -475,7 +506,7 @@ void Executer(Etat& e, int repetitions) {
                       [&] { return ModifierSqlite(copieSql("journal.sqlite"), "DELETE", ordres, false); }},
                      {"one transaction, WAL",
                       [&] { return ModifierSqlite(copieSql("journal.sqlite"), "WAL", ordres, false); }}}});
-  bench::Comparer(lignes, repetitions);
+  bench::ComparerAvecCharge(lignes, repetitions);
   lignes.clear();
 
   // Opening with the 10,000 orders of the last journal run replayed after the blocks.
@@ -493,7 +524,7 @@ void Executer(Etat& e, int repetitions) {
                        return s;
                      }},
                     {{"read every row", [&] { return LireSqlite(e.Chemin("journal.sqlite"), e); }}}});
-  bench::Comparer(lignes, repetitions);
+  bench::ComparerAvecCharge(lignes, repetitions);
 }
 
 }  // namespace

@@ -308,14 +308,14 @@ int main(int argc, char** argv) {
                         RemplirSqlite(*q);
                         return SupprimerSqlite(*q, suppressions);
                       })});
-    bench::Comparer(lignes, repetitions);
+    bench::ComparerAvecCharge(lignes, repetitions);
     // The rollback works on tables with holes, as a table that lived has: the same deletions.
     Supprimer(nous, suppressions);
     for (auto& q : eux) SupprimerSqlite(*q, suppressions);
     lignes.clear();
     lignes.push_back({"rollback 10000", {"", [&] { return Annuler(nous); }},
                       cotes([&](Schema s) { return AnnulerSqlite(*eux[int(s)]); })});
-    bench::Comparer(lignes, repetitions);
+    bench::ComparerAvecCharge(lignes, repetitions);
     std::printf("[%lld]\n", static_cast<long long>(somme));
   });
   ArreterUnites();

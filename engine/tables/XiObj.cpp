@@ -6,6 +6,7 @@
 
 #include "foundation/core/OptionsLibrairies.h"
 #include "foundation/serialization/AttributsRTTI.h"
+#include "platform/rtl/ConversionInterface.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -36,9 +37,7 @@ String MessageArticleInexistant(const TXi* ATable) {
 
 HRESULT TObjIntf::QueryInterface(const TGUID& iid, void** obj) {
   *obj = nullptr;
-  const auto casteur = detail::CasteurDe(iid);
-  if (!casteur) return E_NOINTERFACE;
-  void* p = casteur(static_cast<IInterface*>(this));
+  void* p = detail::ConvertirInterface(static_cast<IInterface*>(this), iid);
   if (!p) return E_NOINTERFACE;
   *obj = p;
   return S_OK;

@@ -2,6 +2,7 @@
 
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/BinaryFormatter.h"
+#include "platform/rtl/ConversionInterface.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
 
@@ -18,9 +19,7 @@ IPtr<IBinaryFormatter> FormateurBinaire(IFormatter* AFormateur) {
 
 HRESULT TFluxSerialisable::QueryInterface(const TGUID& iid, void** obj) {
   *obj = nullptr;
-  const auto casteur = detail::CasteurDe(iid);
-  if (!casteur) return E_NOINTERFACE;
-  void* p = casteur(static_cast<IInterface*>(static_cast<IFSComplet*>(this)));
+  void* p = detail::ConvertirInterface(static_cast<IInterface*>(static_cast<IFSComplet*>(this)), iid);
   if (!p) return E_NOINTERFACE;
   *obj = p;
   return S_OK;

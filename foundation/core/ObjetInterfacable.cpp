@@ -1,5 +1,7 @@
 #include "foundation/core/ObjetInterfacable.h"
 
+#include "platform/rtl/ConversionInterface.h"
+
 namespace ql {
 
 namespace ObjetInterfacable {
@@ -24,9 +26,7 @@ HRESULT TObjetInterfacable::QueryInterface(const TGUID& iid, void** obj) {
 
 bool TObjetInterfacable::ChercherInterface(const TGUID& iid, void** obj) {
   *obj = nullptr;
-  const auto casteur = detail::CasteurDe(iid);
-  if (!casteur) return false;
-  void* p = casteur(static_cast<IInterface*>(this));
+  void* p = detail::ConvertirInterface(static_cast<IInterface*>(this), iid);
   if (!p) return false;
   *obj = p;
   _AddRef();

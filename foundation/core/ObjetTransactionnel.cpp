@@ -1,5 +1,6 @@
 #include "foundation/core/ObjetTransactionnel.h"
 
+#include "platform/rtl/ConversionInterface.h"
 #include "platform/rtl/Exception.h"
 
 namespace ql {
@@ -12,9 +13,7 @@ TObjetTransactionnel::~TObjetTransactionnel() {
 
 HRESULT TObjetTransactionnel::QueryInterface(const TGUID& iid, void** obj) {
   *obj = nullptr;
-  const auto casteur = detail::CasteurDe(iid);
-  if (!casteur) return E_NOINTERFACE;
-  void* p = casteur(static_cast<IInterface*>(this));
+  void* p = detail::ConvertirInterface(static_cast<IInterface*>(this), iid);
   if (!p) return E_NOINTERFACE;
   *obj = p;
   return S_OK;

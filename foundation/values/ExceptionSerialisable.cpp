@@ -3,6 +3,7 @@
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/Formatter.h"
 #include "platform/rtl/Assert.h"
+#include "platform/rtl/ConversionInterface.h"
 
 namespace ql {
 
@@ -28,9 +29,7 @@ TClasseExceptionSerialisable EExceptionSerialisable::ClasseSerialisable() {
 
 HRESULT EExceptionSerialisable::QueryInterface(const TGUID& iid, void** obj) {
   *obj = nullptr;
-  const auto casteur = detail::CasteurDe(iid);
-  if (!casteur) return E_NOINTERFACE;
-  void* p = casteur(static_cast<IInterface*>(this));
+  void* p = detail::ConvertirInterface(static_cast<IInterface*>(this), iid);
   if (!p) return E_NOINTERFACE;
   *obj = p;
   return S_OK;

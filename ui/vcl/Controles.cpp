@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/ConversionInterface.h"
 #include "ui/vcl/Curseurs.h"
 #include "ui/vcl/PontQt.h"
 
@@ -123,9 +124,7 @@ void TControle::SetParentWidget(QWidget* AHote) {
 
 HRESULT TControle::QueryInterface(const TGUID& iid, void** obj) {
   *obj = nullptr;
-  const auto casteur = detail::CasteurDe(iid);
-  if (!casteur) return E_NOINTERFACE;
-  void* p = casteur(static_cast<IInterface*>(this));
+  void* p = detail::ConvertirInterface(static_cast<IInterface*>(this), iid);
   if (!p) return E_NOINTERFACE;
   *obj = p;
   return S_OK;
