@@ -1,13 +1,20 @@
 #include "app/frame/ApplicationVerdoBase.h"
 
 #include "app/frame/PersistanceParametresApplicatif.h"
+#include "database/MajGlobalesTablesXiVerdane.h"
+#include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "ui/graphics/ImplGestionCacheImages.h"
 
 namespace ql {
 
+IPtr<IInterface> TInstanciateurGestionnaireFichier::Instancier(const String&, TNetBase*, IInterface*) {
+  return nullptr;
+}
+
 void TApplicationVerdoBase::Initialiser() {
   TApplicationVerdo::Initialiser();
+  ListeNetBases::ObtenirListeNetBases().SetMajGlobalesTablesXi(Construire<TMajGlobalesTablesXiVerdane>());
   const IPtr<IRecuperateurConfiguration> recuperateur(Construire<TRecuperateurConfiguration>());
   const IPtr<IPersistanceParametresApplicatif> parametres(
       Construire<TPersistanceParametresApplicatif>(String(), recuperateur.get()));
@@ -24,6 +31,7 @@ void TApplicationVerdoBase::Demarrer() {
 void TApplicationVerdoBase::Terminer() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  ListeNetBases::ObtenirListeNetBases().SetMajGlobalesTablesXi(nullptr);
   TApplicationVerdo::Terminer();
 }
 

@@ -835,7 +835,7 @@ void TNetBase::InitialiserProgression(IProgression* progression) {
 void TNetBase::OuvrirBaseXi() {
   if (FBaseXi) {
     FBaseXi->ViderTables();
-    FBaseXi->InitialiserParametres();
+    FBaseXi->Reinitialiser();
   }
   if (FInstanciateur &&
       (!EstDansEtat(EtatsNetBase::LectureFlux) || EstDansEtat(EtatsNetBase::SourceImport)))

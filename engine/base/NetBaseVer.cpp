@@ -1,6 +1,6 @@
 #include "engine/base/NetBaseVer.h"
 
-#include "engine/tables/BaseXiVer.h"
+#include "engine/tables/BaseXiKel.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
 
@@ -8,11 +8,13 @@ namespace ql {
 
 namespace {
 
-TBaseXiVer* CommeBaseXiVer(TBaseXi* tables) {
+// The product's tables object is defined above the engine (database/BaseXiVer): it is
+// recognised by its class's name in the class chain.
+TBaseXi* CommeBaseXiVer(TBaseXi* tables) {
   if (!tables) return nullptr;
-  auto* ver = dynamic_cast<TBaseXiVer*>(tables);
-  if (!ver) throw EInvalidCast(STranstypageIncorrect);
-  return ver;
+  for (TClass classe = tables->ClassType(); classe; classe = classe->Parent)
+    if (classe->Nom == "TBaseXiVer") return tables;
+  throw EInvalidCast(STranstypageIncorrect);
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ TNetBase* TNetBaseVer::CreerInstance(Integer numeroBase, TClasseSessionDeTravail
 }
 
 void TNetBaseVer::SetBaseXi(TBaseXi* tables) {
-  TBaseXiVer* ver = CommeBaseXiVer(tables);
+  TBaseXi* ver = CommeBaseXiVer(tables);
   TNetBaseKel::SetBaseXi(tables);
   FBaseXiVer = ver;
 }

@@ -7,8 +7,6 @@
 
 namespace ql {
 
-class TBaseXiVer;
-
 class TNetBaseVer : public TNetBaseKel {
   QL_CLASS(TNetBaseVer, TNetBaseKel)
 
@@ -20,9 +18,10 @@ class TNetBaseVer : public TNetBaseKel {
               IPersonnalisationNetBase* instanciateur = nullptr, Cardinal options = 0,
               TBaseXi* tables = nullptr);
 
-  // The inherited step, then the tables are kept as TBaseXiVer (EInvalidCast for another class).
+  // The inherited step, then the tables are kept when they are a TBaseXiVer (EInvalidCast for
+  // another class). That class lives above the engine: GetBaseXiKel() is the same object.
   void SetBaseXi(TBaseXi* tables) override;
-  TBaseXiVer* GetBaseXiVer() const { return FBaseXiVer; }
+  TBaseXi* GetBaseXiVer() const { return FBaseXiVer; }
 
  protected:
   TNetBase* CreerInstance(Integer numeroBase, TClasseSessionDeTravail classeSession,
@@ -32,7 +31,7 @@ class TNetBaseVer : public TNetBaseKel {
                           Cardinal options, TBaseXi* tables) override;
 
  private:
-  TBaseXiVer* FBaseXiVer = nullptr;  // not owned
+  TBaseXi* FBaseXiVer = nullptr;  // not owned
 };
 
 }  // namespace ql

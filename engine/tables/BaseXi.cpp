@@ -156,8 +156,8 @@ void TBaseXi::AfterConstruction() {
   }
 }
 
-void TBaseXi::PurgerArticlesNonReferences() {
-  for (TClass classe : ClassesTablesDependantes()) {
+void TBaseXi::Purger() {
+  for (TClass classe : ClassesAPurger()) {
     TXiClientServeur_* table = GetTable(classe);
     if (!table) continue;
     for (Cardinal numero : table->ListeNumerosArticles()) {

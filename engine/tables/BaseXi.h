@@ -110,11 +110,13 @@ class TBaseXi : public TObject {
   virtual void CreerRequetesVisu() {}
   virtual void SetServices(TListeProxiesServicesInvocables* services) { FServices = services; }
   // The tables whose records live only while something references them.
-  virtual std::vector<TClass> ClassesTablesDependantes() { return {}; }
-  virtual void InitialiserParametres() {}
-  // Deletes, table by table in ClassesTablesDependantes order and number by number, every
+  virtual std::vector<TClass> ClassesAPurger() { return {}; }
+  // Called once every table of the base has been emptied: the parameter sets back to their
+  // defaults.
+  virtual void Reinitialiser() {}
+  // Deletes, table by table in ClassesAPurger order and number by number, every
   // record that nothing references; a deletion that raises is skipped.
-  virtual void PurgerArticlesNonReferences();
+  virtual void Purger();
 
   // Registration; the tables object takes ownership.
   void AjouterParametres(TParametresBase* parametres);

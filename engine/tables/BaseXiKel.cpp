@@ -21,7 +21,7 @@ void TBaseXiKel::CreerParametres() {
   if (Creation()) Creation()(*this);
 }
 
-void TBaseXiKel::InitialiserParametres() {
+void TBaseXiKel::Reinitialiser() {
   if (Reinitialisation()) Reinitialisation()(*this);
 }
 

@@ -43,7 +43,7 @@ class TBaseXiKel : public TBaseXi {
   using TProcedureParametres = void (*)(TBaseXiKel& tables);
   static void DefinirParametres(TProcedureParametres creation, TProcedureParametres reinitialisation);
   void CreerParametres() override;
-  void InitialiserParametres() override;
+  void Reinitialiser() override;
 
   // The sets, owned by the tables object's list (nil until made, and in tables objects that make
   // sets of their own).

@@ -46,7 +46,7 @@ TEST(BaseXiKel, TheTwentyTwoSetsInTheBaseOrder) {
 
 TEST(BaseXiKel, ResetFollowsTheGrid) {
   Possede<TBaseXiKelEssai> t(Construire<TBaseXiKelEssai>());
-  t->InitialiserParametres();
+  t->Reinitialiser();
   // The default grid: 2 places per sequence, 10 sequences a day.
   EXPECT_EQ(t->ParametresLibelle->GetLibellesHoraires()[TypePositionPlage::H_Debut].size(), 21u);
   EXPECT_EQ(t->ParametresCalculateur->GetInfosPoids().LimiteMax, 100u);
@@ -54,7 +54,7 @@ TEST(BaseXiKel, ResetFollowsTheGrid) {
   // A grid changed since: the reset gives the default definition back to the grid first.
   t->ParametresGrille->SetSequencesParJour(4);
   t->ParametresSite->SetPositionPause(2, 3);
-  t->InitialiserParametres();
+  t->Reinitialiser();
   EXPECT_EQ(t->ParametresGrille->SequencesParJour(), 10u);
   EXPECT_EQ(t->ParametresSite->GetPositionPause(2), 10u);
   EXPECT_EQ(t->ParametresLibelle->GetSequences().size(), 10u);

@@ -173,7 +173,7 @@ class TBaseXiEssai : public TBaseXi {
     ++ChangementsServices;
     TBaseXi::SetServices(services);
   }
-  std::vector<TClass> ClassesTablesDependantes() override { return Dependantes; }
+  std::vector<TClass> ClassesAPurger() override { return Dependantes; }
 
   TParametresEssai* Parametres = nullptr;
   TSingletonEssai* Singleton = nullptr;
@@ -607,7 +607,7 @@ TEST_F(BaseXiTest, PurgeDeletesUnreferencedRecordsOfDependentTables) {
   b->Derive->Ajouter(8);
   b->Enfant->Ajouter(2, 0);
   // No dependent table: nothing goes.
-  b->PurgerArticlesNonReferences();
+  b->Purger();
   EXPECT_EQ(b->Parent->NombreArticles(), 4);
 
   // A deletion that raises is skipped and the purge goes on.
@@ -627,7 +627,7 @@ TEST_F(BaseXiTest, PurgeDeletesUnreferencedRecordsOfDependentTables) {
   };
   b->Parent->SetGestionnaireCS(IPtr<IPersistanceXi>(Construire<TPersistanceRefusant>(b->Parent)).get());
   b->Dependantes = {TXiParentEssai::ClassInfo(), TXiDeriveEssai::ClassInfo()};
-  b->PurgerArticlesNonReferences();
+  b->Purger();
   EXPECT_EQ(b->Parent->ListeNumerosArticles(), (std::vector<Cardinal>{2, 3}));
   EXPECT_EQ(b->Derive->NombreArticles(), 0);
   EXPECT_EQ(b->Enfant->NombreArticles(), 1);
