@@ -41,6 +41,7 @@
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
 #include "database/ParametresKel_TachesAuto.h"
+#include "database/RecepteurParametresAnciensKel.h"
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
@@ -120,6 +121,9 @@ void DeclarerUnites() {
                  &NetParametresKel_Quillary::Finaliser});
   // The school bases make the persistent block of each of their parameter sets.
   DeclarerUnite({"NetParametresKel", &DeclarerBlocs, &RetirerBlocs});
+  // ...and take the values of the old parameter layouts into their sets.
+  DeclarerUnite({"RecepteurParametresAnciensKel", &RecepteurParametresAnciensKel::Initialiser,
+                 &RecepteurParametresAnciensKel::Finaliser});
 }
 
 }  // namespace ql::database
