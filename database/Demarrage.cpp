@@ -44,6 +44,7 @@
 #include "database/ParametresKel_TachesAuto.h"
 #include "database/ResultatsServices.h"
 #include "database/SerialisateursParametresServices.h"
+#include "database/RecepteurParametresAnciensKel.h"
 #include "engine/base/NetBaseKel.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
@@ -127,6 +128,9 @@ void DeclarerUnites() {
   DeclarerUnite({"ResultatsServices", &ResultatsServices::Initialiser, nullptr});
   DeclarerUnite({"ExceptionsServices", &ExceptionsServices::Initialiser, nullptr});
   DeclarerUnite({"SerialisateursParametresServices", &SerialisateursParametresServices::Initialiser, nullptr});
+  // ...and take the values of the old parameter layouts into their sets.
+  DeclarerUnite({"RecepteurParametresAnciensKel", &RecepteurParametresAnciensKel::Initialiser,
+                 &RecepteurParametresAnciensKel::Finaliser});
 }
 
 }  // namespace ql::database

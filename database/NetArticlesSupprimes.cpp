@@ -5,6 +5,7 @@
 
 #include "database/ParametresKel_ArticlesSupprimes.h"
 #include "engine/base/NetBase.h"
+#include "engine/base/NetParametresBase.h"
 #include "engine/base/NetXi.h"
 #include "engine/tables/XiCS.h"
 #include "foundation/serialization/FSComplet.h"
@@ -13,6 +14,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace ql {
 
@@ -127,9 +129,9 @@ void TNetArticlesSupprimes::Deserialiser(IFormatter* f, TClasseFormatSerialisati
     TCustomNetDonnee* donnee = FBase ? FBase->GetDonnee(nom) : nullptr;
     auto* netXi = dynamic_cast<TNetXi*>(donnee);
     // A data unit of that name that is not a table file is a cast error; no unit at all leaves
-    // nothing to give the records' layout.
+    // nothing to give the records' layout: the file cannot be read.
     if (donnee && !netXi) throw EInvalidCast(STranstypageIncorrect);
-    if (!netXi) throw EReadError(SErreurLectureFlux);
+    if (!netXi) NetParametresBase::LeverErreurLecture(Format(NetArticlesSupprimes::RS_TableInconnue, {nom}));
     TListeArticles liste;
     for (Integer i = 0; i < nombre; ++i) {
       auto article = CreerPossede<TArticleNetXiSerialise>(netXi, Cardinal(0));

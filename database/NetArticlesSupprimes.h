@@ -34,8 +34,9 @@ class TNetArticlesSupprimes : public TObjetSerialisable {
   void Restituer(TArticlesSupprimes& articles) const;
 
   void Serialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
-  // A data name the base has not as a table file cannot be read (nothing gives the layout of
-  // its records): EReadError.
+  // A data name the base does not have cannot be read (nothing gives the layout of its
+  // records): EExceptionLectureFichier; a data unit of that name that is no table file:
+  // EInvalidCast.
   void Deserialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
 
  private:
@@ -44,6 +45,8 @@ class TNetArticlesSupprimes : public TObjetSerialisable {
 };
 
 namespace NetArticlesSupprimes {
+// A list naming a table the base does not have.
+inline constexpr StringView RS_TableInconnue = u"Articles supprimés d'une table inconnue : %s";
 // Start-up: the class is known to the serialisation metadata.
 void Initialiser();
 }  // namespace NetArticlesSupprimes

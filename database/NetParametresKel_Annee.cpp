@@ -4,6 +4,7 @@
 
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_DEP.h"
+#include "foundation/stores/Type_ChaineCourte12.h"
 #include "platform/rtl/OctetsLE.h"
 #include "tables/ParametresKel_Annee.h"
 #include "tables/ParametresKel_Grille.h"
@@ -19,14 +20,6 @@ constexpr Integer NombrePeriodes = 6;
 
 TDateTime JourEntier(TDateTime d) { return TDateTime(std::trunc(d.Valeur)); }
 
-// The short text of older records: a length byte and 12 one-byte characters.
-String TexteCourt12(const Byte* octets) {
-  const std::size_t longueur = octets[0];
-  if (longueur > 12)
-    throw EReadError(Format(u"Une chaîne courte ANSI de taille %d ne peut être traitée en tant que TypeChaineCourte%dAnsi",
-                            {Integer(longueur), 12}));
-  return CodePageToString(std::string_view(reinterpret_cast<const char*>(octets + 1), longueur), CodePage::Windows1252);
-}
 }  // namespace
 }  // namespace NetParametresKel_Annee
 
@@ -80,11 +73,11 @@ void TNetParametresAnnee::LireDatesPeriodes(IFormatter* f) {
   for (Integer p = 0; p < NombrePeriodes; ++p) FJeu->SetDatePeriode(TypePeriodeNotationOfficielle(p), dates[p]);
 }
 
-void TNetParametresAnnee::LireAnneeScolaire(IFormatter* f) {
-  if (CodeProduit(*this) == CodeProduitVer && VersionAvant(GetVersionBase(), 11)) {
-    Byte octets[13];
-    NetParametresBase::LireOctets(f, octets, 13);
-    FJeu->SetAnneeScolaire(TexteCourt12(octets));
+void TNetParametresAnnee::LireAnneeScolaire(IFormatter* f, bool toutesBases) {
+  if ((toutesBases || CodeProduit(*this) == CodeProduitVer) && VersionAvant(GetVersionBase(), 11)) {
+    TypeChaineCourte12Ansi texte;
+    NetParametresBase::LireOctets(f, &texte, Integer(sizeof texte));
+    FJeu->SetAnneeScolaire(texte.EnChaine());
     return;
   }
   FJeu->SetAnneeScolaire(LireChaine(f));
@@ -139,7 +132,6 @@ void TNetParametresAnnee::Lire(IFormatter* f) {
 
 void TNetParametresAnnee::LireAncien(IFormatter* f) {
   TParametresAnnee& a = *FJeu;
-  const bool avant11 = VersionAvant(GetVersionBase(), 11);
   const TDateTime premiere = LireDateHeure(f);
   const TDateTime derniere = LireDateHeure(f);
   a.SetPremiereEtDerniereDate(premiere, derniere, false);
@@ -147,34 +139,52 @@ void TNetParametresAnnee::LireAncien(IFormatter* f) {
   a.SetDateNotationDebut(LireDateHeure(f));
   a.SetDateNotationFin(LireDateHeure(f));
   LireAnneeScolaire(f);
-  // The week's days from Monday: worked, then free morning and afternoon.
+  LireJoursOuvres(f);
+  LireDemiJourneesLibres(f);
+  AppliquerDemiJourneesLibres();
+}
+
+void TNetParametresAnnee::LireJoursOuvres(IFormatter* f) {
+  // The week's days from Monday.
   bool ouvres[7];
-  bool libres[7][2];
-  if (avant11) {
-    Byte octets[7 + 14];
+  if (VersionAvant(GetVersionBase(), 11)) {
+    Byte octets[7];
     NetParametresBase::LireOctets(f, octets, 7);
-    NetParametresBase::LireOctets(f, octets + 7, 14);
-    for (Integer i = 0; i < 7; ++i) {
-      ouvres[i] = octets[i] != 0;
-      libres[i][0] = octets[7 + 2 * i] != 0;
-      libres[i][1] = octets[7 + 2 * i + 1] != 0;
-    }
+    for (Integer i = 0; i < 7; ++i) ouvres[i] = octets[i] != 0;
   } else {
     NetParametresBase::LireMarqueSection(f);
     for (bool& o : ouvres) o = LireBooleen(f);
     NetParametresBase::LireMarqueSection(f);
+  }
+  TParametresGrille* grille = FJeu->ParametresGrille();
+  if (!grille) return;
+  TypeJoursGrille jours{};
+  for (Integer i = 0; i < 7; ++i) jours[std::size_t(grille->JourDeSemaineRelatif(i))] = ouvres[i];
+  grille->SetJoursOuvres(jours);
+}
+
+void TNetParametresAnnee::LireDemiJourneesLibres(IFormatter* f) {
+  if (VersionAvant(GetVersionBase(), 11)) {
+    Byte octets[14];
+    NetParametresBase::LireOctets(f, octets, 14);
+    for (Integer i = 0; i < 7; ++i) {
+      FLibres[i][0] = octets[2 * i] != 0;
+      FLibres[i][1] = octets[2 * i + 1] != 0;
+    }
+  } else {
     NetParametresBase::LireMarqueSection(f);
-    for (auto& l : libres) {
+    for (auto& l : FLibres) {
       l[0] = LireBooleen(f);
       l[1] = LireBooleen(f);
     }
     NetParametresBase::LireMarqueSection(f);
   }
-  TParametresGrille* grille = a.ParametresGrille();
+}
+
+void TNetParametresAnnee::AppliquerDemiJourneesLibres() {
+  TParametresGrille* grille = FJeu->ParametresGrille();
   if (!grille) return;
-  TypeJoursGrille jours{};
-  for (Integer i = 0; i < 7; ++i) jours[std::size_t(grille->JourDeSemaineRelatif(i))] = ouvres[i];
-  grille->SetJoursOuvres(jours);
+  const TypeJoursGrille& jours = grille->JoursOuvres();
   // Free half-days by worked column: a worked day's flags were stored the other way round.
   bool table[2][7] = {};
   for (Integer i = 0; i < 7; ++i) {
@@ -182,8 +192,8 @@ void TNetParametresAnnee::LireAncien(IFormatter* f) {
     if (!jours[std::size_t(jour)]) continue;
     Integer colonne = 0;
     for (Integer d = 0; d < jour; ++d) colonne += jours[std::size_t(d)] ? 1 : 0;
-    table[0][colonne] = !libres[i][0];
-    table[1][colonne] = !libres[i][1];
+    table[0][colonne] = !FLibres[i][0];
+    table[1][colonne] = !FLibres[i][1];
   }
   for (Cardinal demi = 0; demi < 2; ++demi)
     for (Cardinal jour = 0; jour < 7; ++jour) grille->SetJourLibre(demi, jour, table[demi][jour]);

@@ -22,12 +22,23 @@ class TNetParametresAnnee : public TNetParametresBaseKelvra {
   // The first and last days are written as whole days.
   void Ecrire(IFormatter* ecrivain) override;
 
+  // Sections of the older layout, also read one by one by the older files' readers:
+  // the school-year label (below 11 the 13-byte short string: for the product's bases only, or
+  // for any base with `toutesBases`), the six period end dates, the worked days (given to the
+  // grid), the free half-days as read (kept, not applied) and their conversion into the grid's
+  // table by worked column (applied).
+  void LireAnneeScolaire(IFormatter* lecteur, bool toutesBases = false);
+  void LireDatesPeriodes(IFormatter* lecteur);
+  void LireJoursOuvres(IFormatter* lecteur);
+  void LireDemiJourneesLibres(IFormatter* lecteur);
+  void AppliquerDemiJourneesLibres();
+
  private:
   void LireAncien(IFormatter* lecteur);
-  void LireDatesPeriodes(IFormatter* lecteur);
-  void LireAnneeScolaire(IFormatter* lecteur);
 
   TParametresAnnee* FJeu;
+  // The free half-days read, per week day from Monday (morning, afternoon).
+  bool FLibres[7][2] = {};
 };
 
 }  // namespace ql

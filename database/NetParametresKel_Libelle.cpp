@@ -37,7 +37,12 @@ void TNetParametresLibelle::Ecrire(IFormatter* f) {
       EcrireBooleen(f, l.AffichageHeure[TypeSortie::Imprimante]);
     }
   NetParametresBase::EcrireMarqueSection(f);
-  for (const ParametresKel_Libelle::TypeSequence& s : j.GetSequences()) {
+  // As many sequences as the grid has, which the reader takes back: a grid changed without the
+  // labels following it would otherwise write a block that cannot be read (the missing ones
+  // empty, those past the grid left out).
+  const TSequenceDynArray& sequences = j.GetSequences();
+  for (std::size_t i = 0; i < j.SequencesParJour(); ++i) {
+    const ParametresKel_Libelle::TypeSequence s = i < sequences.size() ? sequences[i] : ParametresKel_Libelle::TypeSequence{};
     f->EcrireString(s.StrSequence);
     EcrireBooleen(f, s.AffichageSequence[TypeSortie::Ecran]);
     EcrireBooleen(f, s.AffichageSequence[TypeSortie::Imprimante]);

@@ -1,5 +1,6 @@
 #include "database/NetParametresKel_Propriete.h"
 
+#include "database/CarteIdentiteKel.h"
 #include "database/NetParametresKel_Monoposte.h"
 #include "database/NetParametresKel_TachesAuto.h"
 #include "database/OutilsParametres.h"
@@ -56,6 +57,15 @@ void TNetParametresPropriete::Ecrire(IFormatter* f) {
   NetParametresBase::EcrireMarqueSection(f);
   f->EcrireDateTime(j.GetDateDerniereModification());
   NetParametresBase::EcrireMarqueSection(f);
+  // Only the base's own file takes the time of the write and a new identity card; any other
+  // writing (the copy a transaction keeps) gives the values as they stand and changes nothing.
+  TNetBase* base = GetNetBase();
+  const bool fichier = base && (base->GetOptions() & EtatsNetBase::Ecriture) != 0;
+  TDateTime ecriture = j.GetDateDerniereModification();
+  if (fichier) {
+    ecriture = (base->GetOptions() & OptionSansDateEcriture) != 0 ? TDateTime() : BoucleEvenements::Maintenant();
+    j.SetCarteIdentiteSansCopie(CarteIdentiteKel::Calculer(base, ecriture));
+  }
   f->EcrireString(j.GetCarteIdentite());
   NetParametresBase::EcrireMarqueSection(f);
   const TypeInfosOrigineClientServeur& o = j.GetInfosOrigineClientServeur();
@@ -73,13 +83,7 @@ void TNetParametresPropriete::Ecrire(IFormatter* f) {
   f->EcrireCardinal(j.GetIdentProfesseurProprietaire());
   NetParametresBase::EcrireMarqueSection(f);
   f->EcrireString(j.GetNomBaseVerdane());
-  // Only the base's own file takes the time of the write; any other writing (the copy a
-  // transaction keeps) gives the values as they stand and changes nothing.
-  TNetBase* base = GetNetBase();
-  const bool fichier = base && (base->GetOptions() & EtatsNetBase::Ecriture) != 0;
-  TDateTime ecriture = j.GetDateDerniereModification();
   if (fichier) {
-    ecriture = (base->GetOptions() & OptionSansDateEcriture) != 0 ? TDateTime() : BoucleEvenements::Maintenant();
     // The volume as it is now (its name and flags stay as they were when it cannot be asked).
     const String chemin = GetCheminBase();
     if (!chemin.empty() && FileExists(chemin)) {

@@ -1,9 +1,18 @@
 #include "database/NetParametresKel_Quillary.h"
 
+#include <utility>
+#include <vector>
+
 #include "database/NetArticlesSupprimes.h"
 #include "database/OutilsParametres.h"
+#include "database/ParametresKel_ArticlesSupprimes.h"
 #include "database/ParametresKel_Quillary.h"
+#include "engine/base/NetBase.h"
 #include "engine/base/NetParametresKel_Quillary.h"
+#include "engine/formats/NetBaseClientServeurVER.h"
+#include "engine/tables/BaseXi.h"
+#include "engine/tables/XiCS.h"
+#include "platform/rtl/Exception.h"
 #include "foundation/serialization/FSComplet.h"
 #include "platform/rtl/OctetsLE.h"
 
@@ -89,11 +98,79 @@ void Ecrire(TNetParametresQuillary& bloc, IFormatter* f) {
   NetParametresBase::EcrireMarqueSection(f);
 }
 
+namespace {
+
+constexpr std::string_view ClassesListees[NombreClassesSuppression] = {
+    "TXiAppreciation", "TXiAppreciationAnnuelle", "TXiAppreciationGenerique", "TXiDevoir",
+    "TXiFamilleGenerique", "TXiJeuCoefficient", "TXiOrientationEleve", "TXiService",
+    "TXiSimulation", "TXiSousMatiere"};
+
+TSuppressionArticle& SuppressionDe(Integer indice) {
+  static TSuppressionArticle suppressions[NombreClassesSuppression] = {};
+  return suppressions[indice];
+}
+
+bool EstDeClasseNommee(const TXiClientServeur_* table, std::string_view nom) {
+  for (TClass c = table ? table->ClassType() : nullptr; c; c = c->Parent)
+    if (c->Nom == nom) return true;
+  return false;
+}
+
+TXiClientServeur_* TableNommee(TBaseXi& tables, std::string_view nom) {
+  for (Integer i = 0; i < tables.NombreTables(); ++i)
+    if (TXiClientServeur_* table = tables.GetTableParIndice(i); EstDeClasseNommee(table, nom)) return table;
+  return nullptr;
+}
+
+}  // namespace
+
+const std::string_view* ClassesSuppression() { return ClassesListees; }
+
+TSuppressionArticle DefinirSuppression(std::string_view classeTable, TSuppressionArticle suppression) {
+  for (Integer i = 0; i < NombreClassesSuppression; ++i)
+    if (ClassesListees[i] == classeTable) return std::exchange(SuppressionDe(i), suppression);
+  throw EArgumentException(u"Table sans suppression des articles listés : " + Utf8ToString(classeTable));
+}
+
+void SupprimerArticlesListes(TBaseXi& tables, const TParametresQuillary& jeu) {
+  const TArticlesSupprimes& listes = *jeu.GetArticlesSupprimes();
+  for (Integer i = 0; i < NombreClassesSuppression; ++i) {
+    TXiClientServeur_* table = TableNommee(tables, ClassesListees[i]);
+    if (!table || !table->IndexIdent()) continue;
+    for (const auto& [nom, copie] : listes.Tables()) {
+      if (!copie || !EstDeClasseNommee(copie.get(), ClassesListees[i])) continue;
+      // The numbers first: a deletion may change the live table, never the copies.
+      std::vector<Cardinal> idents;
+      for (Cardinal numero : *copie) idents.push_back(copie->IdentDepuisNumero(numero));
+      for (Cardinal ident : idents) {
+        const Cardinal numero = ident == 0 ? 0 : table->NumeroDepuisIdent(ident);
+        if (numero == 0) continue;
+        const TSuppressionArticle supprimer = SuppressionDe(i);
+        if (!supprimer)
+          throw Exception(u"Aucun service de suppression pour la table " + Utf8ToString(ClassesListees[i]));
+        supprimer(tables, *table, numero);
+      }
+    }
+  }
+}
+
+void AppliquerSuppressions(TNetBase* base, TNetParametresQuillary* bloc) {
+  if (!base || !bloc || !base->GetBaseXi()) return;
+  const auto* jeu = dynamic_cast<const TParametresQuillary*>(bloc->GetParametres());
+  if (!jeu || !VersionAvant(base->GetVersionFichier(), 11)) return;
+  SupprimerArticlesListes(*base->GetBaseXi(), *jeu);
+}
+
 void Initialiser() {
   NetArticlesSupprimes::Initialiser();
   TNetParametresQuillary::DefinirContenu(&Lire, &Ecrire);
+  NetBaseClientServeurVER::Services().AppliquerSuppressionsQuillary =
+      [](TNetBaseClientServeurVER* base, TNetParametresQuillary* bloc) { AppliquerSuppressions(base, bloc); };
 }
 
-void Finaliser() { TNetParametresQuillary::DefinirContenu(nullptr, nullptr); }
+void Finaliser() {
+  NetBaseClientServeurVER::Services().AppliquerSuppressionsQuillary = nullptr;
+  TNetParametresQuillary::DefinirContenu(nullptr, nullptr);
+}
 
 }  // namespace ql::NetParametresKel_Quillary

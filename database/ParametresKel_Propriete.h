@@ -79,6 +79,8 @@ class TParametresPropriete : public TParametresBase {
   // The block's writer, writing the base's file: the time of the write, stored only (no copy,
   // no order).
   void SetDateDerniereModificationSansCopie(TDateTime valeur) { FDateDerniereModification = valeur; }
+  // Likewise the identity card the writer computes.
+  void SetCarteIdentiteSansCopie(const String& valeur) { FCarteIdentite = valeur; }
   void SetDateDerniereMAJSMS(TDateTime valeur);          // 5
   // 7 and 8: stored only (no rollback copy, no order).
   void SetDateCNIL(TDateTime valeur);

@@ -28,7 +28,10 @@
 #include "foundation/stores/OptionsWrapperCommunProduitsFichiersInternet.h"
 #include "foundation/stores/OptionsWrapperLibrairies.h"
 #include "foundation/stores/TableauIndices.h"
+#include "foundation/stores/Type_ChaineCourte12.h"
 #include "foundation/stores/Type_ChaineCourte20.h"
+#include "foundation/stores/Type_ChaineCourte200.h"
+#include "foundation/stores/Type_ChaineCourte50.h"
 #include "foundation/stores/Types_ParametreAbsence.h"
 #include "foundation/stores/Logger.h"
 #include "platform/Demarrage.h"
@@ -62,6 +65,9 @@ void DeclarerUnites() {
   DeclarerUnite({"Times", &Times::Initialiser, nullptr});
   // Short strings bind their facets once the registries exist; the working values follow.
   DeclarerUnite({"Type_ChaineCourte20", &Type_ChaineCourte20::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte12", &Type_ChaineCourte12::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte50", &Type_ChaineCourte50::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte200", &Type_ChaineCourte200::Initialiser, nullptr});
   DeclarerUnite({"Types_ParametreAbsence", nullptr, &Types_ParametreAbsence::Finaliser});
   DeclarerUnite({"GlobalesTravail", &GlobalesTravail::Initialiser, &GlobalesTravail::Finaliser});
   // The serialisation formats' meta-information, then the serialisable exceptions and results

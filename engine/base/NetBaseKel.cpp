@@ -519,6 +519,25 @@ void TNetBaseKel::SetRecepteurParametresAnciens(IRecepteurParametresAnciens* rec
   FRecepteur = IPtr<IRecepteurParametresAnciens>(recepteur);
 }
 
+namespace NetBaseKel {
+namespace {
+TFabriqueRecepteurParametresAnciens& FabriqueRecepteur() {
+  static TFabriqueRecepteurParametresAnciens fabrique = nullptr;
+  return fabrique;
+}
+}  // namespace
+
+TFabriqueRecepteurParametresAnciens DefinirFabriqueRecepteur(TFabriqueRecepteurParametresAnciens fabrique) {
+  return std::exchange(FabriqueRecepteur(), fabrique);
+}
+}  // namespace NetBaseKel
+
+IRecepteurParametresAnciens* TNetBaseKel::GetRecepteurParametresAnciens() {
+  if (!FRecepteur && NetBaseKel::FabriqueRecepteur())
+    FRecepteur = IPtr<IRecepteurParametresAnciens>(NetBaseKel::FabriqueRecepteur()(this));
+  return FRecepteur.get();
+}
+
 void TNetBaseKel::DeclarerParametres() {
   TNetBaseMonoFichier::DeclarerParametres();
   auto* donnee = Construire<TNetDonneeParametresBaseKel>(static_cast<TNetBase*>(this));

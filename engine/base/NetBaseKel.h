@@ -59,6 +59,12 @@ TCreationNetParametresKel DefinirCreationParametres(StringView nomClasse,
                                                     TCreationNetParametresKel creation);
 TCreationNetParametresKel GetCreationParametres(StringView nomClasse);
 
+// Makes the receiver of the old layouts' values for a base (the parameter sets' layer installs
+// it at start-up); a base without one of its own asks it when first needed. Answers the previous
+// one; nil removes.
+using TFabriqueRecepteurParametresAnciens = IRecepteurParametresAnciens* (*)(TNetBaseKel* base);
+TFabriqueRecepteurParametresAnciens DefinirFabriqueRecepteur(TFabriqueRecepteurParametresAnciens fabrique);
+
 // Tells the external-file table of the tables the base's file name, so that the folders of
 // external files follow the base (installed by the table units; nothing by default).
 using TNomBaseFichierExterne = void (*)(TBaseXi* tables, const String& nomFichier);
@@ -108,13 +114,14 @@ class TNetBaseKel : public TNetBaseMonoFichier, public virtual INetBaseParametre
   // The parameter unit "PARAMBASE"; nil before the data are declared.
   TNetDonneeParametresBaseKel* GetDonneeParametres();
 
-  // The receiver of the old layouts' values (the parameter sets', installed by the database
-  // assembly); nil drops them.
+  // The receiver of the old layouts' values (the parameter sets', made by the factory the
+  // database layer installs); nil drops them.
   void SetRecepteurParametresAnciens(IRecepteurParametresAnciens* recepteur);
 
   // ---- INetBaseParametres ----
   TNetParametresBase* GetNetParametres(const String& tag) override;
-  IRecepteurParametresAnciens* GetRecepteurParametresAnciens() override { return FRecepteur.get(); }
+  // The receiver set, else the one the installed factory makes (kept), else nil.
+  IRecepteurParametresAnciens* GetRecepteurParametresAnciens() override;
   // The family's bases are the product's own (3).
   Integer GetCodeProduit() override { return NetBaseKel::GenreFichierKel; }
   // Kept for the property parameters.

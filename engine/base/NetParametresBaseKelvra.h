@@ -78,7 +78,8 @@ inline constexpr Integer CardinalAbsence = 890;
 struct IRecepteurParametresAnciens : virtual IInterface {
   QL_INTERFACE(IRecepteurParametresAnciens, "{0C2B6A8E-5D41-4F37-9A6B-E8D3C1F47B25}")
   virtual void RecevoirValeur(TypeJeuParametres jeu, Integer place, const TValeurAncienne& valeur) = 0;
-  // An old sub-block of a set, read by the set itself (numbered from 1 per set in file order).
+  // An old sub-block of a set, read by the set itself (numbered from 1 per set in file order;
+  // the teacher files' single-user rights of modes 1 and 2 are 11 and 12).
   virtual void LireSousBlocAncien(TypeJeuParametres jeu, Integer numero, IFormatter* lecteur) = 0;
   // Creates the establishment of an old identity with its coordinates; its record number.
   virtual Cardinal CreerEtablissementAncien(const TypeInfosEtablissement& infos) = 0;

@@ -81,8 +81,8 @@ struct TServicesProduitVer {
   std::vector<TCorrectionApresChargement> CorrectionsApresChargement;
   // The external-file service's deletion of obsolete files; nil when there is no such service.
   TActionBase SupprimerFichiersObsoletes;
-  // Removes from the tables the records listed in the edition's deleted-records lists, then
-  // empties the lists.
+  // Removes from the tables the records listed in the edition's deleted-records lists (the
+  // database layer does it for a file stored below 11).
   std::function<void(TNetBaseClientServeurVER* base, TNetParametresQuillary* parametres)>
       AppliquerSuppressionsQuillary;
   // The users' copies brought in line with the base.

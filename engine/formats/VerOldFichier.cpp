@@ -171,10 +171,11 @@ void TLectureFichierAncien::LireReglages() {
   Bloc(u"LIBL");
   SousBloc(Jeu::Identite, 1);
   identite->AppliquerConversion();
-  // The single-user modes 1 and 2: each its access-code block, then its sub-block.
+  // The single-user modes 1 and 2: each its access-code block, then its sub-block (the mode's
+  // rights alone: sub-blocks 11 and 12, apart from the base layout's sub-block 1).
   for (Integer mode : {1, 2}) {
     Octets(Jeu::Monoposte, PlacesQ::CodeAccesMonoposte + mode, TailleCodeAcces);
-    SousBloc(Jeu::Monoposte, mode);
+    SousBloc(Jeu::Monoposte, 10 + mode);
   }
   SousBloc(Jeu::Annee, 5);
   SousBloc(Jeu::Propriete, 1);

@@ -86,6 +86,15 @@ TEST(BlocAnnee, ProductBaseBefore9HasFivePeriodDatesAndAShortLabel) {
   EXPECT_EQ(b.Jeu->AnneeScolaire(), u"A\u00e9t\u00e9");
   EXPECT_EQ(b.Jeu->DateDebutPeriode(TypePeriodeNotationOfficielle::PeriodeContinue), b.Jeu->DerniereDate());
   EXPECT_EQ(b.Jeu->DateDebutPeriode(TypePeriodeNotationOfficielle::SecondSemestre), TDateTime(46340));
+  // A stored length past the 12 characters is the short string's own error.
+  Octets trop = octets;
+  trop[trop.find(court)] = 13;
+  try {
+    LireBloc(*net, trop);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Une chaîne courte ANSI de taille 13 ne peut être traitée en tant que TypeChaineCourte12Ansi");
+  }
 }
 
 TEST(BlocAnnee, BaseBefore20CarriesTheExportsClosingDays) {

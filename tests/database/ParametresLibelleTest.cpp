@@ -194,6 +194,20 @@ TEST(ParametresLibelle, BlockBytes) {
                          Libelles(8, true) + Libelles(9, true) + Canary + Chaine("1") +
                          Bool(true) + Bool(true) + Chaine("2") + Bool(true) + Bool(true) + Canary;
   EXPECT_EQ(BlocDe(*net), attendu);
+  // A grid changed without the labels following: as many sequences as the grid has, so that the
+  // block reads back (the missing one empty, those past the grid left out).
+  const Octets tete = attendu.substr(0, attendu.size() - 4 - 2 * (5 + 2) - 4);
+  b.Grille->SetSequencesParJour(3);
+  EXPECT_EQ(BlocDe(*net), tete + Canary + Chaine("1") + Bool(true) + Bool(true) + Chaine("2") + Bool(true) +
+                              Bool(true) + Chaine("") + Bool(false) + Bool(false) + Canary);
+  b.Grille->SetSequencesParJour(1);
+  const Octets un = BlocDe(*net);
+  EXPECT_EQ(un, tete + Canary + Chaine("1") + Bool(true) + Bool(true) + Canary);
+  Possede<J> relu(Construire<J>(b.Grille.get()));
+  relu->InitialiserParDefaut();
+  Possede<TNetParametresLibelle> netRelu(Construire<TNetParametresLibelle>(nullptr, relu.get()));
+  LireBloc(*netRelu, un);
+  EXPECT_EQ(relu->GetSequences().size(), 1u);
 }
 
 // Older bases: a record per label, the last of each position dropped.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "database/CarteIdentiteKel.h"
 #include "database/NetParametresKel_Propriete.h"
 #include "database/ParametresKel_Configuration.h"
 #include "database/ParametresKel_DEP.h"
@@ -137,8 +138,8 @@ Octets Porte() {
          Canary;
 }
 
-Octets Fin(double precedente, double ecriture) {
-  return Reel(precedente) + Canary + Chaine("<CARTEIDENTITE/>") + Canary + Bool(true) + Chaine("C1") + Bool(false) +
+Octets Fin(double precedente, double ecriture, const std::string& carte = "<CARTEIDENTITE/>") {
+  return Reel(precedente) + Canary + Chaine(carte) + Canary + Bool(true) + Chaine("C1") + Bool(false) +
          U32(1) + Chaine("0751234A") + U32(2026) + U32(9) + Canary + U32(77) + U32(12) + Canary + Chaine("Lycée") +
          Reel(ecriture) + U32(3) + Chaine("ext4") + U32(0x10);
 }
@@ -173,11 +174,12 @@ TEST_F(BlocPropriete, BytesAndTheTimeOfEachWrite) {
   // Outside the writing of the base's file (a rollback copy): the values as they stand.
   EXPECT_EQ(BlocDe(*net), tete + Fin(45000, 45000));
   EXPECT_EQ(j.GetDateDerniereModification(), TDateTime(45000));
-  base->AjouterEtat(14);  // the base writes its file
-  EXPECT_EQ(BlocDe(*net), tete + Fin(45000, 46000.25));
+  base->AjouterEtat(14);  // the base writes its file, with a new identity card (no tables here)
+  const auto carte = [](double ecriture) { return StringToUtf8(CarteIdentiteKel::Calculer(nullptr, TDateTime(ecriture))); };
+  EXPECT_EQ(BlocDe(*net), tete + Fin(45000, 46000.25, carte(46000.25)));
   // The second write carries the first one's time as the previous change.
   Boucle.DefinirHeure(TDateTime(46001.5));
-  EXPECT_EQ(BlocDe(*net), tete + Fin(46000.25, 46001.5));
+  EXPECT_EQ(BlocDe(*net), tete + Fin(46000.25, 46001.5, carte(46001.5)));
   // Read back: every value, the date of the last change being the write's.
   BancJeu<TParametresPropriete, TNetParametresPropriete> relu;
   LireBloc(*relu.Net, tete + Fin(46000.25, 46001.5));

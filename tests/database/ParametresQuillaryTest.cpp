@@ -1,10 +1,18 @@
 // This edition's parameter set: origin counters and deleted-article copies.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "database/NetArticlesSupprimes.h"
+#include "database/NetParametresKel_Quillary.h"
+#include "database/ParametresKel_ArticlesSupprimes.h"
 #include "database/ParametresKel_Quillary.h"
 #include "engine/base/NetParametresKel_Quillary.h"
 #include "engine/base/NetXi.h"
+#include "foundation/values/NetException.h"
 #include "tests/database/BaseParametresEssai.h"
+#include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;
@@ -172,6 +180,11 @@ TEST(ParametresQuillary, DeletedArticlesTravelThroughTheBlock) {
   TNetXi* netXi = b.B.Base->ChercherTable(u"ESSP");
   b.Jeu->GetArticlesSupprimes()->AjouterArticleSupprime(netXi, n);
   const Octets octets = BlocDe(*b.Bloc);
+  // The lists: header, one table, its data name, one record image (header, identifier, the
+  // layout number of the table file's record format, then the stored record: identifier, value).
+  const Octets image = Octets(1, '\0') + U32(ident) + U32(1) + U32(ident) + U32(42);
+  const Octets listes = Octets(1, '\0') + U32(1) + Chaine("ESSP") + U32(1) + image;
+  EXPECT_EQ(octets, Chaine("QUILLARY") + Canary + U32(0) + listes + Bool(false) + Reel(0) + Canary);
 
   Possede<TParametresQuillary> relu(Construire<TParametresQuillary>());
   Possede<TNetParametresQuillary> bloc(Construire<TNetParametresQuillary>(b.B.Base.get(), relu.get()));
@@ -184,12 +197,123 @@ TEST(ParametresQuillary, DeletedArticlesTravelThroughTheBlock) {
   EXPECT_EQ(static_cast<const TypeArticleParamEssai*>(copie->ContenuDe(numero))->Valeur, 42);
   EXPECT_EQ(BlocDe(*bloc), octets);
 
-  // A list naming a table the base does not have cannot be read.
-  Octets inconnu = octets;
-  const std::size_t nom = inconnu.find("ESSP");
-  ASSERT_NE(nom, Octets::npos);
-  inconnu.replace(nom, 4, "XXXX");
-  EXPECT_THROW(LireBloc(*bloc, inconnu), EReadError);
+  // A list naming a table the base does not have cannot be read: the file-read error; a data
+  // unit of that name that is no table file is a cast error.
+  const auto remplacer = [&](const char* autre) {
+    Octets o = octets;
+    o.replace(o.find("ESSP"), 4, autre);
+    return o;
+  };
+  EXPECT_THROW(LireBloc(*bloc, remplacer("XXXX")), EExceptionLectureFichier);
+  const Octets parametres = Octets(1, '\0') + U32(1) + Chaine("PARAMBASE") + U32(1) + image;
+  EXPECT_THROW(LireBloc(*bloc, Chaine("QUILLARY") + Canary + U32(0) + parametres + Bool(false) + Reel(0) + Canary),
+               EInvalidCast);
+  // The lists read by themselves give the same records.
+  TNetArticlesSupprimes seules(b.B.Base.get());
+  {
+    TMemoryStream flux;
+    flux.Write(listes.data(), Integer(listes.size()));
+    flux.SetPosition(0);
+    const IPtr<IFormatter> f(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
+    seules.Deserialiser(f.get(), nullptr);
+    EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+  }
+  ASSERT_EQ(seules.Listes().count(u"ESSP"), 1u);
+  ASSERT_EQ(seules.Listes().at(u"ESSP").size(), 1u);
+  EXPECT_EQ(seules.Listes().at(u"ESSP")[0]->GetIdentifiant(), ident);
 }
 
 }  // namespace ParametresQuillaryTests
+
+namespace ParametresQuillaryTests::suppressions {
+
+// Two of the listed tables (by class name) over the test record.
+class TXiDevoir : public TXiParamEssai {
+  QL_CLASS(TXiDevoir, TXiParamEssai)
+};
+class TXiService : public TXiParamEssai {
+  QL_CLASS(TXiService, TXiParamEssai)
+};
+class TXiAutre : public TXiParamEssai {
+  QL_CLASS(TXiAutre, TXiParamEssai)
+};
+
+class TTablesSuppressionsEssai : public TBaseXi {
+  QL_CLASS(TTablesSuppressionsEssai, TBaseXi)
+
+ public:
+  TTablesSuppressionsEssai() : TBaseXi(0) {}
+  void CreerTables() override {
+    // The services before the assignments: the list's order decides, not the tables'.
+    AjouterTable(Construire<TXiService>());
+    AjouterTable(Construire<TXiDevoir>());
+    AjouterTable(Construire<TXiAutre>());
+  }
+};
+
+std::vector<std::string> Supprimes;
+
+void Supprimer(TBaseXi&, TXiClientServeur_& table, Cardinal numero) {
+  Supprimes.push_back(std::string(table.ClassType()->Nom) + " " +
+                      std::to_string(static_cast<const TypeArticleParamEssai*>(table.ContenuDe(numero))->Valeur));
+  table.Supprimer(numero);
+}
+
+// Live records 10, 20, 30 in each table; the copies list the identifiers of 20 and 30, one
+// identifier that no longer exists and one without identifier.
+struct BancSuppressions {
+  Possede<TTablesSuppressionsEssai> Tables{Construire<TTablesSuppressionsEssai>()};
+  Possede<TParametresQuillary> Jeu{Construire<TParametresQuillary>()};
+  BancSuppressions() {
+    for (Integer i = 0; i < Tables->NombreTables(); ++i) {
+      TXiClientServeur_* table = Tables->GetTableParIndice(i);
+      std::vector<Cardinal> numeros;
+      for (Integer v : {10, 20, 30}) {
+        TypeArticleParamEssai a;
+        a.Valeur = v;
+        numeros.push_back(table->Creer(&a));
+      }
+      Possede<TXiClientServeur_> copie(table->CreerCopieVide());
+      for (Cardinal ident : {table->IdentDepuisNumero(numeros[1]), table->IdentDepuisNumero(numeros[2]), 999u, 0u}) {
+        TypeArticleParamEssai a;
+        a.Ident = ident;
+        static_cast<TXi*>(copie.get())->Creer(&a);  // the copy keeps the identifier
+      }
+      Jeu->GetArticlesSupprimes()->DefinirArticles(table->ClassName(), std::move(copie));
+    }
+    Supprimes.clear();
+  }
+};
+
+TEST(ParametresQuillary, ListedArticlesAreDeletedInTheListsOrder) {
+  namespace Q = NetParametresKel_Quillary;
+  BancSuppressions b;
+  // Without the assignments' deletion service the walk stops at the first record to delete.
+  EXPECT_THROW(Q::SupprimerArticlesListes(*b.Tables, *b.Jeu), Exception);
+  EXPECT_TRUE(Supprimes.empty());
+  const Q::TSuppressionArticle devoirs = Q::DefinirSuppression("TXiDevoir", &Supprimer);
+  const Q::TSuppressionArticle services = Q::DefinirSuppression("TXiService", &Supprimer);
+  Q::SupprimerArticlesListes(*b.Tables, *b.Jeu);
+  EXPECT_EQ(Supprimes, (std::vector<std::string>{"TXiDevoir 20", "TXiDevoir 30", "TXiService 20", "TXiService 30"}));
+  EXPECT_EQ(b.Tables->GetTableParIndice(2)->NombreArticles(), 3u);  // not a listed table
+  // Done again: nothing left to match.
+  Supprimes.clear();
+  Q::SupprimerArticlesListes(*b.Tables, *b.Jeu);
+  EXPECT_TRUE(Supprimes.empty());
+  EXPECT_THROW(Q::DefinirSuppression("TXiAutre", &Supprimer), EArgumentException);
+  // The base's step after reading walks only for a file stored below 11.
+  for (const auto& [version, attendus] : std::vector<std::pair<std::vector<Byte>, std::size_t>>{
+           {{11, 0, 0, 0}, 0}, {{10, 9}, 4}}) {
+    BancSuppressions c;
+    Possede<essai_jeux::TBaseVersionEssai> base(
+        Construire<essai_jeux::TBaseVersionEssai>(3, version, c.Tables.get()));
+    Possede<TNetParametresQuillary> bloc(Construire<TNetParametresQuillary>(base.get(), c.Jeu.get()));
+    Q::AppliquerSuppressions(base.get(), bloc.get());
+    EXPECT_EQ(Supprimes.size(), attendus);
+    bloc.reset();
+  }
+  Q::DefinirSuppression("TXiDevoir", devoirs);
+  Q::DefinirSuppression("TXiService", services);
+}
+
+}  // namespace ParametresQuillaryTests::suppressions

@@ -75,7 +75,7 @@ inline Zone ZoneAncienne(const std::vector<Byte>& version, const TypeEnteteNombr
   if (version[0] < 11) o += Repete(88, '\0');  // the old grid part, by the base's version
   o += Chaine(version[0] < 20 ? "LIBH" : "LIBL") + Entier(55);
   o += SousBloc(J::Identite, 1);
-  for (int mode : {1, 2}) o += Repete(28, static_cast<char>('0' + mode)) + SousBloc(J::Monoposte, mode);
+  for (int mode : {1, 2}) o += Repete(28, static_cast<char>('0' + mode)) + SousBloc(J::Monoposte, 10 + mode);
   o += SousBloc(J::Annee, 5) + SousBloc(J::Propriete, 1);
   if (avant11) o += Repete(2, 's');
   o += Repete(16, 'g');

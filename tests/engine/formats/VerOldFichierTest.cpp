@@ -133,7 +133,7 @@ TEST_F(VerOldFichierTest, AWholeAreaIsReadInItsOrderForEachLayout) {
     EXPECT_FALSE(VerOldFichier::FichierAncienRefuse());
 
     const std::vector<std::string> attendus{
-        "sous:2:1", "sous:2:2", "sous:2:3", "sous:2:4", "sous:7:1", "sous:5:1", "sous:5:2",
+        "sous:2:1", "sous:2:2", "sous:2:3", "sous:2:4", "sous:7:1", "sous:5:11", "sous:5:12",
         "sous:2:5", "sous:0:1", "sous:4:1", "sous:9:1", "sous:9:2", "sous:4:2", "sous:18:1",
         "sous:7:2"};
     const essai_parametres::Journal& j = base->J;

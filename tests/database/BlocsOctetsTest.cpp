@@ -1,0 +1,118 @@
+// Small parameter blocks against bytes written out by hand: each set changed away from its
+// defaults writes exactly these bytes, and reading them into a fresh set writes them again.
+#include <gtest/gtest.h>
+
+#include "database/NetParametresKel_AbsenceEleve.h"
+#include "database/NetParametresKel_DEP.h"
+#include "database/NetParametresKel_ExportNotanet.h"
+#include "database/NetParametresKel_Previsionnel.h"
+#include "database/NetParametresKel_Statistiques.h"
+#include "database/ParametresKel_AbsenceEleve.h"
+#include "database/ParametresKel_DEP.h"
+#include "database/ParametresKel_ExportNotanet.h"
+#include "database/ParametresKel_Statistiques.h"
+#include "tables/ParametresKel_Previsionnel.h"
+#include "tests/database/JeuParametresEssai.h"
+
+using namespace ql;
+
+namespace BlocsOctetsTests {
+using namespace ql::essai_jeux;
+
+template <typename TJeu, typename TNet>
+void Verifier(const std::function<void(TJeu&)>& changer, const Octets& attendu) {
+  BancJeu<TJeu, TNet> b;
+  changer(*b.Jeu);
+  EXPECT_EQ(b.Bloc(), attendu);
+  BancJeu<TJeu, TNet> relu;
+  LireBloc(*relu.Net, attendu);
+  EXPECT_EQ(relu.Bloc(), attendu);
+}
+
+Octets JoursFermetureVides() {
+  Possede<TArrayDemiJourOfTDateTime> vide(Construire<TArrayDemiJourOfTDateTime>(false));
+  TMemoryStream flux;
+  {
+    const IPtr<IFormatter> f(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &flux, false));
+    vide->Serialiser(f.get(), nullptr);
+  }
+  return Octets(reinterpret_cast<const char*>(flux.Memory()), std::size_t(flux.GetSize()));
+}
+
+TEST(BlocsOctets, SmallBlocks) {
+  const struct {
+    const char* Nom;
+    std::function<void()> Verifier;
+  } cas[] = {
+      {"ABS",
+       [] {
+         Verifier<TParametresAbsenceEleve, TNetParametresAbsenceEleve>(
+             [](TParametresAbsenceEleve& j) {
+               j.SetDemiJourneeBruteBulletin(true);
+               j.SetReglementAbsenceAuto(false);
+               j.SetModeleMotifInconnu(4, 5, 6, 7);
+               j.SetPriseEnCompteCoursCalculDansDJ(true);
+               j.SetSaisieAbsOuverteAutorisee(false);
+               j.SetDureeRetardDefaut(12);
+               j.SetAutorisationProfASupprimerAbsenceVS(true);
+               j.SetSaisieAbsDElevesEnStageAutorise(false);
+               j.SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(true);
+             },
+             Chaine("ABS") + Bool(true) + Bool(false) + U32(4) + U32(5) + U32(6) + U32(7) + Bool(true) +
+                 Bool(false) + U32(12) + Bool(true) + Bool(false) + Bool(true));
+       }},
+      {"EXP",
+       [] {
+         Verifier<TParametresExportNotanet, TNetParametresExportNotanet>(
+             [](TParametresExportNotanet& j) {
+               j.SetOptionExportMMNonCalculees(TypeOptionExportMMNonCalculees::ExportSouple);
+               j.SetOptionExportMMFacultative(true);
+             },
+             Chaine("EXP") + U32(2) + Bool(true));
+       }},
+      {"STAT",
+       [] {
+         Verifier<TParametresStatistiques, TNetParametresStatistiques>(
+             [](TParametresStatistiques& j) {
+               j.SetCompterTrousAutourDPProf(false);
+               j.SetCompterTrousAutourDPClasse(true);
+             },
+             Chaine("STAT") + Bool(false) + Bool(true));
+       }},
+      {"PRV",
+       [] {
+         Verifier<TParametresPrevisionnel, TNetParametresPrevisionnel>(
+             [](TParametresPrevisionnel& j) {
+               TypePreferencesPrev p{};
+               p.CalculParClassePrev = true;
+               p.ColsMasquees = TypeOptionsColService{TypeOptionColService::ColServiceME,
+                                                      TypeOptionColService::ColServiceHeuresGEP};
+               p.DateRecup = TDateTime(45000.5);
+               j.SetPreferences(p);
+               j.SetAffecterServicesSansDiscipline(true);
+               j.SetTenirCompteIndisposRepartition(false);
+               j.SetTotalDGH(12.5);
+               j.SetTotalHS(3.25);
+               j.SetNombreElevesParClasseParDefaut(28);
+               j.SetNombreElevesParGroupeParDefaut(14);
+             },
+             Chaine("PRV") + Bool(true) + U32(0x6) + Reel(45000.5) + Bool(true) + Bool(false) + Reel(12.5) +
+                 Reel(3.25) + U32(28) + U32(14));
+       }},
+      {"DEP",
+       [] {
+         Verifier<TParametresDEP, TNetParametresDEP>(
+             [](TParametresDEP& j) {
+               j.SetSeuilDEP(2.5);
+               j.SetNbDemiJourneesOuvrees(17);
+             },
+             Chaine("DEP") + Reel(2.5) + Canary + JoursFermetureVides() + Canary + U32(17));
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    c.Verifier();
+  }
+}
+
+}  // namespace BlocsOctetsTests
