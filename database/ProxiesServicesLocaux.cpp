@@ -13,7 +13,7 @@
 #include "database/ImplServiceKel_ParametresPropriete.h"
 #include "database/ImplServiceKel_ParametresRessources.h"
 #include "database/ImplServiceKel_ParametresStatistiques.h"
-#include "engine/tables/BaseXiVer.h"
+#include "database/BaseXiVer.h"
 
 namespace ql {
 

@@ -1,6 +1,6 @@
 #include "database/ServiceVer.h"
 
-#include "engine/tables/BaseXiVer.h"
+#include "database/BaseXiVer.h"
 
 namespace ql {
 

@@ -32,7 +32,7 @@
 #include "database/ProxiesServicesLocaux.h"
 #include "database/ServiceKel_AutorisationProfesseur.h"
 #include "database/ServiceKel_Coordonnees.h"
-#include "engine/tables/BaseXiVer.h"
+#include "database/BaseXiVer.h"
 #include "engine/tables/XiObj.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
 #include "foundation/values/ProxyServiceLocal.h"
