@@ -33,7 +33,7 @@ struct BancRecepteur {
   Possede<TNetBaseKel> Base;
   IRecepteurParametresAnciens* R = nullptr;
   explicit BancRecepteur(std::vector<Byte> version) {
-    Tables->InitialiserParametres();
+    Tables->Reinitialiser();
     Base.reset(Construire<TNetBaseKel>(0, nullptr, nullptr, nullptr, nullptr, 0, Tables.get()));
     Base->SetVersionDonnees(Type_Version::FabriqueVersion({21, 0, 0, 0}, u""), true);
     Base->SetVersionFichier(Type_Version::FabriqueVersion(version, u""));

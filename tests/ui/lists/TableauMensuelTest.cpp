@@ -4,6 +4,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "ui/CaptureControle.h"
+#include "ui/dialogs/OvCheckBox.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/lists/EcnAffInternetAgenda.h"
 #include "ui/lists/EcnAffInternetMenus.h"
