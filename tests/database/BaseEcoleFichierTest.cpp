@@ -9,17 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "database/BaseXiVer.h"
-#include "engine/base/NetBaseKel.h"
-#include "engine/base/NetXiKel.h"
-#include "engine/formats/NetBaseClientServeurVER.h"
-#include "engine/formats/VerFormattersVerdane.h"
-#include "engine/tables/XiCS.h"
 #include "foundation/serialization/AttributsRTTI.h"
-#include "foundation/values/Resultat.h"
-#include "platform/rtl/SysUtils.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_Civilite.h"
 #include "tables/TableKel_Coordonnees.h"
@@ -29,69 +19,14 @@
 #include "tables/TableKel_Pays.h"
 #include "tables/TableKel_RegimeSortie.h"
 #include "tables/TableKel_Ville.h"
+#include "tests/database/BaseEcoleEssai.h"
 #include "tests/database/BaseParametresEssai.h"
 
 namespace ql {
 namespace BaseEcoleFichierTest {
 
-// The file form of a table until the table file formats exist: its record, field by field
-// through the record's description.
-class TNetXiEcoleEssai : public TNetXiKel {
-  QL_OBJET_SERIALISABLE(TNetXiEcoleEssai, TNetXiKel)
-
- public:
-  using TNetXiKel::TNetXiKel;
-  Integer NumeroFormatArticle() const override { return 1; }
-
- protected:
-  void CreerSerialisateur(const TypeOptionsFormat&, IPtr<ISerialisateurParametre>& s) override {
-    const TypeDescripteurArticle& d = GetTable()->Descripteur();
-    CreerSerialisateurChamp(u"Article", d.TypeInfo, d.TailleContenu, s);
-  }
-  void ConvertirDepuisFichier(const void* fichier, void* article, IPtr<IErreur>& erreur, bool) override {
-    erreur = nullptr;
-    GetTable()->Descripteur().Copier(fichier, article);
-  }
-  void ConvertirVersFichier(const void* article, void* fichier, TObject*, const String&, bool) override {
-    GetTable()->Descripteur().Copier(article, fichier);
-  }
-};
-
-// The stored tables by the tag of their data unit (the table's name in capitals).
-std::vector<std::pair<String, TClass>>& ClassesParTag() {
-  static std::vector<std::pair<String, TClass>> classes;
-  return classes;
-}
-
-TNetXi* InstancierTable(TNetBaseKel* base, const TDeclarationTableKel& declaration) {
-  for (const auto& [tag, classe] : ClassesParTag())
-    if (tag == declaration.Tag)
-      return base->DeclarerTable(&TNetXi::Instancier<TNetXiEcoleEssai>, classe, {}, String(declaration.Extension),
-                                 String(declaration.Tag));
-  return nullptr;
-}
-
-std::string Messages(IResultat* resultat) {
-  if (!resultat) return {};
-  std::string texte = StringToUtf8(resultat->GetMessage());
-  for (const IPtr<IResultat>& r : resultat->GetTousLesResultats()) texte += " / " + StringToUtf8(r->GetMessage());
-  return texte;
-}
-
-// One school base with its product base object.
-struct BaseEcole {
-  Possede<TBaseXiVer> Tables{Construire<TBaseXiVer>(0)};
-  Possede<TNetBaseClientServeurVER> Base{Construire<TNetBaseClientServeurVER>(
-      0, nullptr, nullptr, nullptr, nullptr, 0, static_cast<TBaseXi*>(Tables.get()))};
-  BaseEcole() {
-    Base->SetGestionnaireFichier(
-        static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassVerdane>()));
-  }
-  ~BaseEcole() {
-    Base.reset();  // the base object leaves the tables first
-    Tables.reset();
-  }
-};
+using essai_base_ecole::BaseEcole;
+using essai_base_ecole::Messages;
 
 template <typename T, typename X>
 Cardinal Creer(X* table, const std::function<void(T&)>& remplir) {
@@ -104,26 +39,7 @@ Cardinal Creer(X* table, const std::function<void(T&)>& remplir) {
 
 class BaseEcoleFichier : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // Every table whose name is a tag of the school base's declaration order is stored.
-    Possede<TBaseXiVer> modele(Construire<TBaseXiVer>(0));
-    for (Integer i = 0; i < modele->NombreTables(); ++i) {
-      const TXiClientServeur_* table = modele->GetTableParIndice(i);
-      String tag = table->ClassName().substr(3);
-      for (char16_t& c : tag)
-        if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
-      for (const TDeclarationTableKel& d : NetBaseKel::OrdreDeclaration())
-        if (d.Tag == tag) {
-          ClassesParTag().emplace_back(tag, table->ClassType());
-          break;
-        }
-    }
-    for (const auto& [tag, classe] : ClassesParTag()) NetBaseKel::DefinirInstanciateur(tag, &InstancierTable);
-  }
-  void TearDown() override {
-    for (const auto& [tag, classe] : ClassesParTag()) NetBaseKel::DefinirInstanciateur(tag, nullptr);
-    ClassesParTag().clear();
-  }
+  essai_base_ecole::TablesStockees Stockees;
   essai_base_parametres::DossierBase D{"base-ecole"};
 };
 
@@ -191,7 +107,7 @@ void Remplir(TBaseXiVer& t) {
 }
 
 TEST_F(BaseEcoleFichier, UneBaseRemplieEnregistreeEtReluEstLaMeme) {
-  ASSERT_GT(ClassesParTag().size(), 200u);
+  ASSERT_GT(essai_base_ecole::TablesStockees::Nombre(), 200u);
   Image avant;
   {
     BaseEcole ecrite;
