@@ -11,6 +11,7 @@
 #include "engine/base/NetBaseKel.h"
 #include "engine/base/NetXiKel.h"
 #include "engine/formats/NetBaseClientServeurVER.h"
+#include "engine/formats/NetFichierParametresKelvra.h"
 #include "engine/formats/VerFormattersVerdane.h"
 #include "engine/tables/XiCS.h"
 #include "foundation/values/Resultat.h"
@@ -81,11 +82,12 @@ class TablesStockees {
   }
 };
 
-// One school base (number 0) with its product base object.
+// One school base (number 0) with its product base object over the parameter file's class.
 struct BaseEcole {
   Possede<TBaseXiVer> Tables{Construire<TBaseXiVer>(0)};
   Possede<TNetBaseClientServeurVER> Base{Construire<TNetBaseClientServeurVER>(
-      0, nullptr, nullptr, nullptr, nullptr, 0, static_cast<TBaseXi*>(Tables.get()))};
+      0, nullptr, ClasseNetFichier<TNetFichierParametresKelvra>(), nullptr, nullptr, 0,
+      static_cast<TBaseXi*>(Tables.get()))};
   BaseEcole() {
     Base->SetGestionnaireFichier(
         static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassVerdane>()));

@@ -1,6 +1,6 @@
-// A school base made empty, filled in several tables, written to one base file through the
-// engine's base objects, read back into a new tables object and found equal: every table's
-// records, field by field.
+// A school base made empty, filled in several tables and parameter sets, written to one base
+// file through the engine's base objects, read back into a new tables object and found equal:
+// every table's records field by field, every parameter set's block byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "database/ParametresKel_Site.h"
+#include "engine/base/NetParametresBase.h"
 #include "foundation/serialization/AttributsRTTI.h"
+#include "tables/ParametresKel_Annee.h"
+#include "tables/ParametresKel_Grille.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_Civilite.h"
 #include "tables/TableKel_Coordonnees.h"
@@ -21,6 +25,7 @@
 #include "tables/TableKel_Ville.h"
 #include "tests/database/BaseEcoleEssai.h"
 #include "tests/database/BaseParametresEssai.h"
+#include "tests/database/JeuParametresEssai.h"
 
 namespace ql {
 namespace BaseEcoleFichierTest {
@@ -43,10 +48,19 @@ class BaseEcoleFichier : public ::testing::Test {
   essai_base_parametres::DossierBase D{"base-ecole"};
 };
 
-// What a base holds: every table's records (number and every field as text) in table order.
+// What a base holds: every table's records (number and every field as text) in table order, and
+// every block of its parameter file in the file's order.
 struct Image {
   std::vector<std::pair<String, std::vector<String>>> Tables;
+  std::vector<std::pair<String, essai_jeux::Octets>> Blocs;
 };
+
+// Where two blocks first differ (npos when equal): a whole block is too long to print.
+std::size_t PremiereDifference(const std::string& a, const std::string& b) {
+  const auto [pa, pb] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (pa == a.end() && pb == b.end()) return std::string::npos;
+  return std::size_t(pa - a.begin());
+}
 
 Image ImageDe(BaseEcole& b) {
   Image image;
@@ -60,10 +74,15 @@ Image ImageDe(BaseEcole& b) {
     }
     image.Tables.emplace_back(table->ClassName(), std::move(articles));
   }
+  for (const String& tag : TNetFichierParametresKelvra::OrdreCourant()) {
+    TNetParametresBase* bloc = b.Base->GetNetParametres(tag);
+    EXPECT_NE(bloc, nullptr) << StringToUtf8(tag);
+    if (bloc) image.Blocs.emplace_back(tag, essai_jeux::BlocDe(*bloc));
+  }
   return image;
 }
 
-// A few records in several tables, linked as a school's are.
+// A few records in several tables, linked as a school's are, and settings of several sets.
 void Remplir(TBaseXiVer& t) {
   const Cardinal madame = Creer<TypeCivilite>(t.XiCivilite, [](TypeCivilite& c) { c.Nom = u"Madame"; });
   const Cardinal france = Creer<TypePays>(t.XiPays, [](TypePays& p) {
@@ -104,6 +123,9 @@ void Remplir(TBaseXiVer& t) {
     e.NumeroAuthentifiant = eleve;
     e.NumeroAuthentifiantENT = ent;
   });
+  t.ParametresAnnee->SetNombreSemaines(40);
+  t.ParametresGrille->SetJourneeContinue(true);
+  t.ParametresSite->SetPositionPause(2, 3);
 }
 
 TEST_F(BaseEcoleFichier, UneBaseRemplieEnregistreeEtReluEstLaMeme) {
@@ -150,6 +172,17 @@ TEST_F(BaseEcoleFichier, UneBaseRemplieEnregistreeEtReluEstLaMeme) {
   ASSERT_EQ(eleves->second.size(), 1u);
   EXPECT_NE(eleves->second[0].find(u"DURAND"), String::npos);
   EXPECT_NE(eleves->second[0].find(u"Léa"), String::npos);
+  // Every parameter set, its block byte for byte.
+  EXPECT_EQ(relue.Tables->ParametresAnnee->NombreSemaines(), 40u);
+  EXPECT_TRUE(relue.Tables->ParametresGrille->JourneeContinue());
+  EXPECT_EQ(relue.Tables->ParametresSite->GetPositionPause(2), 3u);
+  ASSERT_EQ(apres.Blocs.size(), avant.Blocs.size());
+  EXPECT_EQ(avant.Blocs.size(), TNetFichierParametresKelvra::OrdreCourant().size());
+  for (std::size_t i = 0; i < avant.Blocs.size(); ++i) {
+    SCOPED_TRACE(StringToUtf8(avant.Blocs[i].first));
+    EXPECT_EQ(apres.Blocs[i].first, avant.Blocs[i].first);
+    EXPECT_EQ(PremiereDifference(apres.Blocs[i].second, avant.Blocs[i].second), std::string::npos);
+  }
 }
 
 }  // namespace BaseEcoleFichierTest
