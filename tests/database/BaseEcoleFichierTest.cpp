@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/ParametresKel_Libelle.h"
 #include "database/ParametresKel_Site.h"
 #include "engine/base/NetParametresBase.h"
 #include "foundation/serialization/AttributsRTTI.h"
@@ -125,6 +126,8 @@ void Remplir(TBaseXiVer& t) {
   });
   t.ParametresAnnee->SetNombreSemaines(40);
   t.ParametresGrille->SetJourneeContinue(true);
+  t.ParametresGrille->SetSequencesParJour(8);
+  t.ParametresLibelle->InitialiserParDefaut();  // the labels follow the grid
   t.ParametresSite->SetPositionPause(2, 3);
 }
 
@@ -175,6 +178,7 @@ TEST_F(BaseEcoleFichier, UneBaseRemplieEnregistreeEtReluEstLaMeme) {
   // Every parameter set, its block byte for byte.
   EXPECT_EQ(relue.Tables->ParametresAnnee->NombreSemaines(), 40u);
   EXPECT_TRUE(relue.Tables->ParametresGrille->JourneeContinue());
+  EXPECT_EQ(relue.Tables->ParametresGrille->SequencesParJour(), 8u);
   EXPECT_EQ(relue.Tables->ParametresSite->GetPositionPause(2), 3u);
   ASSERT_EQ(apres.Blocs.size(), avant.Blocs.size());
   EXPECT_EQ(avant.Blocs.size(), TNetFichierParametresKelvra::OrdreCourant().size());
