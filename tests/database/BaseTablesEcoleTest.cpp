@@ -28,6 +28,7 @@
 #include "tables/TableKel_Salle.h"
 #include "tables/TableKel_TravailAFaire.h"
 #include "tables/TableKel_AnnulationCours.h"
+#include "tables/TableKel_Classe.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_Bulletin.h"
 #include "tables/TableKel_Coordonnees.h"
@@ -709,6 +710,11 @@ TEST_F(BaseTablesEcoleTest, LesGenresEtLeursTables) {
   EXPECT_EQ(Base->GetTableDeGenreRencontre(TypeGenreRencontre::GR_Aucun), nullptr);
   EXPECT_EQ(Base->GetTableDeGenreRencontre(TypeGenreRencontre::GR_Rencontre),
             static_cast<TXiClientServeur_*>(Base->XiRencontre));
+  // One element per value of the enumeration, the empty ones included.
+  EXPECT_EQ(assoc.TablesDeGenre(TypeInfoOf<TypeGenreRencontre>()).size(), 5u);
+  // A value declared again keeps the last table.
+  Base->GetAssocParGenreValeurEtTable().Declarer(TypeGenreRessource::Salle, Base->XiClasse);
+  EXPECT_EQ(Base->GetTableDeGenreRessource(TypeGenreRessource::Salle), static_cast<TXiClientServeur_*>(Base->XiClasse));
 }
 
 // Makes one record of `table` from its defaults, changed by `remplir`; the table then accepts
