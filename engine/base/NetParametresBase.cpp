@@ -124,6 +124,18 @@ void TNetParametresBase::Lire(IFormatter* lecteur) {
 
 void TNetParametresBase::Ecrire(IFormatter* ecrivain) { ecrivain->EcrireString(FNom); }
 
+void TNetParametresBase::LireCopie(IFormatter* lecteur) {
+  const bool avant = FLectureCopie;
+  FLectureCopie = true;
+  try {
+    Lire(lecteur);
+  } catch (...) {
+    FLectureCopie = avant;
+    throw;
+  }
+  FLectureCopie = avant;
+}
+
 void TNetParametresBase::DebuterModification() {
   if (!FNetBase) return;
   const IPtr<IBaseTrans> gestionnaire = QueryAs<IBaseTrans>(FNetBase);
@@ -201,7 +213,8 @@ void TInfosRollbackParametresBase::Rollback() {
     flux->SetPosition(0);
     const IPtr<IFormatter> lecteur(
         Construire<TBinaryFormatter>(TEncoding::UTF8(), true, flux.get(), false));
-    parametres->Lire(lecteur.get());
+    // The copy is in today's layout, even in a base read from an older file.
+    parametres->LireCopie(lecteur.get());
   }
 }
 

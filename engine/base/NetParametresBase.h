@@ -68,6 +68,12 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   // The block's name; descendants write their content after it.
   virtual void Ecrire(IFormatter* ecrivain);
 
+  // Reads a copy this program wrote (a transaction's rollback copy): today's layout, whatever
+  // the version of the file the base was read from.
+  void LireCopie(IFormatter* lecteur);
+  // True while LireCopie runs.
+  bool LectureCopie() const { return FLectureCopie; }
+
   const String& GetNom() const { return FNom; }
   TNetBase* GetNetBase() const { return FNetBase; }
   TParametresBase* GetParametres() const { return FParametres; }
@@ -96,6 +102,7 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   TNetBase* FNetBase;
   TParametresBase* FParametres;
   String FNom;
+  bool FLectureCopie = false;
 };
 
 // Block name -> block; owns the blocks.

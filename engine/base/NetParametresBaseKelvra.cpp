@@ -120,7 +120,7 @@ TDictionnaireConvertisseurs* TNetParametresBaseKelvra::GetConvertisseurs() const
 }
 
 TypeVersion TNetParametresBaseKelvra::GetVersionBase() const {
-  return GetNetBase() ? GetNetBase()->GetVersionFichier() : TypeVersion();
+  return GetNetBase() && !LectureCopie() ? GetNetBase()->GetVersionFichier() : TypeVersion();
 }
 
 IRecepteurParametresAnciens* TNetParametresBaseKelvra::GetRecepteur() const {

@@ -127,7 +127,8 @@ class TNetParametresBaseKelvra : public TNetParametresBase {
   TBaseXi* GetBaseXi() const;
   // The base's converters (present only while an older base is read); nil otherwise.
   TDictionnaireConvertisseurs* GetConvertisseurs() const;
-  // The version the base's file had; empty without a base.
+  // The version the base's file had; empty without a base, and while a copy this program wrote
+  // is read (today's layout).
   TypeVersion GetVersionBase() const;
   // The receiver of the old layouts' values; nil when none.
   IRecepteurParametresAnciens* GetRecepteur() const;

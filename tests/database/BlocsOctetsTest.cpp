@@ -5,13 +5,18 @@
 #include "database/NetParametresKel_AbsenceEleve.h"
 #include "database/NetParametresKel_DEP.h"
 #include "database/NetParametresKel_ExportNotanet.h"
+#include "database/NetParametresKel_Identite.h"
+#include "database/NetParametresKel_Propriete.h"
 #include "database/NetParametresKel_Previsionnel.h"
 #include "database/NetParametresKel_Statistiques.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/ParametresKel_DEP.h"
 #include "database/ParametresKel_ExportNotanet.h"
+#include "database/ParametresKel_Identite.h"
+#include "database/ParametresKel_Propriete.h"
 #include "database/ParametresKel_Statistiques.h"
 #include "tables/ParametresKel_Previsionnel.h"
+#include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;
@@ -112,6 +117,70 @@ TEST(BlocsOctets, SmallBlocks) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
     c.Verifier();
+  }
+}
+
+// Older bases: the absence block without its two internship flags before 21; the statistics
+// export's block only its name before 20 (its values were in the year's block then).
+TEST(BlocsOctets, OlderVersions) {
+  {
+    BancJeu<TParametresAbsenceEleve, TNetParametresAbsenceEleve> b;
+    b.Jeu->SetSaisieAbsDElevesEnStageAutorise(true);
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{20, 9}));
+    Possede<TNetParametresAbsenceEleve> net(Construire<TNetParametresAbsenceEleve>(base.get(), b.Jeu.get()));
+    LireBloc(*net, Chaine("ABS") + Bool(true) + Bool(true) + U32(1) + U32(2) + U32(3) + U32(4) + Bool(true) +
+                       Bool(true) + U32(9) + Bool(true));
+    EXPECT_EQ(b.Jeu->GetDureeRetardDefaut(), 9u);
+    EXPECT_EQ(b.Jeu->GetSMSTypeRetardDeMotifInconnu(), 4u);
+    EXPECT_TRUE(b.Jeu->GetSaisieAbsDElevesEnStageAutorise());  // kept
+    net.reset();
+  }
+  {
+    BancJeu<TParametresDEP, TNetParametresDEP> b;
+    b.Jeu->SetSeuilDEP(2.5);
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{19, 0}));
+    Possede<TNetParametresDEP> net(Construire<TNetParametresDEP>(base.get(), b.Jeu.get()));
+    LireBloc(*net, Chaine("DEP"));
+    EXPECT_EQ(b.Jeu->GetSeuilDEP(), 2.5);
+    net.reset();
+  }
+}
+
+// A transaction's copy is written in today's layout: read back in a base whose file had an older
+// version, it is read in today's layout too (the older layout would misread it).
+template <typename TJeu, typename TNet>
+void VerifierCopie(Integer code, std::vector<Byte> version, const std::function<void(TJeu&, int)>& changer) {
+  BancJeu<TJeu, TNet> b;
+  Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(code, version));
+  TDictionnaireNetParametresBase dictionnaire;
+  TNet* net = Construire<TNet>(base.get(), b.Jeu.get());
+  dictionnaire.AjouterNetParametresBase(Possede<TNetParametresBase>(net));
+  b.Jeu->SetPersistance(b.P.get());
+  changer(*b.Jeu, 1);
+  const Octets avant = BlocDe(*net);
+  Possede<TInfosRollbackParametresBase> infos(Construire<TInfosRollbackParametresBase>(&dictionnaire));
+  infos->AddBackupSiNecessaire(net);
+  changer(*b.Jeu, 2);
+  ASSERT_NE(BlocDe(*net), avant);
+  infos->Rollback();
+  EXPECT_EQ(BlocDe(*net), avant);
+  EXPECT_FALSE(net->LectureCopie());
+}
+
+TEST(BlocsOctets, RollbackCopiesOfBasesReadFromOlderFiles) {
+  for (const auto& [code, version] : std::vector<std::pair<Integer, std::vector<Byte>>>{
+           {3, {19, 0}}, {2, {15, 0}}, {3, {10, 0}}}) {
+    SCOPED_TRACE(code * 100 + version[0]);
+    VerifierCopie<TParametresIdentite, TNetParametresIdentite>(code, version, [](TParametresIdentite& j, int n) {
+      TMemoryStream image;
+      image.Write(n == 1 ? "BM11" : "BM22", 4);
+      j.SetBitmapCachet(&image);
+      j.SetBitmapSignature(&image);
+    });
+    VerifierCopie<TParametresPropriete, TNetParametresPropriete>(code, version, [](TParametresPropriete& j, int n) {
+      j.SetNomBaseVerdane(n == 1 ? u"Nord" : u"Sud");
+      j.SetIdentProfesseurProprietaire(Cardinal(n));
+    });
   }
 }
 

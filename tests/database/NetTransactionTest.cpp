@@ -31,7 +31,7 @@ String MessageDe(const std::function<void()>& f) {
 class NetTransactionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NetBase::DefinirVersionProgramme({{2, 5, 0, 0}, u"ESSAI"});
+    NetBase::DefinirVersionProgramme({{21, 0, 0, 13}, u"ESSAI"});
     IPtr<IErreur> erreur;
     B.Base->CreerNouvelleBase(D.Nom, {}, erreur, nullptr, 0, 0, nullptr);
     ASSERT_FALSE(erreur) << StringToUtf8(erreur->GetMessage());

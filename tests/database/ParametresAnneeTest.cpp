@@ -122,3 +122,41 @@ TEST(BlocAnnee, BaseBefore20CarriesTheExportsClosingDays) {
 }
 
 }  // namespace ParametresAnneeBlocTests
+
+namespace ParametresAnneeBlocTests {
+
+// Today's layout against bytes written out by hand: whole days first, the weeks, the three
+// frequency domains, the four colours, the alternation flag, the six period end dates, the
+// grading dates and the label, with their canaries.
+TEST(BlocAnnee, CurrentLayoutBytes) {
+  BancJeu<A, TNetParametresAnnee> b;
+  A& a = *b.Jeu;
+  a.SetPremiereEtDerniereDate(TDateTime(46272.75), TDateTime(46570.25), true);
+  a.SetNombreSemaines(40);
+  TypeDomaine h, qz1, qz2;
+  h.InclureIntervalle(1, 40);
+  qz1.Inclure(3);
+  qz2.Inclure(4);
+  a.SetDomaineFrequence(TypeFrequencePlace::H, h);
+  a.SetDomaineFrequence(TypeFrequencePlace::QZ1, qz1);
+  a.SetDomaineFrequence(TypeFrequencePlace::QZ2, qz2);
+  for (Cardinal f = 1; f <= 4; ++f) a.SetCouleurFrequence(2, f, Integer(0x100 * f));
+  a.SetFrequenceActive(2, true);
+  for (Integer p = 0; p < 6; ++p) a.SetDatePeriode(TypePeriodeNotationOfficielle(p), TDateTime(46300 + 10 * p));
+  a.SetDateNotationDebut(TDateTime(46280));
+  a.SetDateNotationFin(TDateTime(46560));
+  a.SetAnneeScolaire(u"2026-2027");
+  const auto i64 = [](UInt64 v) { return U32(std::uint32_t(v)) + U32(std::uint32_t(v >> 32)); };
+  Octets attendu = Chaine("ANNEE") + Reel(46272) + Reel(46570) + U32(40) + Canary + i64(h.Bits()) + i64(qz1.Bits()) +
+                   i64(qz2.Bits()) + Canary + U32(0x100) + U32(0x200) + U32(0x300) + U32(0x400) + Canary + Bool(true) +
+                   Canary + Canary;
+  for (int p = 0; p < 6; ++p) attendu += Reel(46300 + 10 * p);
+  attendu += Canary + Canary + Reel(46280) + Canary + Reel(46560) + Canary + Chaine("2026-2027");
+  EXPECT_EQ(b.Bloc(), attendu);
+  BancJeu<A, TNetParametresAnnee> relu;
+  LireBloc(*relu.Net, attendu);
+  EXPECT_EQ(relu.Bloc(), attendu);
+  EXPECT_EQ(relu.Jeu->DomainesFrequences(TypeFrequencePlace::QZ2), qz2);
+}
+
+}  // namespace ParametresAnneeBlocTests

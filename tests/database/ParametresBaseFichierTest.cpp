@@ -16,10 +16,13 @@
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_Statistiques.h"
 #include "database/ParametresKel_TachesAuto.h"
-#include "engine/base/NetBaseKel.h"
-#include "engine/formats/NetFichierParametresKelvra.h"
+#include "database/ParametresKel_Quillary.h"
+#include "engine/base/NetParametresKel_Quillary.h"
+#include "engine/formats/NetBaseClientServeurVER.h"
+#include "engine/formats/NetFichierParametresVER.h"
 #include "engine/formats/VerFormattersVerdane.h"
-#include "engine/tables/BaseXiKel.h"
+#include "engine/formats/VerImplNetBaseQuillary.h"
+#include "engine/tables/BaseXiVer.h"
 #include "foundation/values/Resultat.h"
 #include "tables/ParametresKel_Annee.h"
 #include "tables/ParametresKel_Contact.h"
@@ -36,28 +39,31 @@ namespace ParametresBaseFichierTests {
 using namespace ql::essai_jeux;
 using ql::essai_base_parametres::DossierBase;
 
-class TTablesEcoleEssai : public TBaseXiKel {
-  QL_CLASS(TTablesEcoleEssai, TBaseXiKel)
+class TTablesEcoleEssai : public TBaseXiVer {
+  QL_CLASS(TTablesEcoleEssai, TBaseXiVer)
 
  public:
-  TTablesEcoleEssai() : TBaseXiKel(0) {}
+  TTablesEcoleEssai() : TBaseXiVer(0) {}
   void CreerTables() override {}
 };
 
-// A school base over its parameter file class, with the product's formatters.
+// A school base over the product's parameter file, with the product's formatters; a base of
+// the teachers' edition carries the edition's hook.
 struct BaseEcole {
   Possede<TTablesEcoleEssai> Tables{Construire<TTablesEcoleEssai>()};
-  Possede<TNetBaseKel> Base{Construire<TNetBaseKel>(0, nullptr, ClasseNetFichier<TNetFichierParametresKelvra>(),
-                                                    nullptr, nullptr, 0, Tables.get())};
-  BaseEcole() {
+  Possede<TNetBaseClientServeurVER> Base{Construire<TNetBaseClientServeurVER>(
+      0, nullptr, ClasseNetFichier<TNetFichierParametresVER>(), nullptr, nullptr, 0, Tables.get())};
+  explicit BaseEcole(bool edition = false) {
     Base->SetGestionnaireFichier(
         static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassVerdane>()));
+    if (edition)
+      Base->SetCrochetQuillary(Construire<TVerImplNetBaseQuillary>(static_cast<TNetBase*>(Base.get())));
   }
   ~BaseEcole() {
     Base.reset();
     Tables.reset();
   }
-  // Every block of the parameter file, in its order, as written now.
+  // Every block of the parameter file, in its order, as written now; the edition's last.
   std::vector<Octets> Blocs() {
     std::vector<Octets> blocs;
     for (const String& tag : TNetFichierParametresKelvra::OrdreCourant()) {
@@ -65,9 +71,16 @@ struct BaseEcole {
       EXPECT_NE(bloc, nullptr) << StringToUtf8(tag);
       blocs.push_back(bloc ? BlocDe(*bloc) : Octets());
     }
+    if (INetBaseQuillary* crochet = Base->GetCrochetQuillary())
+      blocs.push_back(crochet->GetNetParametresQuillary() ? BlocDe(*crochet->GetNetParametresQuillary()) : Octets());
     return blocs;
   }
 };
+
+String NomBloc(std::size_t i) {
+  const auto& ordre = TNetFichierParametresKelvra::OrdreCourant();
+  return i < ordre.size() ? ordre[i] : String(TNetParametresQuillary::Tag);
+}
 
 // A value away from its default in every set of the file.
 void Changer(TBaseXiKel& t) {
@@ -103,42 +116,58 @@ void Changer(TBaseXiKel& t) {
   t.ParametresIdentite->SetBitmapCachet(&cachet);
   t.ParametresPropriete->SetNomBaseVerdane(u"Lycée Nord");
   t.ParametresPropriete->SetIdentProfesseurProprietaire(5);
+  t.ParametresQuillary->GetCompteurIdentBaseDOrigine()->AffecterCompteur(u"TXiDevoir", 40);
+  t.ParametresQuillary->SetBaseProfModifiee(true);
+  t.ParametresQuillary->SetDateExport(TDateTime(46100.5));
 }
 
+// Written by one base object, read by another, for a base of the product and one of the
+// teachers' edition (its block last).
 TEST(ParametresBaseFichier, TheWholeParameterPartReadsBackEqual) {
   NetBase::DefinirVersionProgramme({{21, 0, 0, 13}, u"ESSAI"});
-  DossierBase d("parametres-base");
-  std::vector<Octets> ecrits, defaut;
-  {
-    BaseEcole b;
-    IPtr<IErreur> erreur;
-    b.Base->CreerNouvelleBase(d.Nom, {}, erreur, nullptr, 0, 0, nullptr);
-    ASSERT_FALSE(erreur) << StringToUtf8(erreur->GetMessage());
-    defaut = b.Blocs();
-    Changer(*b.Tables);
-    IPtr<IResultat> resultat;
-    b.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
-    ASSERT_FALSE(resultat);
-    ecrits = b.Blocs();
-    // The write stored its time and its identity card in the properties set.
-    EXPECT_NE(b.Tables->ParametresPropriete->GetDateDerniereModification(), TDateTime());
-    EXPECT_NE(b.Tables->ParametresPropriete->GetCarteIdentite().find(u"<NOMBASEORIGINAL>ecole</NOMBASEORIGINAL>"),
-              String::npos);
-  }
-  // Every set changed, so every block differs from the defaults.
-  for (std::size_t i = 0; i < ecrits.size(); ++i)
-    EXPECT_NE(ecrits[i], defaut[i]) << StringToUtf8(TNetFichierParametresKelvra::OrdreCourant()[i]);
+  for (const bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "edition" : "product");
+    DossierBase d("parametres-base");
+    std::vector<Octets> ecrits, defaut;
+    {
+      BaseEcole b(edition);
+      IPtr<IErreur> erreur;
+      b.Base->CreerNouvelleBase(d.Nom, {}, erreur, nullptr, 0, 0, nullptr);
+      ASSERT_FALSE(erreur) << StringToUtf8(erreur->GetMessage());
+      defaut = b.Blocs();
+      Changer(*b.Tables);
+      IPtr<IResultat> resultat;
+      b.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+      ASSERT_FALSE(resultat);
+      ecrits = b.Blocs();
+      // The write stored its time and its identity card in the properties set.
+      EXPECT_NE(b.Tables->ParametresPropriete->GetDateDerniereModification(), TDateTime());
+      EXPECT_NE(b.Tables->ParametresPropriete->GetCarteIdentite().find(u"<NOMBASEORIGINAL>ecole</NOMBASEORIGINAL>"),
+                String::npos);
+    }
+    ASSERT_EQ(ecrits.size(), TNetFichierParametresKelvra::OrdreCourant().size() + (edition ? 1 : 0));
+    // Every set changed, so every block differs from the defaults.
+    for (std::size_t i = 0; i < ecrits.size(); ++i) EXPECT_NE(ecrits[i], defaut[i]) << StringToUtf8(NomBloc(i));
+    // The blocks follow one another in the file in their order (the properties block, first, was
+    // written with the time of the write before that one).
+    const std::string fichier = d.SurDisque();
+    Octets suite;
+    for (std::size_t i = 1; i < ecrits.size(); ++i) suite += ecrits[i];
+    const std::size_t apresProprietes = fichier.find(ecrits[1]);
+    ASSERT_NE(apresProprietes, std::string::npos);
+    EXPECT_EQ(fichier.compare(apresProprietes, suite.size(), suite), 0);
+    EXPECT_EQ(fichier.compare(apresProprietes - ecrits[0].size(), 8, ecrits[0].substr(0, 8)), 0);
 
-  BaseEcole relue;
-  IPtr<IResultat> resultat;
-  relue.Base->LireBase(d.Nom, {}, resultat, nullptr, 0, 0, nullptr);
-  ASSERT_FALSE(resultat);
-  const std::vector<Octets> lus = relue.Blocs();
-  ASSERT_EQ(lus.size(), ecrits.size());
-  for (std::size_t i = 0; i < lus.size(); ++i)
-    EXPECT_EQ(lus[i], ecrits[i]) << StringToUtf8(TNetFichierParametresKelvra::OrdreCourant()[i]);
-  EXPECT_EQ(relue.Tables->ParametresGrille->SequencesParJour(), 8u);
-  EXPECT_EQ(relue.Tables->ParametresLibelle->GetSequences().size(), 8u);
+    BaseEcole relue(edition);
+    IPtr<IResultat> resultat;
+    relue.Base->LireBase(d.Nom, {}, resultat, nullptr, 0, 0, nullptr);
+    ASSERT_FALSE(resultat);
+    const std::vector<Octets> lus = relue.Blocs();
+    ASSERT_EQ(lus.size(), ecrits.size());
+    for (std::size_t i = 0; i < lus.size(); ++i) EXPECT_EQ(lus[i], ecrits[i]) << StringToUtf8(NomBloc(i));
+    EXPECT_EQ(relue.Tables->ParametresGrille->SequencesParJour(), 8u);
+    EXPECT_EQ(relue.Tables->ParametresLibelle->GetSequences().size(), 8u);
+  }
   NetBase::DefinirVersionProgramme({});
 }
 

@@ -8,7 +8,10 @@
 #include "foundation/serialization/BaseSerializer.h"
 #include "foundation/serialization/BaseStringRepr.h"
 #include "foundation/serialization/BinaryFormatter.h"
+#include "foundation/stores/Type_ChaineCourte12.h"
 #include "foundation/stores/Type_ChaineCourte20.h"
+#include "foundation/stores/Type_ChaineCourte200.h"
+#include "foundation/stores/Type_ChaineCourte50.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Streams.h"
 
@@ -279,3 +282,24 @@ TEST(ChaineCourte, OtherConversions) {
 }
 
 }  // namespace ChaineCourteTests
+
+// The instances the parameter layers use (12, 50, 200 characters) are bound at start-up: their
+// text forms cut to the capacity.
+TEST(ChaineCourte, ParameterInstancesAreBound) {
+  const struct {
+    PTypeInfo Type;
+    Integer Taille;
+    std::size_t Capacite;
+  } cas[] = {{TypeInfoOf<TypeChaineCourte12>(), 26, 12},   {TypeInfoOf<TypeChaineCourte12Ansi>(), 13, 12},
+             {TypeInfoOf<TypeChaineCourte50>(), 102, 50},  {TypeInfoOf<TypeChaineCourte50Ansi>(), 51, 50},
+             {TypeInfoOf<TypeChaineCourte200>(), 402, 200}, {TypeInfoOf<TypeChaineCourte200Ansi>(), 201, 200}};
+  const String long_(300, u'x');
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Taille);
+    const TClassStringReprDecl repr = BaseStringRepr::GetStringReprType(c.Type, c.Taille);
+    ASSERT_NE(repr, nullptr);
+    std::vector<Byte> valeur(static_cast<std::size_t>(c.Taille), 0);
+    EXPECT_TRUE(repr->FromStrinRepr(valeur.data(), long_));
+    EXPECT_EQ(repr->ToStringRepr(valeur.data()), String(c.Capacite, u'x'));
+  }
+}
