@@ -63,11 +63,11 @@
 #include "tables/TableKel_Groupe.h"
 #include "tables/TableKel_GroupeGEP.h"
 #include "tables/TableKel_InspecteurPedagogique.h"
-#include "tables/TableKel_MaquetteReleve.h"
-#include "tables/TableKel_Matiere.h"
 #include "tables/TableKel_MEF.h"
 #include "tables/TableKel_MEFGEP.h"
 #include "tables/TableKel_MEFStat4GEP.h"
+#include "tables/TableKel_MaquetteReleve.h"
+#include "tables/TableKel_Matiere.h"
 #include "tables/TableKel_MetaMatiere.h"
 #include "tables/TableKel_ModaliteAffectation.h"
 #include "tables/TableKel_ModaliteService.h"
@@ -136,25 +136,22 @@ class TAlea {
 };
 
 const char16_t* const Noms[] = {
-    u"Martin",   u"Bernard",  u"Thomas",   u"Petit",    u"Robert",   u"Richard",  u"Durand",   u"Dubois",
-    u"Moreau",   u"Laurent",  u"Simon",    u"Michel",   u"Lefèvre",  u"Leroy",    u"Roux",     u"David",
-    u"Bertrand", u"Morel",    u"Fournier", u"Girard",   u"Bonnet",   u"Dupont",   u"Lambert",  u"Fontaine",
-    u"Rousseau", u"Vincent",  u"Müller",   u"Lefebvre", u"Faure",    u"André",    u"Mercier",  u"Blanc",
-    u"Guérin",   u"Boyer",    u"Garnier",  u"Chevalier", u"François", u"Legrand", u"Gauthier", u"Garcia",
-    u"Perrin",   u"Robin",    u"Clément",  u"Morin",    u"Nicolas",  u"Henry",    u"Roussel",  u"Mathieu",
-    u"Gautier",  u"Masson",   u"Marchand", u"Duval",    u"Denis",    u"Dumont",   u"Marie",    u"Lemaire",
-    u"Noël",     u"Meyer",    u"Dufour",   u"Meunier",  u"Brun",     u"Blanchard", u"Giraud",  u"Joly",
-    u"Rivière",  u"Lucas",    u"Brunet",   u"Gaillard", u"Barbier",  u"Arnaud",   u"Martínez", u"Gérard",
-    u"Roche",    u"Renard",   u"Schmitt",  u"Roy",      u"Leroux",   u"Colin",    u"Vidal",    u"Caron"};
+    u"Martin",   u"Bernard", u"Thomas",   u"Petit",   u"Robert",   u"Richard",  u"Durand",   u"Dubois",    u"Moreau",
+    u"Laurent",  u"Simon",   u"Michel",   u"Lefèvre", u"Leroy",    u"Roux",     u"David",    u"Bertrand",  u"Morel",
+    u"Fournier", u"Girard",  u"Bonnet",   u"Dupont",  u"Lambert",  u"Fontaine", u"Rousseau", u"Vincent",   u"Müller",
+    u"Lefebvre", u"Faure",   u"André",    u"Mercier", u"Blanc",    u"Guérin",   u"Boyer",    u"Garnier",   u"Chevalier",
+    u"François", u"Legrand", u"Gauthier", u"Garcia",  u"Perrin",   u"Robin",    u"Clément",  u"Morin",     u"Nicolas",
+    u"Henry",    u"Roussel", u"Mathieu",  u"Gautier", u"Masson",   u"Marchand", u"Duval",    u"Denis",     u"Dumont",
+    u"Marie",    u"Lemaire", u"Noël",     u"Meyer",   u"Dufour",   u"Meunier",  u"Brun",     u"Blanchard", u"Giraud",
+    u"Joly",     u"Rivière", u"Lucas",    u"Brunet",  u"Gaillard", u"Barbier",  u"Arnaud",   u"Martínez",  u"Gérard",
+    u"Roche",    u"Renard",  u"Schmitt",  u"Roy",     u"Leroux",   u"Colin",    u"Vidal",    u"Caron"};
 const char16_t* const Prenoms[] = {
-    u"Emma",    u"Louise",   u"Jade",     u"Alice",   u"Chloé",    u"Lina",    u"Léa",      u"Rose",
-    u"Anna",    u"Mila",     u"Inès",     u"Ambre",   u"Julia",    u"Mia",     u"Léna",     u"Manon",
-    u"Juliette", u"Lou",     u"Zoé",      u"Camille", u"Agathe",   u"Jeanne",  u"Lucie",    u"Éva",
-    u"Nina",    u"Sarah",    u"Romane",   u"Iris",    u"Adèle",    u"Margaux", u"Gabriel",  u"Léo",
-    u"Raphaël", u"Arthur",   u"Louis",    u"Jules",   u"Adam",     u"Maël",    u"Lucas",    u"Hugo",
-    u"Noah",    u"Liam",     u"Sacha",    u"Gabin",   u"Nathan",   u"Aaron",   u"Mohamed",  u"Éthan",
-    u"Tom",     u"Léon",     u"Théo",     u"Noé",     u"Timéo",    u"Martin",  u"Axel",     u"Paul",
-    u"Victor",  u"Nolan",    u"Mathis",   u"Côme"};
+    u"Emma",    u"Louise", u"Jade",    u"Alice",  u"Chloé",  u"Lina",  u"Léa",      u"Rose",  u"Anna",   u"Mila",
+    u"Inès",    u"Ambre",  u"Julia",   u"Mia",    u"Léna",   u"Manon", u"Juliette", u"Lou",   u"Zoé",    u"Camille",
+    u"Agathe",  u"Jeanne", u"Lucie",   u"Éva",    u"Nina",   u"Sarah", u"Romane",   u"Iris",  u"Adèle",  u"Margaux",
+    u"Gabriel", u"Léo",    u"Raphaël", u"Arthur", u"Louis",  u"Jules", u"Adam",     u"Maël",  u"Lucas",  u"Hugo",
+    u"Noah",    u"Liam",   u"Sacha",   u"Gabin",  u"Nathan", u"Aaron", u"Mohamed",  u"Éthan", u"Tom",    u"Léon",
+    u"Théo",    u"Noé",    u"Timéo",   u"Martin", u"Axel",   u"Paul",  u"Victor",   u"Nolan", u"Mathis", u"Côme"};
 constexpr Cardinal NbNoms = sizeof(Noms) / sizeof(Noms[0]), NbPrenoms = sizeof(Prenoms) / sizeof(Prenoms[0]);
 constexpr Cardinal PremierPrenomMasculin = 30;
 
@@ -162,20 +159,26 @@ struct TypeMatiereEcole {
   const char16_t* Code;
   const char16_t* Libelle;
 };
-const TypeMatiereEcole Matieres[NbMatieres] = {
-    {u"FRANC", u"Français"},          {u"MATHS", u"Mathématiques"},  {u"HI-GE", u"Histoire-géographie"},
-    {u"AGL1", u"Anglais LV1"},        {u"SVT", u"Sciences de la vie et de la Terre"},
-    {u"PH-CH", u"Physique-chimie"},   {u"TECHN", u"Technologie"},    {u"EPS", u"Éducation physique et sportive"},
-    {u"ESP2", u"Espagnol LV2"},       {u"ALL2", u"Allemand LV2"},    {u"LATIN", u"Latin"},
-    {u"ED-MU", u"Éducation musicale"}};
+const TypeMatiereEcole Matieres[NbMatieres] = {{u"FRANC", u"Français"},
+                                               {u"MATHS", u"Mathématiques"},
+                                               {u"HI-GE", u"Histoire-géographie"},
+                                               {u"AGL1", u"Anglais LV1"},
+                                               {u"SVT", u"Sciences de la vie et de la Terre"},
+                                               {u"PH-CH", u"Physique-chimie"},
+                                               {u"TECHN", u"Technologie"},
+                                               {u"EPS", u"Éducation physique et sportive"},
+                                               {u"ESP2", u"Espagnol LV2"},
+                                               {u"ALL2", u"Allemand LV2"},
+                                               {u"LATIN", u"Latin"},
+                                               {u"ED-MU", u"Éducation musicale"}};
 // Each class takes the eight first subjects and one of each pair of options.
 Cardinal MatiereDeService(Cardinal AClasse, Cardinal ARang) {
   if (ARang < 8) return ARang;
   return ARang == 8 ? 8 + AClasse % 2 : 10 + (AClasse / 2) % 2;
 }
 
-const char16_t* const NaturesDevoir[] = {u"Contrôle", u"Devoir maison", u"Interrogation écrite", u"Évaluation",
-                                         u"Exposé", u"Travaux pratiques"};
+const char16_t* const NaturesDevoir[] = {u"Contrôle",   u"Devoir maison", u"Interrogation écrite",
+                                         u"Évaluation", u"Exposé",        u"Travaux pratiques"};
 
 // ---- The tables object: the chain of tables that pupils, classes, teachers, services,
 // assignments and grades are built on, wired as the school base wires them. --------------------
@@ -236,13 +239,12 @@ class TBaseXiEcoleBench : public TBaseXiVer {
         Ajouter<TXiEleveGEP>(coordonneesMemoire, divisions, Etablissements, EtablissementsBase, mefGEP, motifs, pays,
                              provenances, regimesEleve, RegimesSortie, statutsEleve, villes);
     ContraintesProfesseur = Ajouter<TXiContraintesProfesseur>(ParametresGrille);
-    Professeurs = Ajouter<TXiProfesseur>(ParametresRessources, Authentifiants, Autorisations, Civilites,
-                                         ContraintesProfesseur, coordonnees, disciplines, Etablissements, fonctions,
-                                         grades, inspecteurs, veraDud, Matieres, modalitesAffectation,
-                                         modalitesService, natures, Statuts, villes);
-    Classes = Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, Calendriers,
-                                 ContraintesClasse, divisions, EtablissementsBase, examens, filieres, Maquettes,
-                                 Niveaux, Professeurs);
+    Professeurs =
+        Ajouter<TXiProfesseur>(ParametresRessources, Authentifiants, Autorisations, Civilites, ContraintesProfesseur,
+                               coordonnees, disciplines, Etablissements, fonctions, grades, inspecteurs, veraDud,
+                               Matieres, modalitesAffectation, modalitesService, natures, Statuts, villes);
+    Classes = Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, Calendriers, ContraintesClasse,
+                                 divisions, EtablissementsBase, examens, filieres, Maquettes, Niveaux, Professeurs);
     auto* groupesGEP = Ajouter<TXiGroupeGEP>(contrats, EtablissementsBase);
     Groupes = Ajouter<TXiGroupe>(ParametresNotation, contrats, groupesGEP, Niveaux);
     auto* partitions = Ajouter<TXiPartition>(Classes);
@@ -254,8 +256,8 @@ class TBaseXiEcoleBench : public TBaseXiVer {
     RessourcesEleves = Ajouter<TXiRelationRessourceEleve>(Classes, Eleves, Groupes, Parties);
     SousMatieres = Ajouter<TXiSousMatiere>(Matieres);
     auto* surMatieres = Ajouter<TXiSurMatiere>();
-    Services = Ajouter<TXiService>(static_cast<IParametresServiceParDefaut*>(ParametresConfiguration), Classes,
-                                   Groupes, Matieres, Professeurs, SousMatieres, surMatieres);
+    Services = Ajouter<TXiService>(static_cast<IParametresServiceParDefaut*>(ParametresConfiguration), Classes, Groupes,
+                                   Matieres, Professeurs, SousMatieres, surMatieres);
     Devoirs = Ajouter<TXiDevoir>(Services);
     Notes = Ajouter<TXiNoteDEleve>(Devoirs, Eleves);
   }
@@ -328,12 +330,12 @@ class TNetXiEcoleBench_ : public TNetXiKel {
   }
 };
 
-#define QL_FICHIER_TABLE_ECOLE(Nom, Article)                                       \
-  class TNetXi##Nom##EcoleBench : public TNetXiEcoleBench_<Article> {              \
-    QL_OBJET_SERIALISABLE(TNetXi##Nom##EcoleBench, TNetXiEcoleBench_<Article>)     \
-                                                                                   \
-   public:                                                                         \
-    using TNetXiEcoleBench_<Article>::TNetXiEcoleBench_;                           \
+#define QL_FICHIER_TABLE_ECOLE(Nom, Article)                                   \
+  class TNetXi##Nom##EcoleBench : public TNetXiEcoleBench_<Article> {          \
+    QL_OBJET_SERIALISABLE(TNetXi##Nom##EcoleBench, TNetXiEcoleBench_<Article>) \
+                                                                               \
+   public:                                                                     \
+    using TNetXiEcoleBench_<Article>::TNetXiEcoleBench_;                       \
   };
 
 QL_FICHIER_TABLE_ECOLE(Civilite, TypeCivilite)
@@ -372,9 +374,9 @@ TNetXi* InstancierEcole(TNetBaseKel* base, const TDeclarationTableKel& declarati
                              String(declaration.Tag));
 }
 
-#define QL_TABLE_STOCKEE(Tag, Membre, Nom, Article)                                                  \
-  TypeTableStockee {                                                                                 \
-    u##Tag, &InstancierEcole<TXi##Nom, TNetXi##Nom##EcoleBench>,                                     \
+#define QL_TABLE_STOCKEE(Tag, Membre, Nom, Article)                                                      \
+  TypeTableStockee {                                                                                     \
+    u##Tag, &InstancierEcole<TXi##Nom, TNetXi##Nom##EcoleBench>,                                         \
         +[](const TBaseXiEcoleBench& t) -> TXiClientServeur_* { return t.Membre; }, &TypeInfoOf<Article> \
   }
 
@@ -389,15 +391,13 @@ const TypeTableStockee TablesStockees[] = {
     QL_TABLE_STOCKEE("CONTRAINTESCLASSE", ContraintesClasse, ContraintesClasse, TypeContraintesClasse),
     QL_TABLE_STOCKEE("AUTORISATIONPROFESSEUR", Autorisations, AutorisationProfesseur, TypeAutorisationProfesseur),
     QL_TABLE_STOCKEE("STATUT", Statuts, Statut, TypeStatut),
-    QL_TABLE_STOCKEE("CONTRAINTESPROFESSEUR", ContraintesProfesseur, ContraintesProfesseur,
-                     TypeContraintesProfesseur),
+    QL_TABLE_STOCKEE("CONTRAINTESPROFESSEUR", ContraintesProfesseur, ContraintesProfesseur, TypeContraintesProfesseur),
     QL_TABLE_STOCKEE("AUTHENTIFIANT", Authentifiants, Authentifiant, TypeAuthentifiant),
     QL_TABLE_STOCKEE("MATIERE", Matieres, Matiere, TypeMatiere),
     QL_TABLE_STOCKEE("PROFESSEUR", Professeurs, Professeur, TypeProfesseur),
     QL_TABLE_STOCKEE("CLASSE", Classes, Classe, TypeClasse),
     QL_TABLE_STOCKEE("ELEVE", Eleves, Eleve, TypeEleve),
-    QL_TABLE_STOCKEE("RELATIONRESSOURCEELEVE", RessourcesEleves, RelationRessourceEleve,
-                     TypeRelationRessourceEleve),
+    QL_TABLE_STOCKEE("RELATIONRESSOURCEELEVE", RessourcesEleves, RelationRessourceEleve, TypeRelationRessourceEleve),
     QL_TABLE_STOCKEE("SERVICE", Services, Service, TypeService),
     QL_TABLE_STOCKEE("DEVOIR", Devoirs, Devoir, TypeDevoir),
     QL_TABLE_STOCKEE("NOTEDELEVE", Notes, NoteDEleve, TypeNoteDEleve),
@@ -407,8 +407,8 @@ const TypeTableStockee TablesStockees[] = {
 
 struct TBaseEcole {
   Possede<TBaseXiEcoleBench> Tables{Construire<TBaseXiEcoleBench>()};
-  Possede<TNetBaseClientServeurVER> Base{Construire<TNetBaseClientServeurVER>(0, nullptr, nullptr, nullptr, nullptr,
-                                                                             0, Tables.get())};
+  Possede<TNetBaseClientServeurVER> Base{
+      Construire<TNetBaseClientServeurVER>(0, nullptr, nullptr, nullptr, nullptr, 0, Tables.get())};
   TBaseEcole() {
     Base->SetGestionnaireFichier(static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassVerdane>()));
   }
@@ -518,8 +518,9 @@ void Remplir(TBaseXiEcoleBench& b) {
   const Cardinal contractuel = CreerArticle(b.Statuts, statut);
   TypeMatiere matiere = b.Matieres->NouvelArticle();
   b.Matieres->SetNumeroMatiereVide(CreerArticle(b.Matieres, matiere));
-  const TypeOrigineCreationNiveau origines[] = {TypeOrigineCreationNiveau::OCN_Pre_6EME, TypeOrigineCreationNiveau::OCN_Pre_5EME,
-                                                TypeOrigineCreationNiveau::OCN_Pre_4EME, TypeOrigineCreationNiveau::OCN_Pre_3EME};
+  const TypeOrigineCreationNiveau origines[] = {
+      TypeOrigineCreationNiveau::OCN_Pre_6EME, TypeOrigineCreationNiveau::OCN_Pre_5EME,
+      TypeOrigineCreationNiveau::OCN_Pre_4EME, TypeOrigineCreationNiveau::OCN_Pre_3EME};
   const char16_t* const libellesNiveaux[] = {u"6EME", u"5EME", u"4EME", u"3EME"};
   Cardinal niveaux[4];
   for (int n = 0; n < 4; ++n) {
@@ -561,10 +562,10 @@ void Remplir(TBaseXiEcoleBench& b) {
     prof.AbreviationNom = nom.substr(0, 3);
     prof.NumeroCivilite = paire % NbPrenoms >= PremierPrenomMasculin ? monsieur : madame;
     prof.NumeroContraintes = CreerArticle(b.ContraintesProfesseur, contraintes);
-    prof.NumeroAuthentifiant =
-        CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_Kelvra, TypeGenreConnexion::GConnex_PersonnelProfs, login, alea);
-    prof.NumeroAuthentifiantENT =
-        CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_ENT, TypeGenreConnexion::GConnex_PersonnelProfs, login, alea);
+    prof.NumeroAuthentifiant = CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_Kelvra,
+                                          TypeGenreConnexion::GConnex_PersonnelProfs, login, alea);
+    prof.NumeroAuthentifiantENT = CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_ENT,
+                                             TypeGenreConnexion::GConnex_PersonnelProfs, login, alea);
     prof.NumeroAuthentifiantQuillary = CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_Kelvra,
                                                   TypeGenreConnexion::GConnex_PersonnelProfs, login + u".q", alea);
     prof.NumeroMatierePref = matieres[p / ProfesseursParMatiere];
@@ -601,14 +602,14 @@ void Remplir(TBaseXiEcoleBench& b) {
     eleve.NumeroCivilite = paire % NbPrenoms >= PremierPrenomMasculin ? monsieur : madame;
     eleve.InfoNaissance.Sexe = paire % NbPrenoms < PremierPrenomMasculin;
     // Born in the year their level gives (6e: 2015), a few a year behind.
-    eleve.InfoNaissance.Date = TDateTime(Double(42005 - 365 * Integer(c / 15) - (alea.Entre(20) == 0 ? 365 : 0) +
-                                               Integer(alea.Entre(365))));
+    eleve.InfoNaissance.Date =
+        TDateTime(Double(42005 - 365 * Integer(c / 15) - (alea.Entre(20) == 0 ? 365 : 0) + Integer(alea.Entre(365))));
     eleve.NumeroNational = IntToStr(Integer(100000000 + e * 7)) + u"AB";
     eleve.NumeroDansEtablissement = IntToStr(Integer(2026000 + e));
     eleve.DateEntreeEtablissement = TDateTime(RentreeScolaire - 365.0 * Double(c / 15));
     eleve.ScolariteActive.Redoublant = alea.Entre(25) == 0;
-    eleve.NumeroAuthentifiant =
-        CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_Kelvra, TypeGenreConnexion::GConnex_Eleves, login, alea);
+    eleve.NumeroAuthentifiant = CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_Kelvra,
+                                           TypeGenreConnexion::GConnex_Eleves, login, alea);
     eleve.NumeroAuthentifiantENT =
         CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_ENT, TypeGenreConnexion::GConnex_Eleves, login, alea);
     eleves[e] = CreerArticle(b.Eleves, eleve);
@@ -678,7 +679,8 @@ struct TypeColonne {
   bool Signe = false;
 };
 
-void AjouterColonnes(std::vector<TypeColonne>& AColonnes, const std::string& ANom, std::size_t AOffset, PTypeInfo AType) {
+void AjouterColonnes(std::vector<TypeColonne>& AColonnes, const std::string& ANom, std::size_t AOffset,
+                     PTypeInfo AType) {
   TypeColonne c{ANom, AOffset, AType};
   c.Taille = AType->Size;
   switch (AType->Kind) {
@@ -703,7 +705,8 @@ void AjouterColonnes(std::vector<TypeColonne>& AColonnes, const std::string& ANo
       c.Genre = TypeColonne::Texte;
       break;
     case TTypeKind::tkDynArray:
-      if (!AType->ElemType || AType->ElemType->Gere) throw std::runtime_error("tableau dynamique non pris en charge : " + ANom);
+      if (!AType->ElemType || AType->ElemType->Gere)
+        throw std::runtime_error("tableau dynamique non pris en charge : " + ANom);
       c.Genre = TypeColonne::TableauDynamique;
       break;
     case TTypeKind::tkFloat:
@@ -837,8 +840,8 @@ std::vector<TypeTableSqlite> SchemaSqlite(const TBaseXiEcoleBench& ATables) {
     s.Colonnes = Colonnes(t.TypeArticle());
     std::string colonnes, valeurs, liste;
     for (const TypeColonne& c : s.Colonnes) {
-      const char* genre = c.Genre == TypeColonne::Entier ? "INTEGER"
-                          : c.Genre == TypeColonne::Reel ? "REAL"
+      const char* genre = c.Genre == TypeColonne::Entier  ? "INTEGER"
+                          : c.Genre == TypeColonne::Reel  ? "REAL"
                           : c.Genre == TypeColonne::Texte ? "TEXT"
                                                           : "BLOB";
       colonnes += (colonnes.empty() ? "" : ", ") + c.Nom + " " + (c.Nom == "Ident" ? "INTEGER PRIMARY KEY" : genre);
@@ -1035,13 +1038,19 @@ TypeEmpreintes LireSqlite(const fs::path& AFichier, const std::vector<TypeTableS
 // ---- Our side ------------------------------------------------------------------------------------
 
 // A new base file, then (timed) the school filled through the tables in one base transaction,
-// committed: the transaction's orders reach the base file's journal.
-double ConstruireNous(const fs::path& AFichier, std::unique_ptr<TBaseEcole>* AGarder = nullptr) {
+// committed. With AJournal the base records its changes (as a base open for work does): the
+// commit appends the transaction's orders to the base file's journal; otherwise the records
+// reach the file at the next save.
+double ConstruireNous(const fs::path& AFichier, std::unique_ptr<TBaseEcole>* AGarder = nullptr, bool AJournal = false) {
   auto b = std::make_unique<TBaseEcole>();
   fs::remove(AFichier);
   IPtr<IErreur> erreur;
   b->Base->CreerNouvelleBase(NomBase(AFichier), {}, erreur, nullptr, 0, 0, nullptr, TNetBase::TInitialisateurDonnees());
   VerifierErreur(erreur, "création");
+  if (AJournal) {
+    b->Base->SetSuiviModifications(true);
+    b->Base->SetCommandesImmediates(true);
+  }
   const double s = Mesurer([&] {
     IPtr<ITransactionBase> transaction = b->Tables->OuvrirTransaction(false);
     Remplir(*b->Tables);
@@ -1079,14 +1088,17 @@ void SupprimerSqlite(const fs::path& AFichier) {
   for (const char* suffixe : {"", "-journal", "-wal", "-shm"}) fs::remove(AFichier.string() + suffixe);
 }
 
-// "--profile=build|save|open": that step of our side alone, ten times after the reference base
-// is made, for a profiler.
-void Profiler(const std::string& AEtape, TBaseEcole& AReference, const fs::path& ADossier, const fs::path& AInstantane) {
+// "--profile=build|journal|save|open": that step of our side alone, ten times after the
+// reference base is made, for a profiler.
+void Profiler(const std::string& AEtape, TBaseEcole& AReference, const fs::path& ADossier,
+              const fs::path& AInstantane) {
   double total = 0;
   for (int i = 0; i < 10; ++i) {
     double s = 0;
     if (AEtape == "build")
       s = ConstruireNous(ADossier / "construction.ver");
+    else if (AEtape == "journal")
+      s = ConstruireNous(ADossier / "construction.ver", nullptr, true);
     else if (AEtape == "save")
       s = Enregistrer(AReference);
     else if (AEtape == "open")
@@ -1156,6 +1168,16 @@ void Executer(const fs::path& ADossier, int ARepetitions, const std::string& APr
   lignes.push_back({"build in memory",
                     {"", [&] { return ConstruireNous(ADossier / "construction.ver"); }},
                     {{"in memory, one transaction", [&] { return construireSqlite(":memory:").first; }}}});
+  Int64 tailleJournal = 0;
+  lignes.push_back({"build, orders journaled",
+                    {"",
+                     [&] {
+                       const double s = ConstruireNous(ADossier / "journal.ver", nullptr, true);
+                       tailleJournal = Int64(fs::file_size(ADossier / "journal.ver"));
+                       return s;
+                     }},
+                    {{"file, one transaction, FULL",
+                      [&] { return construireSqlite((ADossier / "construction.sqlite").string()).first; }}}});
   // Durable on both sides: our build then its save, against SQLite's build in its file.
   lignes.push_back({"build + save",
                     {"",
@@ -1185,10 +1207,10 @@ void Executer(const fs::path& ADossier, int ARepetitions, const std::string& APr
                      {"cp + fsync of our file",
                       [&] { return Mesurer([&] { bench::CopierAvecFsync(fichier, ADossier / "copie.ver"); }); }}}});
   const bench::Cote lireSqlite{"read every row into records", [&] {
-                                  double s = 0;
-                                  ComparerEmpreintes(attendues, LireSqlite(fichierSql, schema, s), "SQLite");
-                                  return s;
-                                }};
+                                 double s = 0;
+                                 ComparerEmpreintes(attendues, LireSqlite(fichierSql, schema, s), "SQLite");
+                                 return s;
+                               }};
   for (const bool index : {true, false})
     lignes.push_back({index ? "open" : "open, lazy indexes",
                       {"",
@@ -1202,6 +1224,7 @@ void Executer(const fs::path& ADossier, int ARepetitions, const std::string& APr
   bench::Comparer(lignes, ARepetitions);
   std::printf("\nfile size: ours %lld bytes, SQLite %lld bytes, ratio %.3f\n", static_cast<long long>(tailleNous),
               static_cast<long long>(tailleSql), double(tailleNous) / double(tailleSql));
+  std::printf("base file with the build's orders journaled: %lld bytes\n", static_cast<long long>(tailleJournal));
   std::printf("machine load after: %s\n", bench::ChargeMachine().c_str());
 }
 
