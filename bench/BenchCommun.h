@@ -4,11 +4,15 @@
 // each side with the spread of its runs and the ratio ours / theirs.
 #pragma once
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -147,6 +151,48 @@ int Lancer(F&& corps) {
     std::fprintf(stderr, "erreur : %s\n", x.what());
   }
   return 1;
+}
+
+// The physical limit of a save: a file copied by read/write into another, then fsync.
+inline void CopierAvecFsync(const std::filesystem::path& de, const std::filesystem::path& vers) {
+  struct Descripteur {
+    int fd;
+    explicit Descripteur(int f) : fd(f) {
+      if (fd < 0) throw std::runtime_error("open");
+    }
+    ~Descripteur() { ::close(fd); }
+  };
+  Descripteur source(::open(de.c_str(), O_RDONLY | O_CLOEXEC));
+  Descripteur cible(::open(vers.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  std::vector<char> tampon(1 << 20);
+  for (;;) {
+    const ssize_t r = ::read(source.fd, tampon.data(), tampon.size());
+    if (r < 0) throw std::runtime_error("read");
+    if (r == 0) break;
+    for (ssize_t fait = 0; fait < r;) {
+      const ssize_t w = ::write(cible.fd, tampon.data() + fait, std::size_t(r - fait));
+      if (w <= 0) throw std::runtime_error("write");
+      fait += w;
+    }
+  }
+  if (::fsync(cible.fd) != 0) throw std::runtime_error("fsync");
+}
+
+// A new folder of the program's own under $TMPDIR (or /tmp), named from `prefixe`.
+inline std::filesystem::path DossierTemporaire(const std::string& prefixe) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string modele = (std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / (prefixe + "-XXXXXX")).string();
+  if (!::mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
+  return modele;
+}
+
+// The machine's load averages over 1, 5 and 15 minutes, for the report beside the figures.
+inline std::string ChargeMachine() {
+  double c[3] = {0, 0, 0};
+  if (::getloadavg(c, 3) != 3) return "?";
+  char texte[64];
+  std::snprintf(texte, sizeof texte, "%.2f %.2f %.2f", c[0], c[1], c[2]);
+  return texte;
 }
 
 }  // namespace bench
