@@ -4,14 +4,15 @@
 
 #include <array>
 
-#include "foundation/values/ProxyServiceInvocable.h"
+#include "platform/rtl/Interface.h"
+#include "platform/rtl/String.h"
 #include "tables/Type_Diagnostic.h"
 #include "tables/Type_JoursSemaine.h"
 #include "tables/Type_ParametresCalculateur.h"
 
 namespace ql {
 
-class TFluxSerialisable;
+class TListeProxiesServicesInvocables;
 struct TDescriptionInterface;
 
 struct IServiceParametresCalculateur : virtual IInterface {

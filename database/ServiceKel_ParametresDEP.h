@@ -3,12 +3,13 @@
 #pragma once
 
 #include "foundation/containers/Type_DemiJournee.h"
-#include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Interface.h"
+#include "platform/rtl/String.h"
 
 namespace ql {
 
-class TFluxSerialisable;
+class TListeProxiesServicesInvocables;
 struct TDescriptionInterface;
 
 struct IServiceParametresDEP : virtual IInterface {

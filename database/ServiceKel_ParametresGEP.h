@@ -3,11 +3,12 @@
 #pragma once
 
 #include "database/Type_ImportExportGEP.h"
-#include "foundation/values/ProxyServiceInvocable.h"
+#include "platform/rtl/Interface.h"
+#include "platform/rtl/String.h"
 
 namespace ql {
 
-class TFluxSerialisable;
+class TListeProxiesServicesInvocables;
 struct TDescriptionInterface;
 
 struct IServiceParametresGEP : virtual IInterface {

@@ -4,11 +4,12 @@
 
 #include "database/Type_ConfigurationImpressionServiceBulletin.h"
 #include "database/Type_ConfigurationImpressionServiceReleve.h"
-#include "foundation/values/ProxyServiceInvocable.h"
+#include "platform/rtl/Interface.h"
+#include "platform/rtl/String.h"
 
 namespace ql {
 
-class TFluxSerialisable;
+class TListeProxiesServicesInvocables;
 struct TDescriptionInterface;
 
 struct IServiceParametresImpression : virtual IInterface {

@@ -2,12 +2,13 @@
 // through the set's setters, in the caller's transaction if any.
 #pragma once
 
-#include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Interface.h"
+#include "platform/rtl/String.h"
 
 namespace ql {
 
-class TFluxSerialisable;
+class TListeProxiesServicesInvocables;
 struct TDescriptionInterface;
 
 struct IServiceParametresPropriete : virtual IInterface {

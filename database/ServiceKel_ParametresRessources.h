@@ -4,12 +4,13 @@
 
 #include <vector>
 
-#include "foundation/values/ProxyServiceInvocable.h"
+#include "platform/rtl/Interface.h"
+#include "platform/rtl/String.h"
 #include "tables/Type_NommageGroupeKel.h"
 
 namespace ql {
 
-class TFluxSerialisable;
+class TListeProxiesServicesInvocables;
 struct TDescriptionInterface;
 
 struct IServiceParametresRessources : virtual IInterface {

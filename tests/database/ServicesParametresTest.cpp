@@ -30,6 +30,7 @@
 #include "database/ParametresKel_Statistiques.h"
 #include "database/ParametresKel_Identite.h"
 #include "database/ProxiesServicesLocaux.h"
+#include "database/SerialisateursParametresServices.h"
 #include "database/ServiceKel_AutorisationProfesseur.h"
 #include "database/ServiceKel_Coordonnees.h"
 #include "database/BaseXiVer.h"
@@ -41,6 +42,7 @@
 #include "tables/ParametresKel_Previsionnel.h"
 #include "tables/ParametresKel_Ressources.h"
 #include "tables/TableKel_AutorisationProfesseur.h"
+#include "tables/TableKel_SMSType.h"
 #include "tests/database/BaseParametresEssai.h"
 
 using namespace ql;
@@ -304,6 +306,50 @@ TEST_F(ServicesParametresTest, PicturesAreReadFromTheirStartLocallyAndThroughASe
                        ModifierBitmapCachet, envoye);
   EXPECT_EQ(contenu(Base->ParametresIdentite->GetBitmapCachet()), std::vector<Byte>(std::begin(octets), std::end(octets)));
   EXPECT_EQ(image.GetSize(), Int64(sizeof octets));  // the caller's stream is its own still
+}
+
+// Over the school base itself: every parameter service reached through the registry, and the
+// models of unknown reasons kept as the identifiers of real records, also when the number
+// comes through a serialised call.
+TEST(ServicesParametres, OverTheSchoolBaseModelNumbersBecomeIdentifiers) {
+  Possede<TBaseXiVer> base(Construire<TBaseXiVer>(0));
+  Possede<TProxiesServicesLocauxVer> registre(Construire<TProxiesServicesLocauxVer>(base.get(), nullptr));
+  auto* sms = base->GetTable<TXiSMSType>();
+  ASSERT_TRUE(sms);
+  auto creer = [sms](const char16_t* libelle) {
+    TypeSMSTypeCP modele = sms->NouvelArticle();
+    modele.Libelle = libelle;
+    return sms->Creer(&modele);
+  };
+  creer(u"Premier");
+  const Cardinal numeroSMS = creer(u"Absence");
+  sms->FixerDernierIdent(40);
+  const Cardinal autreSMS = creer(u"Retard");
+  const Cardinal identSMS = sms->IdentDepuisNumero(numeroSMS);
+  const Cardinal identAutre = sms->IdentDepuisNumero(autreSMS);
+  ASSERT_NE(identSMS, 0u);
+  ASSERT_EQ(identAutre, 41u);
+
+  const IPtr<IServiceParametresAbsence> s = GetServiceParametresAbsence(registre.get());
+  s->ModifierSMSTypeAbsenceDeMotifInconnu(numeroSMS);
+  EXPECT_EQ(base->ParametresAbsenceEleve->GetSMSTypeAbsenceDeMotifInconnu(), identSMS);
+  EXPECT_THROW(s->ModifierSMSTypeRetardDeMotifInconnu(autreSMS + 10), EExceptionArticleInexistant);
+  EXPECT_EQ(base->ParametresAbsenceEleve->GetSMSTypeRetardDeMotifInconnu(), 0u);
+
+  // Through a serialised call: the number travels as the identifier and arrives as the number.
+  IPtr<IProxyServiceInvocable> client(TProxyAutoServiceInvocable::Creer<IServiceParametresAbsence>());
+  auto& proxy = *dynamic_cast<TProxyAutoServiceInvocable*>(client.get());
+  DeclarerParametreNumeroArticle(&proxy, u"ModifierSMSTypeRetardDeMotifInconnu", u"ANumeroSMSType", sms);
+  client->SetInvocateur(IPtr<IInvocateurServiceInvocable>(Construire<TInvocateurRegistre>(registre.get())).get());
+  QL_APPELER_VIA_PROXY(proxy, IServiceParametresAbsence, ModifierSMSTypeRetardDeMotifInconnu, autreSMS);
+  EXPECT_EQ(base->ParametresAbsenceEleve->GetSMSTypeRetardDeMotifInconnu(), identAutre);
+
+  // Every parameter service of the base answers through its getter.
+  EXPECT_TRUE(GetServiceParametresCalculateur(registre.get()));
+  EXPECT_TRUE(GetServiceParametresPrevisionnel(registre.get()));
+  GetServiceParametresPrevisionnel(registre.get())->ModifierNombreElevesParGroupeParDefaut(17);
+  EXPECT_EQ(base->ParametresPrevisionnel->NombreElevesParGroupeParDefaut(), 17u);
+  registre->Vider();
 }
 
 // ---- The contact code: a transaction of its own over the contact-details service ----
