@@ -123,6 +123,34 @@ TDispositionBouton Disposer(const TParametresDisposition& p, const TMesureTexte&
   return d;
 }
 
+void ImageEtat(const TBitmap& ABande, Integer ANumGlyphs, TTymButtonState AEtat, TColor ATransparente,
+               TBitmap& AImage) {
+  const Integer n = std::clamp(ANumGlyphs, 1, 4);
+  const Integer largeur = ABande.Width() / n, hauteur = ABande.Height();
+  Integer index = static_cast<Integer>(AEtat);
+  const bool embosse = AEtat == TTymButtonState::bsDisabled && index >= n;
+  if (index >= n) index = 0;
+  const Integer marge = embosse ? 1 : 0;
+  AImage.SetSize(largeur + marge, hauteur + marge);
+  for (Integer y = 0; y < hauteur + marge; ++y)
+    for (Integer x = 0; x < largeur + marge; ++x) AImage.SetPixel(x, y, ATransparente);
+  auto opaque = [&](Integer x, Integer y) { return ABande.Pixel(index * largeur + x, y) != ATransparente; };
+  if (!embosse) {
+    for (Integer y = 0; y < hauteur; ++y)
+      for (Integer x = 0; x < largeur; ++x) AImage.SetPixel(x, y, ABande.Pixel(index * largeur + x, y));
+  } else {
+    const TColor clair = Couleurs::ColorToRGB(clBtnHighlight), ombre = Couleurs::ColorToRGB(clBtnShadow);
+    for (Integer y = 0; y < hauteur; ++y)
+      for (Integer x = 0; x < largeur; ++x)
+        if (opaque(x, y)) AImage.SetPixel(x + 1, y + 1, clair);
+    for (Integer y = 0; y < hauteur; ++y)
+      for (Integer x = 0; x < largeur; ++x)
+        if (opaque(x, y)) AImage.SetPixel(x, y, ombre);
+  }
+  AImage.Transparent = true;
+  AImage.TransparentColor = ATransparente;
+}
+
 }  // namespace VCLBtns
 
 // The Enter and Escape keys of the button's window, for its default and cancel parts.
@@ -321,22 +349,8 @@ void TTymSpeedButton::Paint() {
   }
   const VCLBtns::TDispositionBouton d = Disposition();
   if (FGlyphe) {
-    // The state's image of the strip, the up image when the strip has fewer.
-    const Integer largeur = FGlyphe->Width() / FNumGlyphs;
-    Integer index = static_cast<Integer>(e);
-    if (index >= FNumGlyphs) index = 0;
     TBitmap image;
-    image.SetSize(largeur, FGlyphe->Height());
-    for (Integer y = 0; y < FGlyphe->Height(); ++y)
-      for (Integer x = 0; x < largeur; ++x) {
-        TColor p = FGlyphe->Pixel(index * largeur + x, y);
-        // Without a disabled image, the up image embossed in the shadow colour.
-        if (e == TTymButtonState::bsDisabled && FNumGlyphs < 2 && p != FCouleurTransparente)
-          p = Couleurs::ColorToRGB(clBtnShadow);
-        image.SetPixel(x, y, p);
-      }
-    image.Transparent = true;
-    image.TransparentColor = FCouleurTransparente;
+    VCLBtns::ImageEtat(*FGlyphe, FNumGlyphs, e, FCouleurTransparente, image);
     Graphiques::Dessiner(c, d.Glyphe.Left, d.Glyphe.Top, image);
   }
   c.Pen.Width = 1;
