@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/vcl/Graphiques.h"
+#include "ui/vcl/PontQt.h"
 
 namespace ql {
 
@@ -155,11 +156,12 @@ void ImageEtat(const TBitmap& ABande, Integer ANumGlyphs, TTymButtonState AEtat,
 
 // The Enter and Escape keys of the button's window, for its default and cancel parts.
 struct TTymSpeedButton::TRaccourcis {
-  QPointer<QShortcut> Entree, Echap, EntreePave;
+  QPointer<QShortcut> Entree, Echap, EntreePave, Accelerateur;
   ~TRaccourcis() {
     delete Entree.data();
     delete Echap.data();
     delete EntreePave.data();
+    delete Accelerateur.data();
   }
 };
 
@@ -198,6 +200,7 @@ void TTymSpeedButton::SetGlyphTransparentColor(TColor ACouleur) {
 
 void TTymSpeedButton::SetCaption(StringView ATexte) {
   Caption = String(ATexte);
+  InstallerRaccourcis();
   Invalidate();
 }
 
@@ -233,21 +236,29 @@ void TTymSpeedButton::SetParent(TControle* AParent) {
 
 void TTymSpeedButton::InstallerRaccourcis() {
   FRaccourcis.reset();
-  if (!FDefault && !FCancel) return;
+  const QKeySequence accelerateur = QKeySequence::mnemonic(PontQt::VersQString(Caption));
+  if (!FDefault && !FCancel && accelerateur.isEmpty()) return;
   QWidget* fenetre = Widget()->window();
   if (!fenetre || fenetre == Widget()) return;
   FRaccourcis = std::make_unique<TRaccourcis>();
-  auto creer = [&](int ATouche, Word AVk) {
-    auto* r = new QShortcut(QKeySequence(ATouche), fenetre);
+  auto creer = [&](const QKeySequence& ATouches, Word AVk) {
+    auto* r = new QShortcut(ATouches, fenetre);
     r->setContext(Qt::WindowShortcut);
-    QObject::connect(r, &QShortcut::activated, r, [this, AVk] { ToucheDialogue(AVk, TShiftState{}); });
+    QObject::connect(r, &QShortcut::activated, r, [this, AVk] {
+      if (AVk != 0)
+        ToucheDialogue(AVk, TShiftState{});
+      else if (Enabled())
+        Click();
+    });
     return r;
   };
+  // The caption's accelerator character (Alt and the letter after "&") clicks the button.
+  if (!accelerateur.isEmpty()) FRaccourcis->Accelerateur = creer(accelerateur, 0);
   if (FDefault) {
-    FRaccourcis->Entree = creer(Qt::Key_Return, VK_RETURN);
-    FRaccourcis->EntreePave = creer(Qt::Key_Enter, VK_RETURN);
+    FRaccourcis->Entree = creer(QKeySequence(Qt::Key_Return), VK_RETURN);
+    FRaccourcis->EntreePave = creer(QKeySequence(Qt::Key_Enter), VK_RETURN);
   }
-  if (FCancel) FRaccourcis->Echap = creer(Qt::Key_Escape, VK_ESCAPE);
+  if (FCancel) FRaccourcis->Echap = creer(QKeySequence(Qt::Key_Escape), VK_ESCAPE);
 }
 
 bool TTymSpeedButton::ToucheDialogue(Word AKey, TShiftState AShift) {
@@ -331,7 +342,7 @@ VCLBtns::TDispositionBouton TTymSpeedButton::Disposition() {
   const String texte = Caption;
   return VCLBtns::Disposer(p, [&](const TRect& AZone) {
     TRect r = Rect(0, 0, std::max(0, AZone.Width()), 0);
-    mesure.DrawText(texte, r, drapeaux | DT_CALCRECT | DT_NOPREFIX);
+    mesure.DrawText(texte, r, drapeaux | DT_CALCRECT);
     return TSize{r.Width(), r.Height()};
   });
 }
@@ -357,7 +368,7 @@ void TTymSpeedButton::Paint() {
   if (!Caption.empty()) {
     c.Font = Font();
     c.Brush.Style = TBrushStyle::bsClear;
-    const Cardinal drapeaux = (WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_NOPREFIX |
+    const Cardinal drapeaux = (WordWrap ? DT_WORDBREAK : DT_SINGLELINE) |
                               (CaptionAlignment == TAlignment::taRightJustify ? DT_RIGHT
                                : CaptionAlignment == TAlignment::taCenter   ? DT_CENTER
                                                                             : DT_LEFT);

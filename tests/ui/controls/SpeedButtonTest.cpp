@@ -2,6 +2,10 @@
 // at its margins, the down state's offset), margins, glyph counts, frames, dialog keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
+
 #include "ui/CaptureControle.h"
 #include "ui/controls/VCLBtns.h"
 #include "ui/vcl/Graphiques.h"
@@ -228,6 +232,18 @@ TEST(TTymSpeedButton, ResultatModalEtTouches) {
   EXPECT_EQ(fiche.ModalResult(), TModalResult::mrCancel);
   ok.SetEnabled(false);
   EXPECT_FALSE(ok.ToucheDialogue(VK_RETURN, TShiftState{}));
+  // The caption's accelerator: Alt and the letter click the button.
+  TTymSpeedButton apercu(nullptr);
+  apercu.SetParent(&cadre);
+  int apercus = 0;
+  apercu.OnClick = [&](TObject*) { ++apercus; };
+  apercu.SetCaption(u"&Aperçu");
+  fiche.Show();
+  QShortcutEvent raccourci(QKeySequence(Qt::ALT | Qt::Key_A), false);
+  for (QShortcut* r : fiche.Dialogue()->findChildren<QShortcut*>())
+    if (r->key() == QKeySequence(Qt::ALT | Qt::Key_A)) QApplication::sendEvent(r, &raccourci);
+  EXPECT_EQ(apercus, 1);
+  fiche.Hide();
 }
 
 TEST(TTymSpeedButton, Captures) {
