@@ -33,6 +33,14 @@ void TOvbsSkinPopupMonthCalendar::Paint() {
   AppliquerArrondis(true, Canvas(), FRegion, ClientRect(), true);
 }
 
+void TOvbsSkinPopupMonthCalendar::MouseDown(TMouseButton AButton, Integer X, Integer Y) {
+  if (!ClientRect().Contient(TPoint{X, Y})) {
+    SetVisible(false);
+    return;
+  }
+  TOvbsSkinMonthCalendar::MouseDown(AButton, X, Y);
+}
+
 void TOvbsSkinPopupMonthCalendar::Resize() {
   SetMAJRegion(true);
   TOvbsSkinMonthCalendar::Resize();

@@ -18,6 +18,9 @@ class TOvbsSkinPopupMonthCalendar : public TOvbsSkinMonthCalendar, public TArron
 
   void Paint() override;
   void Resize() override;
+  // A press outside the calendar (a pop-up window receives every press while it is shown)
+  // hides it.
+  void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;
 
  protected:
   void SurSkinData(TOvbsSkinData* ASkinData) override;

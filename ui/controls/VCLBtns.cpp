@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/vcl/Graphiques.h"
+#include "ui/vcl/PontQt.h"
 
 namespace ql {
 
@@ -123,15 +124,44 @@ TDispositionBouton Disposer(const TParametresDisposition& p, const TMesureTexte&
   return d;
 }
 
+void ImageEtat(const TBitmap& ABande, Integer ANumGlyphs, TTymButtonState AEtat, TColor ATransparente,
+               TBitmap& AImage) {
+  const Integer n = std::clamp(ANumGlyphs, 1, 4);
+  const Integer largeur = ABande.Width() / n, hauteur = ABande.Height();
+  Integer index = static_cast<Integer>(AEtat);
+  const bool embosse = AEtat == TTymButtonState::bsDisabled && index >= n;
+  if (index >= n) index = 0;
+  const Integer marge = embosse ? 1 : 0;
+  AImage.SetSize(largeur + marge, hauteur + marge);
+  for (Integer y = 0; y < hauteur + marge; ++y)
+    for (Integer x = 0; x < largeur + marge; ++x) AImage.SetPixel(x, y, ATransparente);
+  auto opaque = [&](Integer x, Integer y) { return ABande.Pixel(index * largeur + x, y) != ATransparente; };
+  if (!embosse) {
+    for (Integer y = 0; y < hauteur; ++y)
+      for (Integer x = 0; x < largeur; ++x) AImage.SetPixel(x, y, ABande.Pixel(index * largeur + x, y));
+  } else {
+    const TColor clair = Couleurs::ColorToRGB(clBtnHighlight), ombre = Couleurs::ColorToRGB(clBtnShadow);
+    for (Integer y = 0; y < hauteur; ++y)
+      for (Integer x = 0; x < largeur; ++x)
+        if (opaque(x, y)) AImage.SetPixel(x + 1, y + 1, clair);
+    for (Integer y = 0; y < hauteur; ++y)
+      for (Integer x = 0; x < largeur; ++x)
+        if (opaque(x, y)) AImage.SetPixel(x, y, ombre);
+  }
+  AImage.Transparent = true;
+  AImage.TransparentColor = ATransparente;
+}
+
 }  // namespace VCLBtns
 
 // The Enter and Escape keys of the button's window, for its default and cancel parts.
 struct TTymSpeedButton::TRaccourcis {
-  QPointer<QShortcut> Entree, Echap, EntreePave;
+  QPointer<QShortcut> Entree, Echap, EntreePave, Accelerateur;
   ~TRaccourcis() {
     delete Entree.data();
     delete Echap.data();
     delete EntreePave.data();
+    delete Accelerateur.data();
   }
 };
 
@@ -170,6 +200,7 @@ void TTymSpeedButton::SetGlyphTransparentColor(TColor ACouleur) {
 
 void TTymSpeedButton::SetCaption(StringView ATexte) {
   Caption = String(ATexte);
+  InstallerRaccourcis();
   Invalidate();
 }
 
@@ -205,21 +236,29 @@ void TTymSpeedButton::SetParent(TControle* AParent) {
 
 void TTymSpeedButton::InstallerRaccourcis() {
   FRaccourcis.reset();
-  if (!FDefault && !FCancel) return;
+  const QKeySequence accelerateur = QKeySequence::mnemonic(PontQt::VersQString(Caption));
+  if (!FDefault && !FCancel && accelerateur.isEmpty()) return;
   QWidget* fenetre = Widget()->window();
   if (!fenetre || fenetre == Widget()) return;
   FRaccourcis = std::make_unique<TRaccourcis>();
-  auto creer = [&](int ATouche, Word AVk) {
-    auto* r = new QShortcut(QKeySequence(ATouche), fenetre);
+  auto creer = [&](const QKeySequence& ATouches, Word AVk) {
+    auto* r = new QShortcut(ATouches, fenetre);
     r->setContext(Qt::WindowShortcut);
-    QObject::connect(r, &QShortcut::activated, r, [this, AVk] { ToucheDialogue(AVk, TShiftState{}); });
+    QObject::connect(r, &QShortcut::activated, r, [this, AVk] {
+      if (AVk != 0)
+        ToucheDialogue(AVk, TShiftState{});
+      else if (Enabled())
+        Click();
+    });
     return r;
   };
+  // The caption's accelerator character (Alt and the letter after "&") clicks the button.
+  if (!accelerateur.isEmpty()) FRaccourcis->Accelerateur = creer(accelerateur, 0);
   if (FDefault) {
-    FRaccourcis->Entree = creer(Qt::Key_Return, VK_RETURN);
-    FRaccourcis->EntreePave = creer(Qt::Key_Enter, VK_RETURN);
+    FRaccourcis->Entree = creer(QKeySequence(Qt::Key_Return), VK_RETURN);
+    FRaccourcis->EntreePave = creer(QKeySequence(Qt::Key_Enter), VK_RETURN);
   }
-  if (FCancel) FRaccourcis->Echap = creer(Qt::Key_Escape, VK_ESCAPE);
+  if (FCancel) FRaccourcis->Echap = creer(QKeySequence(Qt::Key_Escape), VK_ESCAPE);
 }
 
 bool TTymSpeedButton::ToucheDialogue(Word AKey, TShiftState AShift) {
@@ -303,7 +342,7 @@ VCLBtns::TDispositionBouton TTymSpeedButton::Disposition() {
   const String texte = Caption;
   return VCLBtns::Disposer(p, [&](const TRect& AZone) {
     TRect r = Rect(0, 0, std::max(0, AZone.Width()), 0);
-    mesure.DrawText(texte, r, drapeaux | DT_CALCRECT | DT_NOPREFIX);
+    mesure.DrawText(texte, r, drapeaux | DT_CALCRECT);
     return TSize{r.Width(), r.Height()};
   });
 }
@@ -321,29 +360,15 @@ void TTymSpeedButton::Paint() {
   }
   const VCLBtns::TDispositionBouton d = Disposition();
   if (FGlyphe) {
-    // The state's image of the strip, the up image when the strip has fewer.
-    const Integer largeur = FGlyphe->Width() / FNumGlyphs;
-    Integer index = static_cast<Integer>(e);
-    if (index >= FNumGlyphs) index = 0;
     TBitmap image;
-    image.SetSize(largeur, FGlyphe->Height());
-    for (Integer y = 0; y < FGlyphe->Height(); ++y)
-      for (Integer x = 0; x < largeur; ++x) {
-        TColor p = FGlyphe->Pixel(index * largeur + x, y);
-        // Without a disabled image, the up image embossed in the shadow colour.
-        if (e == TTymButtonState::bsDisabled && FNumGlyphs < 2 && p != FCouleurTransparente)
-          p = Couleurs::ColorToRGB(clBtnShadow);
-        image.SetPixel(x, y, p);
-      }
-    image.Transparent = true;
-    image.TransparentColor = FCouleurTransparente;
+    VCLBtns::ImageEtat(*FGlyphe, FNumGlyphs, e, FCouleurTransparente, image);
     Graphiques::Dessiner(c, d.Glyphe.Left, d.Glyphe.Top, image);
   }
   c.Pen.Width = 1;
   if (!Caption.empty()) {
     c.Font = Font();
     c.Brush.Style = TBrushStyle::bsClear;
-    const Cardinal drapeaux = (WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_NOPREFIX |
+    const Cardinal drapeaux = (WordWrap ? DT_WORDBREAK : DT_SINGLELINE) |
                               (CaptionAlignment == TAlignment::taRightJustify ? DT_RIGHT
                                : CaptionAlignment == TAlignment::taCenter   ? DT_CENTER
                                                                             : DT_LEFT);

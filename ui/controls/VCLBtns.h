@@ -44,6 +44,12 @@ TDispositionBouton Disposer(const TParametresDisposition& AParametres, const TMe
 // The number of images of a glyph strip: its width over its height when that is a whole 1 to 4,
 // else 1.
 Integer NombreImagesGlyphe(Integer ALargeur, Integer AHauteur);
+// The state's image of a glyph strip (the up image when the strip has none for the state),
+// transparent in ATransparente. A disabled state without its own image is the up image
+// embossed: its opaque pixels in the highlight colour one pixel right and down, then in the
+// shadow colour in place (the image is then one pixel wider and higher).
+void ImageEtat(const TBitmap& ABande, Integer ANumGlyphs, TTymButtonState AEtat, TColor ATransparente,
+               TBitmap& AImage);
 }  // namespace VCLBtns
 
 class TTymSpeedButton : public TGraphicControl {

@@ -1,6 +1,7 @@
 #include "ui/lists/OvInfoColonneClientGraphique.h"
 
 #include "platform/rtl/Exception.h"
+#include "ui/lists/DessinImp.h"
 #include "ui/lists/EcritureCellules.h"
 #include "ui/lists/OvSkinListe.h"
 #include "ui/vcl/Graphiques.h"
@@ -92,6 +93,29 @@ void TOvInfoColonneClientGraphique::AfficherChaineSurFondDeCouleur(const TypeInf
   c.Font.Style = AStyleFont;
   AfficherChaine(AInfosCellule, ACouleurNonEditable, ATexte, AFormat);
   c.Brush.Color = avant;
+}
+
+void TOvInfoColonneClientGraphique::AfficherChaineMultiLigne(const TypeInfosCellule& AInfosCellule,
+                                                             bool ACouleurNonEditable, StringView ATexte,
+                                                             Word AFormat) {
+  TCanvas& c = CanvasListe();
+  std::vector<String> lignes;
+  TDessinImp::DecomposerTexteAvecRetourChariot(c, ATexte, &lignes, u" ", Largeur - 4);
+  c.Font.Style = TFontStyles{};
+  // The list is always double-buffered here: nothing to switch off.
+  AppliquerCouleurNonEditable(AInfosCellule, ACouleurNonEditable);
+  if (lignes.empty()) {
+    EcrireTexteCellule(c, AInfosCellule.Rect, 2, AFormat, u"", 2);
+    return;
+  }
+  const Integer hauteur = TymStringList->DefaultRowHeight();
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    TRect r = AInfosCellule.Rect;
+    r.Top += static_cast<Integer>(i) * hauteur;
+    // Each line fills the rest of the cell below it before writing.
+    if (r.Top >= r.Bottom) break;
+    EcrireTexteCellule(c, r, 2, AFormat, lignes[i], 2);
+  }
 }
 
 void TOvInfoColonneClientGraphique::AfficherCouleur(const TypeInfosCellule& AInfosCellule, TColor ACouleur) {

@@ -56,6 +56,10 @@ class TOvInfoColonneClientGraphique : public TInfoColonne {
   void AfficherChaineSurFondDeCouleur(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable,
                                       TColor ACouleurFond, bool AConditionCouleurFond, StringView ATexte, Word AFormat,
                                       TFontStyles AStyleFont);
+  // The text cut into lines that fit the column's width less 4 pixels (at the spaces and line
+  // breaks), one line per row height down the cell, in the regular style.
+  void AfficherChaineMultiLigne(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable, StringView ATexte,
+                                Word AFormat);
   void AfficherCouleur(const TypeInfosCellule& AInfosCellule, TColor ACouleur);
   void AfficherImage(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable, const TGraphic* AImage);
 

@@ -147,6 +147,11 @@ const TypeAffichageZone* TXiAffichageZone::ChercherParDateEtRang(TDateTime ADate
 
 TTableauMensuel::TTableauMensuel(TComposant* AOwner) : TOvSkinListe(AOwner) {
   PremiereDate = VclTableauMensuel::MoisParDefaut();
+  // The list's mouse: a press selects, a double click edits.
+  OnMouseDown = [this](TObject*, TMouseButton ABouton, TShiftState, Integer X, Integer Y) {
+    if (ABouton == TMouseButton::mbLeft) Cliquer(X, Y);
+  };
+  OnDblClick = [this](TObject*) { DoubleCliquer(); };
 }
 
 TTableauMensuel::~TTableauMensuel() = default;

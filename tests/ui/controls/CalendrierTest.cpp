@@ -267,7 +267,10 @@ TEST(TOvbsSkinMonthCalendar, CouleursDuSkin) {
   c->Deroulee(TPoint{10, 10});
   EXPECT_TRUE(c->Visible());
   essais::EnregistrerCapture(*c, "OvbsSkinPopupMonthCalendar");
-  c->SetVisible(false);
+  c->MouseDown(TMouseButton::mbLeft, 20, 80);  // inside: stays
+  EXPECT_TRUE(c->Visible());
+  c->MouseDown(TMouseButton::mbLeft, -5, 40);  // a click elsewhere hides it
+  EXPECT_FALSE(c->Visible());
 }
 
 TEST(TOvbsSkinDateEdit, SaisieEtCalendrier) {

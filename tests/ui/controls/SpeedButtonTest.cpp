@@ -2,6 +2,10 @@
 // at its margins, the down state's offset), margins, glyph counts, frames, dialog keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
+
 #include "ui/CaptureControle.h"
 #include "ui/controls/VCLBtns.h"
 #include "ui/vcl/Graphiques.h"
@@ -115,6 +119,33 @@ TEST(VCLBtns, NombreDImages) {
   EXPECT_EQ(VCLBtns::NombreImagesGlyphe(64, 16), 4);
 }
 
+TEST(VCLBtns, ImagesDesEtats) {
+  // A strip of two images: red up, blue disabled; olive is transparent.
+  TBitmap bande;
+  bande.SetSize(8, 4);
+  for (Integer y = 0; y < 4; ++y)
+    for (Integer x = 0; x < 8; ++x) bande.SetPixel(x, y, x < 4 ? 0x0000FF : 0xFF0000);
+  bande.SetPixel(3, 3, clOlive);
+  TBitmap image;
+  VCLBtns::ImageEtat(bande, 2, TTymButtonState::bsDisabled, clOlive, image);
+  EXPECT_EQ(image.Width(), 4);
+  EXPECT_EQ(image.Pixel(0, 0), TColor(0xFF0000));
+  VCLBtns::ImageEtat(bande, 2, TTymButtonState::bsDown, clOlive, image);  // no down image: up
+  EXPECT_EQ(image.Pixel(0, 0), TColor(0x0000FF));
+  EXPECT_TRUE(image.Transparent);
+  EXPECT_EQ(image.TransparentColor, clOlive);
+  // One image: the disabled state is the up image embossed.
+  TBitmap seule;
+  seule.SetSize(4, 4);
+  for (Integer y = 0; y < 4; ++y)
+    for (Integer x = 0; x < 4; ++x) seule.SetPixel(x, y, (x == 3 || y == 3) ? clOlive : 0x0000FF);
+  VCLBtns::ImageEtat(seule, 1, TTymButtonState::bsDisabled, clOlive, image);
+  EXPECT_EQ(image.Width(), 5);
+  EXPECT_EQ(image.Pixel(0, 0), Couleurs::ColorToRGB(clBtnShadow));
+  EXPECT_EQ(image.Pixel(3, 3), Couleurs::ColorToRGB(clBtnHighlight));
+  EXPECT_EQ(image.Pixel(4, 4), clOlive);
+}
+
 TEST(TTymSpeedButton, ProprietesEtEtats) {
   TTymSpeedButton b(nullptr);
   EXPECT_EQ(b.Width(), 23);
@@ -201,6 +232,18 @@ TEST(TTymSpeedButton, ResultatModalEtTouches) {
   EXPECT_EQ(fiche.ModalResult(), TModalResult::mrCancel);
   ok.SetEnabled(false);
   EXPECT_FALSE(ok.ToucheDialogue(VK_RETURN, TShiftState{}));
+  // The caption's accelerator: Alt and the letter click the button.
+  TTymSpeedButton apercu(nullptr);
+  apercu.SetParent(&cadre);
+  int apercus = 0;
+  apercu.OnClick = [&](TObject*) { ++apercus; };
+  apercu.SetCaption(u"&Aperçu");
+  fiche.Show();
+  QShortcutEvent raccourci(QKeySequence(Qt::ALT | Qt::Key_A), false);
+  for (QShortcut* r : fiche.Dialogue()->findChildren<QShortcut*>())
+    if (r->key() == QKeySequence(Qt::ALT | Qt::Key_A)) QApplication::sendEvent(r, &raccourci);
+  EXPECT_EQ(apercus, 1);
+  fiche.Hide();
 }
 
 TEST(TTymSpeedButton, Captures) {

@@ -173,6 +173,32 @@ TEST(TOvInfoColonneClientGraphique, CouleurNonEditableEtPeintres) {
   l.Peindre(*b.Canvas(), Rect(0, 0, 200, 100));
   EXPECT_EQ(b.Pixel(r1.Left + r1.Width() / 2, r1.Top + r1.Height() / 2), TColor(0x0000AA));  // centred
   EXPECT_EQ(b.Pixel(r1.Left + 2, r1.Top + 2), clWhite);
+  // Word-wrapped text: one line per row height, down a cell three rows high (the ink of each
+  // band read at once, before the next rows paint over it).
+  TBitmap grand;
+  grand.SetSize(200, 100);
+  const Integer hl = l.DefaultRowHeight();
+  std::vector<Integer> encres;
+  col->Peintre = [&](TColonneEssai& c, const TypeInfosCellule& cellule) {
+    if (cellule.Row != 1) return;
+    TypeInfosCellule haute = cellule;
+    haute.Rect.Bottom = haute.Rect.Top + 3 * hl;
+    c.TymStringList->Canvas()->Brush.Color = clWhite;
+    c.TymStringList->Canvas()->Font.Style = TFontStyles{TFontStyle::fsBold};
+    c.AfficherChaineMultiLigne(haute, false, u"mmmmmm nnnnnn oooooo", 0);
+    EXPECT_TRUE(c.TymStringList->Canvas()->Font.Style.Empty());  // regular style
+    for (Integer ligne = 0; ligne < 3; ++ligne) {
+      Integer n = 0;
+      for (Integer y = haute.Rect.Top + ligne * hl; y < haute.Rect.Top + (ligne + 1) * hl; ++y)
+        for (Integer x = haute.Rect.Left; x < haute.Rect.Right; ++x)
+          if ((grand.Pixel(x, y) & 0xFF) < 0x80) ++n;
+      encres.push_back(n);
+    }
+  };
+  l.Peindre(*grand.Canvas(), Rect(0, 0, 200, 100));
+  ASSERT_EQ(encres.size(), 3u);
+  for (const Integer n : encres) EXPECT_GT(n, 0);
+
   // Painting outside a list's painting is refused, never a crash.
   TypeInfosCellule c;
   EXPECT_THROW(col->AfficherChaine(c, false, u"x", 0), Exception);

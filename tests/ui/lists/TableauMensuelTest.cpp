@@ -139,9 +139,11 @@ TEST(TTableauMensuel, DispositionEtSelection) {
   EXPECT_EQ(t.NombreColonnesNommees(), 8);
   EXPECT_EQ(t.NomColonne(1), u"Jours");
   EXPECT_EQ(ecran.Selections, 1);
-  // A click on Wednesday of the second week, on line 2: the event is selected.
+  // A press on Wednesday of the second week, on line 2 (through the list's mouse event): the
+  // event is selected.
   const TRect cellule = t.CellRect(3, 2);
-  t.Cliquer(cellule.Left + 30, cellule.Top + 14 + 15 + 3);
+  ASSERT_TRUE(static_cast<bool>(t.Liste()->OnMouseDown));
+  t.Liste()->OnMouseDown(t.Liste(), TMouseButton::mbLeft, TShiftState{}, cellule.Left + 30, cellule.Top + 14 + 15 + 3);
   EXPECT_EQ(t.ColonneSelectionnee(), 3);
   EXPECT_EQ(t.LigneSelectionnee(), 2);
   EXPECT_EQ(t.DateSelectionnee(), D(2024, 3, 6));
