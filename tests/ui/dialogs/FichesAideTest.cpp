@@ -16,7 +16,10 @@
 #include "../CaptureControle.h"
 #include "platform/rtl/FileUtils.h"
 #include "ui/controls/OvbsSkinCtrls.h"
+#include "foundation/core/DictionnaireExtensions.h"
 #include "ui/dialogs/ImplMonsieurFiche.h"
+#include "ui/dialogs/OvFormArrondie.h"
+#include "ui/dialogs/OvPanelTitre.h"
 #include "foundation/serialization/LecteurRTF.h"
 #include "ui/dialogs/OvCadreTraductionEditeur.h"
 #include "ui/dialogs/OvMessages.h"
@@ -271,6 +274,49 @@ TEST(MonsieurFiche, AfficherEtTitreDepuisLesRessources) {
   EXPECT_EQ(service->AfficherFiche(u"AideNotes"), TOvCustomBoiteDeDialogue::ModalResultBouton(OvBFermer));
   EXPECT_TRUE(vue);
   Ressources::DefinirModuleLangue(nullptr);
+}
+
+// A help-sheet service that records what it is asked.
+class TMonsieurFicheEssai : public TObjetInterfacable, public IMonsieurFiche {
+ public:
+  TMonsieurFicheEssai() : TObjetInterfacable(false) {}
+  Integer AfficherFiche(const String& AIdentifiant) override {
+    Affichees.push_back(AIdentifiant);
+    return 1;
+  }
+  void TitreFiche(const String& AIdentifiant, String& ATitre) override { ATitre = u"Titre de " + AIdentifiant; }
+  std::vector<String> Affichees;
+};
+
+TEST(MonsieurFiche, BandeauxEtBoutonAideDesDialogues) {
+  Possede<TOvCustomBoiteDeDialogue> boite(Construire<TOvCustomBoiteDeDialogue>(nullptr));
+  boite->SetAide(true);
+  boite->IdentifiantAide = u"AideNotes";
+  int evenements = 0;
+  boite->OnBoutonAideTitreClick = [&](TObject*) { ++evenements; };
+  Possede<TOvCustomFormArrondie> forme(Construire<TOvCustomFormArrondie>(nullptr));
+  // Without the service: no hint, the dialog's own event.
+  boite->PanelTitre()->SetIdentifiantAide(u"AideNotes");
+  EXPECT_EQ(boite->PanelTitre()->HintBoutonAide(), u"");
+  boite->PanelTitre()->OnAideClick(boite->PanelTitre());
+  EXPECT_EQ(evenements, 1);
+  // With it: the sheet's title as the hint, the sheet shown by the help button.
+  TMonsieurFicheEssai service;
+  TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, &service);
+  boite->PanelTitre()->SetIdentifiantAide(u"AideNotes");
+  EXPECT_EQ(boite->PanelTitre()->HintBoutonAide(), u"Titre de AideNotes");
+  forme->SetIdentifiantAide(u"Fiche");
+  EXPECT_EQ(forme->PanelTitre()->HintBoutonAide(), u"Titre de Fiche");
+  forme->SetIdentifiantAide(u"");
+  EXPECT_EQ(forme->PanelTitre()->HintBoutonAide(), u"");
+  boite->PanelTitre()->OnAideClick(boite->PanelTitre());
+  EXPECT_EQ(service.Affichees, (std::vector<String>{u"AideNotes"}));
+  EXPECT_EQ(evenements, 1);
+  boite->IdentifiantAide.clear();  // no identifier: the event again
+  boite->PanelTitre()->OnAideClick(boite->PanelTitre());
+  EXPECT_EQ(evenements, 2);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+  EXPECT_EQ(GetMonsieurFiche(), nullptr);
 }
 
 }  // namespace FichesAideTests
