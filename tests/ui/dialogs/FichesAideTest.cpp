@@ -231,6 +231,29 @@ TEST(OvTraductionEditeur, FicheLueDepuisSaFormeTexte) {
   EXPECT_EQ(aide->ClientHeight(), 200);
 }
 
+TEST(OvTraductionEditeur, DialogueOuCadrePlacesDansLeComposant) {
+  Possede<TOvTraductionEditeur> editeur(Construire<TOvTraductionEditeur>(nullptr));
+  EXPECT_FALSE(editeur->Detache());
+  ASSERT_NE(editeur->Dialogue(), nullptr);
+  EXPECT_EQ(editeur->Dialogue()->Widget()->parentWidget(), editeur->Widget());
+  EXPECT_TRUE(editeur->Dialogue()->Widget()->isVisibleTo(editeur->Widget()));
+  EXPECT_TRUE(editeur->Dialogue()->NonStocke);
+  // The page's size: the dialog's content takes it and the component the dialog's size.
+  editeur->SetHeader(TTextHeader{4500, 1500});
+  EXPECT_EQ(editeur->LargeurEditeur(), 300);
+  EXPECT_EQ(editeur->HauteurEditeur(), 100);
+  EXPECT_EQ(editeur->Width(), editeur->Dialogue()->Width());
+  editeur->SetLargeurEditeur(360);
+  EXPECT_EQ(editeur->LargeurEditeur(), 360);
+  EXPECT_EQ(editeur->Width(), editeur->Dialogue()->Width());
+  TEditeurPossible aide = editeur->Possibilite(TOvTypeEditeur::OvAide);
+  aide.FPossible = false;
+  editeur->SetPossibilite(TOvTypeEditeur::OvAide, aide);
+  ASSERT_NE(editeur->CadreEditeur(), nullptr);
+  EXPECT_EQ(editeur->CadreEditeur()->Parent(), editeur.get());
+  EXPECT_TRUE(editeur->CadreEditeur()->Visible());
+}
+
 TEST(OvMrFicheEditeur, TitreEditableEnConception) {
   Possede<TOvMrFicheEditeur> fiche(
       Construire<TOvMrFicheEditeur>(nullptr, TOvModeEditeur::OvMConception, nullptr, String()));
@@ -243,6 +266,18 @@ TEST(OvMrFicheEditeur, TitreEditableEnConception) {
   EXPECT_EQ(fiche->EditTitre(), nullptr);
   EXPECT_EQ(fiche->Caption(), u"Changé");
   EXPECT_TRUE(fiche->CadreEditeur()->Editeur()->isReadOnly());
+  EXPECT_EQ(fiche->CadreEditeur()->TypeEditeur(), TOvTypeEditeur::OvAide);
+  EXPECT_EQ(fiche->Boutons(), (TOvBDBoutons{OvBFermer}));
+  // A sheet file named at construction is loaded into the frame.
+  const fs::path d = Dossier("mr_fiche");
+  std::ofstream(d / "notes.rtf", std::ios::binary) << "{\\rtf1 Les notes\\par}";
+  OvSkinCadreEditeur::DefinirDossierFichiersRTF(CheminDepuisSysteme(d.string()));
+  Possede<TOvMrFicheEditeur> avecFichier(
+      Construire<TOvMrFicheEditeur>(nullptr, TOvModeEditeur::OvMVisualisation, nullptr, String(u"notes")));
+  OvSkinCadreEditeur::DefinirDossierFichiersRTF(String());
+  EXPECT_EQ(avecFichier->CadreEditeur()->FichierRTF(), u"notes");
+  EXPECT_EQ(avecFichier->CadreEditeur()->Editeur()->toPlainText(), QStringLiteral("Les notes"));
+  EXPECT_EQ(avecFichier->EditTitre(), nullptr);
 }
 
 TEST(MonsieurFiche, AfficherEtTitreDepuisLesRessources) {
