@@ -4,6 +4,7 @@
 #include "database/MajGlobalesTablesXiVerdane.h"
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
+#include "ui/dialogs/ImplMonsieurFiche.h"
 #include "ui/graphics/ImplGestionCacheImages.h"
 
 namespace ql {
@@ -19,6 +20,8 @@ void TApplicationVerdoBase::Initialiser() {
   const IPtr<IPersistanceParametresApplicatif> parametres(
       Construire<TPersistanceParametresApplicatif>(String(), recuperateur.get()));
   TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, parametres.get());
+  const IPtr<IMonsieurFiche> fiches(Construire<TMonsieurFiche>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, fiches.get());
   const IPtr<IGestionCacheImages> cache(Construire<TGestionCacheImages>());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionCacheImages::IID, cache.get());
 }
@@ -29,6 +32,7 @@ void TApplicationVerdoBase::Demarrer() {
 }
 
 void TApplicationVerdoBase::Terminer() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
   ListeNetBases::ObtenirListeNetBases().SetMajGlobalesTablesXi(nullptr);

@@ -68,6 +68,11 @@ int ValeurHexa(char c) {
 
 [[noreturn]] void Refuser(const String& AMessage) { throw ERTFInvalide(AMessage); }
 
+// Page measures are kept to what a page can hold (22 inches), so that no layout is asked for
+// margins or columns of thousands of pages.
+constexpr Integer MesureMax = 31680;
+Integer Mesure(Integer ATwips) { return std::clamp<Integer>(ATwips, -MesureMax, MesureMax); }
+
 class TLecteurRTF {
  public:
   explicit TLecteurRTF(std::string_view AOctets) : FSource(AOctets) {}
@@ -116,6 +121,8 @@ class TLecteurRTF {
       Refuser(u"Document RTF mal formé : accolade fermante sans accolade ouvrante (position " +
               IntToStr(static_cast<Integer>(FPosition)) + u").");
     if (FCourant.Destination == TDestination::TablePolices) TerminerPolice();
+    // A last paragraph without \par takes the properties of the document's own group.
+    if (FPile.size() == 1 && !FParagraphe.Segments.empty()) FinParagraphe();
     FCourant = FPile.back();
     FPile.pop_back();
     FSautUc = 0;
@@ -290,23 +297,23 @@ class TLecteurRTF {
     } else if (AMot == "qj") {
       p.Alignement = TAlignementRTF::Justifie;
     } else if (AMot == "li") {
-      p.RetraitGauche = AValeur;
+      p.RetraitGauche = Mesure(AValeur);
     } else if (AMot == "ri") {
-      p.RetraitDroit = AValeur;
+      p.RetraitDroit = Mesure(AValeur);
     } else if (AMot == "fi") {
-      p.RetraitPremiereLigne = AValeur;
+      p.RetraitPremiereLigne = Mesure(AValeur);
     } else if (AMot == "sb") {
-      p.EspaceAvant = AValeur;
+      p.EspaceAvant = Mesure(AValeur);
     } else if (AMot == "sa") {
-      p.EspaceApres = AValeur;
+      p.EspaceApres = Mesure(AValeur);
     } else if (AMot == "paperw") {
-      FDocument.LargeurPage = std::max<Integer>(0, AValeur);
+      FDocument.LargeurPage = std::clamp<Integer>(AValeur, 0, MesureMax);
     } else if (AMot == "paperh") {
-      FDocument.HauteurPage = std::max<Integer>(0, AValeur);
+      FDocument.HauteurPage = std::clamp<Integer>(AValeur, 0, MesureMax);
     } else if (AMot == "trowd") {
       FBords.clear();
     } else if (AMot == "cellx") {
-      if (FBords.size() < 64) FBords.push_back(AValeur);
+      if (FBords.size() < 64) FBords.push_back(std::clamp<Integer>(AValeur, 0, MesureMax));
     } else if (AMot == "intbl") {
       FCourant.DansTableau = true;
     } else if (AMot == "cell") {

@@ -24,6 +24,8 @@ namespace LecteurRTF {
 // Bounds the reader keeps to: beyond them the document is refused.
 inline constexpr std::size_t ProfondeurMax = 1000;  // nested groups
 inline constexpr int ChiffresMax = 10;              // digits of a control word's parameter
+// Font sizes are kept within 1 to 1638 points, indents, spacings, cell edges and page sizes within
+// 22 inches (31680 twips).
 
 // No colour given: the text takes the document's default colour.
 inline constexpr TColor CouleurAuto = 0x1FFFFFFF;

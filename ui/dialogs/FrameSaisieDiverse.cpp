@@ -375,58 +375,52 @@ bool SaisirValeurDiverse(TOvbsSkinData* ASkinData, void* AValeur, const String& 
   return cadre->LireValeur(AValeur);
 }
 
+namespace FrameSaisieDiverse {
+namespace {
+// The entry of a property value of one kind: the value read from the tree's value, the new value
+// built from the entry.
+template <typename T>
+bool SaisirPropriete(TOvbsSkinData* ASkinData, TProprietes::TypeValeurProp& AValeur, T AValeurInitiale,
+                     TypeSaisieDiverse AType, const String& ACaption, const TypeListeString& ANoms,
+                     TControle* AControleCentrage, TProprietes::TypeValeurProp (*AFaire)(T)) {
+  if (!SaisirValeurDiverse(ASkinData, &AValeurInitiale, ACaption, -1, ANoms, AType, AControleCentrage)) return false;
+  AValeur = AFaire(AValeurInitiale);
+  return true;
+}
+}  // namespace
+}  // namespace FrameSaisieDiverse
+
 bool SaisirValeurPropriete(TOvbsSkinData* ASkinData, TProprietes::TypeValeurProp& AValeur, const String& ACaption,
                            const TypeListeString& ANoms, TControle* AControleCentrage) {
   using T = TProprietes::TypeTypeProp;
   using V = TProprietes::TypeValeurProp;
+  using FrameSaisieDiverse::SaisirPropriete;
+  const auto chaine = [](String s) { return V::DepuisChaine(s); };
   switch (AValeur.TypeProp) {
-    case T::tvInteger: {
-      Integer v = AValeur.EnInteger();
-      if (!SaisirValeurDiverse(ASkinData, &v, ACaption, -1, ANoms, TypeSaisieDiverse::sdInteger, AControleCentrage))
-        return false;
-      AValeur = V::DepuisInteger(v);
-      return true;
-    }
-    case T::tvCardinal: {
-      Cardinal v = AValeur.EnCardinal();
-      if (!SaisirValeurDiverse(ASkinData, &v, ACaption, -1, ANoms, TypeSaisieDiverse::sdCardinal, AControleCentrage))
-        return false;
-      AValeur = V::DepuisCardinal(v);
-      return true;
-    }
-    case T::tvInt64: {
-      Int64 v = AValeur.EnInt64();
-      if (!SaisirValeurDiverse(ASkinData, &v, ACaption, -1, ANoms, TypeSaisieDiverse::sdInt64, AControleCentrage))
-        return false;
-      AValeur = V::DepuisInt64(v);
-      return true;
-    }
-    case T::tvExtended: {
-      Extended v = AValeur.VExtended;
-      if (!SaisirValeurDiverse(ASkinData, &v, ACaption, -1, ANoms, TypeSaisieDiverse::sdExtended, AControleCentrage))
-        return false;
-      AValeur = V::DepuisExtended(v);
-      return true;
-    }
-    case T::tvString: {
-      String v = AValeur.EnChaine();
-      if (!SaisirValeurDiverse(ASkinData, &v, ACaption, -1, ANoms, TypeSaisieDiverse::sdString, AControleCentrage))
-        return false;
-      AValeur = V::DepuisChaine(v);
-      return true;
-    }
+    case T::tvInteger:
+      return SaisirPropriete<Integer>(ASkinData, AValeur, AValeur.EnInteger(), TypeSaisieDiverse::sdInteger, ACaption,
+                                      ANoms, AControleCentrage, &V::DepuisInteger);
+    case T::tvCardinal:
+      return SaisirPropriete<Cardinal>(ASkinData, AValeur, AValeur.EnCardinal(), TypeSaisieDiverse::sdCardinal,
+                                       ACaption, ANoms, AControleCentrage, &V::DepuisCardinal);
+    case T::tvInt64:
+      return SaisirPropriete<Int64>(ASkinData, AValeur, AValeur.EnInt64(), TypeSaisieDiverse::sdInt64, ACaption, ANoms,
+                                    AControleCentrage, &V::DepuisInt64);
+    case T::tvExtended:
+      return SaisirPropriete<Extended>(ASkinData, AValeur, AValeur.VExtended, TypeSaisieDiverse::sdExtended, ACaption,
+                                       ANoms, AControleCentrage, &V::DepuisExtended);
+    case T::tvString:
+      return SaisirPropriete<String>(ASkinData, AValeur, AValeur.EnChaine(), TypeSaisieDiverse::sdString, ACaption,
+                                     ANoms, AControleCentrage, +chaine);
+    case T::tvTDateTime:
+      return SaisirPropriete<TDateTime>(ASkinData, AValeur, AValeur.VTDateTime, TypeSaisieDiverse::sdDate, ACaption,
+                                        ANoms, AControleCentrage, &V::DepuisTDateTime);
     case T::tvSet: {
+      // The 32 set bytes are written back into the value itself.
       TProprietes::TypeByteSet v = AValeur.VSet;
       if (!SaisirValeurDiverse(ASkinData, v.data(), ACaption, 32, ANoms, TypeSaisieDiverse::sdSet, AControleCentrage))
         return false;
       AValeur.VSet = v;
-      return true;
-    }
-    case T::tvTDateTime: {
-      TDateTime v = AValeur.VTDateTime;
-      if (!SaisirValeurDiverse(ASkinData, &v, ACaption, -1, ANoms, TypeSaisieDiverse::sdDate, AControleCentrage))
-        return false;
-      AValeur = V::DepuisTDateTime(v);
       return true;
     }
     case T::tvBoolean:

@@ -9,11 +9,14 @@
 namespace ql {
 
 struct IMonsieurFiche : virtual IInterface {
-  QL_INTERFACE(IMonsieurFiche, "{5B0F2C86-7E3A-4C55-9B1D-2A6E4F8C9D31}")
+  QL_INTERFACE(IMonsieurFiche, "{DA2A1438-2E27-402D-9781-EA0A61FE00FE}")
   // The modal result of the button that closed the sheet; 0 when there is none to show.
   virtual Integer AfficherFiche(const String& AIdentifiant) = 0;
   // The sheet's title, empty when it cannot be read.
   virtual void TitreFiche(const String& AIdentifiant, String& ATitre) = 0;
 };
+
+// The registered service, nil when none is.
+IPtr<IMonsieurFiche> GetMonsieurFiche();
 
 }  // namespace ql

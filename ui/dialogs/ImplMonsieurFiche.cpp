@@ -68,6 +68,8 @@ String LireTitre(StringView ATexte) {
 
 }  // namespace ImplMonsieurFiche
 
+IPtr<IMonsieurFiche> GetMonsieurFiche() { return TSingletonDictionnaireExtensions::Extension<IMonsieurFiche>(); }
+
 TMonsieurFiche::TMonsieurFiche() : TObjetInterfacable(true) {}
 
 Integer TMonsieurFiche::AfficherFiche(const String& AIdentifiant) {

@@ -11,6 +11,7 @@
 
 #include "platform/rtl/ChainesRessources.h"
 #include "ui/controls/OvPanelArrondi.h"
+#include "ui/dialogs/I_MonsieurFiche.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/dialogs/OvFormArrondie.h"
 #include "ui/dialogs/OvPanelTitre.h"
@@ -524,7 +525,13 @@ void TOvCustomBoiteDeDialogue::ClicFermerTitre() {
 }
 
 void TOvCustomBoiteDeDialogue::ClicAide() {
-  // No help-sheet service in this layer: the dialog's own event.
+  // The sheet of the dialog's help identifier, when the help-sheet service is there; else the
+  // dialog's own event.
+  const IPtr<IMonsieurFiche> service = GetMonsieurFiche();
+  if (Aide() && !IdentifiantAide.empty() && service) {
+    service->AfficherFiche(IdentifiantAide);
+    return;
+  }
   if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/dialogs/I_MonsieurFiche.h"
 #include "ui/dialogs/OvPanelTitre.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/vcl/Canvas.h"
@@ -329,8 +330,11 @@ void TOvCustomFormArrondie::BasculerMaximiser() {
 
 void TOvCustomFormArrondie::SetIdentifiantAide(StringView AValeur) {
   FIdentifiantAide = String(AValeur);
-  // No help-sheet service in this layer: no sheet title for the help button's hint.
-  if (FPanelTitre) FPanelTitre->SetHintBoutonAide(u"");
+  // The help button's hint is the sheet's title, when the help-sheet service is there.
+  String titre;
+  if (!FIdentifiantAide.empty())
+    if (const IPtr<IMonsieurFiche> service = GetMonsieurFiche()) service->TitreFiche(FIdentifiantAide, titre);
+  if (FPanelTitre) FPanelTitre->SetHintBoutonAide(titre);
 }
 
 String TOvCustomFormArrondie::Caption() const { return FPanelTitre ? FPanelTitre->Caption() : String(); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/dialogs/I_MonsieurFiche.h"
 #include "ui/vcl/Graphiques.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/vcl/PontQt.h"
@@ -245,8 +246,11 @@ TOvFlatBoutonImage* TOvCustomPanelTitre::GetObjetParNom(StringView ANom) const {
 
 void TOvCustomPanelTitre::SetIdentifiantAide(StringView AValeur) {
   FIdentifiantAide = String(AValeur);
-  // The help sheets' titles come from the help-sheet service, not registered in this layer.
-  SetHintBoutonAide(u"");
+  // The help button's hint is the sheet's title, when the help-sheet service is there.
+  String titre;
+  if (!FIdentifiantAide.empty())
+    if (const IPtr<IMonsieurFiche> service = GetMonsieurFiche()) service->TitreFiche(FIdentifiantAide, titre);
+  SetHintBoutonAide(titre);
 }
 
 void TOvCustomPanelTitre::SetHint(TBoutonTitre ABouton, StringView AValeur) {

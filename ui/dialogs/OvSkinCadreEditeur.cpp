@@ -357,8 +357,9 @@ TOvSkinCadreEditeur::TOvSkinCadreEditeur(TComposant* AOwner)
 
 TOvSkinCadreEditeur::~TOvSkinCadreEditeur() {
   if (Widget()) Widget()->removeEventFilter(FFiltre.get());
-  // The editor goes with the frame's widget: nothing it sends may reach the frame any more.
-  if (FEditeur) {
+  // The editor goes with the frame's widget: nothing it sends may reach the frame any more. A
+  // widget already freed with its parent's took the editor and its connections along.
+  if (Widget() && FEditeur) {
     QObject::disconnect(FEditeur->verticalScrollBar(), nullptr, FEditeur, nullptr);
     QObject::disconnect(FEditeur->horizontalScrollBar(), nullptr, FEditeur, nullptr);
     QObject::disconnect(FEditeur, nullptr, FEditeur, nullptr);

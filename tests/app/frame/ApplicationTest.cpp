@@ -28,6 +28,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
 #include "qt/EnvironnementQt.h"
+#include "ui/dialogs/I_MonsieurFiche.h"
 #include "ui/vcl/Application.h"
 #include "engine/tables/XiObj.h"
 #include "ui/lists/Fantome.h"
@@ -123,6 +124,7 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_TRUE(Enregistre<IInformationApplicationVD>());
   EXPECT_TRUE(Enregistre<ILocalisationPersistancePhoto>());
   EXPECT_TRUE(Enregistre<IPersistanceParametresApplicatif>());
+  EXPECT_TRUE(Enregistre<IMonsieurFiche>());
   EXPECT_TRUE(Enregistre<IGestionMenuContextuelListe>());
   EXPECT_EQ(bibliotheque.Title, u"Quillary ");
   EXPECT_EQ(ObjRegistre::RacineSession(), u"Software\\Orvalis\\Quillary\\21.0\\");
@@ -131,6 +133,7 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_FALSE(Enregistre<IInformationApplicationVD>());
   EXPECT_FALSE(Enregistre<ILocalisationPersistancePhoto>());
   EXPECT_FALSE(Enregistre<IPersistanceParametresApplicatif>());
+  EXPECT_FALSE(Enregistre<IMonsieurFiche>());
   EXPECT_FALSE(Enregistre<IGestionMenuContextuelListe>());
   EXPECT_EQ(ObjRegistre::LireValeurSession(u"FullSize").empty(), true);
   EXPECT_EQ(application->ProfondeurInitialisation(), 0);

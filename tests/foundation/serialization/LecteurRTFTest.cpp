@@ -141,6 +141,10 @@ TEST(LecteurRTF, DocumentsMalFormesRefusesClairement) {
   }
   // Large but sound values are kept to what a page shows.
   EXPECT_EQ(Lire("{\\rtf1 \\fs2000000000 x}").Blocs[0].Paragraphe.Segments[0].Format.DemiPoints, 3276);
+  const TDocumentRTF mesures = Lire("{\\rtf1\\paperw2000000000\\li-2000000000\\sa2000000000 x}");
+  EXPECT_EQ(mesures.LargeurPage, 31680);
+  EXPECT_EQ(mesures.Blocs[0].Paragraphe.RetraitGauche, -31680);
+  EXPECT_EQ(mesures.Blocs[0].Paragraphe.EspaceApres, 31680);
   // What follows the closing of the document is not read.
   EXPECT_EQ(Lire("{\\rtf1 x}}}garbage").Blocs[0].Paragraphe.Texte(), u"x");
 }

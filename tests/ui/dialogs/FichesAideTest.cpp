@@ -16,7 +16,10 @@
 #include "../CaptureControle.h"
 #include "platform/rtl/FileUtils.h"
 #include "ui/controls/OvbsSkinCtrls.h"
+#include "foundation/core/DictionnaireExtensions.h"
 #include "ui/dialogs/ImplMonsieurFiche.h"
+#include "ui/dialogs/OvFormArrondie.h"
+#include "ui/dialogs/OvPanelTitre.h"
 #include "foundation/serialization/LecteurRTF.h"
 #include "ui/dialogs/OvCadreTraductionEditeur.h"
 #include "ui/dialogs/OvMessages.h"
@@ -228,6 +231,29 @@ TEST(OvTraductionEditeur, FicheLueDepuisSaFormeTexte) {
   EXPECT_EQ(aide->ClientHeight(), 200);
 }
 
+TEST(OvTraductionEditeur, DialogueOuCadrePlacesDansLeComposant) {
+  Possede<TOvTraductionEditeur> editeur(Construire<TOvTraductionEditeur>(nullptr));
+  EXPECT_FALSE(editeur->Detache());
+  ASSERT_NE(editeur->Dialogue(), nullptr);
+  EXPECT_EQ(editeur->Dialogue()->Widget()->parentWidget(), editeur->Widget());
+  EXPECT_TRUE(editeur->Dialogue()->Widget()->isVisibleTo(editeur->Widget()));
+  EXPECT_TRUE(editeur->Dialogue()->NonStocke);
+  // The page's size: the dialog's content takes it and the component the dialog's size.
+  editeur->SetHeader(TTextHeader{4500, 1500});
+  EXPECT_EQ(editeur->LargeurEditeur(), 300);
+  EXPECT_EQ(editeur->HauteurEditeur(), 100);
+  EXPECT_EQ(editeur->Width(), editeur->Dialogue()->Width());
+  editeur->SetLargeurEditeur(360);
+  EXPECT_EQ(editeur->LargeurEditeur(), 360);
+  EXPECT_EQ(editeur->Width(), editeur->Dialogue()->Width());
+  TEditeurPossible aide = editeur->Possibilite(TOvTypeEditeur::OvAide);
+  aide.FPossible = false;
+  editeur->SetPossibilite(TOvTypeEditeur::OvAide, aide);
+  ASSERT_NE(editeur->CadreEditeur(), nullptr);
+  EXPECT_EQ(editeur->CadreEditeur()->Parent(), editeur.get());
+  EXPECT_TRUE(editeur->CadreEditeur()->Visible());
+}
+
 TEST(OvMrFicheEditeur, TitreEditableEnConception) {
   Possede<TOvMrFicheEditeur> fiche(
       Construire<TOvMrFicheEditeur>(nullptr, TOvModeEditeur::OvMConception, nullptr, String()));
@@ -240,6 +266,18 @@ TEST(OvMrFicheEditeur, TitreEditableEnConception) {
   EXPECT_EQ(fiche->EditTitre(), nullptr);
   EXPECT_EQ(fiche->Caption(), u"Changé");
   EXPECT_TRUE(fiche->CadreEditeur()->Editeur()->isReadOnly());
+  EXPECT_EQ(fiche->CadreEditeur()->TypeEditeur(), TOvTypeEditeur::OvAide);
+  EXPECT_EQ(fiche->Boutons(), (TOvBDBoutons{OvBFermer}));
+  // A sheet file named at construction is loaded into the frame.
+  const fs::path d = Dossier("mr_fiche");
+  std::ofstream(d / "notes.rtf", std::ios::binary) << "{\\rtf1 Les notes\\par}";
+  OvSkinCadreEditeur::DefinirDossierFichiersRTF(CheminDepuisSysteme(d.string()));
+  Possede<TOvMrFicheEditeur> avecFichier(
+      Construire<TOvMrFicheEditeur>(nullptr, TOvModeEditeur::OvMVisualisation, nullptr, String(u"notes")));
+  OvSkinCadreEditeur::DefinirDossierFichiersRTF(String());
+  EXPECT_EQ(avecFichier->CadreEditeur()->FichierRTF(), u"notes");
+  EXPECT_EQ(avecFichier->CadreEditeur()->Editeur()->toPlainText(), QStringLiteral("Les notes"));
+  EXPECT_EQ(avecFichier->EditTitre(), nullptr);
 }
 
 TEST(MonsieurFiche, AfficherEtTitreDepuisLesRessources) {
@@ -271,6 +309,49 @@ TEST(MonsieurFiche, AfficherEtTitreDepuisLesRessources) {
   EXPECT_EQ(service->AfficherFiche(u"AideNotes"), TOvCustomBoiteDeDialogue::ModalResultBouton(OvBFermer));
   EXPECT_TRUE(vue);
   Ressources::DefinirModuleLangue(nullptr);
+}
+
+// A help-sheet service that records what it is asked.
+class TMonsieurFicheEssai : public TObjetInterfacable, public IMonsieurFiche {
+ public:
+  TMonsieurFicheEssai() : TObjetInterfacable(false) {}
+  Integer AfficherFiche(const String& AIdentifiant) override {
+    Affichees.push_back(AIdentifiant);
+    return 1;
+  }
+  void TitreFiche(const String& AIdentifiant, String& ATitre) override { ATitre = u"Titre de " + AIdentifiant; }
+  std::vector<String> Affichees;
+};
+
+TEST(MonsieurFiche, BandeauxEtBoutonAideDesDialogues) {
+  Possede<TOvCustomBoiteDeDialogue> boite(Construire<TOvCustomBoiteDeDialogue>(nullptr));
+  boite->SetAide(true);
+  boite->IdentifiantAide = u"AideNotes";
+  int evenements = 0;
+  boite->OnBoutonAideTitreClick = [&](TObject*) { ++evenements; };
+  Possede<TOvCustomFormArrondie> forme(Construire<TOvCustomFormArrondie>(nullptr));
+  // Without the service: no hint, the dialog's own event.
+  boite->PanelTitre()->SetIdentifiantAide(u"AideNotes");
+  EXPECT_EQ(boite->PanelTitre()->HintBoutonAide(), u"");
+  boite->PanelTitre()->OnAideClick(boite->PanelTitre());
+  EXPECT_EQ(evenements, 1);
+  // With it: the sheet's title as the hint, the sheet shown by the help button.
+  TMonsieurFicheEssai service;
+  TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, &service);
+  boite->PanelTitre()->SetIdentifiantAide(u"AideNotes");
+  EXPECT_EQ(boite->PanelTitre()->HintBoutonAide(), u"Titre de AideNotes");
+  forme->SetIdentifiantAide(u"Fiche");
+  EXPECT_EQ(forme->PanelTitre()->HintBoutonAide(), u"Titre de Fiche");
+  forme->SetIdentifiantAide(u"");
+  EXPECT_EQ(forme->PanelTitre()->HintBoutonAide(), u"");
+  boite->PanelTitre()->OnAideClick(boite->PanelTitre());
+  EXPECT_EQ(service.Affichees, (std::vector<String>{u"AideNotes"}));
+  EXPECT_EQ(evenements, 1);
+  boite->IdentifiantAide.clear();  // no identifier: the event again
+  boite->PanelTitre()->OnAideClick(boite->PanelTitre());
+  EXPECT_EQ(evenements, 2);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+  EXPECT_EQ(GetMonsieurFiche(), nullptr);
 }
 
 }  // namespace FichesAideTests

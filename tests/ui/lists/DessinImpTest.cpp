@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -217,6 +218,73 @@ TEST(DessinImp, HachuresContinuesEtTraits) {
   TDessinImp::TracerTraitDeCouleur(c, 0, 9, 9, 9, clGreen, TPenStyle::psSolid);
   EXPECT_EQ(b.Pixel(4, 9), clGreen);
   EXPECT_EQ(c.Pen.Color, clBlack);
+}
+
+// Where the ink of a text lands, by alignment.
+TRect Encre(const TBitmap& b) {
+  TRect r{b.Width(), b.Height(), -1, -1};
+  for (Integer y = 0; y < b.Height(); ++y)
+    for (Integer x = 0; x < b.Width(); ++x)
+      if (b.Pixel(x, y) != clWhite) {
+        r.Left = std::min(r.Left, x);
+        r.Top = std::min(r.Top, y);
+        r.Right = std::max(r.Right, x + 1);
+        r.Bottom = std::max(r.Bottom, y + 1);
+      }
+  return r;
+}
+
+TEST(DessinImp, TexteAligneCoupeEtVertical) {
+  struct Cas {
+    TAlignment horizontal, vertical;
+    bool (*place)(const TRect& encre);
+  };
+  const Cas cas[] = {
+      {TAlignment::taLeftJustify, TAlignment::taLeftJustify, [](const TRect& e) { return e.Left < 10 && e.Top < 10; }},
+      {TAlignment::taRightJustify, TAlignment::taRightJustify,
+       [](const TRect& e) { return e.Right > 190 && e.Left > 100 && e.Bottom > 50; }},
+      {TAlignment::taCenter, TAlignment::taCenter,
+       [](const TRect& e) { return std::abs((e.Left + e.Right) / 2 - 100) <= 3 && e.Top > 15 && e.Bottom < 45; }},
+  };
+  for (const Cas& c : cas) {
+    TBitmap b;
+    b.SetSize(200, 60);
+    TCanvas& canvas = *b.Canvas();
+    TDessinImp::PeindreRect(canvas, Rect(0, 0, 200, 60), clWhite);
+    TDessinImp::EcrireTexte(canvas, Rect(0, 0, 200, 60), u"Moyenne", c.horizontal, c.vertical, false, u".");
+    EXPECT_TRUE(c.place(Encre(b))) << static_cast<int>(c.horizontal);
+    EXPECT_EQ(canvas.Brush.Style, TBrushStyle::bsSolid);  // the brush is given back
+  }
+  // Cut to the width: nothing beyond it.
+  TBitmap b;
+  b.SetSize(200, 30);
+  TCanvas& canvas = *b.Canvas();
+  TDessinImp::PeindreRect(canvas, Rect(0, 0, 200, 30), clWhite);
+  TDessinImp::EcrireTexte(canvas, Rect(0, 0, 60, 30), u"Moyenne générale du trimestre", TAlignment::taLeftJustify,
+                          TAlignment::taLeftJustify, true, u".");
+  EXPECT_LE(Encre(b).Right, 61);
+  // A vertical text: taller than wide, inside its column.
+  TBitmap v;
+  v.SetSize(40, 200);
+  TCanvas& cv = *v.Canvas();
+  TDessinImp::PeindreRect(cv, Rect(0, 0, 40, 200), clWhite);
+  TDessinImp::EcrireTexteVertical(cv, Rect(0, 0, 40, 200), u"Trimestre", TAlignment::taCenter, TAlignment::taCenter,
+                                  true, u".");
+  const TRect e = Encre(v);
+  EXPECT_GT(e.Height(), e.Width());
+  EXPECT_GE(e.Top, 0);
+  EXPECT_EQ(cv.Font.Orientation, 0);  // the font is given back
+  // Left and right texts: the font shrinks when both do not fit, and stays so.
+  TBitmap d;
+  d.SetSize(100, 20);
+  TCanvas& cd = *d.Canvas();
+  cd.Font.Size = 10;
+  TDessinImp::EcrireTextesDroiteEtGaucheAjustes(cd, Rect(0, 0, 100, 20), u"12,5", u"Mathématiques et sciences", 1,
+                                               TAlignment::taCenter);
+  EXPECT_LT(cd.Font.Size, 10);
+  cd.Font.Size = 10;
+  TDessinImp::EcrireTextesDroiteEtGaucheAjustes(cd, Rect(0, 0, 400, 20), u"12,5", u"Maths", 1, TAlignment::taCenter);
+  EXPECT_EQ(cd.Font.Size, 10);
 }
 
 TEST(DessinImp, ImageEnNiveauxDeGris) {
