@@ -415,13 +415,15 @@ void TNetXi::LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
 
 namespace NetXi {
 namespace {
-// One record of a load read ahead: where it began, its errors so far and, when it is to be
-// created, its place in the load.
+// One record of a load read ahead that has something to report (errors so far, or a content
+// to hand to AbandonnerArticle): where it began, its place in the load when it is to be
+// created, and how many records to create came before it. The others need no entry.
 struct TArticleLu {
   IPtr<IErreur> Erreur;
   Int64 Position = 0;
   Integer Indice = -1;         // in the load, when it is to be created
   void* Abandonne = nullptr;   // the content to hand to AbandonnerArticle, in file order
+  std::size_t Avant = 0;
 };
 
 // Contents of the table's record type, built empty, destroyed with the block.
@@ -431,9 +433,9 @@ class TBlocContenus {
       : FDescripteur(descripteur),
         FPas((std::size_t(descripteur.TailleContenu) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
              alignof(std::max_align_t)),
-        FOctets(std::make_unique<std::max_align_t[]>(
-            std::max<std::size_t>(1, (FPas * std::size_t(nombre) + sizeof(std::max_align_t) - 1) /
-                                         sizeof(std::max_align_t)))) {}
+        // Left uninitialised: each content is built empty before it is used.
+        FOctets(new std::max_align_t[std::max<std::size_t>(
+            1, (FPas * std::size_t(nombre) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t))]) {}
   ~TBlocContenus() {
     for (Integer i = 0; i < FConstruits; ++i) FDescripteur.Finaliser(Adresse(i), false);
   }
@@ -463,45 +465,71 @@ void TNetXi::LireContenuEnBloc(IFormatter* formateur, IPtr<IErreur>& erreur, con
   NetXi::TBlocContenus contenus(table->Descripteur(), nombre);
   // The stored forms, for the step after each creation: raw bytes only.
   const std::size_t tailleStockee = std::size_t(GetSerialisateur()->GetTaille());
-  std::vector<Byte> stockes(tailleStockee * std::size_t(nombre));
-  std::vector<NetXi::TArticleLu> lus;
-  lus.reserve(std::size_t(nombre));
+  // Left uninitialised: a record's stored form is copied in before it is read.
+  const std::unique_ptr<Byte[]> stockes(new Byte[std::max<std::size_t>(1, tailleStockee * std::size_t(nombre))]);
+  std::vector<NetXi::TArticleLu> remarquables;
   std::vector<const void*> aCreer;
   aCreer.reserve(std::size_t(nombre));
+  std::vector<Int64> positions;  // of the records to create
+  positions.reserve(std::size_t(nombre));
   // The records read so far are created, and their errors collected in file order, also when
   // the stream fails half-way (as one by one, the records before a failure stay).
   const auto terminer = [&] {
     Cardinal premier = 0;
     const bool enBloc = table->CreerEnBloc(aCreer, premier);
-    for (NetXi::TArticleLu& lu : lus) {
-      if (lu.Abandonne) AbandonnerArticle(lu.Abandonne);
-      if (lu.Indice >= 0) {
-        const std::size_t k = std::size_t(lu.Indice);
-        void* article = const_cast<void*>(aCreer[k]);
-        CreerArticleLu(article, stockes.data() + k * tailleStockee, lu.Position,
-                       enBloc ? premier + Cardinal(k) : 0, lu.Erreur);
+    const auto signaler = [&](const IPtr<IErreur>& e) {
+      if (e) AjouterErreurAuResultat(e.get(), erreur, entete);
+    };
+    std::size_t x = 0;
+    for (std::size_t k = 0; k <= aCreer.size(); ++k) {
+      // The records not created that were read before this one.
+      for (; x < remarquables.size() && remarquables[x].Avant == k && remarquables[x].Indice < 0; ++x) {
+        if (remarquables[x].Abandonne) AbandonnerArticle(remarquables[x].Abandonne);
+        signaler(remarquables[x].Erreur);
       }
-      if (lu.Erreur) AjouterErreurAuResultat(lu.Erreur.get(), erreur, entete);
+      if (k == aCreer.size()) break;
+      IPtr<IErreur> sansErreur;
+      const bool note = x < remarquables.size() && remarquables[x].Indice == Integer(k);
+      IPtr<IErreur>& e = note ? remarquables[x].Erreur : sansErreur;
+      CreerArticleLu(const_cast<void*>(aCreer[k]), stockes.get() + k * tailleStockee, positions[k],
+                     enBloc ? premier + Cardinal(k) : 0, e);
+      signaler(e);
+      if (note) ++x;
     }
+  };
+  // Records of raw runs in the memory stream are taken straight from its bytes, the stream's
+  // position kept in a cursor and given back to it once the records are read or one fails.
+  const bool enMemoire = FMemoireBrute && formateur->GetFlux() == FMemoireBrute && !GetOptions().ArticlesBruts;
+  Int64 curseur = enMemoire ? FMemoireBrute->GetPosition() : 0;
+  const Int64 fin = enMemoire ? FMemoireBrute->GetSize() : 0;
+  const auto rendrePosition = [&] {
+    if (enMemoire) FMemoireBrute->SetPosition(curseur);
   };
   Integer i = 0;
   try {
     for (; i < nombre; ++i) {
-      NetXi::TArticleLu& lu = lus.emplace_back();
       void* article = contenus.Suivant();
-      const NetXi::TypeDecodage d = DecoderUnArticle(formateur, article, lu.Position, lu.Erreur);
-      if (d == NetXi::TypeDecodage::Abandonner) lu.Abandonne = article;
-      if (d != NetXi::TypeDecodage::Creer) continue;
-      lu.Indice = Integer(aCreer.size());
-      std::memcpy(stockes.data() + aCreer.size() * tailleStockee, GetTampon()->GetAdresseValeur(), tailleStockee);
+      Int64 position = curseur;
+      IPtr<IErreur> erreurLue;
+      const NetXi::TypeDecodage d = enMemoire ? DecoderEnMemoire(formateur, curseur, fin, article, erreurLue)
+                                              : DecoderUnArticle(formateur, article, position, erreurLue);
+      const bool creer = d == NetXi::TypeDecodage::Creer;
+      const bool abandon = d == NetXi::TypeDecodage::Abandonner;
+      // The failing record itself reports nothing, as one by one: it never gets here.
+      if (erreurLue || abandon)
+        remarquables.push_back({std::move(erreurLue), position, creer ? Integer(aCreer.size()) : -1,
+                                abandon ? article : nullptr, aCreer.size()});
+      if (!creer) continue;
+      std::memcpy(stockes.get() + aCreer.size() * tailleStockee, GetTampon()->GetAdresseValeur(), tailleStockee);
       aCreer.push_back(article);
+      positions.push_back(position);
     }
   } catch (...) {
-    // The failing record itself reports nothing, as one by one.
-    lus.resize(std::min(lus.size(), std::size_t(i)));
+    rendrePosition();
     terminer();
     throw;
   }
+  rendrePosition();
   terminer();
 }
 
@@ -560,6 +588,49 @@ NetXi::TypeDecodage TNetXi::DecoderUnArticle(IFormatter* formateur, void* articl
   }
 
   LireArticleFichier(formateur, GetTampon());
+  return ConvertirArticleLu(article, erreur);
+}
+
+NetXi::TypeDecodage TNetXi::DecoderEnMemoire(IFormatter* formateur, Int64& curseur, Int64 fin, void* article,
+                                             IPtr<IErreur>& erreur) {
+  using NetXi::TypeDecodage;
+  const bool marqueurs = GetOptions().MarqueursArticles;
+  const Int64 taille = GetTailleTronconsBruts() + (marqueurs ? Int64(sizeof(Cardinal)) : 0);
+  if (fin - curseur < taille) {
+    // Short of bytes: the generic path reports it as it always does.
+    FMemoireBrute->SetPosition(curseur);
+    Int64 position = 0;
+    const TypeDecodage d = DecoderUnArticle(formateur, article, position, erreur);
+    curseur = FMemoireBrute->GetPosition();
+    return d;
+  }
+  erreur = nullptr;
+  const Byte* o = FMemoireBrute->Memory() + curseur;
+  if (marqueurs) {
+    const Cardinal marqueur = PrendreLE<Cardinal>(o);
+    o += sizeof(Cardinal);
+    curseur += Int64(sizeof(Cardinal));
+    if (marqueur != NetXi::MarqueurArticleEcrit && marqueur != NetXi::MarqueurArticleNonEcrit) {
+      FMemoireBrute->SetPosition(curseur);
+      LeverAvecMessage<EExceptionLectureFichier>(
+          Format(u"%s - Canary article non vérifié (décalage ?)", {GetNom()}));
+    }
+    if (marqueur == NetXi::MarqueurArticleNonEcrit) {
+      erreur = NouvelleErreurNetXi(Format(u"%s - Article non écrit", {GetNom()}));
+      return TypeDecodage::Rien;
+    }
+  }
+  auto* tampon = static_cast<Byte*>(GetTampon()->GetAdresseValeur());
+  for (const TypeTronconOctets& t : GetTronconsBruts()) {
+    std::memcpy(tampon + t.Position, o, std::size_t(t.Taille));
+    o += t.Taille;
+  }
+  curseur += GetTailleTronconsBruts();
+  return ConvertirArticleLu(article, erreur);
+}
+
+NetXi::TypeDecodage TNetXi::ConvertirArticleLu(void* article, IPtr<IErreur>& erreur) {
+  using NetXi::TypeDecodage;
   if (EstArticleVide(GetTampon())) return TypeDecodage::Rien;
   if (!FTable || !article) return TypeDecodage::Rien;
 

@@ -211,6 +211,14 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // Marker and stored record read, converted into `article` (nil: read and dropped): whether the
   // record is to be created or handed to AbandonnerArticle. `position`: where it began.
   NetXi::TypeDecodage DecoderUnArticle(IFormatter* formateur, void* article, Int64& position, IPtr<IErreur>& erreur);
+  // The same for the reading in memory in progress: the record taken from the memory stream's
+  // bytes at `curseur` (moved past it; `fin`: the stream's size), the stream's position left
+  // where it was unless the generic path is needed (a record cut short) or the read fails.
+  NetXi::TypeDecodage DecoderEnMemoire(IFormatter* formateur, Int64& curseur, Int64 fin, void* article,
+                                       IPtr<IErreur>& erreur);
+  // The stored record in the buffer converted into `article` (nil: dropped): whether it is to be
+  // created or handed to AbandonnerArticle.
+  NetXi::TypeDecodage ConvertirArticleLu(void* article, IPtr<IErreur>& erreur);
   // A record read is created (numero 0) or was created with that number: the steps after it, or
   // the refusal reported.
   void CreerArticleLu(void* article, const void* stocke, Int64 position, Cardinal numero, IPtr<IErreur>& erreur);

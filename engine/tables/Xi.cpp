@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "foundation/containers/MergeSort.h"
@@ -28,39 +29,81 @@ struct TypeCleTri {
   Byte Octet(std::size_t o) const { return Byte(Mots[N - 1 - o / 4] >> (8 * (o % 4))); }
 };
 
-// Stable byte-wise sort, least significant byte first, from byte ADepuis on (the bytes below
-// are already in order within equal upper bytes). Bytes equal in every key are neither counted
-// nor moved.
+// The keys of a sort, left uninitialised when made: every key is written before it is read (a
+// zero fill of two arrays of keys was a tenth of a base's opening).
 template <std::size_t N>
-void TrierParOctets(std::vector<TypeCleTri<N>>& ACles, std::size_t ADepuis) {
+using TTableauClesTri = std::unique_ptr<TypeCleTri<N>[]>;
+
+// Counting passes pay off from a few hundred keys; below, a comparison sort.
+constexpr std::size_t SeuilTriParOctets = 256;
+
+// Stable byte-wise sort of the n keys at ACles, least significant byte first, from byte ADepuis
+// on (the bytes below are already in order within equal upper bytes), ATampon (room for n keys)
+// taking the other side of each pass. Bytes equal in every key are neither counted nor moved.
+// Answers which of the two holds the sorted keys.
+template <std::size_t N>
+TypeCleTri<N>* TrierParOctets(TypeCleTri<N>* ACles, TypeCleTri<N>* ATampon, std::size_t n, std::size_t ADepuis) {
   constexpr std::size_t NbOctets = 4 * N;
-  const std::size_t n = ACles.size();
   // The bits that differ somewhere: where all of a byte's bits agree, the byte sorts nothing.
   Cardinal ou[N] = {}, et[N];
   std::fill(et, et + N, ~Cardinal(0));
-  for (const TypeCleTri<N>& c : ACles)
+  for (std::size_t i = 0; i < n; ++i)
     for (std::size_t m = 0; m < N; ++m) {
-      ou[m] |= c.Mots[m];
-      et[m] &= c.Mots[m];
+      ou[m] |= ACles[i].Mots[m];
+      et[m] &= ACles[i].Mots[m];
     }
   std::vector<std::size_t> octets;
   for (std::size_t o = ADepuis; o < NbOctets; ++o) {
     const std::size_t m = N - 1 - o / 4;
     if (Byte((ou[m] ^ et[m]) >> (8 * (o % 4))) != 0) octets.push_back(o);
   }
-  if (octets.empty()) return;
+  if (octets.empty()) return ACles;
   std::vector<Cardinal> comptes(octets.size() * 256, 0);
-  for (const TypeCleTri<N>& c : ACles)
-    for (std::size_t k = 0; k < octets.size(); ++k) ++comptes[k * 256 + c.Octet(octets[k])];
-  std::vector<TypeCleTri<N>> tampon(n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t k = 0; k < octets.size(); ++k) ++comptes[k * 256 + ACles[i].Octet(octets[k])];
   for (std::size_t k = 0; k < octets.size(); ++k) {
     const std::size_t o = octets[k];
     Cardinal* h = &comptes[k * 256];
     Cardinal somme = 0;
     for (std::size_t b = 0; b < 256; ++b) somme += std::exchange(h[b], somme);
-    for (const TypeCleTri<N>& c : ACles) tampon[h[c.Octet(o)]++] = c;
-    ACles.swap(tampon);
+    for (std::size_t i = 0; i < n; ++i) ATampon[h[ACles[i].Octet(o)]++] = ACles[i];
+    std::swap(ACles, ATampon);
   }
+  return ACles;
+}
+
+// Sorts the n keys at ACles (n keys and more of room at ATampon), the bytes below ADepuis in
+// order as TrierParOctets says; answers where the sorted keys are. Keys whose first word is
+// already in order (records loaded in the order of their first key field: an assignment's grades
+// one assignment after another) are sorted one run of equal first words at a time, each run in
+// the cache, instead of whole passes over every key. Every key ends with a distinct number: any
+// correct sort gives the one order.
+template <std::size_t N>
+const TypeCleTri<N>* TrierCles(TypeCleTri<N>* ACles, TypeCleTri<N>* ATampon, std::size_t n, std::size_t ADepuis) {
+  if (n < SeuilTriParOctets) {
+    std::sort(ACles, ACles + n);
+    return ACles;
+  }
+  std::size_t series = 1;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (ACles[i].Mots[0] < ACles[i - 1].Mots[0]) return TrierParOctets(ACles, ATampon, n, ADepuis);
+    if (ACles[i].Mots[0] != ACles[i - 1].Mots[0]) ++series;
+  }
+  if (series == 1) return TrierParOctets(ACles, ATampon, n, ADepuis);
+  for (std::size_t debut = 0; debut < n;) {
+    std::size_t fin = debut + 1;
+    while (fin < n && ACles[fin].Mots[0] == ACles[debut].Mots[0]) ++fin;
+    TypeCleTri<N>* serie = ACles + debut;
+    const std::size_t m = fin - debut;
+    if (m < SeuilTriParOctets) {
+      std::sort(serie, serie + m);
+    } else {
+      const TypeCleTri<N>* triee = TrierParOctets(serie, ATampon, m, ADepuis);
+      if (triee != serie) std::copy(triee, triee + m, serie);
+    }
+    debut = fin;
+  }
+  return ACles;
 }
 
 bool MemesMots(const Cardinal* A, const Cardinal* B, std::size_t ANombre) {
@@ -76,25 +119,28 @@ bool MemesMots(const Cardinal* A, const Cardinal* B, std::size_t ANombre) {
 template <std::size_t N, typename Remplir, typename Unique>
 bool TrierParCles(std::vector<Cardinal>& ANumeros, Remplir&& ARemplir, std::size_t AMotsCle,
                   const Unique* AUnique) {
-  std::vector<TypeCleTri<N>> cles(ANumeros.size());  // zeros: unused words stay equal
-  for (std::size_t i = 0; i < ANumeros.size(); ++i) {
-    ARemplir(ANumeros[i], cles[i].Mots);
-    cles[i].Mots[N - 1] = ANumeros[i];
+  const std::size_t n = ANumeros.size();
+  TTableauClesTri<N> cles(new TypeCleTri<N>[n]);
+  for (std::size_t i = 0; i < n; ++i) {
+    TypeCleTri<N>& c = cles[i];
+    std::fill(c.Mots, c.Mots + N - 1, Cardinal(0));  // unused words stay equal
+    ARemplir(ANumeros[i], c.Mots);
+    c.Mots[N - 1] = ANumeros[i];
   }
   // Numbers already in key order (a load in key order, identifiers for one) stay as they are.
-  if (!std::is_sorted(cles.begin(), cles.end())) {
-    // Counting passes pay off from a few hundred keys. Numbers given in ascending order stay so
-    // among equal keys through a stable sort: their bytes need no pass.
-    if (cles.size() < 256)
-      std::sort(cles.begin(), cles.end());
-    else
-      TrierParOctets(cles, std::is_sorted(ANumeros.begin(), ANumeros.end()) ? 4 : 0);
-    for (std::size_t i = 0; i < cles.size(); ++i) ANumeros[i] = cles[i].Mots[N - 1];
+  const TypeCleTri<N>* triees = cles.get();
+  TTableauClesTri<N> tampon;
+  if (!std::is_sorted(cles.get(), cles.get() + n)) {
+    // Numbers given in ascending order stay so among equal keys through a stable sort: their
+    // bytes need no pass.
+    if (n >= SeuilTriParOctets) tampon.reset(new TypeCleTri<N>[n]);
+    triees = TrierCles(cles.get(), tampon.get(), n, std::is_sorted(ANumeros.begin(), ANumeros.end()) ? 4 : 0);
+    for (std::size_t i = 0; i < n; ++i) ANumeros[i] = triees[i].Mots[N - 1];
   }
   if (AUnique)
-    for (std::size_t i = 1; i < cles.size(); ++i)
-      if (MemesMots(cles[i].Mots, cles[i - 1].Mots, AMotsCle) &&
-          ((*AUnique)(cles[i].Mots) || (*AUnique)(cles[i - 1].Mots)))
+    for (std::size_t i = 1; i < n; ++i)
+      if (MemesMots(triees[i].Mots, triees[i - 1].Mots, AMotsCle) &&
+          ((*AUnique)(triees[i].Mots) || (*AUnique)(triees[i - 1].Mots)))
         return false;
   return true;
 }
@@ -432,6 +478,7 @@ bool TIndexComparaison_::TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVer
   };
   const auto* verifier = AVerifierUnicite ? &unique : nullptr;
   if (FClesEntieres && mots <= 2) return TrierParCles<2>(ANumeros, remplir, parties, verifier);
+  if (FClesEntieres && mots <= 3) return TrierParCles<3>(ANumeros, remplir, parties, verifier);
   if (FClesEntieres && mots <= 4) return TrierParCles<4>(ANumeros, remplir, parties, verifier);
   TMergeSort<Cardinal>::Sort(ANumeros.data(), Integer(ANumeros.size()) - 1,
                              [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });

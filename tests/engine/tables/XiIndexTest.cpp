@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <utility>
 
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiTestTypes.h"
@@ -264,6 +267,76 @@ TEST(XiIndex, ChargementEnBlocCommeUnParUnOuRien) {
       enBloc->AnnulerTransaction();
       EXPECT_EQ(Etat(*enBloc), avant);
       EXPECT_EQ(Numeros(libelle), Numeros(libelle1));
+    }
+  }
+}
+
+// Keys whose first field comes in order are sorted one run of equal first fields at a time: the
+// load leaves what creations one by one leave, with long runs and short ones, signed values,
+// a descending part, the first field out of order, and a duplicate inside a run still refused.
+TEST(XiIndex, ChargementEnBlocParSeriesDuPremierChamp) {
+  struct Cas {
+    const char* Nom;
+    std::vector<Integer> TaillesSeries;
+    bool ParentsEnOrdre;
+    Integer Doublon;  // this record takes the key of the next one
+    // The values of a run: i * Pas + Decalage, shuffled (four varying bytes by default, three, an
+    // odd count of passes, with a step of 240 from 0).
+    Integer Pas = 37;
+    Integer Decalage = -5000;
+  };
+  const Cas cas[] = {
+      {"long runs in order", {300, 700, 260}, true, -1},
+      {"long runs, three varying bytes", {300, 400}, true, -1, 240, 0},
+      {"short runs in order", {40, 100, 90, 30}, true, -1},
+      {"runs of one record beside a long one", {1, 500, 3}, true, -1},
+      {"first field out of order", {300, 300}, false, -1},
+      {"duplicate inside a long run", {300, 400}, true, 350},
+      {"duplicate inside a short run", {200, 100}, true, 250},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<TypeArticleTest> contenus;
+    std::mt19937 alea(5);
+    for (std::size_t p = 0; p < c.TaillesSeries.size(); ++p) {
+      std::vector<Integer> valeurs(std::size_t(c.TaillesSeries[p]));
+      for (std::size_t i = 0; i < valeurs.size(); ++i) valeurs[i] = Integer(i) * c.Pas + c.Decalage;
+      std::shuffle(valeurs.begin(), valeurs.end(), alea);
+      for (Integer v : valeurs) {
+        TypeArticleTest a = ArticleTest(u"", v);
+        a.NumeroParent = Cardinal(p + 1);
+        contenus.push_back(a);
+      }
+    }
+    if (!c.ParentsEnOrdre)
+      for (std::size_t i = 0; i < contenus.size(); i += 2) contenus[i].NumeroParent += 7;
+    if (c.Doublon >= 0) contenus[std::size_t(c.Doublon)].Valeur = contenus[std::size_t(c.Doublon) + 1].Valeur;
+
+    Possede<TXiMixte> enBloc(Construire<TXiMixte>()), unParUn(Construire<TXiMixte>());
+    auto* cle = enBloc->DeclarerIndex(true, {u"NumeroParent", u"Valeur"});
+    auto* descendante = enBloc->DeclarerIndex(false, {u"NumeroParent", u"!Valeur"});
+    auto* cle1 = unParUn->DeclarerIndex(true, {u"NumeroParent", u"Valeur"});
+    auto* descendante1 = unParUn->DeclarerIndex(false, {u"NumeroParent", u"!Valeur"});
+    std::vector<const void*> pointeurs;
+    for (const TypeArticleTest& a : contenus) {
+      pointeurs.push_back(&a);
+      unParUn->Creer(a);
+    }
+    Cardinal premier = 0;
+    ASSERT_EQ(enBloc->CreerEnBloc(pointeurs, premier), c.Doublon < 0);
+    if (c.Doublon >= 0) {
+      EXPECT_EQ(enBloc->NombreArticles(), 0);
+      continue;
+    }
+    EXPECT_EQ(Numeros(cle), Numeros(cle1));
+    EXPECT_EQ(Numeros(descendante), Numeros(descendante1));
+    // The order is the keys' order, whatever the one-by-one side does.
+    const std::vector<Cardinal> liste = Numeros(cle);
+    ASSERT_EQ(liste.size(), contenus.size());
+    for (std::size_t i = 1; i < liste.size(); ++i) {
+      const TypeArticleTest& a = contenus[liste[i - 1] - 1];
+      const TypeArticleTest& b = contenus[liste[i] - 1];
+      ASSERT_LT(std::make_pair(a.NumeroParent, a.Valeur), std::make_pair(b.NumeroParent, b.Valeur)) << i;
     }
   }
 }
