@@ -26,7 +26,7 @@
 #include "engine/base/NetXiKel.h"
 #include "engine/formats/NetBaseClientServeurVER.h"
 #include "engine/formats/VerFormattersVerdane.h"
-#include "engine/tables/BaseXiVer.h"
+#include "database/BaseXiVer.h"
 #include "foundation/core/I_TransactionBase.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/values/Resultat.h"

@@ -22,7 +22,7 @@
 #include "engine/formats/NetFichierParametresVER.h"
 #include "engine/formats/VerFormattersVerdane.h"
 #include "engine/formats/VerImplNetBaseQuillary.h"
-#include "engine/tables/BaseXiVer.h"
+#include "database/BaseXiVer.h"
 #include "foundation/values/Resultat.h"
 #include "tables/ParametresKel_Annee.h"
 #include "tables/ParametresKel_Contact.h"
