@@ -201,20 +201,10 @@ inline std::string ChargeMachine() {
 
 namespace bench {
 
-// The machine's load averages (1, 5 and 15 minutes), printed beside the figures: the machines
-// are shared, and a figure means little without the load it was taken under.
-inline std::string ChargeMachine() {
-  double charge[3] = {0, 0, 0};
-  if (::getloadavg(charge, 3) != 3) return "load: unknown";
-  char texte[64];
-  std::snprintf(texte, sizeof texte, "load: %.2f %.2f %.2f", charge[0], charge[1], charge[2]);
-  return texte;
-}
-
 // Comparer, then the load the line was measured under.
 inline void ComparerAvecCharge(const std::vector<Ligne>& lignes, int repetitions, std::FILE* sortie = stdout) {
   Comparer(lignes, repetitions, sortie);
-  std::fprintf(sortie, "(%s)\n", ChargeMachine().c_str());
+  std::fprintf(sortie, "(load: %s)\n", ChargeMachine().c_str());
   std::fflush(sortie);
 }
 
