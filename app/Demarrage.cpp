@@ -3,7 +3,7 @@
 #include "app/frame/ApplicationOrvane.h"
 #include "app/frame/ObjRegistre.h"
 #include "app/frame/ServiceNTOrvane.h"
-#include "engine/Demarrage.h"
+#include "database/Demarrage.h"
 #include "app/infra/HooksTraduction.h"
 #include "platform/rtl/Units.h"
 #include "ui/Demarrage.h"
@@ -11,7 +11,7 @@
 namespace ql::app {
 
 void DeclarerUnites() {
-  ql::engine::DeclarerUnites();
+  ql::database::DeclarerUnites();
   ql::ui::DeclarerUnites();
   DeclarerUnite({"ApplicationOrvane", nullptr, &ApplicationOrvane::Finaliser});
   DeclarerUnite({"HooksTraduction", &HooksTraduction::Initialiser, &HooksTraduction::Finaliser});

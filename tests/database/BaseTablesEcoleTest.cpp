@@ -14,6 +14,8 @@
 #include "database/ParametresKel_Site.h"
 #include "database/ParametresKel_TachesAuto.h"
 #include "engine/base/ListeNetBases.h"
+#include "engine/base/NetBaseVer.h"
+#include "platform/rtl/Exception.h"
 #include "engine/tables/XiCS.h"
 #include "tables/ParametresKel_Grille.h"
 #include "tables/TableKel_ActeMedical.h"
@@ -893,6 +895,19 @@ TEST(BasesOuvertes, LaBaseCouranteEtLesBasesParNumero) {
   ListeNetBases::ChangerBaseCourante(0);
   maj->MettreAJour(2, nullptr);
   EXPECT_EQ(GetBaseDIndice(2), nullptr);
+}
+
+// The product's base object takes only a school base's tables object, which it recognises
+// through the class chain (the engine cannot see the class).
+TEST(BasesOuvertes, LObjetBaseDuProduitNePrendQueLesTablesDUneBaseScolaire) {
+  Possede<TBaseXiVer> ecole(Construire<TBaseXiVer>(0));
+  Possede<TBaseXiAutre> autre(Construire<TBaseXiAutre>());
+  Possede<TNetBaseVer> base(Construire<TNetBaseVer>(0, nullptr, nullptr, nullptr, nullptr, 0, ecole.get()));
+  EXPECT_EQ(base->GetBaseXiVer(), static_cast<TBaseXi*>(ecole.get()));
+  EXPECT_THROW(base->SetBaseXi(autre.get()), EInvalidCast);
+  EXPECT_EQ(base->GetBaseXiVer(), static_cast<TBaseXi*>(ecole.get()));
+  EXPECT_THROW(Construire<TNetBaseVer>(0, nullptr, nullptr, nullptr, nullptr, 0, autre.get()), EInvalidCast);
+  base.reset();
 }
 
 }  // namespace BaseTablesEcoleTest

@@ -11,6 +11,9 @@
 #include "app/display/ImplMoteurAffichageParametre.h"
 #include "app/display/I_ProprietesAffichage.h"
 #include "app/frame/ApplicationQuillary.h"
+#include "database/BaseXiVer.h"
+#include "engine/base/ListeNetBases.h"
+#include "engine/base/NetBase.h"
 #include "app/frame/CmdLine.h"
 #include "app/frame/ServiceNTOrvane.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
@@ -175,6 +178,34 @@ TEST_F(ChaineApplication, CurseursEtTestArticleInexistantLeTempsDeLApplication) 
   EXPECT_FALSE(Curseurs::Existe(indice));
   EXPECT_EQ(testInstalle(), nullptr);
   Ressources::DefinirModuleProgramme(nullptr);
+}
+
+// Makes a school base's tables object and a bare base object for a number.
+class TInstanciateurEcoleEssai : public TObjetInterfacable, public virtual IInstanciateurBase {
+ public:
+  TInstanciateurEcoleEssai() : TObjetInterfacable(true) {}
+  void Instancier(Integer numeroBase, TBaseXi*& tables, TNetBase*& base) override {
+    tables = Construire<TBaseXiVer>(numeroBase);
+    base = Construire<TNetBase>(numeroBase);
+  }
+  TNetBase* GetNetBasePubliee() override { return nullptr; }
+  void PublierNetBase(TNetBase*) override {}
+};
+
+TEST_F(ChaineApplication, LaBaseCouranteSuitLaListeDesBasesOuvertes) {
+  application->Initialiser();
+  TListeNetBases& liste = ListeNetBases::ObtenirListeNetBases();
+  const IPtr<IInstanciateurBase> instanciateur(Construire<TInstanciateurEcoleEssai>());
+  ASSERT_NE(liste.GetNetBase(0, instanciateur.get()), nullptr);
+  EXPECT_NE(GetBaseCourante(), nullptr);
+  EXPECT_EQ(static_cast<TBaseXi*>(GetBaseCourante()), liste.GetBaseXi(0));
+  liste.FreeNetBase(0);
+  EXPECT_EQ(GetBaseCourante(), nullptr);
+  application->Terminer();
+  // Without the updater the array no longer follows the list.
+  ASSERT_NE(liste.GetNetBase(0, instanciateur.get()), nullptr);
+  EXPECT_EQ(GetBaseCourante(), nullptr);
+  liste.FreeNetBase(0);
 }
 
 TEST_F(ChaineApplication, ExecuterSignaleLeDemarrageUneFois) {
