@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "database/BaseXiVer.h"
 #include "database/CarteIdentiteKel.h"
 #include "database/NetParametresKel_Propriete.h"
 #include "database/ParametresKel_Propriete.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "tables/TableKel_EleveHistorique.h"
 #include "tables/TableKel_InformationBase.h"
+#include "tables/TableKel_Matiere.h"
+#include "tables/TableKel_Professeur.h"
 #include "tables/TableKel_Site.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
@@ -125,6 +128,38 @@ TEST(CarteIdentite, EachWriteOfTheBaseFileComputesTheCard) {
     net.reset();
   }
   BoucleEvenements::Definir(precedente);
+}
+
+}  // namespace CarteIdentiteTests
+
+namespace CarteIdentiteTests {
+
+// Over the whole school base: subjects without their reserved first record, teachers without it
+// nor the one not yet designated, sites all counted.
+TEST(CarteIdentite, CountsOfTheSchoolBase) {
+  Possede<TBaseXiVer> tables(Construire<TBaseXiVer>(0));
+  for (const char16_t* code : {u"VIDE", u"MATH", u"FRAN"}) {
+    TypeMatiere m;
+    m.Code = code;
+    m.Libelle = code;
+    tables->XiMatiere->Creer(&m);
+  }
+  std::vector<Cardinal> professeurs;
+  for (const char16_t* nom : {u"", u"Non désigné", u"Martin", u"Durand"}) {
+    TypeProfesseur p;
+    p.Nom = nom;
+    p.Ident = Cardinal(professeurs.size() + 1);
+    // The engine's own creation (identifier kept): the teachers' references are not the point.
+    professeurs.push_back(static_cast<TXi*>(tables->XiProfesseur)->Creer(&p));
+  }
+  Possede<TCarteIdentiteKel> carte(Construire<TCarteIdentiteKel>(false));
+  carte->Remplir(tables.get(), TDateTime(), u"ecole");
+  EXPECT_EQ(carte->Comptes[0], 2u);  // NBMATIERES
+  EXPECT_EQ(carte->Comptes[1], 3u);  // NBPROFS: the reserved first record left out
+  tables->XiProfesseur->SetNumeroProfesseurNonDesigne(professeurs[1]);
+  carte->Remplir(tables.get(), TDateTime(), u"ecole");
+  EXPECT_EQ(carte->Comptes[1], 2u);  // and the one not yet designated
+  EXPECT_EQ(carte->Comptes[6], 0u);  // NBSITES
 }
 
 }  // namespace CarteIdentiteTests

@@ -2,6 +2,7 @@
 // object: every block equal.
 #include <gtest/gtest.h>
 
+#include "database/BaseXiVer.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/ParametresKel_Brevet.h"
 #include "database/ParametresKel_Calculateur.h"
@@ -22,7 +23,6 @@
 #include "engine/formats/NetFichierParametresVER.h"
 #include "engine/formats/VerFormattersVerdane.h"
 #include "engine/formats/VerImplNetBaseQuillary.h"
-#include "database/BaseXiVer.h"
 #include "foundation/values/Resultat.h"
 #include "tables/ParametresKel_Annee.h"
 #include "tables/ParametresKel_Contact.h"
@@ -39,18 +39,10 @@ namespace ParametresBaseFichierTests {
 using namespace ql::essai_jeux;
 using ql::essai_base_parametres::DossierBase;
 
-class TTablesEcoleEssai : public TBaseXiVer {
-  QL_CLASS(TTablesEcoleEssai, TBaseXiVer)
-
- public:
-  TTablesEcoleEssai() : TBaseXiVer(0) {}
-  void CreerTables() override {}
-};
-
-// A school base over the product's parameter file, with the product's formatters; a base of
-// the teachers' edition carries the edition's hook.
+// A school base (the whole tables object) over the product's parameter file, with the product's
+// formatters; a base of the teachers' edition carries the edition's hook.
 struct BaseEcole {
-  Possede<TTablesEcoleEssai> Tables{Construire<TTablesEcoleEssai>()};
+  Possede<TBaseXiVer> Tables{Construire<TBaseXiVer>(0)};
   Possede<TNetBaseClientServeurVER> Base{Construire<TNetBaseClientServeurVER>(
       0, nullptr, ClasseNetFichier<TNetFichierParametresVER>(), nullptr, nullptr, 0, Tables.get())};
   explicit BaseEcole(bool edition = false) {
