@@ -1,13 +1,14 @@
 // Times a large school base from end to end against SQLite holding the same rows: 1,500 pupils in
 // 60 classes, 120 teachers, 600 teaching services, 20,000 assignments and 400,000 grades, with the
-// logins, constraints and reference records those need. Our side fills the school tables through
-// their checked creations (references checked, identifiers given by the table files) inside one
-// base transaction committed to the base file's journal, saves the base to its single file and
-// opens it again into new objects (the opened base is compared with the built one: record counts
-// and a checksum of every field of every record). SQLite holds the same columns with the indexes
-// the tables' unique indexes need, in a file database (synchronous=FULL, one transaction); its
-// save is the backup API writing the rows to a durable file, its opening reads every row back
-// into records. Every line runs after a warm-up, several times, the sides alternated.
+// logins, constraints and reference records those need. Our side is the school base itself (its
+// tables object with every table, the product's base object over a single file): the school is
+// filled through the tables' checked creations (references checked, identifiers given by the table
+// files) inside one base transaction, the base is saved to its file and opened again into new
+// objects (the opened base is compared with the built one: record counts and a checksum of every
+// field of every record). SQLite holds the same columns with the indexes the tables' unique
+// indexes need, in a file database (synchronous=FULL, one transaction); its save is the backup
+// API writing the rows to a durable file, its opening reads every row back into records. Every
+// line runs after a warm-up, several times, the sides alternated.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,79 +21,37 @@
 #include <vector>
 
 #include "bench/BenchCommun.h"
+#include "database/BaseXiVer.h"
 #include "database/Demarrage.h"
-#include "database/ParametresKel_Configuration.h"
 #include "engine/base/NetBaseKel.h"
 #include "engine/base/NetXiKel.h"
 #include "engine/formats/NetBaseClientServeurVER.h"
 #include "engine/formats/VerFormattersVerdane.h"
-#include "database/BaseXiVer.h"
 #include "foundation/core/I_TransactionBase.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/values/Resultat.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Units.h"
-#include "tables/TableCP_VeraDud.h"
 #include "tables/TableKel_Authentifiant.h"
 #include "tables/TableKel_AutorisationProfesseur.h"
-#include "tables/TableKel_Calendrier.h"
 #include "tables/TableKel_Civilite.h"
 #include "tables/TableKel_Classe.h"
-#include "tables/TableKel_CompagnieAssurance.h"
 #include "tables/TableKel_ContraintesClasse.h"
 #include "tables/TableKel_ContraintesProfesseur.h"
-#include "tables/TableKel_Contrat.h"
-#include "tables/TableKel_Coordonnees.h"
-#include "tables/TableKel_CoordonneesMemoire.h"
-#include "tables/TableKel_Departement.h"
 #include "tables/TableKel_Devoir.h"
-#include "tables/TableKel_Discipline.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_DivisionGEP.h"
-#include "tables/TableKel_DossierMedical.h"
 #include "tables/TableKel_Eleve.h"
-#include "tables/TableKel_EleveGEP.h"
 #include "tables/TableKel_Entete.h"
 #include "tables/TableKel_Etablissement.h"
 #include "tables/TableKel_EtablissementBase.h"
-#include "tables/TableKel_ExamenScolaire.h"
-#include "tables/TableKel_Filiere.h"
-#include "tables/TableKel_FonctionProf.h"
-#include "tables/TableKel_GenreEtablissement.h"
-#include "tables/TableKel_Grade.h"
-#include "tables/TableKel_Groupe.h"
-#include "tables/TableKel_GroupeGEP.h"
-#include "tables/TableKel_InspecteurPedagogique.h"
-#include "tables/TableKel_MEF.h"
-#include "tables/TableKel_MEFGEP.h"
-#include "tables/TableKel_MEFStat4GEP.h"
 #include "tables/TableKel_MaquetteReleve.h"
 #include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_MetaMatiere.h"
-#include "tables/TableKel_ModaliteAffectation.h"
-#include "tables/TableKel_ModaliteService.h"
-#include "tables/TableKel_MotifDeSortie.h"
-#include "tables/TableKel_NatureSupport.h"
 #include "tables/TableKel_Niveau.h"
 #include "tables/TableKel_NoteDEleve.h"
-#include "tables/TableKel_PartieDeClasse.h"
-#include "tables/TableKel_Partition.h"
-#include "tables/TableKel_Pays.h"
-#include "tables/TableKel_PilierDeCompetence.h"
 #include "tables/TableKel_Professeur.h"
-#include "tables/TableKel_ProfesseurGEP.h"
-#include "tables/TableKel_Provenance.h"
-#include "tables/TableKel_RegimeEleve.h"
 #include "tables/TableKel_RegimeSortie.h"
-#include "tables/TableKel_RelationGroupeComposante.h"
 #include "tables/TableKel_RelationRessourceEleve.h"
 #include "tables/TableKel_Service.h"
-#include "tables/TableKel_SousMatiere.h"
 #include "tables/TableKel_Statut.h"
-#include "tables/TableKel_StatutEleve.h"
-#include "tables/TableKel_SurMatiere.h"
-#include "tables/TableKel_Ville.h"
-#include "tables/TableKel_Zone.h"
 #include "tables/Type_LoginCrypte.h"
 #include "tables/Type_MotDePasseCrypte.h"
 #include "tables/Type_Note.h"
@@ -180,135 +139,6 @@ Cardinal MatiereDeService(Cardinal AClasse, Cardinal ARang) {
 const char16_t* const NaturesDevoir[] = {u"Contrôle",   u"Devoir maison", u"Interrogation écrite",
                                          u"Évaluation", u"Exposé",        u"Travaux pratiques"};
 
-// ---- The tables object: the chain of tables that pupils, classes, teachers, services,
-// assignments and grades are built on, wired as the school base wires them. --------------------
-
-class TBaseXiEcoleBench : public TBaseXiVer {
-  QL_CLASS(TBaseXiEcoleBench, TBaseXiVer)
-
- public:
-  TBaseXiEcoleBench() : TBaseXiVer(0) {}
-
-  void CreerTables() override {
-    Calendriers = Ajouter<TXiCalendrier>();
-    ContraintesClasse = Ajouter<TXiContraintesClasse>(ParametresGrille);
-    auto* contrats = Ajouter<TXiContrat>();
-    Entetes = Ajouter<TXiEntete>();
-    auto* departements = Ajouter<TXiDepartement>();
-    auto* pays = Ajouter<TXiPays>();
-    auto* villes = Ajouter<TXiVille>(departements);
-    auto* coordonnees = Ajouter<TXiCoordonnees>(ParametresContact, departements, pays, villes);
-    auto* genres = Ajouter<TXiGenreEtablissement>();
-    auto* zones = Ajouter<TXiZone>();
-    Etablissements = Ajouter<TXiEtablissement>(coordonnees, genres, zones);
-    EtablissementsBase = Ajouter<TXiEtablissementBase>(Entetes, Etablissements);
-    auto* disciplinesGEP = Ajouter<TXiDisciplineGEP>();
-    auto* professeursGEP = Ajouter<TXiProfesseurGEP>(disciplinesGEP, EtablissementsBase);
-    auto* divisions = Ajouter<TXiDivisionGEP>(contrats, EtablissementsBase, professeursGEP);
-    Autorisations = Ajouter<TXiAutorisationProfesseur>();
-    Authentifiants = Ajouter<TXiAuthentifiant>();
-    auto* veraDud = Ajouter<TXiVeraDud>();
-    auto* filieres = Ajouter<TXiFiliere>();
-    Maquettes = Ajouter<TXiMaquetteReleve>(Entetes);
-    Niveaux = Ajouter<TXiNiveau>();
-    Civilites = Ajouter<TXiCivilite>();
-    auto* disciplines = Ajouter<TXiDiscipline>(disciplinesGEP);
-    auto* fonctions = Ajouter<TXiFonctionProf>();
-    auto* grades = Ajouter<TXiGrade>();
-    auto* inspecteurs = Ajouter<TXiInspecteurPedagogique>(Authentifiants, Civilites, coordonnees);
-    auto* piliers = Ajouter<TXiPilierDeCompetence>();
-    auto* modalitesAffectation = Ajouter<TXiModaliteAffectation>();
-    auto* modalitesService = Ajouter<TXiModaliteService>();
-    auto* natures = Ajouter<TXiNatureSupport>();
-    Statuts = Ajouter<TXiStatut>();
-    auto* metaMatieres = Ajouter<TXiMetaMatiere>(piliers);
-    Matieres = Ajouter<TXiMatiere>(ParametresPrevisionnel, disciplines, metaMatieres);
-    auto* examens = Ajouter<TXiExamenScolaire>();
-    auto* assurances = Ajouter<TXiCompagnieAssurance>();
-    auto* dossiersMedicaux = Ajouter<TXiDossierMedical>();
-    auto* motifs = Ajouter<TXiMotifDeSortie>();
-    auto* provenances = Ajouter<TXiProvenance>();
-    auto* statutsEleve = Ajouter<TXiStatutEleve>();
-    auto* regimesEleve = Ajouter<TXiRegimeEleve>();
-    RegimesSortie = Ajouter<TXiRegimeSortie>();
-    auto* coordonneesMemoire = Ajouter<TXiCoordonneesMemoire>(departements, pays, villes);
-    auto* mefStat4 = Ajouter<TXiMEFStat4GEP>();
-    auto* mefGEP = Ajouter<TXiMEFGEP>(mefStat4);
-    auto* mef = Ajouter<TXiMEF>(ParametresPrevisionnel, mefGEP, Niveaux);
-    auto* elevesGEP =
-        Ajouter<TXiEleveGEP>(coordonneesMemoire, divisions, Etablissements, EtablissementsBase, mefGEP, motifs, pays,
-                             provenances, regimesEleve, RegimesSortie, statutsEleve, villes);
-    ContraintesProfesseur = Ajouter<TXiContraintesProfesseur>(ParametresGrille);
-    Professeurs =
-        Ajouter<TXiProfesseur>(ParametresRessources, Authentifiants, Autorisations, Civilites, ContraintesProfesseur,
-                               coordonnees, disciplines, Etablissements, fonctions, grades, inspecteurs, veraDud,
-                               Matieres, modalitesAffectation, modalitesService, natures, Statuts, villes);
-    Classes = Ajouter<TXiClasse>(ParametresAnnee, ParametresGrille, ParametresNotation, Calendriers, ContraintesClasse,
-                                 divisions, EtablissementsBase, examens, filieres, Maquettes, Niveaux, Professeurs);
-    auto* groupesGEP = Ajouter<TXiGroupeGEP>(contrats, EtablissementsBase);
-    Groupes = Ajouter<TXiGroupe>(ParametresNotation, contrats, groupesGEP, Niveaux);
-    auto* partitions = Ajouter<TXiPartition>(Classes);
-    Parties = Ajouter<TXiPartieDeClasse>(Classes, divisions, Matieres, partitions);
-    Ajouter<TXiRelationGroupeComposante>(Classes, Groupes, Parties);
-    Eleves = Ajouter<TXiEleve>(Authentifiants, Civilites, assurances, coordonnees, divisions, dossiersMedicaux,
-                               elevesGEP, Etablissements, EtablissementsBase, examens, veraDud, mef, motifs, pays,
-                               provenances, regimesEleve, RegimesSortie, statutsEleve, villes);
-    RessourcesEleves = Ajouter<TXiRelationRessourceEleve>(Classes, Eleves, Groupes, Parties);
-    SousMatieres = Ajouter<TXiSousMatiere>(Matieres);
-    auto* surMatieres = Ajouter<TXiSurMatiere>();
-    Services = Ajouter<TXiService>(static_cast<IParametresServiceParDefaut*>(ParametresConfiguration), Classes, Groupes,
-                                   Matieres, Professeurs, SousMatieres, surMatieres);
-    Devoirs = Ajouter<TXiDevoir>(Services);
-    Notes = Ajouter<TXiNoteDEleve>(Devoirs, Eleves);
-  }
-
-  // The kinds these tables' references go through, as the school base declares them.
-  void AssocierGenresEtTables() override {
-    TBaseXiVer::AssocierGenresEtTables();
-    TAssocParGenreValeurEtTable& assoc = GetAssocParGenreValeurEtTable();
-    assoc.Declarer(TypeGenreGenerationAutomatiquePartie::GAPMatiere, Matieres);
-    assoc.Declarer(TypeGenreRessource::Professeur, Professeurs);
-    assoc.Declarer(TypeGenreRessource::Classe, Classes);
-    assoc.Declarer(TypeGenreRessource::PartieDivision, Parties);
-    assoc.Declarer(TypeGenreRessource::Groupe, Groupes);
-    assoc.Declarer(TypeGenreService::GS_Matiere, Matieres);
-    assoc.Declarer(TypeGenreService::GS_SousMatiere, SousMatieres);
-  }
-
-  TXiCalendrier* Calendriers = nullptr;
-  TXiContraintesClasse* ContraintesClasse = nullptr;
-  TXiEntete* Entetes = nullptr;
-  TXiEtablissement* Etablissements = nullptr;
-  TXiEtablissementBase* EtablissementsBase = nullptr;
-  TXiAutorisationProfesseur* Autorisations = nullptr;
-  TXiAuthentifiant* Authentifiants = nullptr;
-  TXiMaquetteReleve* Maquettes = nullptr;
-  TXiNiveau* Niveaux = nullptr;
-  TXiCivilite* Civilites = nullptr;
-  TXiStatut* Statuts = nullptr;
-  TXiMatiere* Matieres = nullptr;
-  TXiRegimeSortie* RegimesSortie = nullptr;
-  TXiContraintesProfesseur* ContraintesProfesseur = nullptr;
-  TXiProfesseur* Professeurs = nullptr;
-  TXiClasse* Classes = nullptr;
-  TXiGroupe* Groupes = nullptr;
-  TXiPartieDeClasse* Parties = nullptr;
-  TXiEleve* Eleves = nullptr;
-  TXiRelationRessourceEleve* RessourcesEleves = nullptr;
-  TXiSousMatiere* SousMatieres = nullptr;
-  TXiService* Services = nullptr;
-  TXiDevoir* Devoirs = nullptr;
-  TXiNoteDEleve* Notes = nullptr;
-
- private:
-  template <typename X, typename... A>
-  X* Ajouter(A... AArguments) {
-    X* table = Construire<X>(AArguments...);
-    AjouterTable(table);
-    return table;
-  }
-};
-
 // ---- Table files: until the table file formats exist, each table that holds records is stored
 // in the base file by its record description (every field, strings as counted UTF-8). ----------
 
@@ -364,7 +194,7 @@ QL_FICHIER_TABLE_ECOLE(NoteDEleve, TypeNoteDEleve)
 struct TypeTableStockee {
   StringView Tag;
   TInstanciateurTableKel Instanciateur;
-  TXiClientServeur_* (*Table)(const TBaseXiEcoleBench& tables);
+  TXiClientServeur_* (*Table)(const TBaseXiVer& tables);
   PTypeInfo (*TypeArticle)();
 };
 
@@ -374,39 +204,42 @@ TNetXi* InstancierEcole(TNetBaseKel* base, const TDeclarationTableKel& declarati
                              String(declaration.Tag));
 }
 
-#define QL_TABLE_STOCKEE(Tag, Membre, Nom, Article)                                                      \
-  TypeTableStockee {                                                                                     \
-    u##Tag, &InstancierEcole<TXi##Nom, TNetXi##Nom##EcoleBench>,                                         \
-        +[](const TBaseXiEcoleBench& t) -> TXiClientServeur_* { return t.Membre; }, &TypeInfoOf<Article> \
+#define QL_TABLE_STOCKEE(Tag, Membre, Nom, Article)                                               \
+  TypeTableStockee {                                                                              \
+    u##Tag, &InstancierEcole<TXi##Nom, TNetXi##Nom##EcoleBench>,                                  \
+        +[](const TBaseXiVer& t) -> TXiClientServeur_* { return t.Membre; }, &TypeInfoOf<Article> \
   }
 
 const TypeTableStockee TablesStockees[] = {
-    QL_TABLE_STOCKEE("CIVILITE", Civilites, Civilite, TypeCivilite),
-    QL_TABLE_STOCKEE("REGIMESORTIE", RegimesSortie, RegimeSortie, TypeRegimeSortie),
-    QL_TABLE_STOCKEE("ENTETE", Entetes, Entete, TypeEnteteCP),
-    QL_TABLE_STOCKEE("ETABLISSEMENT", Etablissements, Etablissement, TypeEtablissement),
-    QL_TABLE_STOCKEE("ETABLISSEMENTBASE", EtablissementsBase, EtablissementBase, TypeEtablissementBase),
-    QL_TABLE_STOCKEE("MAQUETTERELEVE", Maquettes, MaquetteReleve, TypeMaquetteReleve),
-    QL_TABLE_STOCKEE("NIVEAU", Niveaux, Niveau, TypeNiveau),
-    QL_TABLE_STOCKEE("CONTRAINTESCLASSE", ContraintesClasse, ContraintesClasse, TypeContraintesClasse),
-    QL_TABLE_STOCKEE("AUTORISATIONPROFESSEUR", Autorisations, AutorisationProfesseur, TypeAutorisationProfesseur),
-    QL_TABLE_STOCKEE("STATUT", Statuts, Statut, TypeStatut),
-    QL_TABLE_STOCKEE("CONTRAINTESPROFESSEUR", ContraintesProfesseur, ContraintesProfesseur, TypeContraintesProfesseur),
-    QL_TABLE_STOCKEE("AUTHENTIFIANT", Authentifiants, Authentifiant, TypeAuthentifiant),
-    QL_TABLE_STOCKEE("MATIERE", Matieres, Matiere, TypeMatiere),
-    QL_TABLE_STOCKEE("PROFESSEUR", Professeurs, Professeur, TypeProfesseur),
-    QL_TABLE_STOCKEE("CLASSE", Classes, Classe, TypeClasse),
-    QL_TABLE_STOCKEE("ELEVE", Eleves, Eleve, TypeEleve),
-    QL_TABLE_STOCKEE("RELATIONRESSOURCEELEVE", RessourcesEleves, RelationRessourceEleve, TypeRelationRessourceEleve),
-    QL_TABLE_STOCKEE("SERVICE", Services, Service, TypeService),
-    QL_TABLE_STOCKEE("DEVOIR", Devoirs, Devoir, TypeDevoir),
-    QL_TABLE_STOCKEE("NOTEDELEVE", Notes, NoteDEleve, TypeNoteDEleve),
+    QL_TABLE_STOCKEE("CIVILITE", XiCivilite, Civilite, TypeCivilite),
+    QL_TABLE_STOCKEE("REGIMESORTIE", XiRegimeSortie, RegimeSortie, TypeRegimeSortie),
+    QL_TABLE_STOCKEE("ENTETE", XiEntete, Entete, TypeEnteteCP),
+    QL_TABLE_STOCKEE("ETABLISSEMENT", XiEtablissement, Etablissement, TypeEtablissement),
+    QL_TABLE_STOCKEE("ETABLISSEMENTBASE", XiEtablissementBase, EtablissementBase, TypeEtablissementBase),
+    QL_TABLE_STOCKEE("MAQUETTERELEVE", XiMaquetteReleve, MaquetteReleve, TypeMaquetteReleve),
+    QL_TABLE_STOCKEE("NIVEAU", XiNiveau, Niveau, TypeNiveau),
+    QL_TABLE_STOCKEE("CONTRAINTESCLASSE", XiContraintesClasse, ContraintesClasse, TypeContraintesClasse),
+    QL_TABLE_STOCKEE("AUTORISATIONPROFESSEUR", XiAutorisationProfesseur, AutorisationProfesseur,
+                     TypeAutorisationProfesseur),
+    QL_TABLE_STOCKEE("STATUT", XiStatut, Statut, TypeStatut),
+    QL_TABLE_STOCKEE("CONTRAINTESPROFESSEUR", XiContraintesProfesseur, ContraintesProfesseur,
+                     TypeContraintesProfesseur),
+    QL_TABLE_STOCKEE("AUTHENTIFIANT", XiAuthentifiant, Authentifiant, TypeAuthentifiant),
+    QL_TABLE_STOCKEE("MATIERE", XiMatiere, Matiere, TypeMatiere),
+    QL_TABLE_STOCKEE("PROFESSEUR", XiProfesseur, Professeur, TypeProfesseur),
+    QL_TABLE_STOCKEE("CLASSE", XiClasse, Classe, TypeClasse),
+    QL_TABLE_STOCKEE("ELEVE", XiEleve, Eleve, TypeEleve),
+    QL_TABLE_STOCKEE("RELATIONRESSOURCEELEVE", XiRelationRessourceEleve, RelationRessourceEleve,
+                     TypeRelationRessourceEleve),
+    QL_TABLE_STOCKEE("SERVICE", XiService, Service, TypeService),
+    QL_TABLE_STOCKEE("DEVOIR", XiDevoir, Devoir, TypeDevoir),
+    QL_TABLE_STOCKEE("NOTEDELEVE", XiNoteDEleve, NoteDEleve, TypeNoteDEleve),
 };
 
 // ---- The base object over its file ---------------------------------------------------------------
 
 struct TBaseEcole {
-  Possede<TBaseXiEcoleBench> Tables{Construire<TBaseXiEcoleBench>()};
+  Possede<TBaseXiVer> Tables{Construire<TBaseXiVer>(0)};
   Possede<TNetBaseClientServeurVER> Base{
       Construire<TNetBaseClientServeurVER>(0, nullptr, nullptr, nullptr, nullptr, 0, Tables.get())};
   TBaseEcole() {
@@ -470,77 +303,77 @@ TypeNote NoteAuHasard(TAlea& AAlea) {
 // The whole school, in the order a school's first weeks would enter it: the records the table
 // formats create with a new base, the structure, the people, the services, then the year's
 // assignments and their grades.
-void Remplir(TBaseXiEcoleBench& b) {
+void Remplir(TBaseXiVer& b) {
   TAlea alea(20260907);
   // Records a new base starts with.
-  TypeCivilite civilite = b.Civilites->NouvelArticle();
+  TypeCivilite civilite = b.XiCivilite->NouvelArticle();
   civilite.OrigineCreation = TypeOrigineCreationCivilite::OCC_Pre_Monsieur;
   civilite.Nom = u"M.";
-  const Cardinal monsieur = CreerArticle(b.Civilites, civilite);
+  const Cardinal monsieur = CreerArticle(b.XiCivilite, civilite);
   civilite.OrigineCreation = TypeOrigineCreationCivilite::OCC_Pre_Madame;
   civilite.Nom = u"Mme";
-  const Cardinal madame = CreerArticle(b.Civilites, civilite);
-  TypeRegimeSortie regime = b.RegimesSortie->NouvelArticle();
+  const Cardinal madame = CreerArticle(b.XiCivilite, civilite);
+  TypeRegimeSortie regime = b.XiRegimeSortie->NouvelArticle();
   regime.Code = u"NL";
   regime.Description = u"Non libre";
-  b.RegimesSortie->SetNumeroRegimeSortieParDefaut(CreerArticle(b.RegimesSortie, regime));
-  TypeEnteteCP entete = b.Entetes->NouvelArticle();
+  b.XiRegimeSortie->SetNumeroRegimeSortieParDefaut(CreerArticle(b.XiRegimeSortie, regime));
+  TypeEnteteCP entete = b.XiEntete->NouvelArticle();
   entete.Libelle = u"En-tête de l'établissement";
-  const Cardinal numeroEntete = CreerArticle(b.Entetes, entete);
-  TypeEtablissement etablissement = b.Etablissements->NouvelArticle();
+  const Cardinal numeroEntete = CreerArticle(b.XiEntete, entete);
+  TypeEtablissement etablissement = b.XiEtablissement->NouvelArticle();
   etablissement.Nom = u"Collège Jean Moulin";
   etablissement.Abreviation = u"CLG J. MOULIN";
   etablissement.NumeroRNE = u"0691234X";
   etablissement.Academie = u"Lyon";
-  const Cardinal numeroEtablissement = CreerArticle(b.Etablissements, etablissement);
-  TypeEtablissementBase etablissementBase = b.EtablissementsBase->NouvelArticle();
+  const Cardinal numeroEtablissement = CreerArticle(b.XiEtablissement, etablissement);
+  TypeEtablissementBase etablissementBase = b.XiEtablissementBase->NouvelArticle();
   etablissementBase.Rang = TypeRangEtablissement::Et_Principal;
   etablissementBase.NumeroEtablissement = numeroEtablissement;
   etablissementBase.NumeroEnteteParDefaut = numeroEntete;
   etablissementBase.NumeroRNESconet = u"0691234X";
-  CreerArticle(b.EtablissementsBase, etablissementBase);
-  TypeMaquetteReleve maquette = b.Maquettes->NouvelArticle();
+  CreerArticle(b.XiEtablissementBase, etablissementBase);
+  TypeMaquetteReleve maquette = b.XiMaquetteReleve->NouvelArticle();
   maquette.OrigineCreation = TypeOrigineCreationMaquetteReleve::OCMR_Pre_Standard;
   maquette.Libelle = u"Relevé standard";
   maquette.TitreReleve = u"Relevé de notes";
   maquette.NumeroEntete = numeroEntete;
-  CreerArticle(b.Maquettes, maquette);
-  TypeAutorisationProfesseur profil = b.Autorisations->NouvelArticle();
+  CreerArticle(b.XiMaquetteReleve, maquette);
+  TypeAutorisationProfesseur profil = b.XiAutorisationProfesseur->NouvelArticle();
   profil.OrigineCreation = TypeOrigineCreationAutorisationProfesseur::OCAPr_Pre_Profil1;
   profil.Libelle = u"Professeurs";
-  CreerArticle(b.Autorisations, profil);
-  TypeStatut statut = b.Statuts->NouvelArticle();
+  CreerArticle(b.XiAutorisationProfesseur, profil);
+  TypeStatut statut = b.XiStatut->NouvelArticle();
   statut.OrigineCreation = TypeOrigineCreationStatutProfesseur::OCST_Pre_Definitif;
   statut.Libelle = u"Titulaire";
-  CreerArticle(b.Statuts, statut);
+  CreerArticle(b.XiStatut, statut);
   statut.OrigineCreation = TypeOrigineCreationStatutProfesseur::OCST_Pre_Provisoire;
   statut.Libelle = u"Contractuel";
-  const Cardinal contractuel = CreerArticle(b.Statuts, statut);
-  TypeMatiere matiere = b.Matieres->NouvelArticle();
-  b.Matieres->SetNumeroMatiereVide(CreerArticle(b.Matieres, matiere));
+  const Cardinal contractuel = CreerArticle(b.XiStatut, statut);
+  TypeMatiere matiere = b.XiMatiere->NouvelArticle();
+  b.XiMatiere->SetNumeroMatiereVide(CreerArticle(b.XiMatiere, matiere));
   const TypeOrigineCreationNiveau origines[] = {
       TypeOrigineCreationNiveau::OCN_Pre_6EME, TypeOrigineCreationNiveau::OCN_Pre_5EME,
       TypeOrigineCreationNiveau::OCN_Pre_4EME, TypeOrigineCreationNiveau::OCN_Pre_3EME};
   const char16_t* const libellesNiveaux[] = {u"6EME", u"5EME", u"4EME", u"3EME"};
   Cardinal niveaux[4];
   for (int n = 0; n < 4; ++n) {
-    TypeNiveau niveau = b.Niveaux->NouvelArticle();
+    TypeNiveau niveau = b.XiNiveau->NouvelArticle();
     niveau.OrigineCreation = origines[n];
     niveau.Libelle = libellesNiveaux[n];
-    niveaux[n] = CreerArticle(b.Niveaux, niveau);
+    niveaux[n] = CreerArticle(b.XiNiveau, niveau);
   }
 
   // Subjects.
   Cardinal matieres[NbMatieres];
   for (Cardinal m = 0; m < NbMatieres; ++m) {
-    TypeMatiere s = b.Matieres->NouvelArticle();
+    TypeMatiere s = b.XiMatiere->NouvelArticle();
     s.Code = Matieres[m].Code;
     s.Libelle = Matieres[m].Libelle;
     s.LibelleLong = Matieres[m].Libelle;
     s.CouleurMatiere = Integer(alea.Entre(0x1000000));
     s.ValeurTriMatiere = Integer(m + 1);
     s.EstLVE = m == 3 || m == 8 || m == 9;
-    matieres[m] = CreerArticle(b.Matieres, s);
+    matieres[m] = CreerArticle(b.XiMatiere, s);
   }
 
   // Names: distinct (name, first name) pairs, drawn once for pupils and teachers.
@@ -554,40 +387,40 @@ void Remplir(TBaseXiEcoleBench& b) {
     const Cardinal paire = paires[NbEleves + p];
     const String nom = Noms[paire / NbPrenoms], prenom = Prenoms[paire % NbPrenoms];
     const String login = Minuscules(prenom.substr(0, 1) + nom) + IntToStr(Integer(p + 1));
-    TypeContraintesProfesseur contraintes = b.ContraintesProfesseur->NouvelArticle();
+    TypeContraintesProfesseur contraintes = b.XiContraintesProfesseur->NouvelArticle();
     contraintes.MaxHeuresParJour = 6 + alea.Entre(3);
-    TypeProfesseur prof = b.Professeurs->NouvelArticle();
+    TypeProfesseur prof = b.XiProfesseur->NouvelArticle();
     prof.Nom = nom;
     prof.Prenom = prenom;
     prof.AbreviationNom = nom.substr(0, 3);
     prof.NumeroCivilite = paire % NbPrenoms >= PremierPrenomMasculin ? monsieur : madame;
-    prof.NumeroContraintes = CreerArticle(b.ContraintesProfesseur, contraintes);
-    prof.NumeroAuthentifiant = CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_Kelvra,
+    prof.NumeroContraintes = CreerArticle(b.XiContraintesProfesseur, contraintes);
+    prof.NumeroAuthentifiant = CreerLogin(b.XiAuthentifiant, TypeGenreAuthentifiant::GAut_Kelvra,
                                           TypeGenreConnexion::GConnex_PersonnelProfs, login, alea);
-    prof.NumeroAuthentifiantENT = CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_ENT,
+    prof.NumeroAuthentifiantENT = CreerLogin(b.XiAuthentifiant, TypeGenreAuthentifiant::GAut_ENT,
                                              TypeGenreConnexion::GConnex_PersonnelProfs, login, alea);
-    prof.NumeroAuthentifiantQuillary = CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_Kelvra,
+    prof.NumeroAuthentifiantQuillary = CreerLogin(b.XiAuthentifiant, TypeGenreAuthentifiant::GAut_Kelvra,
                                                   TypeGenreConnexion::GConnex_PersonnelProfs, login + u".q", alea);
     prof.NumeroMatierePref = matieres[p / ProfesseursParMatiere];
     if (p % 7 == 3) prof.NumeroStatut = contractuel;
     prof.DateNaissance = TDateTime(Double(22000 + alea.Entre(12000)));
     prof.NUMEN = u"NUMEN" + IntToStr(Integer(10000000 + p));
     prof.CodeProfesseur = IntToStr(Integer(p + 1));
-    professeurs[p] = CreerArticle(b.Professeurs, prof);
+    professeurs[p] = CreerArticle(b.XiProfesseur, prof);
   }
 
   // Classes: fifteen a level, each with its constraints record and its form teacher.
   Cardinal classes[NbClasses];
   for (Cardinal c = 0; c < NbClasses; ++c) {
-    TypeContraintesClasse contraintes = b.ContraintesClasse->NouvelArticle();
+    TypeContraintesClasse contraintes = b.XiContraintesClasse->NouvelArticle();
     contraintes.MaxHeuresParJour = 7;
-    TypeClasse classe = b.Classes->NouvelArticle();
+    TypeClasse classe = b.XiClasse->NouvelArticle();
     classe.Nom = String(1, char16_t(u'6' - c / 15)) + String(1, char16_t(u'A' + c % 15));
     classe.NumeroNiveau = niveaux[c / 15];
-    classe.NumeroContraintes = CreerArticle(b.ContraintesClasse, contraintes);
+    classe.NumeroContraintes = CreerArticle(b.XiContraintesClasse, contraintes);
     classe.NumeroProfPrincipal = professeurs[(c * 7) % NbProfesseurs];
     classe.Effectif = ElevesParClasse;
-    classes[c] = CreerArticle(b.Classes, classe);
+    classes[c] = CreerArticle(b.XiClasse, classe);
   }
 
   // Pupils, each with two logins and a place in a class for the year.
@@ -596,7 +429,7 @@ void Remplir(TBaseXiEcoleBench& b) {
     const Cardinal paire = paires[e], c = e / ElevesParClasse;
     const String nom = Noms[paire / NbPrenoms], prenom = Prenoms[paire % NbPrenoms];
     const String login = Minuscules(prenom.substr(0, 1) + nom) + IntToStr(Integer(e + 1));
-    TypeEleve eleve = b.Eleves->NouvelArticle();
+    TypeEleve eleve = b.XiEleve->NouvelArticle();
     eleve.Nom = nom;
     eleve.Prenom = prenom;
     eleve.NumeroCivilite = paire % NbPrenoms >= PremierPrenomMasculin ? monsieur : madame;
@@ -608,37 +441,37 @@ void Remplir(TBaseXiEcoleBench& b) {
     eleve.NumeroDansEtablissement = IntToStr(Integer(2026000 + e));
     eleve.DateEntreeEtablissement = TDateTime(RentreeScolaire - 365.0 * Double(c / 15));
     eleve.ScolariteActive.Redoublant = alea.Entre(25) == 0;
-    eleve.NumeroAuthentifiant = CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_Kelvra,
+    eleve.NumeroAuthentifiant = CreerLogin(b.XiAuthentifiant, TypeGenreAuthentifiant::GAut_Kelvra,
                                            TypeGenreConnexion::GConnex_Eleves, login, alea);
-    eleve.NumeroAuthentifiantENT =
-        CreerLogin(b.Authentifiants, TypeGenreAuthentifiant::GAut_ENT, TypeGenreConnexion::GConnex_Eleves, login, alea);
-    eleves[e] = CreerArticle(b.Eleves, eleve);
-    TypeRelationRessourceEleve place = b.RessourcesEleves->NouvelArticle();
+    eleve.NumeroAuthentifiantENT = CreerLogin(b.XiAuthentifiant, TypeGenreAuthentifiant::GAut_ENT,
+                                              TypeGenreConnexion::GConnex_Eleves, login, alea);
+    eleves[e] = CreerArticle(b.XiEleve, eleve);
+    TypeRelationRessourceEleve place = b.XiRelationRessourceEleve->NouvelArticle();
     place.GenreRessource = TypeGenreRessource::Classe;
     place.NumeroRessource = classes[c];
     place.NumeroEleve = eleves[e];
     place.DateDebut = TDateTime(RentreeScolaire);
     place.DateFin = TDateTime(TXiRelationRessourceEleve::DateSansFin);
-    CreerArticle(b.RessourcesEleves, place);
+    CreerArticle(b.XiRelationRessourceEleve, place);
   }
 
   // Services: ten a class, the subject's teachers sharing the classes.
   std::vector<Cardinal> services(NbServices);
   for (Cardinal s = 0; s < NbServices; ++s) {
     const Cardinal c = s / ServicesParClasse, m = MatiereDeService(c, s % ServicesParClasse);
-    TypeService service = b.Services->NouvelArticle();
+    TypeService service = b.XiService->NouvelArticle();
     service.GenreService = TypeGenreService::GS_Matiere;
     service.NumeroMatiere = matieres[m];
     service.NumeroClasse = classes[c];
     service.NumeroProfesseur = professeurs[m * ProfesseursParMatiere + c % ProfesseursParMatiere];
     service.VolumeHoraire = 2 + alea.Entre(3);
-    services[s] = CreerArticle(b.Services, service);
+    services[s] = CreerArticle(b.XiService, service);
   }
 
   // The year's assignments, in turn over the services, each graded as it is given back.
   for (Cardinal k = 0; k < NbDevoirs; ++k) {
     const Cardinal s = k % NbServices, rang = k / NbServices, c = s / ServicesParClasse;
-    TypeDevoir devoir = b.Devoirs->NouvelArticle();
+    TypeDevoir devoir = b.XiDevoir->NouvelArticle();
     Byte guid[16];
     for (Byte& o : guid) o = Byte(alea.Entre(256));
     devoir.IdentifiantGUID = TGUID::DepuisOctets(guid);
@@ -652,17 +485,17 @@ void Remplir(TBaseXiEcoleBench& b) {
     devoir.NatureDevoir = NaturesDevoir[alea.Entre(sizeof(NaturesDevoir) / sizeof(NaturesDevoir[0]))];
     if (alea.Entre(5) == 0) devoir.Commentaire = u"Chapitre " + IntToStr(Integer(rang + 1));
     devoir.Facultatif = alea.Entre(40) == 0;
-    const Cardinal numeroDevoir = CreerArticle(b.Devoirs, devoir);
+    const Cardinal numeroDevoir = CreerArticle(b.XiDevoir, devoir);
     const Cardinal premier = c * ElevesParClasse;
     const bool classeEntiere = (k + rang) % 2 == 0;
     const Cardinal nombre = classeEntiere ? ElevesParClasse : ElevesParGroupe;
     const Cardinal decalage = classeEntiere ? 0 : (k / 2) % ElevesParClasse;
     for (Cardinal i = 0; i < nombre; ++i) {
-      TypeNoteDEleve note = b.Notes->NouvelArticle();
+      TypeNoteDEleve note = b.XiNoteDEleve->NouvelArticle();
       note.NumeroDevoir = numeroDevoir;
       note.NumeroEleve = eleves[premier + (decalage + i) % ElevesParClasse];
       note.Note = NoteAuHasard(alea);
-      CreerArticle(b.Notes, note);
+      CreerArticle(b.XiNoteDEleve, note);
     }
   }
 }
@@ -791,7 +624,7 @@ struct TypeEmpreinte {
 };
 using TypeEmpreintes = std::map<std::string, TypeEmpreinte>;
 
-TypeEmpreintes Empreintes(const TBaseXiEcoleBench& ATables) {
+TypeEmpreintes Empreintes(const TBaseXiVer& ATables) {
   TypeEmpreintes r;
   for (const TypeTableStockee& t : TablesStockees) {
     const auto colonnes = Colonnes(t.TypeArticle());
@@ -831,7 +664,7 @@ struct TypeTableSqlite {
   const TypeTableStockee* Source = nullptr;
 };
 
-std::vector<TypeTableSqlite> SchemaSqlite(const TBaseXiEcoleBench& ATables) {
+std::vector<TypeTableSqlite> SchemaSqlite(const TBaseXiVer& ATables) {
   std::vector<TypeTableSqlite> r;
   for (const TypeTableStockee& t : TablesStockees) {
     TypeTableSqlite s;
@@ -1111,7 +944,7 @@ void Profiler(const std::string& AEtape, TBaseEcole& AReference, const fs::path&
 }
 
 void Executer(const fs::path& ADossier, int ARepetitions, const std::string& AProfil) {
-  std::printf("machine load before: %s\n", bench::ChargeMachine().c_str());
+  std::printf("load before the runs: %s\n", bench::ChargeMachine().c_str());
   // The reference base: built, saved, kept open; the saves rewrite its file.
   const fs::path fichier = ADossier / "ecole.ver";
   std::unique_ptr<TBaseEcole> reference;
@@ -1221,11 +1054,11 @@ void Executer(const fs::path& ADossier, int ARepetitions, const std::string& APr
                          return s;
                        }},
                       {lireSqlite}});
-  bench::Comparer(lignes, ARepetitions);
+  bench::ComparerAvecCharge(lignes, ARepetitions);
   std::printf("\nfile size: ours %lld bytes, SQLite %lld bytes, ratio %.3f\n", static_cast<long long>(tailleNous),
               static_cast<long long>(tailleSql), double(tailleNous) / double(tailleSql));
   std::printf("base file with the build's orders journaled: %lld bytes\n", static_cast<long long>(tailleJournal));
-  std::printf("machine load after: %s\n", bench::ChargeMachine().c_str());
+  std::printf("load after the runs: %s\n", bench::ChargeMachine().c_str());
 }
 
 }  // namespace
