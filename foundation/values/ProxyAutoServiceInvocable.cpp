@@ -43,11 +43,36 @@ Integer Arrondi(Integer taille) {
   return (std::max(taille, 0) + TailleEmplacement - 1) / TailleEmplacement * TailleEmplacement;
 }
 
+// Whether a description read from a stream lays its frame out as this process's own: only then
+// may the typed caller read the frame it builds.
+bool MemeDisposition(TInfoMethodeServiceInvocable& lue, TInfoMethodeServiceInvocable& locale) {
+  TListeInfoParametresServiceInvocable& a = *lue.GetParametres();
+  TListeInfoParametresServiceInvocable& b = *locale.GetParametres();
+  if (lue.GetTaillePile() != locale.GetTaillePile() || lue.GetPositionSelf() != locale.GetPositionSelf() ||
+      lue.GetResultatDansRegistre() != locale.GetResultatDansRegistre() ||
+      lue.GetAvecResultat() != locale.GetAvecResultat() || a.GetNombre() != b.GetNombre())
+    return false;
+  for (Integer i = 0; i < a.GetNombre(); ++i) {
+    TInfoParametreServiceInvocable* p = a.GetParametre(i);
+    TInfoParametreServiceInvocable* q = b.GetParametre(i);
+    if (p->GetMode() != q->GetMode() || p->GetPosition() != q->GetPosition() || !p->GetSerialisateur() ||
+        p->GetTaille() != q->GetTaille())
+      return false;
+  }
+  return true;
+}
+
 void RetrouverAppelsDescription(TProxyGeneriqueServiceInvocable& proxy) {
   const TDescriptionInterface* d = Chercher(proxy.GetGuidService());
   if (!d) return;
-  for (const TDescriptionMethode& dm : d->Methodes)
-    if (TInfoMethodeServiceInvocable* m = proxy.GetMethode(dm.Nom)) m->SetAppel(dm.Appel);
+  // The interface as this process describes it, to compare each method read with.
+  const IPtr<IProxyServiceInvocable> garde(Construire<TProxyAutoServiceInvocable>(*d));
+  auto& locale = dynamic_cast<TProxyAutoServiceInvocable&>(*garde.get());
+  for (const TDescriptionMethode& dm : d->Methodes) {
+    TInfoMethodeServiceInvocable* m = proxy.GetMethode(dm.Nom);
+    TInfoMethodeServiceInvocable* l = locale.GetMethode(dm.Nom);
+    if (m && l && MemeDisposition(*m, *l)) m->SetAppel(dm.Appel);
+  }
 }
 
 }  // namespace

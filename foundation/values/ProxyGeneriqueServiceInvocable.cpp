@@ -79,6 +79,28 @@ bool EstResultatDansRegistre(const TInfoMethodeServiceInvocable& m, Integer indi
   return indice == 0 && m.GetAvecResultat() && m.GetResultatDansRegistre();
 }
 
+// Every place the description gives lies inside the frame it sizes (a description read from a
+// stream could say otherwise): slot 0 for a result kept in a register, Self and each parameter
+// from 8 on.
+void VerifierDisposition(TInfoMethodeServiceInvocable& m) {
+  const Integer taille = Integer(m.GetTaillePile()) + 8;
+  bool correcte = m.GetPositionSelf() >= 8 && m.GetPositionSelf() + 8 <= taille;
+  TListeInfoParametresServiceInvocable& parametres = *m.GetParametres();
+  for (Integer i = 0; correcte && i < parametres.GetNombre(); ++i) {
+    TInfoParametreServiceInvocable* p = parametres.GetParametre(i);
+    if (!p->GetSerialisateur()) {
+      correcte = false;
+      break;
+    }
+    const Integer place = (p->GetMode() & ModeParametreParAdresse) ? 8 : p->GetTaille();
+    if (EstResultatDansRegistre(m, i))
+      correcte = p->GetPosition() == 0 && place >= 0 && place <= 8;
+    else
+      correcte = p->GetPosition() >= 8 && place >= 0 && p->GetPosition() <= taille - place;
+  }
+  if (!correcte) throw EReadError(Format(u"Description incohérente de la méthode %s", {m.GetNom()}));
+}
+
 }  // namespace
 
 void DefinirRetrouverAppels(TRetrouverAppels procedure) { RetrouverAppels = procedure; }
@@ -233,6 +255,7 @@ void TProxyGeneriqueServiceInvocable::Invoquer(Integer identifiantMethode, const
   if (!implementation)
     throw Exception(Format(ProxyServiceInvocable_RS_ProxyIntrouvable_S, {GUIDToString(FGuidService)}));
 
+  ProxyGeneriqueServiceInvocable::VerifierDisposition(m);
   ProxyGeneriqueServiceInvocable::TZoneAppelProxy zone(Integer(m.GetTaillePile()) + 8);
   Byte* appel = zone.Adresse();
   TListeInfoParametresServiceInvocable& parametres = *m.GetParametres();
@@ -277,6 +300,7 @@ void TProxyGeneriqueServiceInvocable::AppelerViaTransport(Integer indice, Byte* 
   const IPtr<IInvocateurServiceInvocable> invocateur = FInvocateur;
   if (!invocateur)
     throw Exception(Format(ProxyServiceInvocable_RS_InvocateurAbsent_S, {GUIDToString(FGuidService)}));
+  ProxyGeneriqueServiceInvocable::VerifierDisposition(m);
   TListeInfoParametresServiceInvocable& parametres = *m.GetParametres();
   const Integer taille = Integer(m.GetTaillePile()) + 8;
   // The values stay the caller's: the containers only carry copies.

@@ -309,6 +309,23 @@ TEST_F(ProxyAppelTest, AProxyReadBackDescribesTheSameCallsAndServesThem) {
   EXPECT_EQ(nombre, 1u);
   EXPECT_EQ(Service->Libelle, u"copie");
 
+  // A description whose layout differs from this process's (here one position moved) is read
+  // but gets no caller, and a frame it would describe past its end is refused.
+  Client().GetMethode(u"ModifierGrand")->GetParametre(u"AValeur")->SetPosition(200);
+  TMemoryStream autre;
+  IPtr<IFormatter> h(Construire<TBinaryFormatter>(nullptr, true, &autre, false));
+  h->EcrireInterface(ClientPtr.get(), TFSComplet::Format());
+  autre.SetPosition(0);
+  IPtr<IInterface> deplace;
+  h->LireInterface(TFSComplet::Format(), deplace);
+  auto* d = dynamic_cast<TProxyAutoServiceInvocable*>(deplace.get());
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(d->GetMethode(u"ModifierGrand")->GetAppel());
+  EXPECT_TRUE(d->GetMethode(u"ModifierReel")->GetAppel());
+  EXPECT_THROW((QL_APPELER_VIA_PROXY(Client(), IEssaiInvocable, ModifierGrand, TypeGrandEssaiProxy{1, u"x"})),
+               EReadError);
+  EXPECT_EQ(Service->Grand.A, 0u);
+
   // A method count that the stream cannot hold is a read error, before anything is made.
   TMemoryStream faux;
   IPtr<IFormatter> g(Construire<TBinaryFormatter>(nullptr, true, &faux, false));
