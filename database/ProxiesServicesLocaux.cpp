@@ -14,6 +14,7 @@
 #include "database/ImplServiceKel_ParametresRessources.h"
 #include "database/ImplServiceKel_ParametresStatistiques.h"
 #include "database/BaseXiVer.h"
+#include "database/ImplServiceCP_FichierExterne.h"
 #include "database/ImplServiceCP_RapportDImport.h"
 #include "database/ImplServiceCP_VeraDud.h"
 #include "database/ImplServiceKEL_ParametresLibelle.h"
@@ -25,6 +26,7 @@
 #include "database/ImplServiceKel_ParametresImportTym.h"
 #include "database/ImplServiceKel_ParametresNotation.h"
 #include "database/ImplServiceKel_ParametresTachesAuto.h"
+#include "engine/base/NetBase.h"
 #include "tables/TableCP_FichierExterne.h"
 #include "tables/TableCP_RapportDImport.h"
 #include "tables/TableCP_VeraDud.h"
@@ -63,6 +65,10 @@ TProxiesServicesLocauxKel::TProxiesServicesLocauxKel(TBaseXiKel* ABaseXiKel, TNe
     CreerService<TServiceRapportDImport>(this, ABaseXiKel, rapports, fichiers);
   if (auto* comptes = ABaseXiKel->GetTable<TXiVeraDud>())
     CreerService<TServiceVeraDud>(this, ABaseXiKel, comptes);
+  // The files kept beside the base, written by the service that keeps their rollback copies.
+  if (fichiers)
+    CreerService<TServiceFichierExterne>(this, ABaseXiKel, ANetBase ? static_cast<IControleBase*>(ANetBase) : nullptr,
+                                         fichiers);
 }
 
 TProxiesServicesLocauxVer::TProxiesServicesLocauxVer(TBaseXiVer* ABaseXiVer, TNetBase* ANetBase)

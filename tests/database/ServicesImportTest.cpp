@@ -11,6 +11,7 @@
 #include "database/ImplServiceCP_VeraDud.h"
 #include "database/ImplServiceKel_GestionImportation.h"
 #include "database/ImplServiceKel_InformationBase.h"
+#include "database/ProxiesServicesLocaux.h"
 #include "engine/journal/NetResultat.h"
 #include "engine/tables/BaseTransMemoire.h"
 #include "engine/tables/BaseXiKel.h"
@@ -126,6 +127,17 @@ TEST_F(ServicesImport, TheServicesAreRegisteredWithTheirClientKinds) {
   const IPtr<IProxyServiceInvocable> serveur = Registre->GetProxy(IServiceFichierExterneServeur::IID);
   CreerService<TServiceFichierExterne>(Registre.get(), Base.get(), nullptr, Base->Fichiers);
   EXPECT_TRUE(MemeObjet(Registre->GetProxy(IServiceFichierExterneServeur::IID).get(), serveur.get()));
+}
+
+TEST_F(ServicesImport, TheBasesRegistryMakesTheFileReportAndAccountServicesOverItsTables) {
+  Possede<TProxiesServicesLocauxKel> registre(Construire<TProxiesServicesLocauxKel>(Base.get(), nullptr));
+  for (const TGUID& g : {IServiceFichierExterne::IID, IServiceFichierExterneServeur::IID, IServiceRapportDImport::IID,
+                         IServiceVeraDud::IID, IServiceInformationBase::IID, IServiceGestionImportation::IID})
+    EXPECT_TRUE(registre->ProxyRecense(g)) << StringToUtf8(GUIDToString(g));
+  Cardinal n = 0;
+  GetService<IServiceRapportDImport>(registre.get())->Creer(u"Par le registre", TDateTime(), 0, Flux("x").get(), {}, n);
+  EXPECT_TRUE(fs::exists(DossierRapports() / "Par le registre.xml"));
+  registre->Vider();
 }
 
 TEST_F(ServicesImport, AReportAndItsFileAreCreatedTogether) {
