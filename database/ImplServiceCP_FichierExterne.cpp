@@ -8,9 +8,11 @@
 #include "engine/journal/NetResultat.h"
 #include "engine/journal/OvFile.h"
 #include "engine/journal/OvPath.h"
+#include "database/TraitParametrePossede.h"
 #include "engine/tables/BaseXi.h"
 #include "foundation/containers/FluxSerialisable.h"
 #include "foundation/core/I_TransactionBase.h"
+#include "foundation/values/ProxyServiceLocal.h"
 #include "platform/crypto/Hachage.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessagesExceptions.h"
@@ -20,6 +22,9 @@
 #include "tables/TableCP_FichierExterne.h"
 
 namespace ql {
+
+QL_INTERFACE_INVOCABLE(IServiceFichierExterneServeur,
+    QL_METHODE(GetStreamFichierServeur, u"ANumeroFichierExterne", u"out AStream"))
 
 namespace ImplServiceCP_FichierExterne {
 
@@ -112,9 +117,9 @@ using namespace ImplServiceCP_FichierExterne;
 
 TServiceFichierExterne::TServiceFichierExterne(TListeProxiesServicesInvocables* ARegistre, TBaseXi* ABase,
                                                IControleBase* AControle, TXiFichierExterne* ATable)
-    : TObjetInterfacable(true), FRegistre(ARegistre), FBase(ABase), FTable(ATable), FControle(AControle) {
+    : TServicesBaseTransactionnel(ARegistre, ABase), FTable(ATable), FControle(AControle) {
   FRepertoireRollBack = DossierDonnees() + u"/_SysTransaction/" + IntToStr(Systeme::NumeroProcessus()) + u"-" +
-                        IntToStr(FBase ? FBase->GetNumeroBase() : 0);
+                        IntToStr(ABase ? ABase->GetNumeroBase() : 0);
   // Copies left by an earlier process of the same number belong to no transaction of ours.
   SupprimerRollBackInformations();
 }
@@ -125,6 +130,15 @@ TServiceFichierExterne::~TServiceFichierExterne() {
     RemoveDir(FRepertoireRollBack);
   } catch (...) {
   }
+}
+
+void TServiceFichierExterne::EnregistrerProxies() {
+  EnregistrerProxy(IServiceFichierExterne::IID, Construire<TProxyServiceLocal>(true), TypeDeClient::LocalSeulement);
+  if (ProxyRecense(IServiceFichierExterneServeur::IID)) return;
+  TProxyAutoServiceInvocable* proxy = TProxyAutoServiceInvocable::Creer<IServiceFichierExterneServeur>();
+  const IPtr<IProxyServiceInvocable> garde(proxy);
+  proxy->GetMethode(u"GetStreamFichierServeur")->SetDrapeauxTransfert(8);
+  EnregistrerProxy(IServiceFichierExterneServeur::IID, proxy, TypeDeClient::Tous);
 }
 
 void TServiceFichierExterne::LireVerifie(Cardinal ANumero, TypeFichierExterne& AContenu) {
@@ -183,15 +197,10 @@ void TServiceFichierExterne::CreerFichier(const String& ANomFichierRelatif, Card
   const String chemin = CheminCompletVerifie(AGenre, ANomFichierRelatif);
   if (!AStream) LeverArticleInexistant();
   AvantEcritureFichier(ANomFichierRelatif, AStream);
-  IPtr<ITransactionBase> transaction = FBase->OuvrirTransaction(false);
-  try {
-    ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, AStream->GetSize(), MD5EnHexa(MD5Flux(*AStream)));
-    EcrireFichier(chemin, AStream);
-  } catch (...) {
-    transaction->Annuler();
-    throw;
-  }
-  transaction->Valider();
+  TGardeTransaction transaction(*this);
+  ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, AStream->GetSize(), MD5EnHexa(MD5Flux(*AStream)));
+  EcrireFichier(chemin, AStream);
+  transaction.Valider();
 }
 
 void TServiceFichierExterne::CreerEnregistrement(const String& ANomFichierRelatif, Cardinal AGenre, Int64 ATaille,
@@ -206,14 +215,9 @@ void TServiceFichierExterne::CreerEnregistrementFichier(const String& ANomFichie
   if (!CheminOccupe(chemin)) return;
   if (!AStream) LeverArticleInexistant();
   AvantEcritureFichier(ANomFichierRelatif, AStream);
-  IPtr<ITransactionBase> transaction = FBase->OuvrirTransaction(false);
-  try {
-    ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, AStream->GetSize(), MD5EnHexa(MD5Flux(*AStream)));
-  } catch (...) {
-    transaction->Annuler();
-    throw;
-  }
-  transaction->Valider();
+  TGardeTransaction transaction(*this);
+  ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, AStream->GetSize(), MD5EnHexa(MD5Flux(*AStream)));
+  transaction.Valider();
 }
 
 // ---- Changes ----
@@ -223,19 +227,14 @@ void TServiceFichierExterne::ModifierNomFichier(Cardinal ANumeroFichierExterne, 
   LireVerifie(ANumeroFichierExterne, contenu);
   VerifierCheminRelatif(ANomFichierRelatif);
   Possede<TFluxSerialisable> ancien;
-  IPtr<ITransactionBase> transaction = FBase->OuvrirTransaction(false);
-  try {
-    ancien = LireAncienContenu(ANumeroFichierExterne);
-    const String ancienChemin = contenu.CheminRelatif;
-    contenu.CheminRelatif = ANomFichierRelatif;
-    FTable->Modifier(ANumeroFichierExterne, contenu);
-    if (!RenommerFichierPhysique(ancienChemin, ANomFichierRelatif, contenu.Genre))
-      TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurRenommage);
-  } catch (...) {
-    transaction->Annuler();
-    throw;
-  }
-  transaction->Valider();
+  TGardeTransaction transaction(*this);
+  ancien = LireAncienContenu(ANumeroFichierExterne);
+  const String ancienChemin = contenu.CheminRelatif;
+  contenu.CheminRelatif = ANomFichierRelatif;
+  FTable->Modifier(ANumeroFichierExterne, contenu);
+  if (!RenommerFichierPhysique(ancienChemin, ANomFichierRelatif, contenu.Genre))
+    TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurRenommage);
+  transaction.Valider();
   SauverCopieRollBack(contenu.Ident, ancien.get());
 }
 
@@ -313,18 +312,13 @@ void TServiceFichierExterne::SupprimerFichier(Cardinal ANumeroFichierExterne, bo
   // Empty for a stored path that would lead out of the kind's directory: nothing is deleted there.
   const String chemin = FTable->CheminComplet(ANumeroFichierExterne);
   Possede<TFluxSerialisable> ancien;
-  IPtr<ITransactionBase> transaction = FBase->OuvrirTransaction(false);
-  try {
-    ancien = LireAncienContenu(ANumeroFichierExterne);
-    const bool supprime = !chemin.empty() && SupprimerChemin(chemin);
-    const bool reste = !chemin.empty() && CheminOccupe(chemin);
-    if (!supprime && (!AAccepteFichierPhysiqueAbsent || reste))
-      TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurSuppression);
-  } catch (...) {
-    transaction->Annuler();
-    throw;
-  }
-  transaction->Valider();
+  TGardeTransaction transaction(*this);
+  ancien = LireAncienContenu(ANumeroFichierExterne);
+  const bool supprime = !chemin.empty() && SupprimerChemin(chemin);
+  const bool reste = !chemin.empty() && CheminOccupe(chemin);
+  if (!supprime && (!AAccepteFichierPhysiqueAbsent || reste))
+    TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurSuppression);
+  transaction.Valider();
   SauverCopieRollBack(contenu.Ident, ancien.get());
   FTable->Supprimer(ANumeroFichierExterne);
 }

@@ -6,7 +6,7 @@
 // "<data folder>/_SysTransaction/<process>-<base number>", made private to the user.
 #pragma once
 
-#include "foundation/core/ObjetInterfacable.h"
+#include "database/ServicesBaseTransactionnel.h"
 #include "tables/ServiceCP_FichierExterne.h"
 
 namespace ql {
@@ -24,10 +24,10 @@ String DossierDonnees();
 void DefinirDossierDonnees(const String& ADossier);
 }  // namespace ImplServiceCP_FichierExterne
 
-class TServiceFichierExterne : public TObjetInterfacable,
+class TServiceFichierExterne : public TServicesBaseTransactionnel,
                                public virtual IServiceFichierExterne,
                                public virtual IServiceFichierExterneServeur {
-  QL_CLASS(TServiceFichierExterne, TObjetInterfacable)
+  QL_CLASS(TServiceFichierExterne, TServicesBaseTransactionnel)
 
  public:
   // The registry and the table are not owned; the control is a counted reference (nil: old
@@ -65,6 +65,8 @@ class TServiceFichierExterne : public TObjetInterfacable,
   void GetStreamFichierServeur(Cardinal ANumeroFichierExterne, Possede<TFluxSerialisable>& AStream) override;
 
  protected:
+  // The local interface (local only), then the server one unless a proxy serves it already.
+  void EnregistrerProxies() override;
   // Told before a file's content is written (creation, recording, rewrite); nothing here.
   virtual void AvantEcritureFichier(const String& ACheminRelatif, TStream* AStream) {}
 
@@ -83,8 +85,6 @@ class TServiceFichierExterne : public TObjetInterfacable,
   // The full path of a relative path of a kind; raises when the path or the kind is refused.
   String CheminCompletVerifie(Cardinal AGenre, const String& ACheminRelatif);
 
-  TListeProxiesServicesInvocables* FRegistre;
-  TBaseXi* FBase;
   TXiFichierExterne* FTable;
   IPtr<IControleBase> FControle;
   String FRepertoireRollBack;

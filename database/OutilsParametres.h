@@ -32,6 +32,11 @@ E EnumDepuisCardinal(Cardinal valeur) {
   if (Int64(octet) > TypeInfoOf<E>()->MaxValue) LeverHorsLimites(valeur);
   return static_cast<E>(octet);
 }
+// An enumeration value given by a caller, before it indexes an array: the same refusal.
+template <typename E>
+E EnumVerifiee(E valeur) {
+  return EnumDepuisCardinal<E>(Cardinal(valeur));
+}
 // A set's bytes as the low bytes of a cardinal (bit i for value i), and back; bits of values
 // the set cannot hold are dropped.
 template <typename S>

@@ -14,6 +14,22 @@
 #include "database/ImplServiceKel_ParametresRessources.h"
 #include "database/ImplServiceKel_ParametresStatistiques.h"
 #include "database/BaseXiVer.h"
+#include "database/ImplServiceCP_FichierExterne.h"
+#include "database/ImplServiceCP_RapportDImport.h"
+#include "database/ImplServiceCP_VeraDud.h"
+#include "database/ImplServiceKEL_ParametresLibelle.h"
+#include "database/ImplServiceKel_GestionImportation.h"
+#include "database/ImplServiceKel_InformationBase.h"
+#include "database/ImplServiceKel_ParametresAnnee.h"
+#include "database/ImplServiceKel_ParametresConfiguration.h"
+#include "database/ImplServiceKel_ParametresGrille.h"
+#include "database/ImplServiceKel_ParametresImportTym.h"
+#include "database/ImplServiceKel_ParametresNotation.h"
+#include "database/ImplServiceKel_ParametresTachesAuto.h"
+#include "engine/base/NetBase.h"
+#include "tables/TableCP_FichierExterne.h"
+#include "tables/TableCP_RapportDImport.h"
+#include "tables/TableCP_VeraDud.h"
 
 namespace ql {
 
@@ -33,6 +49,26 @@ TProxiesServicesLocauxKel::TProxiesServicesLocauxKel(TBaseXiKel* ABaseXiKel, TNe
   CreerService<TServiceParametresStatistiques>(this, ABaseXiKel, ANetBase);
   CreerService<TServiceParametresIdentite>(this, ABaseXiKel, ANetBase);
   CreerService<TServiceParametresImpression>(this, ABaseXiKel, ANetBase);
+  // The year, grid, label, configuration, notation, automatic-task and timetable-import
+  // parameter services, then the base's log, the import hook, import reports and accounts.
+  CreerService<TServiceParametresAnnee>(this, ABaseXiKel, ANetBase);
+  CreerService<TServiceParametresGrille>(this, ABaseXiKel, ANetBase);
+  CreerService<TServiceParametresLibelle>(this, ABaseXiKel, ANetBase);
+  CreerService<TServiceParametresConfiguration>(this, ABaseXiKel, ANetBase);
+  CreerService<TServiceParametresNotation>(this, ABaseXiKel, ANetBase);
+  CreerService<TServiceParametresTachesAuto>(this, ABaseXiKel, ANetBase);
+  CreerService<TServiceParametresImportTym>(this, ABaseXiKel, ANetBase);
+  CreerService<TServiceInformationBase>(this, ABaseXiKel, ANetBase);
+  CreerService<TServiceGestionImportation>(this, ABaseXiKel, ANetBase);
+  auto* fichiers = ABaseXiKel->GetTable<TXiFichierExterne>();
+  if (auto* rapports = ABaseXiKel->GetTable<TXiRapportDImport>(); rapports && fichiers)
+    CreerService<TServiceRapportDImport>(this, ABaseXiKel, rapports, fichiers);
+  if (auto* comptes = ABaseXiKel->GetTable<TXiVeraDud>())
+    CreerService<TServiceVeraDud>(this, ABaseXiKel, comptes);
+  // The files kept beside the base, written by the service that keeps their rollback copies.
+  if (fichiers)
+    CreerService<TServiceFichierExterne>(this, ABaseXiKel, ANetBase ? static_cast<IControleBase*>(ANetBase) : nullptr,
+                                         fichiers);
 }
 
 TProxiesServicesLocauxVer::TProxiesServicesLocauxVer(TBaseXiVer* ABaseXiVer, TNetBase* ANetBase)

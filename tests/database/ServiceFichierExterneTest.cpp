@@ -9,7 +9,6 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/base/ConfigurationFichierExterneVer.h"
 #include "engine/base/NetBase.h"
 #include "engine/journal/NetResultat.h"
 #include "engine/tables/BaseTransMemoire.h"
@@ -19,22 +18,15 @@
 #include "platform/rtl/PannesFichiers.h"
 #include "platform/rtl/Systeme.h"
 #include "tables/TableCP_FichierExterne.h"
+#include "tests/database/FichiersExternesEssai.h"
 #include "tests/engine/BaseXiVide.h"
 
 namespace ql {
 namespace ServiceFichierExterneTests {
 
 namespace fs = std::filesystem;
+using namespace ql::essai_fichiers_externes;
 using R = TResultatFichierExterne;
-
-class TRepertoiresFichiersEssai : public TObjetInterfacable, public virtual IRepertoireRacineParCle {
- public:
-  explicit TRepertoiresFichiersEssai(String ARacine) : TObjetInterfacable(true), FRacine(std::move(ARacine)) {}
-  String GetRepertoireRacine(const String& ACle) override { return FRacine + u"/" + (ACle.empty() ? u"Defaut" : ACle) + u"/"; }
-
- private:
-  String FRacine;
-};
 
 // The table refuses record changes on demand.
 class TXiFichierExterneRefusant : public TXiFichierExterne {
@@ -64,12 +56,6 @@ std::string Lire(const fs::path& chemin) {
   std::ostringstream o;
   o << f.rdbuf();
   return o.str();
-}
-
-Possede<TFluxSerialisable> Flux(const std::string& octets) {
-  Possede<TFluxSerialisable> flux = CreerPossede<TFluxSerialisable>();
-  flux->Adopter(std::vector<Byte>(octets.begin(), octets.end()));
-  return flux;
 }
 
 Byte GenreLeve(const std::function<void()>& AAction, String* APrecision = nullptr) {
@@ -108,7 +94,7 @@ class ServiceFichierExterne : public ::testing::Test {
     Racine = Utf8ToString(Dossier.string());
     ImplServiceCP_FichierExterne::DefinirDossierDonnees(Racine + u"/donnees");
     TSingletonDictionnaireExtensions::AjouterExtension(
-        IRepertoireRacineParCle::IID, IPtr<IInterface>(Construire<TRepertoiresFichiersEssai>(Racine)).get());
+        IRepertoireRacineParCle::IID, IPtr<IInterface>(Construire<TRepertoiresRacineEssai>(Racine)).get());
     Base = Possede<TBaseXiVide>(Construire<TBaseXiVide>(2));
     Table = Construire<TXiFichierExterneRefusant>();
     Base->AjouterTable(Table);

@@ -73,7 +73,9 @@ TEST_F(ServicesParametresTest, TheRegistryHoldsEveryParameterServiceAndHandsOutT
                          IServiceParametresRessources::IID, IServiceParametresStatistiques::IID,
                          IServiceParametresAbsence::IID,   IServiceParametresCalculateur::IID,
                          IServiceParametresPrevisionnel::IID};
-  EXPECT_EQ(Registre->Nombre(), std::size(guids));
+  // Besides these, the year, grid, label, configuration, notation, automatic-task and
+  // timetable-import services, the base's log and the import hook.
+  EXPECT_EQ(Registre->Nombre(), std::size(guids) + 9);
   for (const TGUID& guid : guids) {
     SCOPED_TRACE(StringToUtf8(GUIDToString(guid)));
     IPtr<IProxyServiceInvocable> proxy = Registre->GetProxy(guid);

@@ -1,0 +1,100 @@
+#include "database/ImplServiceCP_RapportDImport.h"
+
+#include "database/ResultatsServices.h"
+#include "database/SerialisateursParametresServices.h"
+#include "foundation/values/ProxyAutoServiceInvocable.h"
+#include "foundation/containers/FluxSerialisable.h"
+#include "foundation/core/I_TransactionBase.h"
+#include "tables/ServiceCP_FichierExterne.h"
+#include "tables/TableCP_FichierExterne.h"
+#include "tables/TableCP_RapportDImport.h"
+
+namespace ql {
+
+namespace ImplServiceCP_RapportDImport {
+
+[[noreturn]] void LeverContexteIncorrect() {
+  const IPtr<IResultat> resultat(Construire<TResultatBaseContexteIncorrect>());
+  throw EResultat(resultat.get());
+}
+
+}  // namespace ImplServiceCP_RapportDImport
+
+using namespace ImplServiceCP_RapportDImport;
+
+TServiceRapportDImport::TServiceRapportDImport(TListeProxiesServicesInvocables* ARegistre, TBaseXi* ABase,
+                                               TXiRapportDImport* ATable, TXiFichierExterne* AFichiersExternes)
+    : TServicesBaseTransactionnel(ARegistre, ABase), FTable(ATable), FFichiersExternes(AFichiersExternes) {}
+
+void TServiceRapportDImport::EnregistrerProxies() {
+  TProxyAutoServiceInvocable* proxy = TProxyAutoServiceInvocable::Creer<IServiceRapportDImport>();
+  const IPtr<IProxyServiceInvocable> garde(proxy);
+  DeclarerParametreNumeroArticle(proxy, u"Creer", u"ANumeroCree", FTable);
+  for (const char16_t* methode : {u"Modifier", u"Supprimer", u"RecupererStreamFichier"})
+    DeclarerParametreNumeroArticle(proxy, methode, u"ANumeroRapportDImport", FTable);
+  EnregistrerProxy(IServiceRapportDImport::IID, proxy, TypeDeClient::Tous);
+  proxy->GetMethode(u"RecupererStreamFichier")->SetDrapeauxTransfert(4);
+}
+
+String TServiceRapportDImport::NomFichierRapport(const String& ALibelle) {
+  String nom = ALibelle;
+  for (Char& c : nom)
+    if (c == u'/' || c == u'\\' || c == u':' || c < u' ' || c == 0x7F) c = u'_';
+  return TXiRapportDImport_Base::NomFichierRapport(nom);
+}
+
+IPtr<IResultat> TServiceRapportDImport::Creer(const String& ALibelle, TDateTime ADate, Cardinal ACreateur,
+                                              TFluxSerialisable* AStreamFichier,
+                                              const TypeProduitsMessage& AProduitsUtilisateurs,
+                                              Cardinal& ANumeroCree) {
+  if (ALibelle.empty() || !AStreamFichier) LeverContexteIncorrect();
+  TGardeTransaction transaction(*this);
+  Cardinal fichier = 0;
+  ServiceRequis<IServiceFichierExterne>()
+      ->CreerFichier(NomFichierRapport(ALibelle), TXiRapportDImport_Base::GenreFichierRapport, AStreamFichier, fichier);
+  TypeRapportDImport contenu = FTable->NouvelArticle();
+  contenu.Libelle = ALibelle;
+  contenu.Date = ADate;
+  contenu.Createur = ACreateur;
+  contenu.ProduitsUtilisateurs = AProduitsUtilisateurs;
+  contenu.NumeroFichierExterne = fichier;
+  ANumeroCree = FTable->Creer(contenu);
+  transaction.Valider();
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceRapportDImport::Modifier(Cardinal ANumeroRapportDImport, TDateTime ADate, Cardinal ACreateur,
+                                                 TFluxSerialisable* AStreamFichier) {
+  TypeRapportDImport contenu = FTable->NouvelArticle();
+  const bool existe = FTable->Lire(ANumeroRapportDImport, contenu);
+  // A missing report designates external file 0, whose refusal goes up as it is.
+  TGardeTransaction transaction(existe ? DebuterTransaction() : IPtr<ITransactionBase>());
+  ServiceRequis<IServiceFichierExterne>()->ModifierFichier(contenu.NumeroFichierExterne, AStreamFichier, false);
+  contenu.Date = ADate;
+  contenu.Createur = ACreateur;
+  FTable->Modifier(ANumeroRapportDImport, contenu);
+  transaction.Valider();
+  return nullptr;
+}
+
+IPtr<IResultat> TServiceRapportDImport::Supprimer(Cardinal ANumeroRapportDImport) {
+  TGardeTransaction transaction(*this);
+  VerifierArticleSupprimable(FTable, ANumeroRapportDImport);
+  AvantSuppression(ANumeroRapportDImport);
+  TypeRapportDImport contenu;
+  FTable->LireVerifie(ANumeroRapportDImport, contenu);
+  FTable->TXiClientServeur_::Supprimer(ANumeroRapportDImport);
+  if (contenu.NumeroFichierExterne != 0 && FFichiersExternes->ArticleExiste(contenu.NumeroFichierExterne))
+    ServiceRequis<IServiceFichierExterne>()->SupprimerFichier(contenu.NumeroFichierExterne, true);
+  transaction.Valider();
+  return nullptr;
+}
+
+void TServiceRapportDImport::RecupererStreamFichier(Cardinal ANumeroRapportDImport,
+                                                    Possede<TFluxSerialisable>& AStream) {
+  TypeRapportDImport contenu;
+  FTable->LireVerifie(ANumeroRapportDImport, contenu);
+  ServiceRequis<IServiceFichierExterne>()->GetStreamFichier(contenu.NumeroFichierExterne, AStream);
+}
+
+}  // namespace ql
