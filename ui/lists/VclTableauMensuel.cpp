@@ -263,7 +263,15 @@ void TTableauMensuel::DessinerTitre(Integer ACol, Integer ARow, TRect& ARect, TL
   if (ARow == 0 && ACol == 0) {
     c.DrawText(LoadResString(VclTableauMensuel_RS_Jours), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   } else if (ARow == 0) {
-    const Integer jour = JoursAffiches[static_cast<std::size_t>(VclTableauMensuel::JourDeColonne(ACol, ColonnesParJour) - 1)];
+    const Integer index = VclTableauMensuel::JourDeColonne(ACol, ColonnesParJour);
+    // Weekday numbers from the screen are 1 (Monday) to 7 (Sunday); anything else has no name.
+    const Integer jour = index >= 1 && index <= static_cast<Integer>(JoursAffiches.size())
+                             ? JoursAffiches[static_cast<std::size_t>(index - 1)]
+                             : 0;
+    if (jour < 1 || jour > 7) {
+      c.Brush.Style = TBrushStyle::bsSolid;
+      return;
+    }
     String texte = TFormatSettings::Courant().LongDayNames[jour % 7];
     if (ColonnesParJour == 2)
       texte += u"\r\n" + LoadResString(VclTableauMensuel::DemiJourneeDeColonne(ACol, 2, false, true) == 1

@@ -189,6 +189,13 @@ TEST(TTableauMensuel, DispositionEtSelection) {
   EXPECT_FALSE(t.JoursCoches[1]);
   t.AfficherCoches(true);
   essais::EnregistrerCapture(t, "TableauMensuel_menus");
+  // A weekday number outside 1 to 7 from a screen draws no name (and reads nothing out of the
+  // names' table).
+  t.ColonnesParJour = 1;
+  t.JoursAffiches = {0, 9, -3};
+  t.Reconstruire();
+  EXPECT_TRUE(t.DateDeCellule(5, 1).EstVide());
+  essais::EnregistrerCapture(t, "TableauMensuel_jours_invalides");
 }
 
 TEST(TTableauMensuel, CommandesDuMenuPrincipal) {
