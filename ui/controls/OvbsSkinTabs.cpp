@@ -130,8 +130,9 @@ TOvbsSkinOnglets::TOvbsSkinOnglets(TComposant* AOwner)
 TOvbsSkinOnglets::~TOvbsSkinOnglets() = default;
 
 void TOvbsSkinOnglets::SetOvRayonCourbure(Integer AValeur) {
-  FRayon = AValeur;
-  SetRayonCourbure(AValeur);
+  // A negative radius has no shape: taken as square corners.
+  FRayon = std::max(0, AValeur);
+  SetRayonCourbure(FRayon);
   Invalidate();
 }
 

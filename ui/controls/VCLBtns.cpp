@@ -286,6 +286,10 @@ void TTymSpeedButton::Click() {
   TGraphicControl::Click();
 }
 
+void TTymSpeedButton::DblClick() {
+  if (Enabled() && FDown && OnDblClick) OnDblClick(this);
+}
+
 void TTymSpeedButton::MouseEnter() {
   FSurvol = true;
   if (Flat) Invalidate();

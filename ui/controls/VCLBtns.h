@@ -113,6 +113,9 @@ class TTymSpeedButton : public TGraphicControl {
 
   void Paint() override;
   void Click() override;
+  // A grouped button that is down answers double clicks.
+  void DblClick() override;
+  std::function<void(TObject*)> OnDblClick;
   void MouseEnter() override;
   void MouseLeave() override;
   void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;

@@ -38,11 +38,17 @@ Integer ComparerDates(TDateTime A, TDateTime B) {
   return d < 0 ? -1 : 1;
 }
 
-Integer JourDeColonne(Integer AColonne, Integer AColonnesParJour) { return (AColonne - 1) / AColonnesParJour + 1; }
+// A day has one or two columns; another count is taken as one (never a division by zero).
+Integer ColonnesParJourValide(Integer AColonnesParJour) { return AColonnesParJour == 2 ? 2 : 1; }
+
+Integer JourDeColonne(Integer AColonne, Integer AColonnesParJour) {
+  return (AColonne - 1) / ColonnesParJourValide(AColonnesParJour) + 1;
+}
 
 Integer DemiJourneeDeColonne(Integer AColonne, Integer AColonnesParJour, bool ADemiJourneeUnique, bool AMidi) {
-  if (AColonnesParJour == 1 && ADemiJourneeUnique) return AMidi ? 1 : 2;
-  return (AColonne - 1) % AColonnesParJour + 1;
+  const Integer k = ColonnesParJourValide(AColonnesParJour);
+  if (k == 1 && ADemiJourneeUnique) return AMidi ? 1 : 2;
+  return (AColonne - 1) % k + 1;
 }
 
 TDateTime LundiDeLaSemaine(TDateTime ADate) {
@@ -186,7 +192,8 @@ void TTableauMensuel::Reconstruire() {
   if (Ecran) Ecran->RemplirTables(FCellules, FZones);
   FMaximumLignes = std::max(1, MinimumLignes);
   for (Integer r = 1; r <= NombreSemaines; ++r)
-    for (Integer n = 1; n <= static_cast<Integer>(JoursAffiches.size()) * ColonnesParJour; ++n)
+    for (Integer n = 1;
+         n <= static_cast<Integer>(JoursAffiches.size()) * VclTableauMensuel::ColonnesParJourValide(ColonnesParJour); ++n)
       if (const TypeAffichageCellule* c = FCellules.ChercherParDate(DateDeCellule(n, r)))
         FMaximumLignes = std::max<Integer>(FMaximumLignes, static_cast<Integer>(std::min<Cardinal>(c->RangMax, 13)));
   Disposer();
@@ -234,7 +241,8 @@ void TTableauMensuel::PlacerCoches() {
 void TTableauMensuel::Disposer() {
   SupprimerColonnes(false);
   TTymStringList* l = Liste();
-  const Integer nombre = static_cast<Integer>(JoursAffiches.size()) * ColonnesParJour;
+  const Integer nombre =
+      static_cast<Integer>(JoursAffiches.size()) * VclTableauMensuel::ColonnesParJourValide(ColonnesParJour);
   JoursCoches.resize(static_cast<std::size_t>(nombre), false);
   auto titre = [this](TTymStringList*, Integer c, Integer r, TRect& rect, TListTymDrawState s) { DessinerTitre(c, r, rect, s); };
   auto cellule = [this](TTymStringList*, Integer c, Integer r, TRect& rect, TListTymDrawState s) {
@@ -263,9 +271,17 @@ void TTableauMensuel::DessinerTitre(Integer ACol, Integer ARow, TRect& ARect, TL
   if (ARow == 0 && ACol == 0) {
     c.DrawText(LoadResString(VclTableauMensuel_RS_Jours), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   } else if (ARow == 0) {
-    const Integer jour = JoursAffiches[static_cast<std::size_t>(VclTableauMensuel::JourDeColonne(ACol, ColonnesParJour) - 1)];
+    const Integer index = VclTableauMensuel::JourDeColonne(ACol, ColonnesParJour);
+    // Weekday numbers from the screen are 1 (Monday) to 7 (Sunday); anything else has no name.
+    const Integer jour = index >= 1 && index <= static_cast<Integer>(JoursAffiches.size())
+                             ? JoursAffiches[static_cast<std::size_t>(index - 1)]
+                             : 0;
+    if (jour < 1 || jour > 7) {
+      c.Brush.Style = TBrushStyle::bsSolid;
+      return;
+    }
     String texte = TFormatSettings::Courant().LongDayNames[jour % 7];
-    if (ColonnesParJour == 2)
+    if (VclTableauMensuel::ColonnesParJourValide(ColonnesParJour) == 2)
       texte += u"\r\n" + LoadResString(VclTableauMensuel::DemiJourneeDeColonne(ACol, 2, false, true) == 1
                                            ? VclTableauMensuel_RS_Midi
                                            : VclTableauMensuel_RS_Soir);
@@ -298,7 +314,7 @@ void TTableauMensuel::DessinerCellule(Integer ACol, Integer ARow, TRect& ARect, 
                                                         TOvSkinListe::JeuCouleursListe(Liste()).CouleurLight);
   c.FillRect(ARect);
   const Integer demi = VclTableauMensuel::DemiJourneeDeColonne(ACol, ColonnesParJour, DemiJourneeUnique, DemiJourneeMidi);
-  if (demi == 1 || ColonnesParJour == 1) {
+  if (demi == 1 || VclTableauMensuel::ColonnesParJourValide(ColonnesParJour) == 1) {
     c.Brush.Style = TBrushStyle::bsClear;
     c.TextOut(ARect.Left + 2, ARect.Top + 1, IntToStr(DayOf(date)));
   }

@@ -48,6 +48,8 @@ TDateTime MoisParDefaut();
 inline constexpr double ToleranceDate = 1.0 / (24 * 60 * 60);
 // -1, 0 or 1: the engine's comparison of dates, with its tolerance.
 Integer ComparerDates(TDateTime A, TDateTime B);
+// 2 for two columns per day, 1 for any other count.
+Integer ColonnesParJourValide(Integer AColonnesParJour);
 // The day (an index into the days shown, from 1) and the half (1 lunch, 2 evening) of column n
 // (from 1) with k columns per day; one column per day stands for the half day the screen
 // chose when it shows a single half day.

@@ -32,6 +32,11 @@ class TWidgetPeint : public QWidget {
   void mousePressEvent(QMouseEvent* e) override {
     if (Controle) Controle->MouseDown(Bouton(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
   }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (!Controle) return;
+    Controle->MouseDown(Bouton(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+    if (e->button() == Qt::LeftButton) Controle->DblClick();
+  }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (Controle) Controle->MouseMove(e->position().toPoint().x(), e->position().toPoint().y());
   }

@@ -37,6 +37,8 @@ class TCustomControl : public TControle {
   virtual void MouseMove(Integer X, Integer Y) {}
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
+  // A double click of the left button (after the press and click of its first half).
+  virtual void DblClick() {}
   // A press and release of the left button on the control.
   virtual void Click() {
     if (OnClick) OnClick(this);

@@ -165,6 +165,9 @@ TEST(TOvbsSkinTabControl, OngletsEnBasEtSansOnglet) {
   tc.Widget()->show();
   essais::EnregistrerCapture(tc, "OvbsSkinTabControl_vide");
   EXPECT_EQ(tc.RectAffichageOnglets(), Rect(0, 0, 300, 120));
+  tc.SetOvRayonCourbure(-4);
+  EXPECT_EQ(tc.OvRayonCourbure(), 0);
+  tc.SetOvRayonCourbure(7);
   tc.Tabs = {u"Lundi", u"Mardi", u"Mercredi"};
   tc.SetTabPosition(TTabPosition::tpBottom);
   tc.SetTabIndex(2);

@@ -190,6 +190,12 @@ TEST(TTymSpeedButton, ProprietesEtEtats) {
   EXPECT_TRUE(b2.Down());
   b2.Click();  // AllowAllUp off: stays down
   EXPECT_TRUE(b2.Down());
+  int doubles = 0;
+  b2.OnDblClick = [&](TObject*) { ++doubles; };
+  b2.DblClick();  // down: answered
+  b1.OnDblClick = [&](TObject*) { ++doubles; };
+  b1.DblClick();  // up: nothing
+  EXPECT_EQ(doubles, 1);
   b2.AllowAllUp = true;
   b2.Click();
   EXPECT_FALSE(b2.Down());

@@ -24,6 +24,8 @@ TEST(VclTableauMensuel, ColonnesEtDates) {
   EXPECT_EQ(T::DemiJourneeDeColonne(3, 2, false, true), 1);
   EXPECT_EQ(T::DemiJourneeDeColonne(3, 1, true, false), 2);  // one column for the evening
   EXPECT_EQ(T::DemiJourneeDeColonne(3, 1, false, false), 1);
+  EXPECT_EQ(T::JourDeColonne(3, 0), 3);  // no column per day: taken as one, no division by zero
+  EXPECT_EQ(T::DemiJourneeDeColonne(3, 0, false, false), 1);
   EXPECT_EQ(T::LundiDeLaSemaine(D(2024, 3, 3)), D(2024, 2, 26));  // a Sunday
   EXPECT_EQ(T::LundiDeLaSemaine(D(2024, 3, 4)), D(2024, 3, 4));
   // Row 1 is the first date's week; Wednesday of row 2; an evening is the day at noon.
@@ -189,6 +191,13 @@ TEST(TTableauMensuel, DispositionEtSelection) {
   EXPECT_FALSE(t.JoursCoches[1]);
   t.AfficherCoches(true);
   essais::EnregistrerCapture(t, "TableauMensuel_menus");
+  // A weekday number outside 1 to 7 from a screen draws no name (and reads nothing out of the
+  // names' table).
+  t.ColonnesParJour = 1;
+  t.JoursAffiches = {0, 9, -3};
+  t.Reconstruire();
+  EXPECT_TRUE(t.DateDeCellule(5, 1).EstVide());
+  essais::EnregistrerCapture(t, "TableauMensuel_jours_invalides");
 }
 
 TEST(TTableauMensuel, CommandesDuMenuPrincipal) {
