@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -37,27 +36,6 @@ std::vector<TRect> PlacementCases(Integer ALargeurScrollBox, Integer ANombre) {
 
 TPoint PositionCentree(const TRect& AControle, Integer ALargeurBoite, Integer AHauteurBoite) {
   return {AControle.Left + (AControle.Width() - ALargeurBoite) / 2, AControle.Top + (AControle.Height() - AHauteurBoite) / 2};
-}
-
-String TexteDate(TDateTime ADate) {
-  if (ADate == TDateTime()) return String();
-  return FormatDateTime(u"dd/mm/yyyy", ADate);
-}
-
-bool DateDuTexte(StringView ATexte, TDateTime& ADate) {
-  // dd/MM/yyyy, blanks of the mask allowed around the figures.
-  const String texte = Trim(ATexte);
-  std::array<Integer, 3> parties{};
-  std::size_t debut = 0;
-  for (std::size_t n = 0; n < 3; ++n) {
-    const std::size_t fin = n < 2 ? texte.find(u'/', debut) : texte.size();
-    if (fin == String::npos) return false;
-    const String partie = Trim(StringView(texte).substr(debut, fin - debut));
-    if (partie.empty() || partie.size() > 4 || !TryStrToInt(partie, parties[n]) || parties[n] < 0) return false;
-    debut = fin + 1;
-  }
-  if (parties[2] < 1 || parties[2] > 9999) return false;
-  return TryEncodeDate(static_cast<Word>(parties[2]), static_cast<Word>(parties[1]), static_cast<Word>(parties[0]), ADate);
 }
 
 TBarresNecessaires BarresNecessaires(Integer ALargeur, Integer AHauteur, const std::vector<TRect>& AEnfants) {
@@ -111,10 +89,9 @@ TFrameDeSaisieDiverse::TFrameDeSaisieDiverse(TComposant* AOwner)
   EditChaine->SetName(u"EditChaine");
   EditNumerique = Construire<TOvbsSkinNumericEdit>(this);
   EditNumerique->SetName(u"EditNumerique");
-  EditDate = Construire<TOvbsSkinMaskEdit>(this);
+  // The date edit: dd/MM/yyyy, weeks from Monday, no forbidden day.
+  EditDate = Construire<TOvbsSkinDateEdit>(this);
   EditDate->SetName(u"EditDate");
-  // dd/MM/yyyy: the day and month figures optional, the year's required (the toolkit's mask).
-  EditDate->SetEditMask(u"00/00/9999; ");
   for (TControle* c : std::initializer_list<TControle*>{ComboSaisie, EditChaine, EditNumerique, EditDate}) {
     c->SetFont(police);
     c->SetParent(ScrollBoxSaisie);
@@ -237,7 +214,7 @@ void TFrameDeSaisieDiverse::Initialiser(TypeSaisieDiverse AType, const void* AVa
     }
     case TypeSaisieDiverse::sdDate:
       montrer(EditDate);
-      EditDate->SetText(FrameSaisieDiverse::TexteDate(*static_cast<const TDateTime*>(AValeur)));
+      EditDate->SetDateSansEvenement(*static_cast<const TDateTime*>(AValeur));
       break;
   }
   FPlaces.clear();
@@ -295,18 +272,10 @@ bool TFrameDeSaisieDiverse::LireValeur(void* AValeur) const {
       std::memcpy(AValeur, ensemble.data(), static_cast<std::size_t>(taille));
       return true;
     }
-    case TypeSaisieDiverse::sdDate: {
-      TDateTime date;
-      const String texte = EditDate->Text();
-      // An empty entry is no date (0).
-      if (Trim(StringView(texte)).find_first_not_of(u"/ ") == String::npos) {
-        *static_cast<TDateTime*>(AValeur) = TDateTime();
-        return true;
-      }
-      if (!FrameSaisieDiverse::DateDuTexte(texte, date)) return false;
-      *static_cast<TDateTime*>(AValeur) = date;
+    case TypeSaisieDiverse::sdDate:
+      // The edit refuses what is no date: it holds a date, or 0 while none is finished.
+      *static_cast<TDateTime*>(AValeur) = EditDate->Date();
       return true;
-    }
   }
   return false;
 }

@@ -18,7 +18,7 @@ class TOvbsSkinScrollBox;
 class TOvbsSkinComboBox;
 class TOvbsSkinEdit;
 class TOvbsSkinNumericEdit;
-class TOvbsSkinMaskEdit;
+class TOvbsSkinDateEdit;
 class TOvbsSkinScrollBar;
 class TOvSkinCheckBox;
 class TOvbsSkinData;
@@ -36,10 +36,6 @@ TRect PlacementControle(Integer ALargeurScrollBox);
 std::vector<TRect> PlacementCases(Integer ALargeurScrollBox, Integer ANombre);
 // A dialog of that size centred on a control's rectangle (its own left and top).
 TPoint PositionCentree(const TRect& AControle, Integer ALargeurBoite, Integer AHauteurBoite);
-// The date as the date edit shows it (dd/MM/yyyy; empty for no date) and back (false when the
-// text is no date).
-String TexteDate(TDateTime ADate);
-bool DateDuTexte(StringView ATexte, TDateTime& ADate);
 // Which bars a box needs to show its visible children (their rectangles in the box).
 struct TBarresNecessaires {
   bool Horizontale = false, Verticale = false;
@@ -68,7 +64,7 @@ class TFrameDeSaisieDiverse : public TOvSkinFrame {
   TOvbsSkinComboBox* ComboSaisie = nullptr;
   TOvbsSkinEdit* EditChaine = nullptr;
   TOvbsSkinNumericEdit* EditNumerique = nullptr;
-  TOvbsSkinMaskEdit* EditDate = nullptr;
+  TOvbsSkinDateEdit* EditDate = nullptr;
   TOvbsSkinScrollBar* ScrollBarH = nullptr;
   TOvbsSkinScrollBar* ScrollBarV = nullptr;
 

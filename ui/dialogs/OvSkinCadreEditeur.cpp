@@ -240,7 +240,7 @@ void RemplirDocument(const LecteurRTF::TDocumentRTF& ASource, QTextDocument& ADo
       }
     }
     tf.setColumnWidthConstraints(largeurs);
-    if (!blocLibre) curseur.insertBlock();
+    // The toolkit puts the table after the cursor's block.
     QTextTable* tableau =
         curseur.insertTable(static_cast<int>(bloc.Lignes.size()), static_cast<int>(colonnes), tf);
     for (std::size_t r = 0; r < bloc.Lignes.size(); ++r)
@@ -270,6 +270,10 @@ std::string EcrireRTF(const QTextDocument& ADocument) {
     }
     const QTextBlock bloc = it.currentBlock();
     if (!bloc.isValid()) continue;
+    // The empty block the toolkit keeps in front of a table is no paragraph of the text.
+    auto suivant = it;
+    ++suivant;
+    if (bloc.length() <= 1 && !suivant.atEnd() && qobject_cast<QTextTable*>(suivant.currentFrame())) continue;
     EcrireBloc(corps, bloc, tables, false);
     corps += "\\par\n";
   }

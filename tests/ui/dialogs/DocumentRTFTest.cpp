@@ -68,6 +68,17 @@ TEST(DocumentRTF, DocumentDeLaBoiteAOutilsEtRelecture) {
   ASSERT_NE(tableauLu, nullptr);
   EXPECT_EQ(tableauLu->Lignes[0].Cellules[1].Paragraphes[0].Texte(), u"B");
   EXPECT_EQ(tableauRelu.Blocs.back().Paragraphe.Texte(), u"fin");
+  // Written back and read again, documents with tables keep their paragraphs: none is added.
+  for (const char* rtf : {"{\\rtf1 \\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\pard fin\\par}",
+                          "{\\rtf1 Avant\\par\\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\trowd\\cellx1440\\pard\\intbl B\\cell\\row\\pard fin\\par}"}) {
+    QTextDocument premier, second;
+    OvSkinCadreEditeur::ChargerRTF(rtf, premier);
+    const std::string ecrit = OvSkinCadreEditeur::EcrireRTF(premier);
+    OvSkinCadreEditeur::ChargerRTF(ecrit, second);
+    EXPECT_EQ(second.toPlainText(), premier.toPlainText()) << ecrit;
+    EXPECT_EQ(OvSkinCadreEditeur::EcrireRTF(second), ecrit);
+    EXPECT_FALSE(premier.toPlainText().contains(QStringLiteral("Avant\n\n"))) << ecrit;  // no empty line added
+  }
   // Malformed RTF leaves a clear error, never a half-built document.
   EXPECT_THROW(OvSkinCadreEditeur::ChargerRTF("{\\rtf1 {", avecTableau), ERTFInvalide);
 }

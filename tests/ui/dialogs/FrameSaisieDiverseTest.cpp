@@ -35,15 +35,6 @@ TEST(FrameSaisieDiverse, ReglesSansFenetre) {
   EXPECT_EQ(cases[2].Top, 50);
   // Centred on a form 600 wide at left 100: a box 400 wide at left 200.
   EXPECT_EQ(FrameSaisieDiverse::PositionCentree(Bounds(100, 50, 600, 300), 400, 200), (TPoint{200, 100}));
-  TDateTime d;
-  EXPECT_TRUE(FrameSaisieDiverse::DateDuTexte(u"14/07/2026", d));
-  EXPECT_EQ(d, EncodeDate(2026, 7, 14));
-  EXPECT_EQ(FrameSaisieDiverse::TexteDate(d), u"14/07/2026");
-  EXPECT_TRUE(FrameSaisieDiverse::DateDuTexte(u" 1/ 2/2026", d));
-  EXPECT_EQ(d, EncodeDate(2026, 2, 1));
-  for (const char16_t* faux : {u"31/02/2026", u"12/2026", u"aa/bb/cccc", u"", u"01/01/"})
-    EXPECT_FALSE(FrameSaisieDiverse::DateDuTexte(faux, d)) << StringToUtf8(faux);
-  EXPECT_EQ(FrameSaisieDiverse::TexteDate(TDateTime()), u"");
   const auto b = FrameSaisieDiverse::BarresNecessaires(100, 50, {Bounds(10, 10, 50, 15), Bounds(10, 40, 50, 15)});
   EXPECT_TRUE(b.Verticale);
   EXPECT_FALSE(b.Horizontale);
@@ -105,12 +96,13 @@ TEST(FrameSaisieDiverse, ControleSelonLeGenreEtValeurRelue) {
   cadre->Initialiser(TypeSaisieDiverse::sdDate, &date, -1, {});
   EXPECT_TRUE(cadre->EditDate->Visible());
   EXPECT_EQ(cadre->ControleAFocaliser(), nullptr);
-  EXPECT_EQ(cadre->EditDate->Text(), u"01/09/2026");
-  cadre->EditDate->SetText(u"15/10/2026");
+  EXPECT_EQ(cadre->EditDate->Date(), EncodeDate(2026, 9, 1));
+  EXPECT_TRUE(cadre->EditDate->Taper(u"15/10/2026"));
   ASSERT_TRUE(cadre->LireValeur(&date));
   EXPECT_EQ(date, EncodeDate(2026, 10, 15));
-  cadre->EditDate->SetText(u"31/02/2026");
-  EXPECT_FALSE(cadre->LireValeur(&date));
+  EXPECT_FALSE(cadre->EditDate->Taper(u"31/02/2026"));  // refused by the edit: the date stays
+  ASSERT_TRUE(cadre->LireValeur(&date));
+  EXPECT_EQ(date, EncodeDate(2026, 10, 15));
 }
 
 TEST(FrameSaisieDiverse, EnsemblesParTexteEtParCases) {
