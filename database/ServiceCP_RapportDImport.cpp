@@ -2,6 +2,7 @@
 
 #include "database/ServiceInvocable.h"
 #include "database/TraitParametrePossede.h"
+#include "foundation/containers/FluxSerialisable.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
 
 namespace ql {
