@@ -123,6 +123,9 @@ TEST(OvPuceTitre, ControleEtPuceDuSkin) {
   EXPECT_EQ(titre.Disposition().Hauteur, 19);  // 16-pixel bullet, 8-point font
   titre.Widget()->show();
   essais::EnregistrerCapture(titre, "OvPuceTitre");
+  titre.BiDiMode = TBiDiMode::bdRightToLeft;
+  EXPECT_LT(titre.Disposition().Trait.Left, titre.Disposition().Texte.Left);  // the line on the left
+  essais::EnregistrerCapture(titre, "OvPuceTitre_droite_a_gauche");
 
   // No "puce" in the skin: an 8 x 8 grey dot, magenta transparent.
   TOvbsSkinData donnees(nullptr);
