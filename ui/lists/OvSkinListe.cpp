@@ -345,6 +345,17 @@ void TOvSkinListe::SetEnabled(bool AValeur) {
   if (FListe) FListe->SetEnabled(AValeur);
 }
 
+void TOvSkinListe::SetCtl3D(bool AValeur) {
+  if (FCtl3D == AValeur) return;
+  FCtl3D = AValeur;
+  if (FListe && !EnDestruction()) FListe->Repeindre();
+}
+
+void TOvSkinListe::SetDragCursor(Integer ACurseur) {
+  FDragCursor = ACurseur;
+  if (FListe) FListe->DragCursor = ACurseur;
+}
+
 void TOvSkinListe::Paint() {
   // The first background erase joins the skin.
   LienSkin().InitSiNecessaire();

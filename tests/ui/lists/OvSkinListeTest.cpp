@@ -321,6 +321,45 @@ TEST(OvSkinListe, CouleursDuSkin) {
   l.SetOvSkinData(nullptr);
 }
 
+// Counts the paints a widget receives.
+class TCompteurPeintures : public QObject {
+ public:
+  int Nombre = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Nombre;
+    return false;
+  }
+};
+
+TEST(OvSkinListe, ProprietesTransmisesALaListe) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  EXPECT_EQ(l.DragCursor(), crDrag);
+  EXPECT_EQ(l.Liste()->DragCursor, crDrag);
+  EXPECT_EQ(l.DragMode(), TDragMode::dmManual);
+  l.SetDragCursor(crNone);
+  EXPECT_EQ(l.DragCursor(), crNone);
+  EXPECT_EQ(l.Liste()->DragCursor, crNone);
+  l.SetDragMode(TDragMode::dmAutomatic);
+  EXPECT_EQ(l.Liste()->DragMode, TDragMode::dmAutomatic);
+  EXPECT_EQ(l.DragMode(), TDragMode::dmAutomatic);
+  // The 3-D look is the panel's: the inner list keeps its own and is only repainted.
+  l.Widget()->show();
+  QApplication::processEvents();
+  TCompteurPeintures compteur;
+  l.Liste()->Surface()->installEventFilter(&compteur);
+  l.SetCtl3D(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(l.Ctl3D());
+  EXPECT_TRUE(l.Liste()->Ctl3D);
+  EXPECT_GT(compteur.Nombre, 0);
+  compteur.Nombre = 0;
+  l.SetCtl3D(false);
+  QApplication::processEvents();
+  EXPECT_EQ(compteur.Nombre, 0);
+  l.Liste()->Surface()->removeEventFilter(&compteur);
+}
+
 TEST(OvSkinListe, Capture) {
   TListeSkin t(3);
   TOvSkinListe& l = t.Liste;
