@@ -13,6 +13,11 @@ namespace ql {
 class TPopupMenu;
 class TFantome;
 
+namespace VCLListe {
+// Start-up of the unit (its trace line).
+void Initialiser();
+}  // namespace VCLListe
+
 // Whether a press starts the class library's drag-and-drop by itself (kept for the screens that
 // set it; the list's own drag gestures do not depend on it).
 enum class TDragMode { dmManual, dmAutomatic };
