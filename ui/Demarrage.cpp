@@ -3,6 +3,8 @@
 #include "foundation/Demarrage.h"
 #include "platform/rtl/Units.h"
 #include "ui/graphics/OvConstantes.h"
+#include "ui/lists/Saisies.h"
+#include "ui/lists/VCLListe.h"
 #include "ui/lists/VclTableauMensuel.h"
 
 namespace ql::ui {
@@ -11,6 +13,8 @@ void DeclarerUnites() {
   ql::foundation::DeclarerUnites();
   DeclarerUnite({"OvConstantes", &OvConstantes::Initialiser, nullptr});
   DeclarerUnite({"VclTableauMensuel", &VclTableauMensuel::Initialiser, nullptr});
+  DeclarerUnite({"Saisies", &Saisies::Initialiser, nullptr});
+  DeclarerUnite({"VCLListe", &VCLListe::Initialiser, nullptr});
 }
 
 }  // namespace ql::ui

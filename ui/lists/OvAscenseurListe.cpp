@@ -9,6 +9,9 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/graphics/OvConstantes.h"
+#include "ui/graphics/OvPNGImage.h"
+#include "ui/graphics/OvbsSkinData.h"
 #include "ui/lists/OvSkinListe.h"
 #include "ui/lists/TymStringList.h"
 #include "ui/vcl/PontQt.h"
@@ -256,10 +259,52 @@ TOvFlatBoutonImage* TOvAscenseurVListe::Basculer(TOvFlatBoutonImage*& ABouton, b
   } else if (!ABouton) {
     ABouton = Construire<TOvFlatBoutonImage>(this);
     ABouton->SetParent(this);
-    ABouton->SetImageParNom(AImage);
+    ChargerImage(ABouton, AImage);
     ABouton->SetVisible(true);
   }
   return ABouton;
+}
+
+String TOvAscenseurVListe::NomImage(const TOvFlatBoutonImage* ABouton) const {
+  if (!ABouton) return String();
+  if (ABouton == BoutonCle) return u"ClefPourListe";
+  if (ABouton == BoutonCrayon) return u"CrayonPourListe";
+  if (ABouton == BoutonPoubelle) return u"PoubellePourListe";
+  if (ABouton == BoutonDeploiement) return u"DeployerPourListe";
+  if (ABouton == BoutonStat) return u"BtnListeVide";
+  if (ABouton == BoutonSansCumul) return u"CumulSans";
+  for (std::size_t i = 0; i < BoutonsNiveaux.size() && i < 5; ++i)
+    if (ABouton == BoutonsNiveaux[i]) return NomsImagesNiveaux[i];
+  return String();
+}
+
+std::vector<TOvFlatBoutonImage*> TOvAscenseurVListe::BoutonsImages() const {
+  std::vector<TOvFlatBoutonImage*> boutons;
+  for (TOvFlatBoutonImage* b : {BoutonCle, BoutonCrayon, BoutonPoubelle, BoutonDeploiement, BoutonStat, BoutonSansCumul})
+    if (b) boutons.push_back(b);
+  for (TOvFlatBoutonImage* b : BoutonsNiveaux)
+    if (b) boutons.push_back(b);
+  return boutons;
+}
+
+Possede<TBitmap> TOvAscenseurVListe::LireImage(const TOvFlatBoutonImage& ABouton, const String& ANom) {
+  Possede<TGraphic> g(ChargerImageRessource(TOvPngImage::ClassInfo(), ANom));
+  if (!g) return nullptr;
+  Possede<TBitmap> image(Construire<TBitmap>());
+  // The same strip the button would make of the picture itself.
+  if (const auto* png = dynamic_cast<const TOvPngImage*>(g.get()); png && ABouton.Transparent())
+    png->InitTransparentBitmap(*image, ABouton.TransparentColor());
+  else
+    image->Assign(g.get());
+  return image;
+}
+
+void TOvAscenseurVListe::ChargerImage(TOvFlatBoutonImage* ABouton, const String& ANom) {
+  Possede<TBitmap> image = LireImage(*ABouton, ANom);
+  TOvbsSkinData* d = FListe->GetOvSkinData();
+  if (image && d && d->AvecJeuCouleurs())
+    d->ChangerCouleursImages(*image, OvConstantes::JeuCouleurs(JeuCouleursParDefaut), false);
+  ABouton->SetImage(image.get());
 }
 
 void TOvAscenseurVListe::Disposer() {
@@ -404,10 +449,9 @@ void TOvSkinListe::SetNombreNiveaux(Integer AValeur) {
     TObject::Free(FAscenseurV->BoutonSansCumul);
     FAscenseurV->BoutonSansCumul = nullptr;
   }
-  static const char16_t* const noms[5] = {u"CumulLight", u"CumulClair", u"CumulMoyen", u"CumulFonce", u"CumulSombre"};
   for (Integer i = 0; i < AValeur; ++i) {
     TOvFlatBoutonImage* b = nullptr;
-    FAscenseurV->Basculer(b, true, noms[i]);
+    FAscenseurV->Basculer(b, true, TOvAscenseurVListe::NomsImagesNiveaux[i]);
     b->SetBounds(0, 0, 15, 15);
     b->SetCaption(IntToStr(AValeur - i));
     b->OnClick = [this, i](TObject*) {

@@ -117,6 +117,17 @@ class TOvAscenseurVListe : public TOvAscenseurListe {
   TOvFlatBoutonImage* BoutonSansCumul = nullptr;
   // Creates or frees a side button by its picture name.
   TOvFlatBoutonImage* Basculer(TOvFlatBoutonImage*& ABouton, bool AAvec, const String& AImage);
+  // Pictures of the level buttons 1 to 5.
+  static constexpr const char16_t* NomsImagesNiveaux[5] = {u"CumulLight", u"CumulClair", u"CumulMoyen", u"CumulFonce",
+                                                           u"CumulSombre"};
+  // The picture name of a side or level button (empty for any other button).
+  String NomImage(const TOvFlatBoutonImage* ABouton) const;
+  // The side and level buttons that exist.
+  std::vector<TOvFlatBoutonImage*> BoutonsImages() const;
+  // A button's picture as drawn, in the colours of the fourth built-in set (nil when missing).
+  static Possede<TBitmap> LireImage(const TOvFlatBoutonImage& ABouton, const String& ANom);
+  // Loads a button's picture, recoloured to the list's skin once the list has joined one.
+  void ChargerImage(TOvFlatBoutonImage* ABouton, const String& ANom);
 };
 
 }  // namespace ql

@@ -345,6 +345,17 @@ void TOvSkinListe::SetEnabled(bool AValeur) {
   if (FListe) FListe->SetEnabled(AValeur);
 }
 
+void TOvSkinListe::SetCtl3D(bool AValeur) {
+  if (FCtl3D == AValeur) return;
+  FCtl3D = AValeur;
+  if (FListe && !EnDestruction()) FListe->Repeindre();
+}
+
+void TOvSkinListe::SetDragCursor(Integer ACurseur) {
+  FDragCursor = ACurseur;
+  if (FListe) FListe->DragCursor = ACurseur;
+}
+
 void TOvSkinListe::Paint() {
   // The first background erase joins the skin.
   LienSkin().InitSiNecessaire();
@@ -609,11 +620,21 @@ void TOvSkinListe::AppliquerCouleurs(const TJeuxCouleurs& j) {
 void TOvSkinListe::AppliquerSkinData(TOvbsSkinData* ASkinData) {
   if (!ASkinData || !ASkinData->AvecJeuCouleurs()) return;
   AppliquerCouleurs(ASkinData->SkinJeuxCouleurs());
-  // The pictures drawn in the fourth built-in set take the skin's.
+  // The pictures drawn in the fourth built-in set take the skin's. The buttons' pictures are read
+  // again first: recolouring one already in an earlier skin's colours would map nothing.
   std::vector<TBitmap*> images;
   for (TCurseurTri* c : FCurseurs)
     if (c) images.push_back(&c->Image());
+  std::vector<std::pair<TOvFlatBoutonImage*, Possede<TBitmap>>> boutons;
+  for (TOvFlatBoutonImage* b : FAscenseurV->BoutonsImages())
+    if (Possede<TBitmap> image = TOvAscenseurVListe::LireImage(*b, FAscenseurV->NomImage(b))) {
+      images.push_back(image.get());
+      boutons.emplace_back(b, std::move(image));
+    }
   if (!images.empty()) ASkinData->ChangerCouleursImages(images, OvConstantes::JeuCouleurs(JeuCouleursParDefaut), false);
+  // Each button rebuilds its states from the new picture.
+  for (auto& [b, image] : boutons) b->SetImage(image.get());
+  if (!boutons.empty()) FAscenseurV->Disposer();
 }
 
 // ---- hints ----

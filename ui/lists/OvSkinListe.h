@@ -281,6 +281,15 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
   void Disposer();
   void SetParent(TControle* AParent) override;
   void SetEnabled(bool AValeur) override;
+  // The panel's own 3-D look; a change repaints the inner list (it keeps its own setting).
+  bool Ctl3D() const { return FCtl3D; }
+  void SetCtl3D(bool AValeur);
+  // Written to the inner list and to the panel; read from the panel.
+  Integer DragCursor() const { return FDragCursor; }
+  void SetDragCursor(Integer ACurseur);
+  // The inner list's.
+  TDragMode DragMode() const { return FListe->DragMode; }
+  void SetDragMode(TDragMode AValeur) { FListe->DragMode = AValeur; }
   void ActualiserZoneLibre();
   void MettreAJourCoinArrondi();
   // The hint logic of a mouse move over the inner list (client point).
@@ -319,6 +328,8 @@ class TOvSkinListe : public TOvPanelArrondi, public TSkinnableParLien {
   TListCoord FDerniereBulle{-1, -1};
   String FTexteBulle;
   bool FDoubleTampon = true;
+  bool FCtl3D = true;
+  Integer FDragCursor = crDrag;
   bool FEnDisposition = false;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/rtl/ChainesRessources.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
+#include "foundation/serialization/Formatter.h"
 #include "ui/lists/TymStringList.h"
 #include "ui/lists/VCLListe.h"
 
@@ -309,6 +310,8 @@ Integer HauteurNecessaire(Integer ALargeurW, Integer AHauteurCaractere, Integer 
   const Integer lignes = (ALargeurTexte + ALargeur - 1) / ALargeur;
   return std::max(lignes * (AHauteurCaractere + 6), ACellule.Height());
 }
+
+void Initialiser() { Formatter::TracerModule(u"Initialisation du module Saisies."); }
 
 }  // namespace Saisies
 

@@ -101,6 +101,8 @@ class TChampsSaisieTexte : public TEditLigne, public IControleDynamiqueSaisie {
 };
 
 namespace Saisies {
+// Start-up of the unit (its trace line).
+void Initialiser();
 // One step of the local loop over the open field: by default the toolkit's events processed
 // until one arrives. Tests install a script; a step answering false (nothing more to do) while
 // the entry is still open cancels it, so that no entry waits for a person.

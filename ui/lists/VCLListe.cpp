@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "foundation/serialization/Formatter.h"
 #include "ui/lists/Fantome.h"
 #include "ui/vcl/Clavier.h"
 #include "ui/vcl/Curseurs.h"
@@ -184,6 +185,8 @@ class TCadreListe : public QWidget {
     if (Liste) Liste->FocusPerdu();
   }
 };
+
+void Initialiser() { Formatter::TracerModule(u"Initialisation du module VCLListe."); }
 
 }  // namespace VCLListe
 

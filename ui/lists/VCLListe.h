@@ -6,11 +6,21 @@
 
 #include "ui/lists/ControleurListe.h"
 #include "ui/vcl/Controles.h"
+#include "ui/vcl/Curseurs.h"
 
 namespace ql {
 
 class TPopupMenu;
 class TFantome;
+
+namespace VCLListe {
+// Start-up of the unit (its trace line).
+void Initialiser();
+}  // namespace VCLListe
+
+// Whether a press starts the class library's drag-and-drop by itself (kept for the screens that
+// set it; the list's own drag gestures do not depend on it).
+enum class TDragMode { dmManual, dmAutomatic };
 
 class TTymCustomAbstractList : public TControle, public TControleurListe {
   QL_CLASS(TTymCustomAbstractList, TControle)
@@ -25,6 +35,8 @@ class TTymCustomAbstractList : public TControle, public TControleurListe {
   void MouseToCell(Integer X, Integer Y, Integer& ACol, Integer& ARow) const;
   TObject* FicheProprietaire() const { return FFicheProprietaire; }
   TPopupMenu* PopupMenu = nullptr;
+  Integer DragCursor = crDrag;
+  TDragMode DragMode = TDragMode::dmManual;
   TSelectEvent OnMouseEnter, OnMouseLeave;
   // The class library's mouse events, after the list's own handling (client coordinates).
   std::function<void(TObject*, TMouseButton, TShiftState, Integer, Integer)> OnMouseDown, OnMouseUp;

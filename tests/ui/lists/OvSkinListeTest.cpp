@@ -321,6 +321,96 @@ TEST(OvSkinListe, CouleursDuSkin) {
   l.SetOvSkinData(nullptr);
 }
 
+// Side-button pictures, drawn in the fourth built-in set, take the skin's colours: at every skin
+// change (from the resource each time, so a second skin starts from the drawn colours) and at once
+// when a button is switched on after the list joined its skin.
+TEST(OvSkinListe, ImagesDesBoutonsAuxCouleursDuSkin) {
+  const TJeuxCouleurs& origine = OvConstantes::JeuCouleurs(JeuCouleursParDefaut);
+  const TColor dessin = origine.CouleurFoncee;
+  const std::string dossier = ::testing::TempDir() + "boutonsliste/";
+  std::filesystem::create_directories(dossier);
+  QImage strip(6 * 8, 8, QImage::Format_ARGB32);
+  strip.fill(QColor(dessin & 0xFF, (dessin >> 8) & 0xFF, (dessin >> 16) & 0xFF));
+  for (const char* nom : {"ClefPourListe", "PoubellePourListe", "CumulLight"})
+    ASSERT_TRUE(strip.save(QString::fromStdString(dossier + nom + ".png")));
+  Ressources::ViderCache();
+  Ressources::DefinirModuleProgramme(std::make_unique<TModuleRessourcesDossier>(Utf8ToString(dossier)));
+  TOvbsSkinData cinq(nullptr), six(nullptr);
+  cinq.SetSkinJeuxCouleurs(OvConstantes::JeuCouleurs(5));
+  six.SetSkinJeuxCouleurs(OvConstantes::JeuCouleurs(6));
+  auto attendu = [&](TOvbsSkinData& d) {
+    TBitmap b;
+    b.SetSize(1, 1);
+    b.SetPixel(0, 0, dessin);
+    d.ChangerCouleursImages(b, origine, false);
+    return b.Pixel(0, 0);
+  };
+  ASSERT_NE(attendu(cinq), dessin);
+  ASSERT_NE(attendu(six), attendu(cinq));
+  {
+    TListeSkin t;
+    TOvSkinListe& l = t.Liste;
+    l.SetAvecBoutonCle(true);
+    l.SetNombreNiveaux(1);
+    TOvAscenseurVListe& v = *l.AscenseurV();
+    auto couleur = [](TOvFlatBoutonImage* b) { return b->ImageEtat()->Pixel(1, 1); };
+    EXPECT_EQ(couleur(v.BoutonCle), dessin);
+    l.SetOvSkinData(&cinq);
+    EXPECT_EQ(couleur(v.BoutonCle), attendu(cinq));
+    EXPECT_EQ(couleur(v.BoutonsNiveaux[0]), attendu(cinq));
+    EXPECT_EQ(v.BoutonsNiveaux[0]->Caption(), u"1");
+    l.SetAvecBoutonPoubelle(true);
+    EXPECT_EQ(couleur(v.BoutonPoubelle), attendu(cinq));
+    l.SetOvSkinData(&six);
+    EXPECT_EQ(couleur(v.BoutonCle), attendu(six));
+    EXPECT_EQ(couleur(v.BoutonPoubelle), attendu(six));
+    // Laid out again as squares of the panel's width.
+    EXPECT_EQ(v.BoutonCle->Width(), v.Width() - 2);
+    l.SetOvSkinData(nullptr);
+  }
+  Ressources::DefinirModuleProgramme(nullptr);
+  Ressources::ViderCache();
+}
+
+// Counts the paints a widget receives.
+class TCompteurPeintures : public QObject {
+ public:
+  int Nombre = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Nombre;
+    return false;
+  }
+};
+
+TEST(OvSkinListe, ProprietesTransmisesALaListe) {
+  TListeSkin t;
+  TOvSkinListe& l = t.Liste;
+  EXPECT_EQ(l.DragCursor(), crDrag);
+  EXPECT_EQ(l.Liste()->DragCursor, crDrag);
+  EXPECT_EQ(l.DragMode(), TDragMode::dmManual);
+  l.SetDragCursor(crNone);
+  EXPECT_EQ(l.DragCursor(), crNone);
+  EXPECT_EQ(l.Liste()->DragCursor, crNone);
+  l.SetDragMode(TDragMode::dmAutomatic);
+  EXPECT_EQ(l.Liste()->DragMode, TDragMode::dmAutomatic);
+  EXPECT_EQ(l.DragMode(), TDragMode::dmAutomatic);
+  // The 3-D look is the panel's: the inner list keeps its own and is only repainted.
+  l.Widget()->show();
+  QApplication::processEvents();
+  TCompteurPeintures compteur;
+  l.Liste()->Surface()->installEventFilter(&compteur);
+  l.SetCtl3D(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(l.Ctl3D());
+  EXPECT_TRUE(l.Liste()->Ctl3D);
+  EXPECT_GT(compteur.Nombre, 0);
+  compteur.Nombre = 0;
+  l.SetCtl3D(false);
+  QApplication::processEvents();
+  EXPECT_EQ(compteur.Nombre, 0);
+  l.Liste()->Surface()->removeEventFilter(&compteur);
+}
+
 TEST(OvSkinListe, Capture) {
   TListeSkin t(3);
   TOvSkinListe& l = t.Liste;

@@ -10,6 +10,7 @@
 
 #include "platform/rtl/MessageBox.h"
 #include "ui/CaptureControle.h"
+#include "platform/rtl/Units.h"
 #include "ui/lists/Saisies.h"
 #include "ui/lists/TymStringList.h"
 
@@ -28,6 +29,12 @@ struct TSansBip {
 
 void Taper(TEditLigne& e, StringView texte) {
   for (Char c : texte) e.Taper(c);
+}
+
+// The entry-field and list-control units are part of the visual layer's start-up.
+TEST(Saisies, UnitesDemarrees) {
+  EXPECT_TRUE(UniteDemarree("Saisies"));
+  EXPECT_TRUE(UniteDemarree("VCLListe"));
 }
 
 TEST(OvEditEntier, FiltreEtLongueur) {

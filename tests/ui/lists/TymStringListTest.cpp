@@ -14,6 +14,7 @@
 #include "platform/rtl/MessageBox.h"
 #include "ui/CaptureControle.h"
 #include "ui/lists/TymStringList.h"
+#include "ui/vcl/Couleurs.h"
 
 namespace ql {
 namespace {
@@ -307,6 +308,74 @@ TEST(TymStringList, LignesGrisesSurFondArgent) {
   EXPECT_EQ(ligne(), 0x808080u);
   l.Color = clWhite;
   EXPECT_EQ(ligne(), 0xC0C0C0u);
+}
+
+// The relief of the fixed cells: a highlight line up the left edge and along the top of the first
+// cell of each fixed region (of every fixed cell with fixed vertical lines), only the top line,
+// reaching one pixel left, elsewhere; none in the data area, in the creation row, without the
+// 3-D look or without the default drawing.
+TEST(TymStringList, ReliefDesCellulesFixes) {
+  struct TCas {
+    const char* Nom;
+    bool LignesVerticalesFixes, Ctl3D, DessinParDefaut;
+  };
+  const TColor clair = Couleurs::ColorToRGB(clBtnHighlight);
+  for (const TCas& cas : {TCas{"sans lignes verticales", false, true, true}, TCas{"avec lignes verticales", true, true, true},
+                          TCas{"sans 3-D", false, false, true}, TCas{"sans dessin par defaut", false, true, false}}) {
+    SCOPED_TRACE(cas.Nom);
+    TTymStringList l(nullptr);
+    for (const char16_t* nom : {u"A", u"B", u"C", u"D"}) l.DeclarerColonne(nom, 50, nullptr, nullptr, nullptr, nullptr, u"");
+    l.SetTymOptions(TTymOptions{TTymOption::AvecCreation});
+    l.InitialiserLignes(4, 0, 0);
+    l.SetFixedRows(2);
+    l.SetFixedCols(1);
+    l.SetOptions(cas.LignesVerticalesFixes
+                     ? TListOptions{TListOption::goFixedVertLine, TListOption::goFixedHorzLine, TListOption::goVertLine,
+                                    TListOption::goHorzLine}
+                     : TListOptions{TListOption::goFixedHorzLine, TListOption::goVertLine, TListOption::goHorzLine});
+    l.Ctl3D = cas.Ctl3D;
+    l.DefaulTTymDrawing = cas.DessinParDefaut;
+    l.Color = clYellow;
+    l.SetFixedColor(clGray);
+    l.SetBounds(0, 0, 260, 200);
+    l.RecevoirTaille(260, 200);
+    QImage image(260, 200, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+      QPainter p(&image);
+      l.RecevoirPeinture(&p, Rect(0, 0, 260, 200));
+    }
+    auto pixel = [&](Integer x, Integer y) {
+      const QColor q = image.pixelColor(x, y);
+      return static_cast<TColor>(q.red() | (q.green() << 8) | (q.blue() << 16));
+    };
+    // Left edge (a few pixels down) and top edge (a few pixels right) of a cell.
+    auto gauche = [&](Integer c, Integer r) { return pixel(l.CellRect(c, r).Left, l.CellRect(c, r).Top + 5) == clair; };
+    auto haut = [&](Integer c, Integer r) { return pixel(l.CellRect(c, r).Left + 5, l.CellRect(c, r).Top) == clair; };
+    auto avant = [&](Integer c, Integer r) { return pixel(l.CellRect(c, r).Left - 1, l.CellRect(c, r).Top) == clair; };
+    const bool relief = cas.Ctl3D && cas.DessinParDefaut;
+    // Title row: corner cell and first title cell start their regions; the third is inside one.
+    EXPECT_EQ(gauche(0, 0), relief);
+    EXPECT_EQ(haut(0, 0), relief);
+    EXPECT_EQ(gauche(1, 0), relief);
+    EXPECT_EQ(haut(1, 0), relief);
+    EXPECT_EQ(gauche(2, 0), relief && cas.LignesVerticalesFixes);
+    EXPECT_EQ(haut(2, 0), relief);
+    EXPECT_EQ(avant(2, 0), relief);
+    // The fixed column of a data row starts its region.
+    EXPECT_EQ(gauche(0, 3), relief);
+    EXPECT_EQ(haut(0, 3), relief);
+    // Neither the creation row nor the data area.
+    EXPECT_FALSE(gauche(0, 1));
+    EXPECT_FALSE(haut(0, 1));
+    EXPECT_FALSE(gauche(2, 1));
+    EXPECT_FALSE(gauche(2, 3));
+    EXPECT_FALSE(haut(2, 3));
+    if (cas.DessinParDefaut) {
+      EXPECT_EQ(pixel(l.CellRect(2, 3).Left + 5, l.CellRect(2, 3).Top + 5), clYellow);
+      EXPECT_EQ(pixel(l.CellRect(2, 0).Left + 5, l.CellRect(2, 0).Top + 5), Couleurs::ColorToRGB(clGray));
+    }
+  }
 }
 
 TEST(TymStringList, ClavierEtMoletteParLaFenetre) {
