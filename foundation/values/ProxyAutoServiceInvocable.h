@@ -270,6 +270,8 @@ struct TAppel<R (I::*)(A...), M> {
         (std::size_t(m ? m->GetTaillePile() : 0) + 8) / sizeof(std::max_align_t) + 2);
     Byte* appel = reinterpret_cast<Byte*>(zone.data());
     if (m) {
+      // Placed by the description: it must fit the frame and name every argument first.
+      ProxyGeneriqueServiceInvocable::VerifierDisposition(*m, Decalage + Integer(sizeof...(A)));
       Integer k = Decalage;
       (Placer<A>(*m->GetParametres()->GetParametre(k++), appel, arguments), ...);
     }

@@ -79,13 +79,16 @@ bool EstResultatDansRegistre(const TInfoMethodeServiceInvocable& m, Integer indi
   return indice == 0 && m.GetAvecResultat() && m.GetResultatDansRegistre();
 }
 
+}  // namespace
+
 // Every place the description gives lies inside the frame it sizes (a description read from a
 // stream could say otherwise): slot 0 for a result kept in a register, Self and each parameter
 // from 8 on.
-void VerifierDisposition(TInfoMethodeServiceInvocable& m) {
+void VerifierDisposition(TInfoMethodeServiceInvocable& m, Integer nombreParametres) {
   const Integer taille = Integer(m.GetTaillePile()) + 8;
-  bool correcte = m.GetPositionSelf() >= 8 && m.GetPositionSelf() + 8 <= taille;
   TListeInfoParametresServiceInvocable& parametres = *m.GetParametres();
+  bool correcte = m.GetPositionSelf() >= 8 && m.GetPositionSelf() + 8 <= taille &&
+                  (nombreParametres < 0 || parametres.GetNombre() == nombreParametres);
   for (Integer i = 0; correcte && i < parametres.GetNombre(); ++i) {
     TInfoParametreServiceInvocable* p = parametres.GetParametre(i);
     if (!p->GetSerialisateur()) {
@@ -100,8 +103,6 @@ void VerifierDisposition(TInfoMethodeServiceInvocable& m) {
   }
   if (!correcte) throw EReadError(Format(u"Description incohérente de la méthode %s", {m.GetNom()}));
 }
-
-}  // namespace
 
 void DefinirRetrouverAppels(TRetrouverAppels procedure) { RetrouverAppels = procedure; }
 

@@ -137,6 +137,12 @@ namespace ProxyGeneriqueServiceInvocable {
 using TRetrouverAppels = void (*)(TProxyGeneriqueServiceInvocable& proxy);
 void DefinirRetrouverAppels(TRetrouverAppels procedure);
 
+// Raises EReadError "Description incohérente de la méthode %s" unless every place the method's
+// description gives lies inside the frame it sizes (a description read from a stream could say
+// otherwise) and, when `nombreParametres` is given, the description has that many parameters.
+// Every caller checks before it writes into a frame.
+void VerifierDisposition(TInfoMethodeServiceInvocable& m, Integer nombreParametres = -1);
+
 // Start-up: declares the proxy class so that proxies can be read back.
 void Initialiser();
 

@@ -38,6 +38,12 @@ struct TCurseurTri::TFiltre : QObject {
 TCurseurTri::TCurseurTri(TOvSkinListe* AListe, Integer AIndex)
     : TCustomControl(AListe), FListe(AListe), FIndex(AIndex), FImage(Construire<TBitmap>()),
       FFiltre(std::make_unique<TFiltre>(this)) {
+  RechargerImage();
+  Widget()->installEventFilter(FFiltre.get());
+  Widget()->setMouseTracking(true);
+}
+
+void TCurseurTri::RechargerImage() {
   if (Ressources::ImageExiste(u"TriCurseur")) {
     FImage->DepuisImage(Ressources::Image(u"TriCurseur"));
   } else {
@@ -48,8 +54,6 @@ TCurseurTri::TCurseurTri(TOvSkinListe* AListe, Integer AIndex)
   }
   FImage->Transparent = true;
   FImage->TransparentColor = clSilver;
-  Widget()->installEventFilter(FFiltre.get());
-  Widget()->setMouseTracking(true);
 }
 
 TCurseurTri::~TCurseurTri() = default;  // the filter leaves the window's list when freed

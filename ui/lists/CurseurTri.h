@@ -31,6 +31,9 @@ class TCurseurTri : public TCustomControl {
   // Places the cursor over its column (left, width), changing the bounds only when they differ.
   void Disposer();
   TBitmap& Image() { return *FImage; }
+  // The picture as the resources give it (in the fourth built-in set's colours), before a skin
+  // recolours it.
+  void RechargerImage();
 
   // Drag entry points, in the band's coordinates (public so that tests drive them).
   void Presser(Integer XBande);

@@ -620,11 +620,14 @@ void TOvSkinListe::AppliquerCouleurs(const TJeuxCouleurs& j) {
 void TOvSkinListe::AppliquerSkinData(TOvbsSkinData* ASkinData) {
   if (!ASkinData || !ASkinData->AvecJeuCouleurs()) return;
   AppliquerCouleurs(ASkinData->SkinJeuxCouleurs());
-  // The pictures drawn in the fourth built-in set take the skin's. The buttons' pictures are read
-  // again first: recolouring one already in an earlier skin's colours would map nothing.
+  // The pictures drawn in the fourth built-in set take the skin's. Every picture is read again
+  // first: recolouring one already in an earlier skin's colours would map nothing.
   std::vector<TBitmap*> images;
   for (TCurseurTri* c : FCurseurs)
-    if (c) images.push_back(&c->Image());
+    if (c) {
+      c->RechargerImage();
+      images.push_back(&c->Image());
+    }
   std::vector<std::pair<TOvFlatBoutonImage*, Possede<TBitmap>>> boutons;
   for (TOvFlatBoutonImage* b : FAscenseurV->BoutonsImages())
     if (Possede<TBitmap> image = TOvAscenseurVListe::LireImage(*b, FAscenseurV->NomImage(b))) {

@@ -29,8 +29,8 @@ const TBitmap& Indicateur(TIndicateur AQuel) {
   if (image) return *image;
   image.reset(Construire<TBitmap>());
   const String nom = AQuel == TIndicateur::Gauche ? u"CREATIONGAUCHE" : AQuel == TIndicateur::Droite ? u"CREATIONDROITE" : u"CREATIONPLUS";
-  if (Ressources::ImageExiste(nom + u".png")) {
-    image->DepuisImage(Ressources::Image(nom + u".png"));
+  if (Ressources::ImageExiste(nom)) {  // the bundle adds ".png"
+    image->DepuisImage(Ressources::Image(nom));
   } else {
     const Integer w = AQuel == TIndicateur::Plus ? 9 : 6, h = 9;
     image->SetSize(w, h);

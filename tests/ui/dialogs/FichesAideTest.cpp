@@ -286,7 +286,7 @@ TEST(MonsieurFiche, AfficherEtTitreDepuisLesRessources) {
   std::ofstream(d / "AideNotes.dfm", std::ios::binary) << FormeFiche;
   std::ofstream(d / "Cassee.dfm", std::ios::binary) << "object A: TOvTraductionEditeur\n  Titre = 'x'\n";
   Ressources::DefinirModuleLangue(std::make_unique<TModuleRessourcesDossier>(CheminDepuisSysteme(d.string())));
-  IPtr<IMonsieurFiche> service(new TMonsieurFiche());
+  IPtr<IMonsieurFiche> service(Construire<TMonsieurFiche>());
   String titre = u"ancien";
   service->TitreFiche(u"AideNotes", titre);
   EXPECT_EQ(titre, u"Aide sur les élèves");

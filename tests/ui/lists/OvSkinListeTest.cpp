@@ -331,7 +331,7 @@ TEST(OvSkinListe, ImagesDesBoutonsAuxCouleursDuSkin) {
   std::filesystem::create_directories(dossier);
   QImage strip(6 * 8, 8, QImage::Format_ARGB32);
   strip.fill(QColor(dessin & 0xFF, (dessin >> 8) & 0xFF, (dessin >> 16) & 0xFF));
-  for (const char* nom : {"ClefPourListe", "PoubellePourListe", "CumulLight"})
+  for (const char* nom : {"ClefPourListe", "PoubellePourListe", "CumulLight", "TriCurseur"})
     ASSERT_TRUE(strip.save(QString::fromStdString(dossier + nom + ".png")));
   Ressources::ViderCache();
   Ressources::DefinirModuleProgramme(std::make_unique<TModuleRessourcesDossier>(Utf8ToString(dossier)));
@@ -352,18 +352,22 @@ TEST(OvSkinListe, ImagesDesBoutonsAuxCouleursDuSkin) {
     TOvSkinListe& l = t.Liste;
     l.SetAvecBoutonCle(true);
     l.SetNombreNiveaux(1);
+    l.SetNombreTris(1);
     TOvAscenseurVListe& v = *l.AscenseurV();
+    auto couleurTri = [&] { return l.CurseurTri(1)->Image().Pixel(1, 1); };
     auto couleur = [](TOvFlatBoutonImage* b) { return b->ImageEtat()->Pixel(1, 1); };
     EXPECT_EQ(couleur(v.BoutonCle), dessin);
     l.SetOvSkinData(&cinq);
     EXPECT_EQ(couleur(v.BoutonCle), attendu(cinq));
     EXPECT_EQ(couleur(v.BoutonsNiveaux[0]), attendu(cinq));
     EXPECT_EQ(v.BoutonsNiveaux[0]->Caption(), u"1");
+    EXPECT_EQ(couleurTri(), attendu(cinq));
     l.SetAvecBoutonPoubelle(true);
     EXPECT_EQ(couleur(v.BoutonPoubelle), attendu(cinq));
     l.SetOvSkinData(&six);
     EXPECT_EQ(couleur(v.BoutonCle), attendu(six));
     EXPECT_EQ(couleur(v.BoutonPoubelle), attendu(six));
+    EXPECT_EQ(couleurTri(), attendu(six));  // read again, not recoloured from the fifth set
     // Laid out again as squares of the panel's width.
     EXPECT_EQ(v.BoutonCle->Width(), v.Width() - 2);
     l.SetOvSkinData(nullptr);
