@@ -325,8 +325,8 @@ struct Image {
   const char* Nom;
   int Largeur, Hauteur;
   Dessin Dessiner;
-  // The colour kept in the fully transparent pixels: the title band that shows the picture copies
-  // it into a bitmap without its alpha, where those pixels then show this colour.
+  // The colour kept in the fully transparent pixels, for the controls that copy the picture into
+  // a bitmap without its alpha: the title band's colour, or the sort cursor's transparency colour.
   QColor Fond = QColor();
 };
 
@@ -379,15 +379,20 @@ std::vector<Image> Images() {
       // skin (its dominant colour replaced).
       {"TriCurseur", 11, 11,
        [](QPainter& p) {
-         QPainterPath c;
-         c.moveTo(0.5, 1);
-         c.lineTo(10.5, 1);
-         c.lineTo(5.5, 10);
-         c.closeSubpath();
-         p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-         p.setBrush(QColor(0x40, 0x70, 0xb0));
-         p.drawPath(c);
-       }},
+         // Pixel-exact (no partial alpha): the cursor's bitmap keeps no alpha, only its silver
+         // transparency colour. A downward triangle, six rows, outlined.
+         p.setRenderHint(QPainter::Antialiasing, false);
+         const int haut = 3;
+         for (int r = 0; r < 6; ++r) {
+           p.setPen(QColor(0x40, 0x70, 0xb0));
+           p.drawLine(r, haut + r, 10 - r, haut + r);
+           p.setPen(QColor(0x30, 0x30, 0x30));
+           if (r == 0) p.drawLine(0, haut, 10, haut);
+           p.drawPoint(r, haut + r);
+           p.drawPoint(10 - r, haut + r);
+         }
+       },
+       QColor(192, 192, 192)},  // the sort cursor's transparency colour (silver)
       // Four 18 x 18 images; the assistant box uses number 3.
       {"MonsieurFiche", 72, 18,
        [](QPainter& p) {

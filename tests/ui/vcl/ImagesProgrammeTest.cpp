@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
 
 #include <string>
 
@@ -118,6 +119,9 @@ TEST_F(ImagesProgramme, ListeAvecSesCurseursDeTri) {
   liste.SetNombreTris(2);
   liste.SetLibelleCurseurTri(1, u"1");
   liste.SetLibelleCurseurTri(2, u"2");
+  liste.SetColonneTri(1, u"Nom");
+  liste.SetColonneTri(2, u"Classe");
+  liste.Widget()->show();
   liste.Disposer();
   TCurseurTri curseur(&liste, 1);
   EXPECT_EQ(curseur.LargeurImage(), 11);
