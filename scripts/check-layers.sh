@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 dossiers=()
-for d in platform foundation engine tables formats database ui app; do [[ -d $d ]] && dossiers+=("$d"); done
+for d in platform foundation engine tables formats database ui app tools; do [[ -d $d ]] && dossiers+=("$d"); done
 
 grep -rHE --include='*.h' --include='*.cpp' '^#include "' "${dossiers[@]}" | awk '
 BEGIN {
@@ -34,6 +34,8 @@ BEGIN {
   # registry reaches the application frame); its start-up unit declares the libraries it links.
   permis["ui"] = "platform/ foundation/"
   permis["app"] = "platform/ foundation/ engine/ tables/ formats/ database/ ui/"
+  # Developer tools stand alone (Qt only).
+  permis["tools"] = ""
 }
 function dossier(p,   a, k) {
   k = split(p, a, "/")
