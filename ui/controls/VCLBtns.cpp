@@ -251,6 +251,8 @@ std::pair<TGlyphList*, Integer> TTymSpeedButton::ImageGlyphe(TTymButtonState AEt
   if (!FListes[e] && FGlyphe) {
     TBitmap image;
     VCLBtns::ImageEtat(*FGlyphe, FNumGlyphs, AEtat, FCouleurTransparente, image);
+    // A strip narrower than its image count has no image to draw.
+    if (image.Width() <= 0 || image.Height() <= 0) return {nullptr, -1};
     FListes[e] = VCLBtns::GlyphCache()->GetList(image.Width(), image.Height());
     FIndex[e] = FListes[e]->AddMasked(image, FCouleurTransparente);
   }

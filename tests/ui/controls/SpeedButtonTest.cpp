@@ -246,6 +246,14 @@ TEST(TTymSpeedButton, ImagesPartageesParLeCache) {
     EXPECT_EQ(rendu.pixelColor(d.Glyphe.Left + 1, d.Glyphe.Top + 1), QColor(255, 0, 0));
     EXPECT_EQ(rendu.pixelColor(d.Glyphe.Left, d.Glyphe.Top + 1), QColor(255, 255, 255));
     EXPECT_EQ(cache->ListCount(), 2);
+    // A strip narrower than its image count: nothing to draw, nothing cached.
+    TBitmap etroit;
+    etroit.SetSize(2, 8);
+    b.SetGlyph(&etroit);
+    b.SetNumGlyphs(4);
+    EXPECT_EQ(b.ImageGlyphe(TTymButtonState::bsUp).first, nullptr);
+    b.Widget()->grab();
+    EXPECT_EQ(cache->ListCount(), 1);
   }
   // Freed with the last button.
   EXPECT_EQ(VCLBtns::GlyphCache(), nullptr);
