@@ -152,7 +152,68 @@ void ImageEtat(const TBitmap& ABande, Integer ANumGlyphs, TTymButtonState AEtat,
   AImage.TransparentColor = ATransparente;
 }
 
+namespace {
+// Buttons alive, and the cache they share.
+Integer BoutonsVivants = 0;
+std::unique_ptr<TGlyphCache> CacheGlyphes;
+}  // namespace
+
+TGlyphCache* GlyphCache() { return CacheGlyphes.get(); }
+
 }  // namespace VCLBtns
+
+TGlyphList::TGlyphList(Integer AWidth, Integer AHeight) : FWidth(AWidth), FHeight(AHeight) {}
+
+TGlyphList::~TGlyphList() = default;
+
+Integer TGlyphList::AddMasked(const TBitmap& AImage, TColor AMaskColor) {
+  Possede<TBitmap> image(Construire<TBitmap>());
+  image->Assign(&AImage);
+  image->Transparent = true;
+  image->TransparentColor = AMaskColor;
+  const auto libre = std::find(FImages.begin(), FImages.end(), nullptr);
+  ++FCount;
+  if (libre != FImages.end()) {
+    *libre = std::move(image);
+    return static_cast<Integer>(libre - FImages.begin());
+  }
+  FImages.push_back(std::move(image));
+  return static_cast<Integer>(FImages.size()) - 1;
+}
+
+void TGlyphList::Delete(Integer AIndex) {
+  if (AIndex < 0 || AIndex >= static_cast<Integer>(FImages.size()) || !FImages[AIndex]) return;
+  FImages[AIndex].reset();
+  --FCount;
+  // Trailing free places are dropped so that the list does not only grow.
+  while (!FImages.empty() && !FImages.back()) FImages.pop_back();
+}
+
+void TGlyphList::Draw(TCanvas& ACanvas, Integer X, Integer Y, Integer AIndex) const {
+  if (AIndex < 0 || AIndex >= static_cast<Integer>(FImages.size()) || !FImages[AIndex]) return;
+  Graphiques::Dessiner(ACanvas, X, Y, *FImages[AIndex]);
+}
+
+TGlyphCache::TGlyphCache() = default;
+
+TGlyphCache::~TGlyphCache() = default;
+
+TGlyphList* TGlyphCache::GetList(Integer AWidth, Integer AHeight) {
+  auto liste = std::find_if(FListes.begin(), FListes.end(), [&](const std::unique_ptr<TGlyphList>& l) {
+    return l->Width() == AWidth && l->Height() == AHeight;
+  });
+  TGlyphList* l = liste != FListes.end() ? liste->get()
+                                         : FListes.emplace_back(std::make_unique<TGlyphList>(AWidth, AHeight)).get();
+  ++l->FUsers;
+  return l;
+}
+
+void TGlyphCache::ReturnList(TGlyphList* AList) {
+  const auto liste = std::find_if(FListes.begin(), FListes.end(),
+                                  [&](const std::unique_ptr<TGlyphList>& l) { return l.get() == AList; });
+  if (liste == FListes.end()) return;
+  if (--AList->FUsers <= 0) FListes.erase(liste);
+}
 
 // The Enter and Escape keys of the button's window, for its default and cancel parts.
 struct TTymSpeedButton::TRaccourcis {
@@ -166,10 +227,47 @@ struct TTymSpeedButton::TRaccourcis {
 };
 
 TTymSpeedButton::TTymSpeedButton(TComposant* AOwner) : TGraphicControl(AOwner) {
+  if (VCLBtns::BoutonsVivants++ == 0) VCLBtns::CacheGlyphes = std::make_unique<TGlyphCache>();
   SetBounds(0, 0, 23, 22);
 }
 
-TTymSpeedButton::~TTymSpeedButton() = default;
+TTymSpeedButton::~TTymSpeedButton() {
+  LibererImages();
+  if (--VCLBtns::BoutonsVivants == 0) VCLBtns::CacheGlyphes.reset();
+}
+
+void TTymSpeedButton::LibererImages() {
+  for (Integer e = 0; e < 4; ++e) {
+    if (!FListes[e]) continue;
+    FListes[e]->Delete(FIndex[e]);
+    if (TGlyphCache* cache = VCLBtns::GlyphCache()) cache->ReturnList(FListes[e]);
+    FListes[e] = nullptr;
+    FIndex[e] = -1;
+  }
+}
+
+std::pair<TGlyphList*, Integer> TTymSpeedButton::ImageGlyphe(TTymButtonState AEtat) {
+  const auto e = static_cast<Integer>(AEtat);
+  if (!FListes[e] && FGlyphe) {
+    TBitmap image;
+    VCLBtns::ImageEtat(*FGlyphe, FNumGlyphs, AEtat, FCouleurTransparente, image);
+    // A strip narrower than its image count has no image to draw.
+    if (image.Width() <= 0 || image.Height() <= 0) return {nullptr, -1};
+    FListes[e] = VCLBtns::GlyphCache()->GetList(image.Width(), image.Height());
+    FIndex[e] = FListes[e]->AddMasked(image, FCouleurTransparente);
+  }
+  return {FListes[e], FIndex[e]};
+}
+
+void TTymSpeedButton::EnabledChanged() {
+  LibererImages();
+  Invalidate();
+}
+
+void TTymSpeedButton::SysColorChange() {
+  LibererImages();
+  Invalidate();
+}
 
 void TTymSpeedButton::SetMarge(Integer AIndex, Integer AValeur) {
   if (AValeur < -1) return;
@@ -179,10 +277,12 @@ void TTymSpeedButton::SetMarge(Integer AIndex, Integer AValeur) {
 
 void TTymSpeedButton::SetNumGlyphs(Integer AValeur) {
   FNumGlyphs = std::clamp(AValeur, 1, 4);
+  LibererImages();
   Invalidate();
 }
 
 void TTymSpeedButton::SetGlyph(const TGraphic* AGlyphe) {
+  LibererImages();
   if (!AGlyphe || AGlyphe->Empty()) {
     FGlyphe.reset();
   } else {
@@ -195,6 +295,7 @@ void TTymSpeedButton::SetGlyph(const TGraphic* AGlyphe) {
 
 void TTymSpeedButton::SetGlyphTransparentColor(TColor ACouleur) {
   FCouleurTransparente = ACouleur;
+  LibererImages();
   Invalidate();
 }
 
@@ -363,11 +464,7 @@ void TTymSpeedButton::Paint() {
     c.FillRect(ClientRect());
   }
   const VCLBtns::TDispositionBouton d = Disposition();
-  if (FGlyphe) {
-    TBitmap image;
-    VCLBtns::ImageEtat(*FGlyphe, FNumGlyphs, e, FCouleurTransparente, image);
-    Graphiques::Dessiner(c, d.Glyphe.Left, d.Glyphe.Top, image);
-  }
+  if (const auto [liste, index] = ImageGlyphe(e); liste) liste->Draw(c, d.Glyphe.Left, d.Glyphe.Top, index);
   c.Pen.Width = 1;
   if (!Caption.empty()) {
     c.Font = Font();

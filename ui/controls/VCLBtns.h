@@ -6,6 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ui/vcl/Clavier.h"
 #include "ui/vcl/Controles.h"
@@ -15,6 +18,7 @@
 namespace ql {
 
 class TBitmap;
+class TCanvas;
 class TGraphic;
 
 enum class TTymButtonLayout : Byte { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom, blGlyphCenter };
@@ -50,6 +54,55 @@ Integer NombreImagesGlyphe(Integer ALargeur, Integer AHauteur);
 // shadow colour in place (the image is then one pixel wider and higher).
 void ImageEtat(const TBitmap& ABande, Integer ANumGlyphs, TTymButtonState AEtat, TColor ATransparente,
                TBitmap& AImage);
+}  // namespace VCLBtns
+
+// Glyph images of one size, shared by every speed button that draws images of that size. A
+// deleted image's place is reused by the next one added.
+class TGlyphList {
+ public:
+  TGlyphList(Integer AWidth, Integer AHeight);
+  ~TGlyphList();
+  TGlyphList(const TGlyphList&) = delete;
+  TGlyphList& operator=(const TGlyphList&) = delete;
+  Integer Width() const { return FWidth; }
+  Integer Height() const { return FHeight; }
+  // A copy of the image (of the list's size), transparent in AMaskColor; answers its index.
+  Integer AddMasked(const TBitmap& AImage, TColor AMaskColor);
+  void Delete(Integer AIndex);
+  void Draw(TCanvas& ACanvas, Integer X, Integer Y, Integer AIndex) const;
+  // The images held (freed places not counted).
+  Integer Count() const { return FCount; }
+  // The glyphs holding the list (given out by the cache and not yet returned).
+  Integer Users() const { return FUsers; }
+
+ private:
+  friend class TGlyphCache;
+  Integer FWidth, FHeight;
+  Integer FCount = 0, FUsers = 0;
+  std::vector<Possede<TBitmap>> FImages;  // null: a free place
+};
+
+// The process's glyph lists, one per size. A list is freed when its last user returns it.
+class TGlyphCache {
+ public:
+  TGlyphCache();
+  ~TGlyphCache();
+  TGlyphCache(const TGlyphCache&) = delete;
+  TGlyphCache& operator=(const TGlyphCache&) = delete;
+  // The list of that size (made when there is none), with one more user.
+  TGlyphList* GetList(Integer AWidth, Integer AHeight);
+  void ReturnList(TGlyphList* AList);
+  bool Empty() const { return FListes.empty(); }
+  Integer ListCount() const { return static_cast<Integer>(FListes.size()); }
+
+ private:
+  std::vector<std::unique_ptr<TGlyphList>> FListes;
+};
+
+namespace VCLBtns {
+// The cache shared by the speed buttons: made with the first button, freed with the last one
+// (null while no button exists).
+TGlyphCache* GlyphCache();
 }  // namespace VCLBtns
 
 class TTymSpeedButton : public TGraphicControl {
@@ -120,16 +173,27 @@ class TTymSpeedButton : public TGraphicControl {
   void MouseLeave() override;
   void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;
   void MouseUp(TMouseButton AButton, Integer X, Integer Y) override;
-  void EnabledChanged() override { Invalidate(); }
+  // The state's images are made again (disabled one embossed) before the repaint.
+  void EnabledChanged() override;
+  // The system colours changed: the embossed image is made again in the new colours.
+  void SysColorChange();
+  // Where the state's glyph image is, made and placed in the cache when first asked (null list
+  // without glyph).
+  std::pair<TGlyphList*, Integer> ImageGlyphe(TTymButtonState AEtat);
   void SetParent(TControle* AParent) override;
 
  private:
   void SetMarge(Integer AIndex, Integer AValeur);
+  // Gives the glyph's images back to the cache.
+  void LibererImages();
   void InstallerRaccourcis();
   struct TRaccourcis;
   Integer FMarges[4] = {-1, -1, -1, -1};
   Integer FNumGlyphs = 1;
   Possede<TBitmap> FGlyphe;
+  // Per state, the list and index of its image in the cache (-1 not made yet).
+  TGlyphList* FListes[4] = {};
+  Integer FIndex[4] = {-1, -1, -1, -1};
   TColor FCouleurTransparente = clOlive;
   bool FDefault = false, FCancel = false, FDown = false, FSurvol = false, FPresse = false;
   std::unique_ptr<TRaccourcis> FRaccourcis;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <QKeyEvent>
 #include <QShortcut>
 
@@ -144,6 +147,116 @@ TEST(VCLBtns, ImagesDesEtats) {
   EXPECT_EQ(image.Pixel(0, 0), Couleurs::ColorToRGB(clBtnShadow));
   EXPECT_EQ(image.Pixel(3, 3), Couleurs::ColorToRGB(clBtnHighlight));
   EXPECT_EQ(image.Pixel(4, 4), clOlive);
+}
+
+TEST(TGlyphList, PlacesReutiliseesEtDessin) {
+  TBitmap image;
+  image.SetSize(2, 2);
+  for (Integer y = 0; y < 2; ++y)
+    for (Integer x = 0; x < 2; ++x) image.SetPixel(x, y, x == 1 && y == 1 ? clOlive : 0x0000FF);
+  TGlyphList liste(2, 2);
+  EXPECT_EQ(liste.AddMasked(image, clOlive), 0);
+  EXPECT_EQ(liste.AddMasked(image, clOlive), 1);
+  EXPECT_EQ(liste.AddMasked(image, clOlive), 2);
+  liste.Delete(1);
+  liste.Delete(1);  // already free: nothing
+  liste.Delete(9);
+  EXPECT_EQ(liste.Count(), 2);
+  EXPECT_EQ(liste.AddMasked(image, clOlive), 1);  // the freed place
+  EXPECT_EQ(liste.Count(), 3);
+  // Drawn transparently in the mask colour; a free place draws nothing.
+  TBitmap fond;
+  fond.SetSize(4, 2);
+  for (Integer y = 0; y < 2; ++y)
+    for (Integer x = 0; x < 4; ++x) fond.SetPixel(x, y, clWhite);
+  liste.Draw(*fond.Canvas(), 0, 0, 2);
+  liste.Delete(1);
+  liste.Draw(*fond.Canvas(), 2, 0, 1);
+  EXPECT_EQ(fond.Pixel(0, 0), TColor(0x0000FF));
+  EXPECT_EQ(fond.Pixel(1, 1), clWhite);
+  EXPECT_EQ(fond.Pixel(2, 0), clWhite);
+}
+
+TEST(TGlyphCache, ListesParTailleLibereesAvecLeDernierUtilisateur) {
+  TGlyphCache cache;
+  TGlyphList* a = cache.GetList(16, 16);
+  TGlyphList* b = cache.GetList(16, 16);
+  TGlyphList* c = cache.GetList(17, 17);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  EXPECT_EQ(a->Users(), 2);
+  EXPECT_EQ(cache.ListCount(), 2);
+  cache.ReturnList(a);
+  EXPECT_EQ(cache.ListCount(), 2);
+  cache.ReturnList(b);
+  EXPECT_EQ(cache.ListCount(), 1);
+  cache.ReturnList(c);
+  EXPECT_TRUE(cache.Empty());
+  TGlyphList etrangere(1, 1);
+  cache.ReturnList(&etrangere);  // not the cache's: ignored
+  EXPECT_TRUE(cache.Empty());
+}
+
+TEST(TTymSpeedButton, ImagesPartageesParLeCache) {
+  ASSERT_EQ(VCLBtns::GlyphCache(), nullptr);
+  TBitmap glyphe;
+  glyphe.SetSize(16, 16);
+  for (Integer y = 0; y < 16; ++y)
+    for (Integer x = 0; x < 16; ++x) glyphe.SetPixel(x, y, x == 0 ? clOlive : 0x0000FF);
+  {
+    TTymSpeedButton a(nullptr), b(nullptr);
+    TGlyphCache* cache = VCLBtns::GlyphCache();
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(a.ImageGlyphe(TTymButtonState::bsUp).first, nullptr);  // no glyph
+    a.SetGlyph(&glyphe);
+    b.SetGlyph(&glyphe);
+    const auto [la, ia] = a.ImageGlyphe(TTymButtonState::bsUp);
+    const auto [lb, ib] = b.ImageGlyphe(TTymButtonState::bsUp);
+    ASSERT_NE(la, nullptr);
+    EXPECT_EQ(la, lb);  // one list for one size
+    EXPECT_NE(ia, ib);
+    EXPECT_EQ(la->Count(), 2);
+    EXPECT_EQ(a.ImageGlyphe(TTymButtonState::bsUp).second, ia);  // made once
+    EXPECT_EQ(la->Count(), 2);
+    // The embossed disabled image is one pixel larger: another list.
+    const auto [ld, id] = a.ImageGlyphe(TTymButtonState::bsDisabled);
+    EXPECT_EQ(ld->Width(), 17);
+    EXPECT_EQ(cache->ListCount(), 2);
+    // A new glyph (or transparent colour) gives the old images back.
+    TBitmap autre;
+    autre.SetSize(8, 8);
+    b.SetGlyph(&autre);
+    EXPECT_EQ(la->Count(), 1);
+    b.ImageGlyphe(TTymButtonState::bsUp);
+    EXPECT_EQ(cache->ListCount(), 3);
+    // Changing the enabled state makes the images again.
+    a.SetEnabled(false);
+    EXPECT_EQ(cache->ListCount(), 1);
+    a.ImageGlyphe(TTymButtonState::bsDisabled);
+    EXPECT_EQ(cache->ListCount(), 2);
+    a.SysColorChange();
+    EXPECT_EQ(cache->ListCount(), 1);
+    // The button draws its glyph from the cache.
+    a.SetEnabled(true);
+    a.SetBounds(0, 0, 24, 24);
+    a.Transparent = false;
+    a.ColorBtnUp = clWhite;
+    const auto d = a.Disposition();
+    const QImage rendu = a.Widget()->grab().toImage();
+    EXPECT_EQ(rendu.pixelColor(d.Glyphe.Left + 1, d.Glyphe.Top + 1), QColor(255, 0, 0));
+    EXPECT_EQ(rendu.pixelColor(d.Glyphe.Left, d.Glyphe.Top + 1), QColor(255, 255, 255));
+    EXPECT_EQ(cache->ListCount(), 2);
+    // A strip narrower than its image count: nothing to draw, nothing cached.
+    TBitmap etroit;
+    etroit.SetSize(2, 8);
+    b.SetGlyph(&etroit);
+    b.SetNumGlyphs(4);
+    EXPECT_EQ(b.ImageGlyphe(TTymButtonState::bsUp).first, nullptr);
+    b.Widget()->grab();
+    EXPECT_EQ(cache->ListCount(), 1);
+  }
+  // Freed with the last button.
+  EXPECT_EQ(VCLBtns::GlyphCache(), nullptr);
 }
 
 TEST(TTymSpeedButton, ProprietesEtEtats) {
