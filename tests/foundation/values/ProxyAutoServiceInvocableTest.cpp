@@ -184,7 +184,7 @@ class ProxyAppelTest : public ::testing::Test {
   void SetUp() override {
     Service = Construire<TServiceEssaiProxy>();
     IPtr<IProxyServiceInvocable> serveur(TProxyAutoServiceInvocable::Creer<IEssaiInvocable>());
-    serveur->SetImplementation(static_cast<IEssaiInvocable*>(Service));
+    serveur->SetImplementation(&static_cast<IEssaiInvocable&>(*Service));
     Serveur->DefinirProxy(IEssaiInvocable::IID, serveur.get());
     Transport = IPtr<TInvocateurEssai>(Construire<TInvocateurEssai>(Serveur.get()));
     ClientPtr = IPtr<IProxyServiceInvocable>(TProxyAutoServiceInvocable::Creer<IEssaiInvocable>());
@@ -300,7 +300,7 @@ TEST_F(ProxyAppelTest, AProxyReadBackDescribesTheSameCallsAndServesThem) {
     }
   }
   // Described in this process: the copy serves calls once given the service.
-  copie->SetImplementation(static_cast<IEssaiInvocable*>(Service));
+  copie->SetImplementation(&static_cast<IEssaiInvocable&>(*Service));
   Serveur->DefinirProxy(IEssaiInvocable::IID, copie.get());
   Cardinal cree = 0;
   const std::vector<Cardinal> numeros = {1};
