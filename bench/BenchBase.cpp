@@ -168,20 +168,6 @@ void EcrireTout(int fd, const char* p, std::size_t n) {
   }
 }
 
-// The physical limit of a save: the file copied by read/write, then fsync.
-void CopierAvecFsync(const fs::path& de, const fs::path& vers) {
-  Descripteur source(::open(de.c_str(), O_RDONLY | O_CLOEXEC));
-  Descripteur cible(::open(vers.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  std::vector<char> tampon(1 << 20);
-  for (;;) {
-    const ssize_t r = ::read(source.fd, tampon.data(), tampon.size());
-    if (r < 0) throw std::runtime_error("read");
-    if (r == 0) break;
-    EcrireTout(cible.fd, tampon.data(), std::size_t(r));
-  }
-  if (::fsync(cible.fd) != 0) throw std::runtime_error("fsync");
-}
-
 // The physical limit of a save under the engine's durability rules: the same bytes, already in
 // memory, written in one go to a new file beside the target, the file flushed, renamed over the
 // target, then the folder flushed (a rename is durable only once its folder is).
@@ -441,7 +427,7 @@ void Executer(Etat& e, int repetitions) {
                     {"", enregistrer},
                     {{"backup API to a durable file", [&] { return SauverSqlite(memoire, e.Chemin("sauve.sqlite")); }},
                      {"cp + fsync of our file", [&] {
-                        return Mesurer([&] { CopierAvecFsync(e.instantane, e.Chemin("copie.nbb")); });
+                        return Mesurer([&] { bench::CopierAvecFsync(e.instantane, e.Chemin("copie.nbb")); });
                       }},
                      {"write+fsync+rename+fsync dir", [&, octets = LireFichier(e.instantane)] {
                         return Mesurer([&] { RemplacerAvecFsync(octets, e.Chemin("remplace.nbb")); });
