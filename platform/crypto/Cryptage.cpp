@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/Aleatoire.h"
@@ -79,6 +81,50 @@ std::vector<Byte> CopieDebrouillee(const void* bloc, std::size_t taille, bool im
   return copie;
 }
 
+// The keystream's first words for a header, kept per thread: comparing scrambled texts (the
+// indexes on logins sort and search by them) would otherwise build the whole key table twice
+// per comparison. Blocks are found by their 4-byte header, which is random for each value.
+constexpr std::size_t MotsEnCache = 32;  // payloads up to 64 bytes (a login's)
+struct TypeCleEnCache {
+  std::uint32_t Entete = 0;
+  bool Valide = false;
+  std::array<Word, MotsEnCache> Mots{};
+};
+// 4,096 headers (about 300 KB, made at a thread's first comparison): a school's logins.
+constexpr std::size_t TailleCacheCles = 4096;
+using TypeCacheCles = std::array<TypeCleEnCache, TailleCacheCles>;
+thread_local std::unique_ptr<TypeCacheCles> CacheCles;
+
+const TypeCleEnCache& CleDeEntete(const Byte* entete) {
+  std::uint32_t e;
+  std::memcpy(&e, entete, sizeof e);
+  if (!CacheCles) CacheCles = std::make_unique<TypeCacheCles>();
+  TypeCleEnCache& c = (*CacheCles)[(e ^ (e >> 12) ^ (e >> 24)) % TailleCacheCles];
+  if (!c.Valide || c.Entete != e) {
+    TFlotCle flot(entete, TailleEntete);
+    for (Word& mot : c.Mots) mot = flot.Suivant();
+    c.Entete = e;
+    c.Valide = true;
+  }
+  return c;
+}
+
+// The text of a block whose payload is even and at most 2 x MotsEnCache bytes, into `texte`
+// (room for that many characters), cut at the first NUL: its length.
+std::size_t DebrouillerTexteCourt(const Byte* bloc, std::size_t taille, Char* texte) {
+  const std::size_t nombre = (taille - TailleEntete) / 2;
+  if (std::all_of(bloc, bloc + taille, [](Byte b) { return b == 0; })) return 0;
+  const TypeCleEnCache& cle = CleDeEntete(bloc);
+  for (std::size_t k = 0; k < nombre; ++k) {
+    Word mot;
+    std::memcpy(&mot, bloc + TailleEntete + 2 * k, 2);
+    mot ^= cle.Mots[k];
+    if (mot == 0) return k;
+    texte[k] = Char(mot);
+  }
+  return nombre;
+}
+
 int ChiffreHexa(Char c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
   if (c >= u'A' && c <= u'F') return c - u'A' + 10;
@@ -145,7 +191,17 @@ RawByteString DebrouillerTexteAnsi(const void* bloc, std::size_t taille) {
 
 Integer ComparerBlocsTexte(const void* a, const void* b, std::size_t taille) {
   if (std::memcmp(a, b, taille) == 0) return 0;
-  const int c = AnsiCompareText(DebrouillerTexte(a, taille), DebrouillerTexte(b, taille));
+  int c;
+  if (taille >= Cryptage::TailleEntete && (taille - Cryptage::TailleEntete) % 2 == 0 &&
+      taille - Cryptage::TailleEntete <= 2 * Cryptage::MotsEnCache) {
+    // Short blocks (logins, passwords) are unscrambled on the stack with the cached keystreams.
+    std::array<Char, Cryptage::MotsEnCache> ta, tb;
+    const std::size_t na = Cryptage::DebrouillerTexteCourt(static_cast<const Byte*>(a), taille, ta.data());
+    const std::size_t nb = Cryptage::DebrouillerTexteCourt(static_cast<const Byte*>(b), taille, tb.data());
+    c = AnsiCompareText(StringView(ta.data(), na), StringView(tb.data(), nb));
+  } else {
+    c = AnsiCompareText(DebrouillerTexte(a, taille), DebrouillerTexte(b, taille));
+  }
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "platform/rtl/Exception.h"
 
@@ -82,6 +83,34 @@ TEST(Cryptage, HexadecimalTextIsUpperCaseOnly) {
       EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte");
     }
   }
+}
+
+// Many blocks (more than the per-thread keystreams kept), compared in every pair: the same answer
+// as comparing their clear texts, whatever was compared before.
+TEST(Cryptage, ComparingManyBlocksGivesTheOrderOfTheirTexts) {
+  const char16_t* const textes[] = {u"DUPONT.J", u"dupont.j", u"Dupont.Jean", u"MARTIN", u"Élise", u"elise",
+                                    u"ZOE",      u"",         u"A",           u"ÆTHER", u"Ωmega",  u"abcdefghijklmnopqrstuvwxyz012345"};
+  constexpr std::size_t n = sizeof(textes) / sizeof(textes[0]);
+  std::vector<std::array<Byte, 68>> blocs(6000);
+  for (std::size_t k = 0; k < blocs.size(); ++k)
+    if (k % 50 != 7) BrouillerTexte(textes[k % n], blocs[k].data(), blocs[k].size());  // else zeroed
+  const auto texte = [&](std::size_t k) { return k % 50 == 7 ? String() : String(textes[k % n]); };
+  for (int tour = 0; tour < 2; ++tour)
+    for (std::size_t i = 0; i < blocs.size(); ++i)
+      for (const std::size_t j : {(i * 37 + 11) % blocs.size(), (i + 1) % blocs.size(), i / 2}) {
+        const int c = AnsiCompareText(texte(i), texte(j));
+        ASSERT_EQ(ComparerBlocsTexte(blocs[i].data(), blocs[j].data(), 68), c < 0 ? -1 : (c > 0 ? 1 : 0))
+            << i << " " << j;
+      }
+  // Longer blocks take the other path, with the same answers; an odd payload is still refused.
+  std::array<Byte, 140> a{}, b{};
+  BrouillerTexte(u"Dupont", a.data(), a.size());
+  BrouillerTexte(u"DUPONT", b.data(), b.size());
+  EXPECT_EQ(ComparerBlocsTexte(a.data(), b.data(), a.size()), 0);
+  BrouillerTexte(u"Durand", b.data(), b.size());
+  EXPECT_EQ(ComparerBlocsTexte(a.data(), b.data(), a.size()), -1);
+  const std::array<Byte, 7> impair1{1, 2, 3, 4, 5, 6, 7}, impair2{1, 2, 3, 4, 5, 6, 8};
+  EXPECT_THROW(ComparerBlocsTexte(impair1.data(), impair2.data(), 7), ERangeError);
 }
 
 }  // namespace CryptageTests
