@@ -320,6 +320,25 @@ TEST_F(AppartenancesAnnee, AYearStartingEarlierTakesThePupilsOfItsOldStartAndLet
   EXPECT_EQ(Voisins->Appels.size(), 5u);
 }
 
+TEST_F(AppartenancesAnnee, AYearMovedAWholeYearBackGivesEachPupilTheClassHeHadLast) {
+  // Paul left his class before the year began: his latest class is the one he takes back.
+  Membre(TypeGenreRessource::Classe, Classe, Paul, TDateTime(Lundi.Valeur - 100), TDateTime(Lundi.Valeur - 50));
+  const TDateTime debut(Lundi.Valeur - 364), fin(debut.Valeur + 363);
+  EXPECT_FALSE(Annee->AffecterPremiereDate(debut, true, false, false, true));
+  ASSERT_EQ(B.Tables->ParametresAnnee->DerniereDate(), fin);
+  ASSERT_LT(fin.Valeur, Lundi.Valeur);
+  EXPECT_EQ(Voisins->Appels, (std::vector<std::string>{
+                                 // The old year is left whole...
+                                 Appel("-groupe", Lea, Groupe, Lundi, Fin),
+                                 Appel("classe", Lea, 0, Lundi, Fin),
+                                 // ...for the new one, with what each pupil had at its start.
+                                 Appel("classe", Lea, Classe, debut, fin),
+                                 Appel("+groupe", Lea, Groupe, debut, fin),
+                                 Appel("classe", Paul, 0, Lundi, Fin),
+                                 Appel("classe", Paul, Classe, debut, fin),
+                             }));
+}
+
 TEST_F(AppartenancesAnnee, AMembershipRefusedPutsTheWholeMoveBack) {
   auto* relations = B.Tables->GetTable<TXiRelationRessourceEleve>();
   const std::size_t relationsAvant = relations->ListeNumerosArticles().size();
