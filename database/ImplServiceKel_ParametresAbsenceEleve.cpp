@@ -3,9 +3,11 @@
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "database/SerialisateursParametresServices.h"
+#include "database/ServiceKel_AbsenceEleve.h"
 #include "database/ServiceKel_AutorisationProfesseur.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
+#include "tables/TableKel_AbsenceEleve.h"
 #include "tables/TableKel_AutorisationProfesseur.h"
 #include "tables/TableKel_LettreType.h"
 #include "tables/TableKel_SMSType.h"
@@ -74,10 +76,11 @@ void TServiceParametresAbsenceEleve::ModifierPriseEnCompteCoursCalculDansDJ(bool
 }
 
 void TServiceParametresAbsenceEleve::ModifierSaisieAbsOuverteAutorisee(bool ASaisieAbsOuverteAutorisee) {
+  // The flag, the authorisations and the absences closed change together or not at all.
+  TGardeTransaction transaction(*this);
   TParametresAbsenceEleve& P = Parametres(GetBaseKel()->ParametresAbsenceEleve);
   P.SetSaisieAbsOuverteAutorisee(ASaisieAbsOuverteAutorisee);
-  // Every teacher authorisation follows, in teacher mode and on the web; no transaction of its
-  // own: the caller's decides.
+  // Every teacher authorisation follows, in teacher mode and on the web.
   if (TXiClientServeur_* table = GetBaseKel()->GetTableHeritee(TXiAutorisationProfesseur::ClassInfo())) {
     IPtr<IServiceAutorisationProfesseur> service;
     for (const Cardinal numero : table->ListeNumerosArticles()) {
@@ -88,6 +91,17 @@ void TServiceParametresAbsenceEleve::ModifierSaisieAbsOuverteAutorisee(bool ASai
       service->ModifierSurModele(numero, a);
     }
   }
+  // Open absences may no longer be: each one still open ends where it is now.
+  if (!ASaisieAbsOuverteAutorisee)
+    if (auto* absences = GetBaseKel()->GetTable<TXiAbsenceEleve>()) {
+      IPtr<IServiceAbsenceEleve> service;
+      for (const Cardinal numero : absences->ListeNumerosArticles()) {
+        if (!absences->EstSansPlaceFin(numero)) continue;
+        if (!service) service = ServiceRequis<IServiceAbsenceEleve>();
+        service->Fermer(numero, 0);
+      }
+    }
+  transaction.Valider();
 }
 
 void TServiceParametresAbsenceEleve::ModifierDureeRetardDefaut(Cardinal ADureeRetardDefaut) {

@@ -1,5 +1,6 @@
 #include "database/ImplServiceKel_ParametresAnnee.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "database/ServiceKel_AbsenceEleve.h"
@@ -11,20 +12,24 @@
 #include "database/ServiceKel_RelationPeriodeNotationClasse.h"
 #include "database/ServiceKel_Retard.h"
 #include "database/ServiceVer_Cours.h"
+#include "database/ServiceVer_RelationRessourceEleve.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/values/Calendrier.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
 #include "platform/rtl/SysUtils.h"
 #include "tables/ParametresKel_Annee.h"
+#include "tables/OutilsTables.h"
 #include "tables/ParametresKel_Grille.h"
 #include "tables/TableKel_AbsenceEleve.h"
 #include "tables/TableKel_CahierDeTexte.h"
 #include "tables/TableKel_Dispense.h"
+#include "tables/TableKel_Eleve.h"
 #include "tables/TableKel_NaturePunition.h"
 #include "tables/TableKel_PeriodeNotation.h"
 #include "tables/TableKel_Punition.h"
 #include "tables/TableKel_RelationPeriodeNotationClasse.h"
+#include "tables/TableKel_RelationRessourceEleve.h"
 #include "tables/TableKel_Retard.h"
 
 namespace ql {
@@ -53,6 +58,31 @@ constexpr Cardinal FinOuverte = 0xFFFFFFFFu;
 Int64 Jours(TDateTime ADate) { return Int64(std::trunc(ADate.Valeur)); }
 
 TDateTime PlusJours(TDateTime ADate, Int64 AJours) { return TDateTime(ADate.Valeur + double(AJours)); }
+
+Cardinal ClasseDeLEleveALaDate(TXiRelationRessourceEleve& ARelations, Cardinal AEleve, TDateTime ADate) {
+  const TypeEnsembleCardinal classes = ARelations.RessourcesDeEleveALaDate(TypeGenreRessource::Classe, AEleve, ADate);
+  return classes.Count() > 0 ? classes.GetItem(0) : 0;
+}
+
+Cardinal DerniereClasseDeLEleve(TXiRelationRessourceEleve& ARelations, Cardinal AEleve) {
+  Cardinal classe = 0;
+  double debut = 0;
+  for (const Cardinal numero : ARelations.ListeParGenreRessourceEleve(TypeGenreRessource::Classe, AEleve)) {
+    TypeRelationRessourceEleve relation;
+    if (!ARelations.Lire(numero, relation)) continue;
+    if (classe == 0 || relation.DateDebut.Valeur > debut) {
+      classe = relation.NumeroRessource;
+      debut = relation.DateDebut.Valeur;
+    }
+  }
+  return classe;
+}
+
+std::vector<Cardinal> GroupesDeLEleveSurPeriode(TXiRelationRessourceEleve& ARelations, Cardinal AEleve,
+                                                TDateTime ADebut, TDateTime AFin) {
+  return OutilsTables::NumerosDeEnsemble(
+      ARelations.SelectionParEleveGenreRessourceDateFin(TypeGenreRessource::Groupe, AEleve, ADebut, AFin));
+}
 
 }  // namespace ImplServiceKel_ParametresAnnee
 
@@ -189,6 +219,7 @@ Int64 TServiceParametresAnnee::DernierePlace() const {
 IPtr<IResultat> TServiceParametresAnnee::AffecterPremiereDate(TDateTime APremiereDate, bool AffecterDerniereDate,
                                                               bool AForcerAnneeScolaire,
                                                               bool APourConstructionBaseExemple, bool AForcer) {
+  TGardeTransaction transaction(*this);
   TParametresAnnee& annee = Annee();
   const TDateTime anciennePremiere = annee.PremiereDate();
   const TDateTime ancienneDerniere = annee.DerniereDate();
@@ -204,7 +235,10 @@ IPtr<IResultat> TServiceParametresAnnee::AffecterPremiereDate(TDateTime APremier
   const bool premiereChangee = annee.PremiereDate() != anciennePremiere;
   const bool datesChangees = premiereChangee || annee.DerniereDate() != ancienneDerniere;
   TEcritures echecs;
-  if (!APourConstructionBaseExemple) DecalerDonnees(ancienDebutGrille, echecs);
+  if (!APourConstructionBaseExemple) {
+    DecalerDonnees(ancienDebutGrille, echecs);
+    if (datesChangees) AjusterAppartenances(anciennePremiere, ancienneDerniere);
+  }
   if (datesChangees) {
     ServiceRequis<IServiceJourFerie>()->VerifierPourAnnee();
     AjusterDispenses();
@@ -212,10 +246,12 @@ IPtr<IResultat> TServiceParametresAnnee::AffecterPremiereDate(TDateTime APremier
   if (premiereChangee) ReinitialiserPeriodes();
   if (AForcerAnneeScolaire || YearOf(anciennePremiere) != YearOf(annee.PremiereDate()))
     annee.SetAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(annee.PremiereDate()));
+  transaction.Valider();
   return ResultatEchecs(std::move(echecs));
 }
 
 IPtr<IResultat> TServiceParametresAnnee::AffecterDerniereDate(TDateTime ADerniereDate) {
+  TGardeTransaction transaction(*this);
   TParametresAnnee& annee = Annee();
   const TDateTime anciennePremiere = annee.PremiereDate();
   const TDateTime ancienneDerniere = annee.DerniereDate();
@@ -236,11 +272,13 @@ IPtr<IResultat> TServiceParametresAnnee::AffecterDerniereDate(TDateTime ADernier
     DecalerDonnees(ancienDebutGrille, echecs);
   else if (derniereChangee)
     CouperDonnees(ancienneFinGrille, echecs);
+  AjusterAppartenances(anciennePremiere, ancienneDerniere);
   ServiceRequis<IServiceJourFerie>()->VerifierPourAnnee();
   AjusterDispenses();
   if (premiereChangee) ReinitialiserPeriodes();
   if (YearOf(anciennePremiere) != YearOf(annee.PremiereDate()))
     annee.SetAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(annee.PremiereDate()));
+  transaction.Valider();
   return ResultatEchecs(std::move(echecs));
 }
 
@@ -401,6 +439,58 @@ void TServiceParametresAnnee::AjusterDispenses() {
     else
       continue;
     ServiceRequis<IServiceDispense>()->Modifier(numero, contenu);
+  }
+}
+
+void TServiceParametresAnnee::AjusterAppartenances(TDateTime AAnciennePremiere, TDateTime AAncienneDerniere) {
+  const TDateTime OF = AAnciennePremiere, OL = AAncienneDerniere;
+  const TDateTime NF = Annee().PremiereDate(), NL = Annee().DerniereDate();
+  if (NF == OF) return;
+  auto* eleves = GetBaseKel()->GetTable<TXiEleve>();
+  auto* relations = GetBaseKel()->GetTable<TXiRelationRessourceEleve>();
+  if (!eleves || !relations) return;
+  IPtr<IServiceRelationRessourceEleve> service;
+  const auto Service = [&]() -> IServiceRelationRessourceEleve& {
+    if (!service) service = ServiceRequis<IServiceRelationRessourceEleve>();
+    return *service;
+  };
+  const auto avant = [](TDateTime ADate) { return A::PlusJours(ADate, -1); };
+  const auto apres = [](TDateTime ADate) { return A::PlusJours(ADate, 1); };
+  for (const Cardinal eleve : eleves->ListeNumerosArticles()) {
+    // What the pupil had before this move writes anything.
+    Cardinal c1 = A::ClasseDeLEleveALaDate(*relations, eleve, OF);
+    if (c1 == 0 && NL.Valeur < OF.Valeur) c1 = A::DerniereClasseDeLEleve(*relations, eleve);
+    Cardinal c2 = A::ClasseDeLEleveALaDate(*relations, eleve, OL);
+    if (c2 == 0 && NF.Valeur > OL.Valeur) c2 = A::DerniereClasseDeLEleve(*relations, eleve);
+    const std::vector<Cardinal> groupesDebut = A::GroupesDeLEleveSurPeriode(*relations, eleve, OF, OF);
+    const std::vector<Cardinal> groupesFin = A::GroupesDeLEleveSurPeriode(*relations, eleve, OL, OL);
+    // A span that is empty (its end before its start) is left alone.
+    const auto placer = [&](Cardinal AClasse, const std::vector<Cardinal>& AGroupes, TDateTime ADebut,
+                            TDateTime AFin) {
+      if (AFin.Valeur < ADebut.Valeur) return;
+      Service().AffecterEleveALaClasse(eleve, AClasse, ADebut, AFin);
+      for (const Cardinal groupe : AGroupes) Service().AjouterEleveAuGroupe(eleve, groupe, ADebut, AFin);
+    };
+    const auto retirer = [&](TDateTime ADebut, TDateTime AFin, const std::vector<Cardinal>& AGroupes) {
+      if (AFin.Valeur < ADebut.Valeur) return;
+      for (const Cardinal groupe : AGroupes) Service().SupprimerEleveDuGroupe(eleve, groupe, ADebut, AFin);
+      Service().AffecterEleveALaClasse(eleve, 0, ADebut, AFin);
+    };
+    const std::vector<Cardinal> groupesCoupes =
+        NL.Valeur < OL.Valeur ? A::GroupesDeLEleveSurPeriode(*relations, eleve, apres(NL), OL) : std::vector<Cardinal>{};
+    if (OF.Valeur > NF.Valeur) {
+      // The year starts earlier.
+      if (NL.Valeur >= OL.Valeur && c2 != 0) placer(c2, groupesFin, apres(OL), NL);
+      if (NL.Valeur < OL.Valeur) retirer(apres(NL), OL, groupesCoupes);
+      if (c1 != 0) placer(c1, groupesDebut, NF, TDateTime(std::min(avant(OF).Valeur, NL.Valeur)));
+    } else {
+      // The year starts later: nothing before its new start.
+      retirer(OF, avant(NF), A::GroupesDeLEleveSurPeriode(*relations, eleve, OF, avant(NF)));
+      if (NL.Valeur < OL.Valeur)
+        retirer(apres(NL), OL, groupesCoupes);
+      else if (c2 != 0)
+        placer(c2, groupesFin, TDateTime(std::max(apres(OL).Valeur, NF.Valeur)), NL);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The service of the school year: dates, weeks, frequencies, notation dates and official
 // periods, and the moves of the whole year, which shift or cut the dated data of the base
-// (absences, lateness, punishments, courses, homework books, dispensations, periods).
+// (absences, lateness, punishments, courses, homework books, dispensations, periods, the pupils'
+// class and group memberships) in one transaction.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 namespace ql {
 
 class TParametresAnnee;
+class TXiRelationRessourceEleve;
 
 namespace ImplServiceKel_ParametresAnnee {
 
@@ -26,6 +28,15 @@ struct TEcritureEnAttente {
 // that succeeds; stops when none is left or when a whole pass wrote nothing (what is left can
 // never be written). Answers what is left, in its order.
 std::vector<TEcritureEnAttente> Rejouer(std::vector<TEcritureEnAttente> AEcritures);
+
+// What the year moves read of the pupils' memberships, straight from the membership table.
+// The pupil's class at that date; 0 when none.
+Cardinal ClasseDeLEleveALaDate(TXiRelationRessourceEleve& ARelations, Cardinal AEleve, TDateTime ADate);
+// The class whose membership starts last, whatever its dates; 0 when the pupil never had one.
+Cardinal DerniereClasseDeLEleve(TXiRelationRessourceEleve& ARelations, Cardinal AEleve);
+// The groups the pupil belongs to at some date of the period, in number order.
+std::vector<Cardinal> GroupesDeLEleveSurPeriode(TXiRelationRessourceEleve& ARelations, Cardinal AEleve,
+                                                TDateTime ADebut, TDateTime AFin);
 
 // The text of the result that names the writes that could not be done.
 inline constexpr StringView RS_EcrituresImpossibles_S =
@@ -50,7 +61,9 @@ class TServiceParametresAnnee : public TServiceKelvra, public virtual IServicePa
   void ModifierDateNotationDebut(TDateTime ADateNotationDebut) override;
   void ModifierDateNotationFin(TDateTime ADateNotationFin) override;
   void ModifierAnneeScolaire(const String& AAnneeScolaire) override;
-  // Nil, or an error result naming the absences and lateness that could not be moved.
+  // The two moves run in one transaction: a failure of any cascade leaves the base as it was.
+  // Nil, or an error result naming the absences and lateness that could not be moved (the rest
+  // of the move is kept).
   IPtr<IResultat> AffecterPremiereDate(TDateTime APremiereDate, bool AffecterDerniereDate, bool AForcerAnneeScolaire,
                                        bool APourConstructionBaseExemple, bool AForcer) override;
   IPtr<IResultat> AffecterDerniereDate(TDateTime ADerniereDate) override;
@@ -76,6 +89,8 @@ class TServiceParametresAnnee : public TServiceKelvra, public virtual IServicePa
   // An absence's new places written or the absence deleted; a failure waits to be tried again.
   void EcrireAbsence(Cardinal ANumero, Int64 ADebut, Int64 AFin, TEcritures& AEchecs);
   void AjusterDispenses();
+  // The pupils' class and group memberships follow a new first date (OF, OL the old dates).
+  void AjusterAppartenances(TDateTime AAnciennePremiere, TDateTime AAncienneDerniere);
   // Nil when everything was written; else the error result naming what was not.
   static IPtr<IResultat> ResultatEchecs(TEcritures AEchecs);
 };

@@ -109,6 +109,7 @@ class TVoisinsEssai : public TObjetInterfacable,
     Base->Absences->Modifier(ANumeroAbsence, AAbsence);
   }
   void Supprimer(Cardinal ANumeroAbsence) override { Base->Absences->TXiClientServeur_::Supprimer(ANumeroAbsence); }
+  void Fermer(Cardinal, Cardinal) override { ADD_FAILURE() << "the year moves close no absence"; }
   void ModifierPlace(Cardinal ANumeroRetard, Cardinal APlace) override {
     TypeRetard r;
     Base->Retards->LireVerifie(ANumeroRetard, r);

@@ -34,6 +34,7 @@
 #include "database/ServiceKel_AutorisationProfesseur.h"
 #include "database/ServiceKel_Coordonnees.h"
 #include "database/BaseXiVer.h"
+#include "engine/tables/BaseTransMemoire.h"
 #include "engine/tables/XiObj.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
 #include "foundation/values/ProxyServiceLocal.h"
@@ -240,6 +241,9 @@ class TServiceAutorisationsEssai : public TServiceKelvra, public IServiceAutoris
 
 TEST(ServicesParametres, OpenAbsenceEntryReachesEveryTeacherAuthorisation) {
   Possede<TBaseAutorisationsEssai> base(Construire<TBaseAutorisationsEssai>());
+  // The change runs in a transaction of its own.
+  Possede<TBaseTransMemoire> gestionnaire(Construire<TBaseTransMemoire>(base.get()));
+  TSetupBaseXi::SetGestionnaireTransactions(*base, gestionnaire.get());
   Possede<TProxiesServicesLocauxVer> registre(Construire<TProxiesServicesLocauxVer>(base.get(), nullptr));
   TXiAutorisationProfesseur* table = base->GetTable<TXiAutorisationProfesseur>();
   TypeAutorisationProfesseur a;
@@ -249,7 +253,7 @@ TEST(ServicesParametres, OpenAbsenceEntryReachesEveryTeacherAuthorisation) {
   a.AutInternet.AutAbsence.SaisieAbsenceOuverte = true;
   const Cardinal deux = table->Creer(&a);
   const IPtr<IServiceParametresAbsence> s = GetServiceParametresAbsence(registre.get());
-  // Without the authorisations' service the cascade cannot be made: the flag alone has changed.
+  // Without the authorisations' service the cascade cannot be made.
   EXPECT_THROW(s->ModifierSaisieAbsOuverteAutorisee(true), Exception);
 
   auto* service = Construire<TServiceAutorisationsEssai>(registre.get(), base.get());
@@ -263,6 +267,7 @@ TEST(ServicesParametres, OpenAbsenceEntryReachesEveryTeacherAuthorisation) {
     EXPECT_TRUE(bool(lu->AutInternet.AutAbsence.SaisieAbsenceOuverte));
   }
   registre->Vider();
+  TSetupBaseXi::SetGestionnaireTransactions(*base, nullptr);
 }
 
 // A serialised call, as a remote caller would make it, goes through the registry to the set.
