@@ -509,7 +509,9 @@ TOvControleCollectionAffichage::TOvControleCollectionAffichage(TComposant* AOwne
 
 TOvControleCollectionAffichage::~TOvControleCollectionAffichage() {
   // Before the bar's members go: a tab tells the bar when it is freed.
-  ViderOnglets();
+  std::vector<TGraphicTab*> onglets;
+  onglets.swap(FOnglets);
+  for (TGraphicTab* t : onglets) TObject::Free(t);
   if (TUTabTimer* t = TUTabTimer::Instance(false); t && t->Onglet() && t->Onglet()->ControleOnglets() == this)
     t->Arreter();
 }
@@ -543,7 +545,33 @@ void TOvControleCollectionAffichage::OngletLibere(TGraphicTab* ATab) {
 void TOvControleCollectionAffichage::ViderOnglets() {
   std::vector<TGraphicTab*> onglets;
   onglets.swap(FOnglets);
-  for (TGraphicTab* t : onglets) TObject::Free(t);
+  LibererOnglets(onglets);
+}
+
+void TOvControleCollectionAffichage::LibererOnglets(const std::vector<TGraphicTab*>& AOnglets) {
+  if (AOnglets.empty()) return;
+  if (EnDestruction()) {
+    for (TGraphicTab* t : AOnglets) TObject::Free(t);
+    return;
+  }
+  // A tab may be going from inside its own click or menu: hidden now, freed from the loop (with
+  // the bar, when the bar goes first).
+  TUTabTimer* minuterie = TUTabTimer::Instance(false);
+  for (TGraphicTab* t : AOnglets) {
+    if (minuterie && minuterie->Onglet() == t) minuterie->Arreter();
+    t->FSurvole = false;
+    t->SetVisible(false);
+  }
+  BoucleQt::AppelDiffere(
+      [this, AOnglets] {
+        for (TGraphicTab* t : AOnglets)
+          for (Integer i = 0; i < ComponentCount(); ++i)
+            if (Components(i) == t) {
+              TObject::Free(t);
+              break;
+            }
+      },
+      Widget());
 }
 
 void TOvControleCollectionAffichage::SetCollectionAffichage(TCollectionAffichage* ACollection) {
@@ -625,11 +653,13 @@ TObjetAffichage* TOvControleCollectionAffichage::ActiverAdresse(StringView AAdre
   bool avecParents = true;
   TObjetAffichage* cible = OCA::CibleAdresse(FCollection, AAdresse, AForcer, avecParents);
   if (!cible) return nullptr;
-  TGraphicTab* onglet = OngletParIdentifiant(TCollectionAffichage::SplitAdresse(AAdresse)[0]);
+  const TGraphicTab* onglet = OngletParIdentifiant(TCollectionAffichage::SplitAdresse(AAdresse)[0]);
   if (!onglet) return nullptr;
+  TObjetAffichage* premier = onglet->Noeud();
   if (!cible->Activer(avecParents, true)) return nullptr;
+  // The activation's handlers may have rebuilt the tabs.
   Disposer();
-  SignalerActivation(onglet, true);
+  SignalerActivation(OngletDe(premier), true);
   return cible;
 }
 
@@ -649,13 +679,12 @@ void TOvControleCollectionAffichage::Synchroniser(bool AConserverOnglets) {
         t->TCustomControl::SetEnabled(n->Actif);
         nouveaux.push_back(t);
       } else {
-        FOnglets = nouveaux;  // a new tab sees the tabs kept so far
         nouveaux.push_back(ClasseOnglet(this, n));
       }
     }
     FOnglets = nouveaux;
     // Tabs of hidden or removed nodes.
-    for (TGraphicTab* t : anciens) TObject::Free(t);
+    LibererOnglets(anciens);
   }
   TGraphicTab* courant = OngletDe(FCollection->ObjetAffichageCourant());
   if (courant) courant->Widget()->raise();

@@ -202,6 +202,7 @@ class TGraphicTab : public TGraphicControl {
   Integer HauteurTexte() const;
 
  private:
+  friend class TOvControleCollectionAffichage;
   TObjetAffichage* FNoeud;
   TOvControleCollectionAffichage* FControle;
   bool FPresse = false;
@@ -305,6 +306,8 @@ class TOvControleCollectionAffichage : public TCustomControl, public IControleCo
  protected:
   friend class TGraphicTab;
   void OngletLibere(TGraphicTab* ATab);
+  // Takes tabs out of the bar: hidden at once, freed from the loop.
+  void LibererOnglets(const std::vector<TGraphicTab*>& AOnglets);
   void MenuFermePour(TGraphicTab* ATab);
   void ChoisirNoeud(TGraphicTab* ATab, TObjetAffichage* ANoeud);
   void AjouterItems(TOvPopupMenu* AMenu, TMenuItem* AParent, TObjetAffichage* ANoeud);

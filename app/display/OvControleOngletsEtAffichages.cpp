@@ -247,13 +247,15 @@ void TOvControleOngletsEtAffichages::OrdonnerPlans() {
 }
 
 void TOvControleOngletsEtAffichages::SignalerActivation(TGraphicTab* ATab, bool AImmediat) {
+  // The handlers may rebuild the tabs: the tab is found again by its node afterwards.
+  TObjetAffichage* noeud = ATab ? ATab->Noeud() : nullptr;
   TOvControleCollectionAffichage::SignalerActivation(ATab, AImmediat);
   FActivationEnCours = true;
   for (TOvFlatBoutonImageOptim* b : FBoutons) b->SetVisible(false);
   Invalidate();
-  if (OnAffichageActivate && ATab && ATab->Noeud()->Enfants())
-    OnAffichageActivate(this, ATab->Noeud()->Enfants()->ObjetAffichageCourant());
-  CreerBoutons(dynamic_cast<TGraphicOnglet*>(OngletDe(ATab ? ATab->Noeud() : nullptr)), AImmediat);
+  if (OnAffichageActivate && noeud && noeud->Enfants())
+    OnAffichageActivate(this, noeud->Enfants()->ObjetAffichageCourant());
+  CreerBoutons(dynamic_cast<TGraphicOnglet*>(OngletDe(noeud)), AImmediat);
 }
 
 void TOvControleOngletsEtAffichages::CreerBoutons(TGraphicOnglet* ATab, bool AImmediat) {

@@ -468,6 +468,39 @@ TEST_F(ControlesOngletsDessines, SynchroniserGardeLesOngletsEtSuitLaCollection) 
   EXPECT_EQ(barre->ListeOnglets()[2]->Noeud()->Identifiant(), u"BULLETINS");
 }
 
+TEST_F(ControlesOngletsDessines, OngletsRefaitsDepuisLeursPropresGestionnaires) {
+  barre->SetCollectionAffichage(racine);
+  // A window that shows the collection again at each activation: the tabs go while their own
+  // click or menu is running.
+  bool dedans = false;
+  int reconstructions = 0;
+  barre->OnPageActivate = [&](TObject*, TObjetAffichage*) {
+    if (dedans) return;
+    dedans = true;
+    barre->SetCollectionAffichage(racine);
+    ++reconstructions;
+    dedans = false;
+  };
+  TGraphicTab* notes = barre->OngletParIdentifiant(u"NOTES");
+  Cliquer(notes);
+  EXPECT_EQ(reconstructions, 1);
+  EXPECT_EQ(racine->ObjetAffichageCourant(), Groupe(u"NOTES"));
+  // The old tab is hidden and out of the list at once, freed from the loop.
+  EXPECT_NE(barre->OngletParIdentifiant(u"NOTES"), notes);
+  EXPECT_FALSE(notes->Visible());
+  Choix = [](TPopupMenu& m) { return m.Items()->Items(1)->Items(0); };
+  barre->OngletParIdentifiant(u"BULLETINS")->OuvrirMenu();
+  EXPECT_EQ(reconstructions, 2);
+  EXPECT_EQ(racine->ObjetAffichageCourant(), Groupe(u"BULLETINS"));
+  EXPECT_NE(barre->ActiverAdresse(u"DONNEES.DONNEES_O2", false), nullptr);
+  EXPECT_EQ(reconstructions, 3);
+  QApplication::processEvents();
+  Integer onglets = 0;
+  for (Integer i = 0; i < barre->ComponentCount(); ++i)
+    if (dynamic_cast<TGraphicTab*>(barre->Components(i))) ++onglets;
+  EXPECT_EQ(onglets, 5);
+}
+
 class BandeauDesOnglets : public ControlesOngletsDessines {
  protected:
   void SetUp() override {
@@ -544,6 +577,42 @@ TEST_F(BandeauDesOnglets, BoutonsDesAffichagesDeLOngletCourant) {
   EXPECT_EQ(bandeau->BoutonSurvole(), boutons[1]);
   Sortir(boutons[1]);
   EXPECT_EQ(bandeau->BoutonSurvole(), nullptr);
+}
+
+TEST_F(BandeauDesOnglets, BoutonsRefaitsDepuisLeurPropreClic) {
+  // The window shows the workspace again when a display is activated: the buttons go while the
+  // clicked one's event runs.
+  bool dedans = false;
+  bandeau->OnAffichageActivate = [&](TObject*, TObjetAffichage*) {
+    if (dedans) return;
+    dedans = true;
+    bandeau->AfficherGroupeDeTravail(groupe->Onglets());
+    dedans = false;
+  };
+  const std::vector<TOvFlatBoutonImageOptim*> anciens = bandeau->Boutons();
+  Cliquer(anciens[0]);
+  ASSERT_EQ(bandeau->Boutons().size(), 2u);
+  EXPECT_NE(bandeau->Boutons()[0], anciens[0]);
+  EXPECT_FALSE(anciens[0]->Visible());
+  EXPECT_TRUE(bandeau->Boutons()[0]->GetEnfonce());  // LISTE is the current display now
+  QApplication::processEvents();
+  Integer boutons = 0;
+  for (Integer i = 0; i < bandeau->ComponentCount(); ++i)
+    if (dynamic_cast<TOvFlatBoutonImageOptim*>(bandeau->Components(i))) ++boutons;
+  EXPECT_EQ(boutons, 2);
+}
+
+TEST_F(BandeauDesOnglets, BandeauDesactive) {
+  bandeau->SetEnabled(false);
+  // No current tab any more, so no buttons; the tabs are disabled.
+  EXPECT_EQ(bandeau->Onglets()->ObjetAffichageCourant(), nullptr);
+  EXPECT_TRUE(bandeau->Boutons().empty());
+  for (TGraphicTab* t : bandeau->ListeOnglets()) EXPECT_FALSE(t->Enabled());
+  bandeau->SetEnabled(true);
+  EXPECT_TRUE(bandeau->Boutons().empty());
+  // Choosing a tab again brings its buttons back.
+  Cliquer(bandeau->OngletParIdentifiant(u"NOTES_O1"));
+  EXPECT_EQ(bandeau->Boutons().size(), 2u);
 }
 
 TEST_F(BandeauDesOnglets, ClicSurUnOngletRefaitLesBoutonsAvecLAnimation) {
