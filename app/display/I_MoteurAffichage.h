@@ -12,8 +12,7 @@ namespace ql {
 class TControle;
 class TOvAffichage;
 class TOvCompositionAffichage;
-class TOvControleCollectionAffichage;
-class TOvControleOngletsEtAffichages;
+class IControleCollectionAffichage;
 class TOvGroupesDeTravail;
 class TSelectionAffichage;
 class TMenuItem;
@@ -24,8 +23,8 @@ struct IMoteurAffichage : virtual IInterface {
   QL_INTERFACE(IMoteurAffichage, "{14FC92BB-3FD2-4688-8EA6-C192F27656DF}")
   virtual TOvGroupesDeTravail* GetGroupesDeTravail() = 0;
   virtual TOvCompositionAffichage* GetComposition() = 0;
-  virtual void SetControles(TOvControleOngletsEtAffichages* AControleOngletsEtAffichages,
-                            TOvControleCollectionAffichage* AControleGroupesDeTravail) = 0;
+  virtual void SetControles(IControleCollectionAffichage* AControleOngletsEtAffichages,
+                            IControleCollectionAffichage* AControleGroupesDeTravail) = 0;
   virtual void SetAdresse(const String& AAdresse) = 0;
   virtual void ValiderAdresse() = 0;
   virtual bool EstDansGroupeDeTravail(StringView AIDGroupe) = 0;

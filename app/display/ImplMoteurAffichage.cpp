@@ -2,7 +2,7 @@
 
 #include "app/display/Affichage.h"
 #include "app/display/OvAffichage.h"
-#include "app/display/OvControleOngletsEtAffichages.h"
+#include "app/display/I_ControleCollectionAffichage.h"
 #include "app/display/OvGroupesDeTravail.h"
 #include "app/display/SelectionAffichage.h"
 #include "foundation/core/DictionnaireExtensions.h"
@@ -38,8 +38,8 @@ TMoteurAffichage::~TMoteurAffichage() {
   FComposition.reset();
 }
 
-void TMoteurAffichage::SetControles(TOvControleOngletsEtAffichages* AControleOngletsEtAffichages,
-                                    TOvControleCollectionAffichage* AControleGroupesDeTravail) {
+void TMoteurAffichage::SetControles(IControleCollectionAffichage* AControleOngletsEtAffichages,
+                                    IControleCollectionAffichage* AControleGroupesDeTravail) {
   FControleOngletsEtAffichages = AControleOngletsEtAffichages;
   FControleGroupesDeTravail = AControleGroupesDeTravail;
 }
@@ -163,9 +163,7 @@ bool TMoteurAffichage::ActualiserEtats(bool AChoisirSuivant, bool ARepeindre) {
     return true;
   }
   if (ARepeindre) {
-    for (TOvControleCollectionAffichage* c :
-         {FControleGroupesDeTravail,
-          static_cast<TOvControleCollectionAffichage*>(FControleOngletsEtAffichages)})
+    for (IControleCollectionAffichage* c : {FControleGroupesDeTravail, FControleOngletsEtAffichages})
       if (c) {
         c->Reorganiser();
         c->Repeindre();

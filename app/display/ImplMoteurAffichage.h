@@ -24,8 +24,8 @@ class TMoteurAffichage : public TObjetInterfacable, public virtual IMoteurAffich
 
   TOvGroupesDeTravail* GetGroupesDeTravail() override { return FGroupesDeTravail; }
   TOvCompositionAffichage* GetComposition() override { return FComposition.get(); }
-  void SetControles(TOvControleOngletsEtAffichages* AControleOngletsEtAffichages,
-                    TOvControleCollectionAffichage* AControleGroupesDeTravail) override;
+  void SetControles(IControleCollectionAffichage* AControleOngletsEtAffichages,
+                    IControleCollectionAffichage* AControleGroupesDeTravail) override;
   void SetAdresse(const String& AAdresse) override { FAdresse = AAdresse; }
   void ValiderAdresse() override;
   bool EstDansGroupeDeTravail(StringView AIDGroupe) override;
@@ -50,8 +50,8 @@ class TMoteurAffichage : public TObjetInterfacable, public virtual IMoteurAffich
   TOvGroupesDeTravail* FGroupesDeTravail;
   std::unique_ptr<TOvCompositionAffichage> FComposition;
   String FAdresse;
-  TOvControleOngletsEtAffichages* FControleOngletsEtAffichages = nullptr;
-  TOvControleCollectionAffichage* FControleGroupesDeTravail = nullptr;
+  IControleCollectionAffichage* FControleOngletsEtAffichages = nullptr;
+  IControleCollectionAffichage* FControleGroupesDeTravail = nullptr;
   TDictionnaireSelections FSelections;  // owns its values
 };
 

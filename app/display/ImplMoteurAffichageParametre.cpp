@@ -1,7 +1,7 @@
 #include "app/display/ImplMoteurAffichageParametre.h"
 
 #include "foundation/core/DictionnaireExtensions.h"
-#include "app/display/OvControleCollectionAffichage.h"
+#include "app/display/I_ControleCollectionAffichage.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
 #include "ui/graphics/I_GestionSkin.h"

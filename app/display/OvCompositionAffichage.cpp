@@ -19,6 +19,11 @@
 
 namespace ql::OvCompositionAffichage {
 
+TNiveauxTaille& NiveauxTaille() {
+  static TNiveauxTaille n;
+  return n;
+}
+
 Integer CoordonneeLue(Integer AStockee, Integer ABorne) {
   if (AStockee == 0) return 0;
   return CoordonneeEcrite(AStockee, ABorne);

@@ -100,6 +100,18 @@ TResultatDisposition Disposer(const TParametresDisposition& AParametres, IAffich
 // The settings window's size class, whatever the size: 5 for the width and for the height.
 inline constexpr Word ClasseTailleParametre = 0x0505;
 
+// The program's size levels, which screens read to choose font sizes and margins; the graphic
+// client's composition keeps them up to date at each layout. Levels run from 1 to 10, the width
+// index from 0 (the width level less one).
+struct TNiveauxTaille {
+  Byte NiveauLargeur = 1;
+  Byte NiveauHauteur = 1;
+  Integer IndiceLargeur = 0;
+  Integer MargeFiche = 0;
+  bool operator==(const TNiveauxTaille&) const = default;
+};
+TNiveauxTaille& NiveauxTaille();
+
 }  // namespace OvCompositionAffichage
 
 class TCadre;

@@ -1,36 +1,20 @@
-// The workspace bar as the display engine sees it: the control that shows one tab per visible
-// node of a collection. The drawn control derives from it.
+// The workspace bar: one drawn tab per visible node of a collection (the workspaces of the
+// root), a popup menu of a node's descendants when a tab is hovered for a while or
+// right-clicked. The tab-and-display strip derives from it. The rules that need no window
+// (widths, caption mode, places, shapes, the popup delay, the walk of an address) are plain
+// functions below, tested without a window.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "app/display/I_ControleCollectionAffichage.h"
+#include "platform/rtl/BoucleEvenements.h"
+#include "platform/rtl/Graphics.h"
 #include "platform/rtl/String.h"
+#include "ui/vcl/ControlesPeints.h"
+#include "ui/vcl/Couleurs.h"
 #include "ui/vcl/Geometrie.h"
-
-namespace ql {
-
-class TObjetAffichage;
-
-class TOvControleCollectionAffichage {
- public:
-  virtual ~TOvControleCollectionAffichage() = default;
-  virtual bool Enabled() const = 0;
-  virtual void SetEnabled(bool AValeur) = 0;
-  virtual bool Visible() const = 0;
-  virtual void SetVisible(bool AValeur) = 0;
-  // Activates the node of the address; the node activated, or nil.
-  virtual TObjetAffichage* ActiverAdresse(StringView AAdresse, bool AForcer) = 0;
-  // Brings the tabs back in line with the collection: rebuilt, or only the current one brought
-  // forward with its activation fired again.
-  virtual void Resynchroniser(bool AReconstruire) = 0;
-  // Rearranges the tabs.
-  virtual void Reorganiser() = 0;
-  virtual void Repeindre() = 0;
-  // The window control that holds the bar (for the settings engine's walk up to its form).
-  virtual class TControle* Controle() { return nullptr; }
-};
-
-}  // namespace ql
 
 namespace ql {
 
@@ -119,6 +103,224 @@ class TSurvolOnglet {
   bool FAvecFermeture = false;
 };
 
+// What the hover timer asks of the desktop, replaceable in tests: where the pointer is (screen
+// coordinates), whether the application is active, whether a popup menu is open, whether a
+// menu window lies under a screen point, and how an open menu is closed (Escape pressed and
+// released in it).
+struct TEnvironnementSurvol {
+  std::function<TPoint()> PositionPointeur;
+  std::function<bool()> ApplicationActive;
+  std::function<bool()> MenuOuvert;
+  std::function<bool(TPoint)> MenuSous;
+  std::function<void()> FermerMenu;
+};
+// The installed environment (the desktop's by default); an empty member keeps the default's.
+TEnvironnementSurvol& EnvironnementSurvol();
+// Installs one and answers the previous one.
+TEnvironnementSurvol DefinirEnvironnementSurvol(TEnvironnementSurvol AEnvironnement);
+
+// Whether display buttons are being placed (one flag for the program): no tab is activated
+// meanwhile.
+bool PlacementBoutonsEnCours();
+void SetPlacementBoutonsEnCours(bool AValeur);
+
 }  // namespace OvControleCollectionAffichage
+
+class TGraphicTab;
+class TMenuItem;
+class TOvControleCollectionAffichage;
+class TOvPopupMenu;
+
+// A node's activation, and its query (AActiver may be set false to refuse it).
+using TNotifyActionObjetAffichage = std::function<void(TObject* ASender, TObjetAffichage* AObjetAffichage)>;
+using TNotifyQueryActionObjetAffichage =
+    std::function<void(TObject* ASender, TObjetAffichage* AObjetAffichage, bool& AActiver)>;
+// The class of the tabs a bar makes.
+using TClasseGraphicTab = TGraphicTab* (*)(TOvControleCollectionAffichage* AControle, TObjetAffichage* ANoeud);
+
+// A tab's shape in its own coordinates (see OvControleCollectionAffichage::DansForme).
+struct TFormeOnglet {
+  Integer Largeur = 0;
+  Integer Hauteur = 0;
+  Integer Rayon = 0;
+  bool Bandeau = false;
+  bool Contient(TPoint APoint) const;
+};
+
+// The tab of one node, drawn in its shape: the node's colour when current, the hover colour when
+// hovered, the bar's unselected colour otherwise.
+class TGraphicTab : public TGraphicControl {
+  QL_CLASS(TGraphicTab, TGraphicControl)
+
+ public:
+  TGraphicTab(TOvControleCollectionAffichage* AControle, TObjetAffichage* ANoeud);
+  ~TGraphicTab() override;
+
+  TObjetAffichage* Noeud() const { return FNoeud; }
+  TOvControleCollectionAffichage* ControleOnglets() const { return FControle; }
+  bool Presse() const { return FPresse; }
+  bool Survole() const { return FSurvole; }
+  // Its node is its collection's current node.
+  bool EstCourant() const;
+  // The caption of a caption mode (0 full, 1 short, the full one when the short is empty).
+  String LibellePour(Byte AMode) const;
+  // The caption's width for a mode, in the bar's font.
+  Integer LargeurTexte(Byte AMode) const;
+
+  void Paint() override;
+  void Resize() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;
+  void MouseUp(TMouseButton AButton, Integer X, Integer Y) override;
+  void Click() override;
+
+  virtual TOvPopupMenu* CreerMenu();
+  // Whether a screen point lies in the band under the tab that keeps its menu open.
+  virtual bool DansZoneMenu(TPoint APoint);
+  virtual TFormeOnglet CreerRegion();
+  virtual TColor CouleurSurvol();
+  virtual void PositionTexte(TPoint& APoint);
+  // Where the menu pops up (screen coordinates).
+  virtual void PointMenu(TPoint& APoint);
+  // Whether the menu may open (always here).
+  virtual bool MenuAutorise() { return true; }
+  virtual Integer LargeurPour(Byte AMode);
+  virtual bool Contient(TPoint APoint, bool AEnCoordonneesClient);
+
+  // The hover rules: the pointer entered or left the tab (the widget's events and the timer).
+  void Entrer();
+  void Quitter();
+  // Opens the node's menu at the menu point, when the pointer is in the tab (the timer's and the
+  // right button's way in).
+  void OuvrirMenu();
+
+ protected:
+  // Fills the shape row by row.
+  void RemplirForme(const TFormeOnglet& AForme, TColor ACouleur);
+  // The caption's height in the bar's font.
+  Integer HauteurTexte() const;
+
+ private:
+  friend class TOvControleCollectionAffichage;
+  TObjetAffichage* FNoeud;
+  TOvControleCollectionAffichage* FControle;
+  bool FPresse = false;
+  bool FSurvole = false;
+};
+
+// The hover timer shared by every bar: every 100 ms it looks at the hovered tab, opens its menu
+// after 1.5 s (at once when a menu closed less than 1.5 s before), closes a menu the pointer
+// left, and leaves a tab the pointer left. Its clock is the event loop's.
+class TUTabTimer : public TMinuterie {
+ public:
+  TUTabTimer();
+  // The program's timer; made at the first hover when asked.
+  static TUTabTimer* Instance(bool ACreer);
+  TGraphicTab* Onglet() const { return FOnglet; }
+  // Starts over for a tab the pointer entered.
+  void Demarrer(TGraphicTab* AOnglet);
+  // Stops; the tab is forgotten.
+  void Arreter();
+  // A menu closed now.
+  void MenuFerme();
+  Integer Ecoule() const { return FSurvol.Ecoule(); }
+  // One tick (the timer's action; tests call it through the loop).
+  void Tic();
+
+ private:
+  TGraphicTab* FOnglet = nullptr;
+  OvControleCollectionAffichage::TSurvolOnglet FSurvol;
+};
+
+// The workspace bar.
+class TOvControleCollectionAffichage : public TCustomControl, public IControleCollectionAffichage {
+  QL_CLASS(TOvControleCollectionAffichage, TCustomControl)
+
+ public:
+  explicit TOvControleCollectionAffichage(TComposant* AOwner);
+  ~TOvControleCollectionAffichage() override;
+  void AfterConstruction() override;
+
+  // As the engine sees it.
+  bool Enabled() const override { return TCustomControl::Enabled(); }
+  void SetEnabled(bool AValeur) override { TCustomControl::SetEnabled(AValeur); }
+  bool Visible() const override { return TCustomControl::Visible(); }
+  void SetVisible(bool AValeur) override { TCustomControl::SetVisible(AValeur); }
+  // The node activated by the address, or nil (see CibleAdresse).
+  TObjetAffichage* ActiverAdresse(StringView AAdresse, bool AForcer) override;
+  void Resynchroniser(bool AReconstruire) override { Synchroniser(!AReconstruire); }
+  void Reorganiser() override;
+  void Repeindre() override { Invalidate(); }
+  TControle* Controle() override { return this; }
+
+  // Shows a collection (nil: none): one tab per visible node, from the last node to the first.
+  void SetCollectionAffichage(TCollectionAffichage* ACollection);
+  TCollectionAffichage* CollectionAffichage() const { return FCollection; }
+  // Sets the caption mode, the tabs' captions, widths and places, and their order.
+  void Disposer();
+  TGraphicTab* OngletDe(const TObjetAffichage* AObjetAffichage) const;
+  TGraphicTab* OngletParIdentifiant(StringView AIdentifiant) const;
+  // The tabs, the last node's first.
+  const std::vector<TGraphicTab*>& ListeOnglets() const { return FOnglets; }
+  Byte ModeLibelle() const { return FModeLibelle; }
+  Integer HauteurOnglet() const { return FHauteurOnglet; }
+  // Also sets the control's height (the tab's height + 3).
+  virtual void SetHauteurOnglet(Integer AValeur);
+  TClasseGraphicTab ClasseOnglet;
+
+  TColor Color = clBtnFace;
+  TColor CouleurNonSelectionne = clSilver;
+  TAlignment Alignement = TAlignment::taLeftJustify;
+  Integer Chevauchement = 5;
+  Integer MargeTexte = 10;
+  Integer RayonCourbure = 13;
+  bool CocheSurMenuObjetCourant = false;
+  TFont PoliceOngletCourant;
+  TFont PoliceOngletDesactive;  // only its colour is used
+  TFont PoliceOngletSurvole;
+  TNotifyQueryActionObjetAffichage OnQueryPageActivate;
+  TNotifyActionObjetAffichage OnPageActivate;
+  TNotifyActionObjetAffichage OnPageEnter;
+  TNotifyActionObjetAffichage OnPageLeave;
+
+  virtual void ViderOnglets();
+  virtual void OrdonnerPlans();
+  virtual bool AutoriserActivation(TGraphicTab* ATab);
+  virtual void SignalerActivation(TGraphicTab* ATab, bool AImmediat);
+  virtual void ModeLibelleChange() {}
+  virtual void InitialiserCouleursPolices();
+  virtual void Synchroniser(bool AConserverOnglets);
+
+  // A tab's menu: shown at its menu point; the node chosen is activated once the menu closed,
+  // and the menu itself is freed from the loop afterwards.
+  void OuvrirMenuOnglet(TGraphicTab* ATab);
+  // A closed menu handed back to be freed (errors ignored).
+  void LibererMenuFerme(TObject* AMenu);
+  bool MenuEnCours() const { return FMenuEnCours; }
+
+  void Paint() override;
+  void Resize() override;
+  void EnabledChanged() override;
+
+ protected:
+  friend class TGraphicTab;
+  void OngletLibere(TGraphicTab* ATab);
+  // Takes tabs out of the bar: hidden at once, freed from the loop.
+  void LibererOnglets(const std::vector<TGraphicTab*>& AOnglets);
+  void MenuFermePour(TGraphicTab* ATab);
+  void ChoisirNoeud(TGraphicTab* ATab, TObjetAffichage* ANoeud);
+  void AjouterItems(TOvPopupMenu* AMenu, TMenuItem* AParent, TObjetAffichage* ANoeud);
+
+  TCollectionAffichage* FCollection = nullptr;
+  std::vector<TGraphicTab*> FOnglets;
+  Byte FModeLibelle = 0;
+  Integer FHauteurOnglet = 20;
+
+ private:
+  bool FMenuEnCours = false;
+  TGraphicTab* FOngletMenu = nullptr;
+  TObjetAffichage* FNoeudChoisi = nullptr;
+};
 
 }  // namespace ql

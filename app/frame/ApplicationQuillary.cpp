@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/display/CompositionAffichageClientGraphique.h"
 #include "app/display/CompositionAffichageParametre.h"
 #include "app/display/GestionUtilisateurConnecte.h"
 #include "app/display/ImplMoteurAffichage.h"
@@ -71,7 +72,8 @@ void TApplicationQuillary::Demarrer() {
   utilisateur->Reinitialiser();
 
   const IPtr<IMoteurAffichage> moteur(Construire<TMoteurAffichage>(
-      Construire<TGroupesDeTravailQuillary>(this), String(), &GestionnaireEvenements(), nullptr));
+      Construire<TGroupesDeTravailQuillary>(this), String(), &GestionnaireEvenements(),
+      std::make_unique<TCompositionAffichageClientGraphique>()));
   TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, moteur.get());
   const IPtr<IMoteurAffichageParametre> parametres(
       Construire<TMoteurAffichageParametre>(Construire<TOvGroupesDeTravail>(this),

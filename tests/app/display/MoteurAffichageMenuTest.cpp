@@ -6,7 +6,7 @@
 #include "app/display/OvGroupeDeTravail.h"
 #include "app/display/OvGroupesDeTravail.h"
 #include "app/display/OvOnglet.h"
-#include "app/display/OvControleCollectionAffichage.h"
+#include "app/display/I_ControleCollectionAffichage.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "ui/graphics/I_GestionSkin.h"
 #include "ui/graphics/OvSkinnable.h"
@@ -131,7 +131,7 @@ class TFicheSkinnable : public TFiche, public virtual ISkinnable {
 };
 
 // The workspace bar, a panel inside a panel of the form.
-class TBarreEssai : public TOvControleCollectionAffichage {
+class TBarreEssai : public IControleCollectionAffichage {
  public:
   explicit TBarreEssai(TControle* c) : FControle(c) {}
   bool Enabled() const override { return true; }

@@ -7,7 +7,7 @@
 
 #include "app/display/ImplMoteurAffichage.h"
 #include "app/display/OvAffichage.h"
-#include "app/display/OvControleOngletsEtAffichages.h"
+#include "app/display/I_ControleCollectionAffichage.h"
 #include "app/display/OvGroupeDeTravail.h"
 #include "app/display/OvGroupesDeTravail.h"
 #include "app/display/OvOnglet.h"
@@ -37,7 +37,7 @@ struct TCompositionEssai : TOvCompositionAffichage {
 };
 
 // Activates through the tree, as the drawn controls do.
-struct TControleEssai : TOvControleOngletsEtAffichages {
+struct TControleEssai : IControleCollectionAffichage {
   TGroupesDeTravail* Racine = nullptr;
   bool Niveau0 = true;  // the workspace bar, else the strip below a workspace
   bool FEnabled = true, FVisible = true;

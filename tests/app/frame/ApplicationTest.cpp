@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/display/CompositionAffichageClientGraphique.h"
 #include "app/display/I_GestionUtilisateurConnecte.h"
 #include "app/display/I_MoteurAffichage.h"
 #include "app/display/ImplMoteurAffichageParametre.h"
@@ -116,6 +117,8 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_TRUE(Enregistre<IProprietesAffichage>());
   EXPECT_TRUE(Enregistre<IGestionUtilisateurConnecte>());
   EXPECT_TRUE(Enregistre<IMoteurAffichage>());
+  // The main engine lays the window out with the graphic client's composition.
+  EXPECT_NE(GetCompositionAffichageClientGraphique(), nullptr);
   EXPECT_TRUE(Enregistre<IMoteurAffichageParametre>());
   EXPECT_TRUE(Enregistre<IModeCommit>());
   ASSERT_NE(application->EcranPrincipal(), nullptr);
@@ -144,6 +147,7 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_FALSE(Enregistre<IJournauxEvenements>());
   EXPECT_FALSE(Enregistre<IProprietesAffichage>());
   EXPECT_FALSE(Enregistre<IMoteurAffichage>());
+  EXPECT_EQ(GetCompositionAffichageClientGraphique(), nullptr);
   EXPECT_FALSE(Enregistre<IMoteurAffichageParametre>());
   EXPECT_FALSE(Enregistre<IModeCommit>());
   EXPECT_FALSE(bibliotheque.OnIdle);
