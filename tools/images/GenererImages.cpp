@@ -1156,9 +1156,10 @@ std::vector<ImageNommee> ImagesSimples() {
     else
       Plein(p, {{1, 0}, {5, 3}, {1, 6}}, Olive::Sombre, Olive::Sombre);
   };
+  // As the program's own check boxes draw them: an 11 x 11 square, a 7 x 7 mark.
   const auto boite = [](QPainter& p, const QColor& fond, const QColor& bord, bool cochee) {
-    Cadre(p, 0, 0, 13, 13, fond, bord);
-    if (cochee) GCoche(p, {2.5, 3}, 7.5, Olive::Sombre, 2);
+    Cadre(p, 0, 0, 11, 11, fond, bord);
+    if (cochee) Cadre(p, 2, 2, 7, 7, Olive::Sombre, QColor());
   };
   const auto arbre = [](QPainter& p, int genre) {
     switch (genre) {
@@ -1199,9 +1200,9 @@ std::vector<ImageNommee> ImagesSimples() {
       }),
       net("DeployerDetailLigneOuvert", 7, 7, [pli](QPainter& p) { pli(p, true); }),
       net("DeployerDetailLigneFerme", 7, 7, [pli](QPainter& p) { pli(p, false); }),
-      net("BoiteNonCocheeActive", 13, 13, [boite](QPainter& p) { boite(p, Blanc, Olive::Sombre, false); }),
-      net("BoiteCocheeActive", 13, 13, [boite](QPainter& p) { boite(p, Blanc, Olive::Sombre, true); }),
-      net("BoiteNonCocheeInactive", 13, 13, [boite](QPainter& p) { boite(p, QColor(0xE8, 0xE8, 0xE8), Gris, false); }),
+      net("BoiteNonCocheeActive", 11, 11, [boite](QPainter& p) { boite(p, Blanc, Olive::Sombre, false); }),
+      net("BoiteCocheeActive", 11, 11, [boite](QPainter& p) { boite(p, Blanc, Olive::Sombre, true); }),
+      net("BoiteNonCocheeInactive", 11, 11, [boite](QPainter& p) { boite(p, QColor(0xE8, 0xE8, 0xE8), Gris, false); }),
       net("ArbreDossierFerme", 16, 16, [arbre](QPainter& p) { arbre(p, 0); }),
       net("ArbreDossierOuvert", 16, 16, [arbre](QPainter& p) { arbre(p, 1); }),
       net("ArbreDocument", 16, 16, [arbre](QPainter& p) { arbre(p, 2); }),

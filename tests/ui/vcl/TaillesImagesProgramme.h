@@ -121,10 +121,10 @@ inline constexpr TTailleImage TaillesImages[] = {
     {u"DeployerDetailLigne", 7, 7},
     {u"DeployerDetailLigneOuvert", 7, 7},
     {u"DeployerDetailLigneFerme", 7, 7},
-    // Check boxes drawn in cells.
-    {u"BoiteNonCocheeActive", 13, 13},
-    {u"BoiteCocheeActive", 13, 13},
-    {u"BoiteNonCocheeInactive", 13, 13},
+    // Check boxes drawn in cells, as the program's own check boxes: an 11 x 11 square.
+    {u"BoiteNonCocheeActive", 11, 11},
+    {u"BoiteCocheeActive", 11, 11},
+    {u"BoiteNonCocheeInactive", 11, 11},
     // Tree nodes and cell pictures.
     {u"ArbreDossierFerme", 16, 16},
     {u"ArbreDossierOuvert", 16, 16},
