@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/rtl/ConversionInterface.h"
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/Curseurs.h"
 #include "ui/vcl/PontQt.h"
 
@@ -63,6 +64,7 @@ void TComposant::Retirer(TComposant* c) {
 
 struct TControle::TEtat {
   QPointer<QWidget> Widget;
+  Possede<TControlActionLink> LienAction;
 };
 
 TControle::TControle(TComposant* AOwner) : TControle(AOwner, std::make_unique<QWidget>()) {}
@@ -74,7 +76,42 @@ TControle::TControle(TComposant* AOwner, std::unique_ptr<QWidget> AWidget)
   FEtat->Widget = AWidget.release();
 }
 
-TControle::~TControle() { LibererWidget(); }
+TControle::~TControle() {
+  FEtat->LienAction = nullptr;
+  LibererWidget();
+}
+
+TBasicAction* TControle::Action() const { return FEtat->LienAction ? FEtat->LienAction->Action() : nullptr; }
+TControlActionLink* TControle::ActionLink() const { return FEtat->LienAction.get(); }
+
+Possede<TControlActionLink> TControle::CreerLienAction() {
+  return Possede<TControlActionLink>(Construire<TControlActionLink>(this));
+}
+
+void TControle::SetAction(TBasicAction* AAction) {
+  if (!AAction) {
+    FEtat->LienAction = nullptr;
+    return;
+  }
+  if (!FEtat->LienAction) FEtat->LienAction = CreerLienAction();
+  FEtat->LienAction->SetAction(AAction);
+  ActionChange(AAction, false);
+}
+
+void TControle::ActionChange(TBasicAction* AAction, bool ACheckDefaults) {
+  const auto* a = dynamic_cast<const TCustomAction*>(AAction);
+  if (!a) return;
+  if (!ACheckDefaults || TexteAction().empty() || TexteAction() == Name()) SetTexteAction(a->Caption());
+  if (!ACheckDefaults || Enabled()) SetEnabled(a->Enabled());
+  if (!ACheckDefaults || Hint().empty()) SetHint(a->Hint());
+  // A window's visibility is its showing: it stays the program's.
+  if ((!ACheckDefaults || Visible()) && Widget() && !Widget()->isWindow() && Visible() != a->Visible())
+    SetVisible(a->Visible());
+}
+
+void TControle::InitiateAction() {
+  if (FEtat->LienAction) FEtat->LienAction->Update();
+}
 
 QWidget* TControle::Widget() const { return FEtat->Widget.data(); }
 
