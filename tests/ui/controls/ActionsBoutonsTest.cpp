@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "ui/CaptureControle.h"
+#include "ui/controls/OvMainMenu.h"
+#include "ui/controls/OvMenuItem.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/controls/VCLBtns.h"
 #include "ui/vcl/Actions.h"
@@ -264,6 +267,60 @@ TEST(ActionsBoutons, Captures) {
   essais::EnregistrerCapture(hote, "boutons_actions");
   b.MouseUp(TMouseButton::mbLeft, 4, 4);
   hote.Widget()->hide();
+}
+
+TEST(ActionsBoutons, MenuPrincipalSuitSesActions) {
+  // The main menu's drop-down shows its items as their actions are at its opening.
+  TFiche fiche(nullptr);
+  fiche.SetBounds(40, 40, 320, 160);
+  TListe l(16, 16);
+  TOvMainMenu menu(nullptr);
+  menu.SetImages(&l.Images);
+  auto* fichier = menu.AjouterItem(Construire<TOvMenuItem>());
+  fichier->Caption = u"Fichier";
+  auto* imprimer = l.Action;
+  imprimer->SetShortCut(ShortCut('P', TShiftState{TShiftStateItem::ssCtrl}));
+  imprimer->OnExecute = [](TObject*) {};
+  auto* apercu = Construire<TAction>(&l.Liste);
+  apercu->SetCaption(u"Aperçu");
+  apercu->SetImageIndex(1);
+  apercu->OnExecute = [](TObject*) {};
+  bool apercuPossible = true;
+  apercu->OnUpdate = [&](TObject*) { apercu->SetEnabled(apercuPossible); };
+  auto* grille = Construire<TAction>(&l.Liste);
+  grille->SetCaption(u"Grille");
+  grille->SetChecked(true);
+  grille->OnExecute = [](TObject*) {};
+  TMenuItem* items[3] = {};
+  TAction* actions[3] = {imprimer, apercu, grille};
+  for (int i = 0; i < 3; ++i) {
+    items[i] = fichier->Add(Construire<TOvMenuItem>());
+    items[i]->SetAction(actions[i]);
+  }
+  menu.Loaded();
+  menu.CreerBarre(fiche.Widget());
+  fiche.Show();
+  apercuPossible = false;
+  bool vuDesactive = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* deroulant = QApplication::activePopupWidget();
+    ASSERT_NE(deroulant, nullptr);
+    vuDesactive = !items[1]->Enabled;
+    const char* racine = std::getenv("QL_TEST_TMP");
+    const std::filesystem::path dossier =
+        std::filesystem::path(racine ? racine : testing::TempDir()) / "controles";
+    std::filesystem::create_directories(dossier);
+    EXPECT_TRUE(deroulant->grab().save(QString::fromStdString((dossier / "menu_actions.png").string())));
+    deroulant->close();
+  });
+  menu.OuvrirMenuDeroulant(fichier);
+  EXPECT_TRUE(vuDesactive);  // updated as the drop-down opened
+  EXPECT_EQ(items[0]->ShortCutText, u"Ctrl+P");
+  EXPECT_EQ(items[1]->ImageIndex, 1);
+  EXPECT_TRUE(items[2]->Checked);
+  // Items that run an action are no titles.
+  EXPECT_FALSE(TStyleMenuDessine::EstTitre(items[0]));
+  fiche.Hide();
 }
 
 }  // namespace ActionsBoutonsTest

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/rtl/BoucleEvenements.h"
+#include "qt/EnvironnementQt.h"
 #include "ui/vcl/Actions.h"
 #include "ui/vcl/ControlesPeints.h"
 #include "ui/vcl/Graphiques.h"
@@ -219,6 +220,11 @@ TEST(Actions, MiseAJourAuRepos) {
   sansRien->SetEnabled(true);
   BoucleEvenements::ExecuterTraitementsInactifs();
   EXPECT_TRUE(bouton->Enabled());
+
+  // The real loop updates when it goes idle.
+  const int tours = majA;
+  EXPECT_TRUE(essais::TraiterJusqua([&] { return majA > tours; }));
+  EXPECT_EQ(f.Controle->Caption, u"Tour " + IntToStr(majA));
 
   f.Fiche.Hide();
   const int avant = majA;
