@@ -64,7 +64,6 @@ void TComposant::Retirer(TComposant* c) {
 
 struct TControle::TEtat {
   QPointer<QWidget> Widget;
-  Possede<TControlActionLink> LienAction;
 };
 
 TControle::TControle(TComposant* AOwner) : TControle(AOwner, std::make_unique<QWidget>()) {}
@@ -77,12 +76,12 @@ TControle::TControle(TComposant* AOwner, std::unique_ptr<QWidget> AWidget)
 }
 
 TControle::~TControle() {
-  FEtat->LienAction = nullptr;
+  FLienAction = nullptr;
   LibererWidget();
 }
 
-TBasicAction* TControle::Action() const { return FEtat->LienAction ? FEtat->LienAction->Action() : nullptr; }
-TControlActionLink* TControle::ActionLink() const { return FEtat->LienAction.get(); }
+TBasicAction* TControle::Action() const { return FLienAction ? FLienAction->Action() : nullptr; }
+TControlActionLink* TControle::ActionLink() const { return FLienAction.get(); }
 
 Possede<TControlActionLink> TControle::CreerLienAction() {
   return Possede<TControlActionLink>(Construire<TControlActionLink>(this));
@@ -90,11 +89,11 @@ Possede<TControlActionLink> TControle::CreerLienAction() {
 
 void TControle::SetAction(TBasicAction* AAction) {
   if (!AAction) {
-    FEtat->LienAction = nullptr;
+    FLienAction = nullptr;
     return;
   }
-  if (!FEtat->LienAction) FEtat->LienAction = CreerLienAction();
-  FEtat->LienAction->SetAction(AAction);
+  if (!FLienAction) FLienAction = CreerLienAction();
+  FLienAction->SetAction(AAction);
   ActionChange(AAction, false);
 }
 
@@ -110,7 +109,7 @@ void TControle::ActionChange(TBasicAction* AAction, bool ACheckDefaults) {
 }
 
 void TControle::InitiateAction() {
-  if (FEtat->LienAction) FEtat->LienAction->Update();
+  if (FLienAction) FLienAction->Update();
 }
 
 QWidget* TControle::Widget() const { return FEtat->Widget.data(); }

@@ -133,7 +133,8 @@ class TControle : public TComposant, public virtual IInterface {
   struct TEtat;
   std::unique_ptr<TEtat> FEtat;
   TControle* FParent = nullptr;
-  TFont FFont;
+  TFont FFont;  // The link to the action the control follows (freed with the control).
+  Possede<TControlActionLink> FLienAction;
 };
 
 enum class TModalResult : Integer {
