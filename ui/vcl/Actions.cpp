@@ -169,21 +169,31 @@ bool TBasicActionLink::Update() { return FAction && FAction->Update(); }
 
 TCustomAction* TActionLink::ActionPersonnalisee() const { return dynamic_cast<TCustomAction*>(FAction); }
 
+namespace Actions {
+namespace {
+// Whether a client's value is the custom action's (read by AValeurAction).
+template <typename T, typename F>
+bool Partage(const TCustomAction* AAction, const T& AValeurClient, F AValeurAction) {
+  return AAction && AValeurClient == AValeurAction(*AAction);
+}
+}  // namespace
+}  // namespace Actions
+
 bool TControlActionLink::IsCaptionLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FControle->TexteAction() == a->Caption();
+  return Actions::Partage(ActionPersonnalisee(), FControle->TexteAction(),
+                          [](const TCustomAction& a) { return a.Caption(); });
 }
 bool TControlActionLink::IsEnabledLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FControle->Enabled() == a->Enabled();
+  return Actions::Partage(ActionPersonnalisee(), FControle->Enabled(),
+                          [](const TCustomAction& a) { return a.Enabled(); });
 }
 bool TControlActionLink::IsHintLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FControle->Hint() == a->Hint();
+  return Actions::Partage(ActionPersonnalisee(), FControle->Hint(),
+                          [](const TCustomAction& a) { return a.Hint(); });
 }
 bool TControlActionLink::IsVisibleLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FControle->Visible() == a->Visible();
+  return Actions::Partage(ActionPersonnalisee(), FControle->Visible(),
+                          [](const TCustomAction& a) { return a.Visible(); });
 }
 void TControlActionLink::SetCaption(StringView AValue) {
   if (IsCaptionLinked()) FControle->SetTexteAction(AValue);
@@ -206,59 +216,44 @@ bool TControlActionLink::AMettreAJour() const {
 TMenuActionLink::TMenuActionLink(TMenuItem* AClient) : TActionLink(AClient), FItem(AClient) {}
 
 bool TMenuActionLink::IsCaptionLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FItem->Caption == a->Caption();
+  return Actions::Partage(ActionPersonnalisee(), FItem->Caption,
+                          [](const TCustomAction& a) { return a.Caption(); });
 }
 bool TMenuActionLink::IsCheckedLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FItem->Checked == a->Checked();
+  return Actions::Partage(ActionPersonnalisee(), FItem->Checked,
+                          [](const TCustomAction& a) { return a.Checked(); });
 }
 bool TMenuActionLink::IsEnabledLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FItem->Enabled == a->Enabled();
+  return Actions::Partage(ActionPersonnalisee(), FItem->Enabled,
+                          [](const TCustomAction& a) { return a.Enabled(); });
 }
 bool TMenuActionLink::IsImageIndexLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FItem->ImageIndex == a->ImageIndex();
+  return Actions::Partage(ActionPersonnalisee(), FItem->ImageIndex,
+                          [](const TCustomAction& a) { return a.ImageIndex(); });
 }
 bool TMenuActionLink::IsShortCutLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FItem->ShortCutText == ShortCutToText(a->ShortCut());
+  return Actions::Partage(ActionPersonnalisee(), FItem->ShortCutText,
+                          [](const TCustomAction& a) { return ShortCutToText(a.ShortCut()); });
 }
 bool TMenuActionLink::IsVisibleLinked() const {
-  const TCustomAction* a = ActionPersonnalisee();
-  return a && FItem->Visible == a->Visible();
+  return Actions::Partage(ActionPersonnalisee(), FItem->Visible,
+                          [](const TCustomAction& a) { return a.Visible(); });
 }
-void TMenuActionLink::SetCaption(StringView AValue) {
-  if (!IsCaptionLinked()) return;
-  FItem->Caption = String(AValue);
+
+template <typename T>
+void TMenuActionLink::Appliquer(bool ALie, T& AChamp, T AValeur) {
+  if (!ALie) return;
+  AChamp = std::move(AValeur);
   FItem->MenuChanged();
 }
-void TMenuActionLink::SetChecked(bool AValue) {
-  if (!IsCheckedLinked()) return;
-  FItem->Checked = AValue;
-  FItem->MenuChanged();
-}
-void TMenuActionLink::SetEnabled(bool AValue) {
-  if (!IsEnabledLinked()) return;
-  FItem->Enabled = AValue;
-  FItem->MenuChanged();
-}
-void TMenuActionLink::SetImageIndex(Integer AValue) {
-  if (!IsImageIndexLinked()) return;
-  FItem->ImageIndex = AValue;
-  FItem->MenuChanged();
-}
+void TMenuActionLink::SetCaption(StringView AValue) { Appliquer(IsCaptionLinked(), FItem->Caption, String(AValue)); }
+void TMenuActionLink::SetChecked(bool AValue) { Appliquer(IsCheckedLinked(), FItem->Checked, AValue); }
+void TMenuActionLink::SetEnabled(bool AValue) { Appliquer(IsEnabledLinked(), FItem->Enabled, AValue); }
+void TMenuActionLink::SetImageIndex(Integer AValue) { Appliquer(IsImageIndexLinked(), FItem->ImageIndex, AValue); }
 void TMenuActionLink::SetShortCut(TShortCut AValue) {
-  if (!IsShortCutLinked()) return;
-  FItem->ShortCutText = ShortCutToText(AValue);
-  FItem->MenuChanged();
+  Appliquer(IsShortCutLinked(), FItem->ShortCutText, ShortCutToText(AValue));
 }
-void TMenuActionLink::SetVisible(bool AValue) {
-  if (!IsVisibleLinked()) return;
-  FItem->Visible = AValue;
-  FItem->MenuChanged();
-}
+void TMenuActionLink::SetVisible(bool AValue) { Appliquer(IsVisibleLinked(), FItem->Visible, AValue); }
 bool TMenuActionLink::AMettreAJour() const {
   auto* menu = dynamic_cast<TMainMenu*>(FItem->GetParentMenu());
   return menu && FItem->Visible && FItem->Parent() == menu->Items() && menu->Barre() && menu->Barre()->isVisible();
@@ -382,7 +377,8 @@ std::vector<TCustomAction*> TCustomAction::AutresDuGroupe() const {
   std::vector<TCustomAction*> r;
   if (FGroupIndex <= 0 || !ActionList()) return r;
   for (Integer i = 0; i < ActionList()->ActionCount(); ++i)
-    if (auto* a = dynamic_cast<TCustomAction*>(ActionList()->Actions(i)); a && a != this && a->FGroupIndex == FGroupIndex)
+    if (auto* a = dynamic_cast<TCustomAction*>(ActionList()->Actions(i));
+        a && a != this && a->FGroupIndex == FGroupIndex)
       r.push_back(a);
   return r;
 }

@@ -144,6 +144,9 @@ class TMenuActionLink : public TActionLink {
   bool AMettreAJour() const override;
 
  private:
+  // Sets an item's property when it is linked, and tells its menu.
+  template <typename T>
+  void Appliquer(bool ALie, T& AChamp, T AValeur);
   TMenuItem* FItem;
 };
 
