@@ -95,6 +95,13 @@ bool TMenuContextuel::EstVisible(const TMenuItem* AItem) const {
 }
 
 void TMenuContextuel::CopierMenuItem(TMenuItem* ASource, TMenuItem*& ADestination) {
+  // An item that runs its action: the copy runs it too; its properties are still the ones copied
+  // below (no check mark or short-cut text).
+  if (ASource->Action()) {
+    ADestination->SetAction(ASource->Action());
+    ADestination->Checked = false;
+    ADestination->ShortCutText.clear();
+  }
   ADestination->Caption = ASource->Caption;
   ADestination->OnClick = ASource->OnClick;
   ADestination->Visible = EstVisible(ASource);

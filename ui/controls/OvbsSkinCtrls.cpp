@@ -15,6 +15,7 @@
 
 #include "platform/rtl/ChainesRessources.h"
 #include "ui/controls/OvArrondi.h"
+#include "ui/vcl/Actions.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
 #include "ui/graphics/OvbsSkinData.h"
 #include "ui/graphics/RegionArrondie.h"
@@ -293,6 +294,7 @@ void TOvbsSkinButton::SetCaption(StringView ACaption) {
 }
 
 void TOvbsSkinButton::SetGlyph(const TBitmap* AGlyph) {
+  FImageAction = -1;
   if (AGlyph && !AGlyph->Empty()) {
     FGlyph = Possede<TBitmap>(Construire<TBitmap>());
     FGlyph->Assign(AGlyph);
@@ -300,6 +302,47 @@ void TOvbsSkinButton::SetGlyph(const TBitmap* AGlyph) {
     FGlyph = nullptr;
   }
   Invalidate();
+}
+
+namespace OvbsSkinCtrls {
+// The button's link: besides the common properties, the action's picture.
+class TOvbsSkinButtonActionLink : public TControlActionLink {
+  QL_CLASS(TOvbsSkinButtonActionLink, TControlActionLink)
+
+ public:
+  explicit TOvbsSkinButtonActionLink(TOvbsSkinButton* AClient) : TControlActionLink(AClient), FBouton(AClient) {}
+  bool IsImageIndexLinked() const override { return EstPersonnalisee() && FBouton->GlypheDeLAction(FAction); }
+  void SetImageIndex(Integer AValue) override {
+    if (IsImageIndexLinked()) FBouton->ImageActionChangee(FAction, AValue);
+  }
+
+ private:
+  TOvbsSkinButton* FBouton;
+};
+}  // namespace OvbsSkinCtrls
+
+Possede<TControlActionLink> TOvbsSkinButton::CreerLienAction() {
+  return Possede<TControlActionLink>(Construire<OvbsSkinCtrls::TOvbsSkinButtonActionLink>(this));
+}
+
+void TOvbsSkinButton::ActionChange(TBasicAction* AAction, bool ACheckDefaults) {
+  TCustomControl::ActionChange(AAction, ACheckDefaults);
+  const auto* a = dynamic_cast<const TCustomAction*>(AAction);
+  if (a && !FGlyph) ImageActionChangee(AAction, a->ImageIndex());
+}
+
+bool TOvbsSkinButton::GlypheDeLAction(const TBasicAction* AAction) const {
+  const auto* a = dynamic_cast<const TCustomAction*>(AAction);
+  return a && (!FGlyph || (FImageAction >= 0 && FImageAction == a->ImageIndex()));
+}
+
+void TOvbsSkinButton::ImageActionChangee(const TBasicAction* AAction, Integer AImageIndex) {
+  TBitmap image;
+  const bool avecImage = Actions::ImageDeLAction(AAction, AImageIndex, clFuchsia, image);
+  SetGlyph(avecImage ? &image : nullptr);
+  if (!avecImage) return;
+  NumGlyphs = 1;
+  FImageAction = AImageIndex;
 }
 
 void TOvbsSkinButton::SetCharteGraphique(bool AValeur) {

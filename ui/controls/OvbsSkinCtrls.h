@@ -103,8 +103,16 @@ class TOvbsSkinButton : public TCustomControl {
   // The default button of the window at this moment: the focused button, else the Default one.
   bool DefautActif() const;
   void FocusChange(bool AFocus);
+  String TexteAction() const override { return Caption; }
+  void SetTexteAction(StringView ATexte) override { SetCaption(ATexte); }
+  // Besides the common properties, the action's picture becomes the glyph when the button has
+  // none (on magenta, its transparent colour), and follows the action while it is the copy.
+  void ActionChange(TBasicAction* AAction, bool ACheckDefaults) override;
+  bool GlypheDeLAction(const TBasicAction* AAction) const;
+  void ImageActionChangee(const TBasicAction* AAction, Integer AImageIndex);
 
  protected:
+  Possede<TControlActionLink> CreerLienAction() override;
   void Paint() override;
   void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;
   void MouseUp(TMouseButton AButton, Integer X, Integer Y) override;
@@ -128,6 +136,8 @@ class TOvbsSkinButton : public TCustomControl {
   bool FCharteGraphique = true;
   TLeftRight FGroupeAlignement = TLeftRight::taRightJustify;
   Integer FGroupeAlignementIndex = -1;
+  // The action's picture the glyph was copied from (-1: the glyph is not the action's).
+  Integer FImageAction = -1;
 };
 
 // The link of a subclass of a skin-pack control: the control's own skin data and skin element

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/Graphiques.h"
 #include "ui/vcl/PontQt.h"
 
@@ -260,6 +261,7 @@ std::pair<TGlyphList*, Integer> TTymSpeedButton::ImageGlyphe(TTymButtonState AEt
 }
 
 void TTymSpeedButton::EnabledChanged() {
+  if (!Enabled()) FPresse = FDedans = false;
   LibererImages();
   Invalidate();
 }
@@ -283,6 +285,7 @@ void TTymSpeedButton::SetNumGlyphs(Integer AValeur) {
 
 void TTymSpeedButton::SetGlyph(const TGraphic* AGlyphe) {
   LibererImages();
+  FImageAction = -1;
   if (!AGlyphe || AGlyphe->Empty()) {
     FGlyphe.reset();
   } else {
@@ -404,18 +407,28 @@ void TTymSpeedButton::MouseLeave() {
 void TTymSpeedButton::MouseDown(TMouseButton AButton, Integer, Integer) {
   if (AButton != TMouseButton::mbLeft || !Enabled()) return;
   FPresse = true;
+  FDedans = true;
+  Invalidate();
+}
+
+void TTymSpeedButton::MouseMove(Integer X, Integer Y) {
+  if (!FPresse) return;
+  const bool dedans = ClientRect().Contient({X, Y});
+  if (dedans == FDedans) return;
+  FDedans = dedans;
   Invalidate();
 }
 
 void TTymSpeedButton::MouseUp(TMouseButton AButton, Integer, Integer) {
   if (AButton != TMouseButton::mbLeft) return;
   FPresse = false;
+  FDedans = false;
   Invalidate();
 }
 
 TTymButtonState TTymSpeedButton::Etat() const {
   if (!Enabled()) return TTymButtonState::bsDisabled;
-  if (FPresse && !FDown) return TTymButtonState::bsDown;
+  if (FPresse && FDedans && !FDown) return TTymButtonState::bsDown;
   if (FDown) return GroupIndex != 0 ? TTymButtonState::bsExclusive : TTymButtonState::bsDown;
   return TTymButtonState::bsUp;
 }
@@ -504,6 +517,68 @@ void TTymSpeedButton::Paint() {
   if (BevelInnerWidth > 0)
     Cadre3D(r, enfonce ? BevelInnerShadowColor : BevelInnerLightColor, enfonce ? BevelInnerLightColor : BevelInnerShadowColor,
             BevelInnerWidth);
+}
+
+// --- Actions ---
+
+namespace VCLBtns {
+// The speed button's link: besides the common properties, the group, the check mark as the down
+// state of a grouped button and the action's picture.
+class TSpeedButtonActionLink : public TControlActionLink {
+  QL_CLASS(TSpeedButtonActionLink, TControlActionLink)
+
+ public:
+  explicit TSpeedButtonActionLink(TTymSpeedButton* AClient) : TControlActionLink(AClient), FBouton(AClient) {}
+  bool IsCheckedLinked() const override {
+    const TCustomAction* a = ActionPersonnalisee();
+    return a && FBouton->GroupIndex != 0 && FBouton->Down() == a->Checked();
+  }
+  bool IsGroupIndexLinked() const override {
+    const TCustomAction* a = ActionPersonnalisee();
+    return a && FBouton->GroupIndex == a->GroupIndex();
+  }
+  bool IsImageIndexLinked() const override { return EstPersonnalisee() && FBouton->GlypheDeLAction(FAction); }
+  void SetChecked(bool AValue) override {
+    if (IsCheckedLinked()) FBouton->SetDown(AValue);
+  }
+  void SetGroupIndex(Integer AValue) override {
+    if (IsGroupIndexLinked()) FBouton->GroupIndex = AValue;
+  }
+  void SetImageIndex(Integer AValue) override {
+    if (IsImageIndexLinked()) FBouton->ImageActionChangee(FAction, AValue);
+  }
+
+ private:
+  TTymSpeedButton* FBouton;
+};
+}  // namespace VCLBtns
+
+Possede<TControlActionLink> TTymSpeedButton::CreerLienAction() {
+  return Possede<TControlActionLink>(Construire<VCLBtns::TSpeedButtonActionLink>(this));
+}
+
+void TTymSpeedButton::ActionChange(TBasicAction* AAction, bool ACheckDefaults) {
+  TGraphicControl::ActionChange(AAction, ACheckDefaults);
+  const auto* a = dynamic_cast<const TCustomAction*>(AAction);
+  if (!a) return;
+  if (ACheckDefaults || GroupIndex == 0) GroupIndex = a->GroupIndex();
+  if (GroupIndex != 0) SetDown(a->Checked());
+  if (!FGlyphe) ImageActionChangee(AAction, a->ImageIndex());
+}
+
+bool TTymSpeedButton::GlypheDeLAction(const TBasicAction* AAction) const {
+  const auto* a = dynamic_cast<const TCustomAction*>(AAction);
+  return a && (!FGlyphe || (FImageAction >= 0 && FImageAction == a->ImageIndex()));
+}
+
+void TTymSpeedButton::ImageActionChangee(const TBasicAction* AAction, Integer AImageIndex) {
+  // The picture is drawn on the glyph's own transparent colour, which the button leaves out.
+  TBitmap image;
+  const bool avecImage = Actions::ImageDeLAction(AAction, AImageIndex, FCouleurTransparente, image);
+  SetGlyph(avecImage ? &image : nullptr);
+  if (!avecImage) return;
+  FNumGlyphs = 1;
+  FImageAction = AImageIndex;
 }
 
 }  // namespace ql

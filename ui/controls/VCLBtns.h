@@ -171,16 +171,32 @@ class TTymSpeedButton : public TGraphicControl {
   std::function<void(TObject*)> OnDblClick;
   void MouseEnter() override;
   void MouseLeave() override;
+  // A press holds the button down while the mouse stays over it (dragging); moving off shows it
+  // up again, moving back down; the release over it clicks.
   void MouseDown(TMouseButton AButton, Integer X, Integer Y) override;
+  void MouseMove(Integer X, Integer Y) override;
   void MouseUp(TMouseButton AButton, Integer X, Integer Y) override;
-  // The state's images are made again (disabled one embossed) before the repaint.
+  bool Glisse() const { return FPresse; }
+  // The state's images are made again (disabled one embossed) before the repaint; a disabled
+  // button stops dragging.
   void EnabledChanged() override;
+  String TexteAction() const override { return Caption; }
+  void SetTexteAction(StringView ATexte) override { SetCaption(ATexte); }
+  // Besides the common properties: the group, the check mark as the down state of a grouped
+  // button, and the action's picture as the glyph when the button has none.
+  void ActionChange(TBasicAction* AAction, bool ACheckDefaults) override;
+  // The glyph follows the action's picture while it is the one copied from it.
+  bool GlypheDeLAction(const TBasicAction* AAction) const;
+  void ImageActionChangee(const TBasicAction* AAction, Integer AImageIndex);
   // The system colours changed: the embossed image is made again in the new colours.
   void SysColorChange();
   // Where the state's glyph image is, made and placed in the cache when first asked (null list
   // without glyph).
   std::pair<TGlyphList*, Integer> ImageGlyphe(TTymButtonState AEtat);
   void SetParent(TControle* AParent) override;
+
+ protected:
+  Possede<TControlActionLink> CreerLienAction() override;
 
  private:
   void SetMarge(Integer AIndex, Integer AValeur);
@@ -196,6 +212,10 @@ class TTymSpeedButton : public TGraphicControl {
   Integer FIndex[4] = {-1, -1, -1, -1};
   TColor FCouleurTransparente = clOlive;
   bool FDefault = false, FCancel = false, FDown = false, FSurvol = false, FPresse = false;
+  // While dragging: the mouse over the button.
+  bool FDedans = false;
+  // The action's picture the glyph was copied from (-1: the glyph is not the action's).
+  Integer FImageAction = -1;
   std::unique_ptr<TRaccourcis> FRaccourcis;
 };
 

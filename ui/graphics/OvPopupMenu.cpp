@@ -45,7 +45,8 @@ TOvPopupMenu::TOvPopupMenu(TComposant* AOwner) : TPopupMenu(AOwner) {}
 TOvPopupMenu::~TOvPopupMenu() = default;
 
 bool TStyleMenuDessine::EstTitre(const TMenuItem* AItem) {
-  return AItem && !AItem->OnClick && !AItem->EstSeparateur() && AItem->Count() == 0;
+  // An item with an action runs it: it is no title.
+  return AItem && !AItem->OnClick && !AItem->Action() && !AItem->EstSeparateur() && AItem->Count() == 0;
 }
 
 TMenuItem* TOvPopupMenu::AjouterItem(TMenuItem* AItem) {

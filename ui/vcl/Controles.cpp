@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/rtl/ConversionInterface.h"
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/Curseurs.h"
 #include "ui/vcl/PontQt.h"
 
@@ -74,7 +75,42 @@ TControle::TControle(TComposant* AOwner, std::unique_ptr<QWidget> AWidget)
   FEtat->Widget = AWidget.release();
 }
 
-TControle::~TControle() { LibererWidget(); }
+TControle::~TControle() {
+  FLienAction = nullptr;
+  LibererWidget();
+}
+
+TBasicAction* TControle::Action() const { return FLienAction ? FLienAction->Action() : nullptr; }
+TControlActionLink* TControle::ActionLink() const { return FLienAction.get(); }
+
+Possede<TControlActionLink> TControle::CreerLienAction() {
+  return Possede<TControlActionLink>(Construire<TControlActionLink>(this));
+}
+
+void TControle::SetAction(TBasicAction* AAction) {
+  if (!AAction) {
+    FLienAction = nullptr;
+    return;
+  }
+  if (!FLienAction) FLienAction = CreerLienAction();
+  FLienAction->SetAction(AAction);
+  ActionChange(AAction, false);
+}
+
+void TControle::ActionChange(TBasicAction* AAction, bool ACheckDefaults) {
+  const auto* a = dynamic_cast<const TCustomAction*>(AAction);
+  if (!a) return;
+  if (!ACheckDefaults || TexteAction().empty() || TexteAction() == Name()) SetTexteAction(a->Caption());
+  if (!ACheckDefaults || Enabled()) SetEnabled(a->Enabled());
+  if (!ACheckDefaults || Hint().empty()) SetHint(a->Hint());
+  // A window's visibility is its showing: it stays the program's.
+  if ((!ACheckDefaults || Visible()) && Widget() && !Widget()->isWindow() && Visible() != a->Visible())
+    SetVisible(a->Visible());
+}
+
+void TControle::InitiateAction() {
+  if (FLienAction) FLienAction->Update();
+}
 
 QWidget* TControle::Widget() const { return FEtat->Widget.data(); }
 

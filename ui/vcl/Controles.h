@@ -22,6 +22,9 @@ class QDialog;
 
 namespace ql {
 
+class TBasicAction;
+class TControlActionLink;
+
 // The reading order a control or menu asks for (the class library's values).
 enum class TBiDiMode : Byte { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 
@@ -106,15 +109,32 @@ class TControle : public TComposant, public virtual IInterface {
   // Screen coordinates of a point of the control's client area.
   TPoint ClientToScreen(TPoint APoint) const;
 
+  // The action the control follows (not owned; nil: none). Linking copies the action's
+  // properties into the control (ActionChange); a click then runs it.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* AAction);
+  TControlActionLink* ActionLink() const;
+  // The text an action gives the control (its caption, for the controls that have one).
+  virtual String TexteAction() const { return {}; }
+  virtual void SetTexteAction(StringView) {}
+  // Copies the action's caption, enabled state, hint and visibility (with ACheckDefaults only
+  // those the control still has at their defaults); descendants copy more.
+  virtual void ActionChange(TBasicAction* AAction, bool ACheckDefaults);
+  // Brings the linked action up to date.
+  void InitiateAction();
+
  protected:
   TControle(TComposant* AOwner, std::unique_ptr<QWidget> AWidget);
+  // The link the control makes to follow an action (descendants follow more properties).
+  virtual Possede<TControlActionLink> CreerLienAction();
 
  private:
   void LibererWidget();
   struct TEtat;
   std::unique_ptr<TEtat> FEtat;
   TControle* FParent = nullptr;
-  TFont FFont;
+  TFont FFont;  // The link to the action the control follows (freed with the control).
+  Possede<TControlActionLink> FLienAction;
 };
 
 enum class TModalResult : Integer {
@@ -140,6 +160,8 @@ class TFiche : public TControle {
   TModalResult ModalResult() const { return FModalResult; }
   // A result other than mrNone ends ShowModal.
   void SetModalResult(TModalResult AValeur);
+  String TexteAction() const override { return Caption(); }
+  void SetTexteAction(StringView ATexte) override { SetCaption(ATexte); }
   void Close();
   bool Maximise() const;
   void SetMaximise(bool AValeur);

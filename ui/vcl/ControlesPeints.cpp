@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "ui/vcl/Actions.h"
+
 namespace ql {
 
 namespace ControlesPeints {
@@ -116,6 +118,19 @@ void TCustomControl::Biseau(TRect& ARect, TBevelCut ACoupe, TColor AClair, TColo
   if (ACoupe == TBevelCut::bvNone) return;
   const bool releve = ACoupe == TBevelCut::bvRaised;
   Cadre3D(ARect, releve ? AClair : AOmbre, releve ? AOmbre : AClair, ALargeur);
+}
+
+void TCustomControl::Click() {
+  // A handler of the control's own comes before its action.
+  if (OnClick)
+    OnClick(this);
+  else if (!Designing && ActionLink())
+    ActionLink()->Execute(this);
+}
+
+void TCustomControl::SetTexteAction(StringView ATexte) {
+  Caption = String(ATexte);
+  Invalidate();
 }
 
 void TCustomControl::SetEnabled(bool AValeur) {

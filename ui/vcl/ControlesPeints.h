@@ -39,10 +39,11 @@ class TCustomControl : public TControle {
   virtual void MouseLeave() {}
   // A double click of the left button (after the press and click of its first half).
   virtual void DblClick() {}
-  // A press and release of the left button on the control.
-  virtual void Click() {
-    if (OnClick) OnClick(this);
-  }
+  // A press and release of the left button on the control: OnClick, or the linked action when
+  // no OnClick is given.
+  virtual void Click();
+  String TexteAction() const override { return Caption; }
+  void SetTexteAction(StringView ATexte) override;
   virtual void EnabledChanged() {}
   virtual void ShowingChanged() {}
 

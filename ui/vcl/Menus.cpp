@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/Canvas.h"
 #include "ui/vcl/Graphiques.h"
 
@@ -46,7 +47,58 @@ void TImageList::Draw(TCanvas& ACanvas, Integer X, Integer Y, Integer AIndex, bo
 
 // --- TMenuItem ---
 
-TMenuItem::~TMenuItem() { Clear(); }
+TMenuItem::TMenuItem() = default;
+
+TMenuItem::~TMenuItem() {
+  FActionLink = nullptr;
+  Clear();
+}
+
+void TMenuItem::Click() {
+  // A handler of the item's own comes before its action.
+  if (OnClick)
+    OnClick(this);
+  else if (FActionLink)
+    FActionLink->Execute(this);
+}
+
+TBasicAction* TMenuItem::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+void TMenuItem::SetAction(TBasicAction* AAction) {
+  if (!AAction) {
+    FActionLink = nullptr;
+    return;
+  }
+  if (!FActionLink) FActionLink = Possede<TMenuActionLink>(Construire<TMenuActionLink>(this));
+  FActionLink->SetAction(AAction);
+  if (const auto* a = dynamic_cast<const TCustomAction*>(AAction)) {
+    Caption = a->Caption();
+    Checked = a->Checked();
+    Enabled = a->Enabled();
+    ImageIndex = a->ImageIndex();
+    ShortCutText = ShortCutToText(a->ShortCut());
+    Visible = a->Visible();
+    MenuChanged();
+  }
+}
+
+void TMenuItem::InitiateAction() {
+  if (FActionLink) FActionLink->Update();
+}
+
+void TMenuItem::InitiateActions() {
+  for (TMenuItem* i : std::vector<TMenuItem*>(FItems)) i->InitiateAction();
+}
+
+TComposant* TMenuItem::GetParentMenu() const {
+  const TMenuItem* racine = this;
+  while (racine->FParent) racine = racine->FParent;
+  return racine->FMenu;
+}
+
+void TMenuItem::MenuChanged() {
+  if (auto* m = dynamic_cast<TMainMenu*>(GetParentMenu())) m->DisposerBarre();
+}
 
 TMenuItem* TMenuItem::Add(TMenuItem* AItem) {
   AItem->FParent = this;
@@ -76,7 +128,9 @@ void TMenuItem::Clear() {
 
 // --- TPopupMenu ---
 
-TPopupMenu::TPopupMenu(TComposant* AOwner) : TComposant(AOwner), FItems(Construire<TMenuItem>()) {}
+TPopupMenu::TPopupMenu(TComposant* AOwner) : TComposant(AOwner), FItems(Construire<TMenuItem>()) {
+  FItems->FMenu = this;
+}
 TPopupMenu::~TPopupMenu() = default;
 
 void TPopupMenu::Popup(Integer X, Integer Y) {
@@ -170,6 +224,7 @@ class TFenetreMenu : public QWidget {
       delete FSousMenu.data();
     }
     if (FSurvole && FSurvole->Count() > 0 && FSurvole->Enabled && !FSousMenu) {
+      FSurvole->InitiateActions();
       FSousMenu = new TFenetreMenu(FAjuster, FSurvole, this, FDroiteAGauche, FSurvolHors);
       FSousMenuDe = FSurvole;
       // Sub-menus open on the reading side: to the left when reading right to left.
@@ -371,7 +426,9 @@ class TBarreMenuPrincipal : public QWidget {
   TMenuItem* FOuvert = nullptr;
 };
 
-TMainMenu::TMainMenu(TComposant* AOwner) : TComposant(AOwner), FItems(Construire<TMenuItem>()) {}
+TMainMenu::TMainMenu(TComposant* AOwner) : TComposant(AOwner), FItems(Construire<TMenuItem>()) {
+  FItems->FMenu = this;
+}
 
 TMainMenu::~TMainMenu() {
   if (auto* b = static_cast<TBarreMenuPrincipal*>(FBarre)) {
@@ -405,6 +462,7 @@ void TMainMenu::OuvrirMenuDeroulant(TMenuItem* AItem) {
       choisi = ouvert;
       break;
     }
+    ouvert->InitiateActions();
     TMenuItem* suivant = nullptr;
     QPoint point(0, 0);
     if (barre) {
@@ -431,6 +489,7 @@ void TMainMenu::OuvrirMenuDeroulant(TMenuItem* AItem) {
 
 
 void TPopupMenu::Montrer(Integer X, Integer Y) {
+  FItems->InitiateActions();
   TMenuItem* choisi = Menus::Affichage() ? Menus::Affichage()(*this, X, Y) : Menus::AfficherParDefaut(*this, X, Y);
   if (choisi) choisi->Click();
 }

@@ -14,8 +14,10 @@
 
 namespace ql {
 
+class TBasicAction;
 class TBitmap;
 class TCanvas;
+class TMenuActionLink;
 class TMenuItem;
 
 // Draws an item (canvas, rectangle, selected) and measures it (width and height in, out).
@@ -46,7 +48,7 @@ class TMenuItem : public TObject {
   QL_CLASS(TMenuItem, TObject)
 
  public:
-  TMenuItem() = default;
+  TMenuItem();
   ~TMenuItem() override;
 
   String Caption;
@@ -77,14 +79,30 @@ class TMenuItem : public TObject {
   // Takes the item at that position out of the menu and answers it (the caller frees it); nil
   // out of range.
   TMenuItem* Extraire(Integer AIndex);
-  // Runs the click handler.
-  void Click() {
-    if (OnClick) OnClick(this);
-  }
+  // Runs the click handler, or the linked action when the item has no handler of its own.
+  void Click();
+
+  // The action the item follows (not owned; nil: none): caption, check mark, enabled state,
+  // picture number, short-cut and visibility come from it.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* AAction);
+  TMenuActionLink* ActionLink() const { return FActionLink.get(); }
+  // Brings the item's action up to date; InitiateActions does it for the sub-items (a menu
+  // about to show them).
+  void InitiateAction();
+  void InitiateActions();
+  // The menu holding the item (through its root), nil for a loose item.
+  TComposant* GetParentMenu() const;
+  // Tells the item's menu that it changed (a main menu places its bar again).
+  void MenuChanged();
 
  private:
+  friend class TPopupMenu;
+  friend class TMainMenu;
   std::vector<TMenuItem*> FItems;
   TMenuItem* FParent = nullptr;
+  TComposant* FMenu = nullptr;  // on a menu's root item
+  Possede<TMenuActionLink> FActionLink;
 };
 
 // The class library's pop-up menu: a root of items shown at a screen point.

@@ -6,6 +6,7 @@
 
 #include "ui/controls/MenuContextuel.h"
 #include "ui/graphics/OvPopupMenu.h"
+#include "ui/vcl/Actions.h"
 
 namespace ql {
 namespace {
@@ -81,6 +82,23 @@ TEST(MenuContextuel, VisibiliteImagesEtCopie) {
   EXPECT_EQ(r->Items(5)->Caption, u"-");
   EXPECT_EQ(r->Items(6)->Caption, u"Plus");
   EXPECT_FALSE(r->Items(6)->Visible);  // every sub-entry hidden
+  // An entry running its action: the copy runs it (and is no title).
+  TActionList liste(nullptr);
+  auto* action = Construire<TAction>(&liste);
+  action->SetCaption(u"Action");
+  action->SetShortCut(ShortCut('A', TShiftState{TShiftStateItem::ssCtrl}));
+  int executions = 0;
+  action->OnExecute = [&](TObject*) { ++executions; };
+  TMenuItem* avecAction = m.Item(u"");
+  avecAction->SetAction(action);
+  m.Menu->Entrees().Ajouter(avecAction, 3, 1, u"", -1, -1);
+  m.Menu->Remplir();
+  TMenuItem* copie = r->Items(r->Count() - 1);
+  EXPECT_EQ(copie->Caption, u"Action");
+  EXPECT_EQ(copie->ShortCutText, u"");
+  EXPECT_FALSE(TStyleMenuDessine::EstTitre(copie));
+  copie->Click();
+  EXPECT_EQ(executions, 1);
   // A copy of chosen groups.
   TMenus autre;
   autre.Menu->CopierGroupes({2}, m.Menu->Entrees());
