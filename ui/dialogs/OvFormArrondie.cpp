@@ -11,12 +11,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/dialogs/I_MonsieurFiche.h"
+#include "ui/dialogs/OvCadreTraductionEditeur.h"
 #include "ui/dialogs/OvPanelTitre.h"
 #include "ui/graphics/OvConstantes.h"
+#include "ui/vcl/BoucleQt.h"
 #include "ui/vcl/Canvas.h"
 #include "ui/vcl/PontQt.h"
+#include "ui/vcl/RechercheComposants.h"
+#include "ui/vcl/Ressources.h"
 
 namespace ql::OvFormArrondie {
 
@@ -90,6 +95,16 @@ Integer PourcentageEchelle(Integer ALargeurTravail, Integer AHauteurTravail, Int
   return std::min(p, 100);
 }
 
+TComposant* TrouverFicheParNom(StringView ANom) {
+  // Forms of this layer are never inline: any form of the name will do.
+  for (TFiche* f : TFiche::Fiches())
+    if (SameText(f->Name(), ANom)) return f;
+  return nullptr;
+}
+
+void Initialiser() { RechercheComposants::RegisterFindGlobalComponentProc(&TrouverFicheParNom); }
+void Finaliser() { RechercheComposants::UnRegisterFindGlobalComponentProc(&TrouverFicheParNom); }
+
 String ProprieteFormeInutilisee(StringView ANom) {
   for (StringView nom : {StringView(u"Color"), StringView(u"BorderWidth"), StringView(u"BorderIcons"),
                          StringView(u"BorderStyle")})
@@ -156,6 +171,79 @@ TOvCustomFormArrondie::TOvCustomFormArrondie(TComposant* AOwner)
 void TOvCustomFormArrondie::AfterConstruction() {
   TFiche::AfterConstruction();
   InitialiserForme();
+  if (AvecRessourceForme()) {
+    try {
+      LireRessourceForme();
+    } catch (...) {
+      // The caller never gets the form: it goes from the loop, its owner no longer frees it.
+      ChangerProprietaire(nullptr);
+      Hide();
+      BoucleQt::LibererPlusTard(this);
+      throw;
+    }
+  }
+  Redimensionner();
+}
+
+void TOvCustomFormArrondie::LireRessourceForme() {
+  const String classe = ClassName();
+  const std::optional<std::string> octets = Ressources::Donnees(classe + u".dfm");
+  if (!octets) throw EResNotFound(Format(u"Ressource %s non trouvée", {classe}));
+  for (const auto& p : OvCadreTraductionEditeur::LireFormeTexte(CodePageToString(*octets, CodePage::Windows1252)))
+    AppliquerPropriete(p);
+}
+
+namespace OvFormArrondieDetail {
+using TGenreForme = OvCadreTraductionEditeur::TProprieteForme::TGenre;
+[[noreturn]] void ValeurInvalide(const OvCadreTraductionEditeur::TProprieteForme& p) {
+  throw EFormeTexteInvalide(Format(u"Valeur invalide pour la propriété %s de la fiche.", {p.Nom}));
+}
+Integer Entier(const OvCadreTraductionEditeur::TProprieteForme& p) {
+  if (p.Genre != TGenreForme::Entier) ValeurInvalide(p);
+  return Integer(p.Entier);
+}
+const String& Chaine(const OvCadreTraductionEditeur::TProprieteForme& p) {
+  if (p.Genre != TGenreForme::Chaine) ValeurInvalide(p);
+  return p.Texte;
+}
+bool Booleen(const OvCadreTraductionEditeur::TProprieteForme& p) {
+  if (p.Genre == TGenreForme::Identifiant && SameText(p.Texte, u"True")) return true;
+  if (p.Genre == TGenreForme::Identifiant && SameText(p.Texte, u"False")) return false;
+  ValeurInvalide(p);
+}
+// The class library's settings these forms fix themselves (frame, scaling, font of the text).
+bool ProprietePassee(StringView ANom) {
+  for (StringView n : {StringView(u"Color"), StringView(u"BorderIcons"), StringView(u"BorderStyle"),
+                       StringView(u"PixelsPerInch"), StringView(u"TextHeight"), StringView(u"OldCreateOrder"),
+                       StringView(u"Scaled"), StringView(u"Position"), StringView(u"KeyPreview"),
+                       StringView(u"DoubleBuffered"), StringView(u"DefaultMonitor"), StringView(u"FormStyle")})
+    if (ANom == n) return true;
+  return ANom.starts_with(u"Font.");
+}
+}  // namespace OvFormArrondieDetail
+
+void TOvCustomFormArrondie::AppliquerPropriete(const OvCadreTraductionEditeur::TProprieteForme& p) {
+  using namespace OvFormArrondieDetail;
+  const String& n = p.Nom;
+  const TRect r = BoundsRect();
+  if (n == u"Caption") SetCaption(Chaine(p));
+  else if (n == u"Left") SetBounds(Entier(p), r.Top, r.Width(), r.Height());
+  else if (n == u"Top") SetBounds(r.Left, Entier(p), r.Width(), r.Height());
+  else if (n == u"Width") SetBounds(r.Left, r.Top, Entier(p), r.Height());
+  else if (n == u"Height") SetBounds(r.Left, r.Top, r.Width(), Entier(p));
+  else if (n == u"ClientWidth") SetClientWidth(Entier(p));
+  else if (n == u"ClientHeight") SetClientHeight(Entier(p));
+  else if (n == u"BorderWidth") SetBorderWidth(Entier(p));
+  else if (n == u"AvecTitre") SetAvecTitre(Booleen(p));
+  else if (n == u"Resizeable") Resizeable = Booleen(p);
+  else if (n == u"Aide") SetAide(Booleen(p));
+  else if (n == u"Fermer") SetFermer(Booleen(p));
+  else if (n == u"Configuration") SetConfiguration(Booleen(p));
+  else if (n == u"Maximiser") SetMaximiser(Booleen(p));
+  else if (n == u"DblClickTitreMaximiser") SetDblClickTitreMaximiser(Booleen(p));
+  else if (n == u"IdentifiantAide") SetIdentifiantAide(Chaine(p));
+  else if (!ProprietePassee(n))
+    throw EFormeTexteInvalide(Format(u"Propriété inconnue de la fiche %s : %s", {ClassName(), n}));
 }
 
 TOvCustomFormArrondie::~TOvCustomFormArrondie() {
@@ -194,9 +282,11 @@ void TOvCustomFormArrondie::InitialiserForme() {
   };
   FPanelTitre->OnAideClick = [this](TObject*) {
     if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
+    DemanderDessinTitre();
   };
   FPanelTitre->OnConfigurationClick = [this](TObject*) {
     if (OnBoutonConfigutationTitreClick) OnBoutonConfigutationTitreClick(this);
+    DemanderDessinTitre();
   };
   FPanelTitre->OnMaximiserClick = [this](TObject*) {
     if (OnBoutonMaximiserTitreClick) OnBoutonMaximiserTitreClick(this);
@@ -294,6 +384,31 @@ void TOvCustomFormArrondie::Redimensionner() {
   SetMAJRegion(true);
   AppliquerArrondis(true, nullptr, FRegion, Rect(0, 0, Width(), Height()), false);
   d->update();
+  if (FAvecTitre) DemanderDessinTitre();
+}
+
+void TOvCustomFormArrondie::DemanderDessinTitre() {
+  Messages::PostMessage(this, OvFormArrondie::WM_REDESSINERTITRE);
+}
+
+void TOvCustomFormArrondie::DessinerTitre() {
+  // Not while the band is being drawn: its own painting may ask for the title.
+  if (!FAvecTitre || !FPanelTitre || FDansDessinTitre) return;
+  QWidget* bande = FPanelTitre->Widget();
+  if (!bande) return;
+  FDansDessinTitre = true;
+  if (bande->isVisible() && !bande->paintingActive()) bande->repaint();
+  else bande->update();
+  FDansDessinTitre = false;
+}
+
+void TOvCustomFormArrondie::TraiterMessage(TMessage& AMessage) {
+  if (AMessage.Msg != OvFormArrondie::WM_REDESSINERTITRE) return;
+  DessinerTitre();
+  if (FPanelTitre && Dialogue()) {
+    const Qt::WindowStates etat = Dialogue()->windowState();
+    FPanelTitre->BasculerBoutonMaximiser(!(etat & (Qt::WindowMaximized | Qt::WindowMinimized)));
+  }
 }
 
 void TOvCustomFormArrondie::Peindre() {
@@ -341,24 +456,40 @@ String TOvCustomFormArrondie::Caption() const { return FPanelTitre ? FPanelTitre
 void TOvCustomFormArrondie::SetCaption(StringView ACaption) {
   TFiche::SetCaption(ACaption);
   if (FPanelTitre) FPanelTitre->SetCaption(ACaption);
+  DessinerTitre();
+}
+const TGraphic* TOvCustomFormArrondie::Image() const { return FPanelTitre ? FPanelTitre->Image() : nullptr; }
+void TOvCustomFormArrondie::SetImage(const TGraphic* AImage) {
+  if (FPanelTitre) FPanelTitre->SetImage(AImage);
+  DessinerTitre();
 }
 bool TOvCustomFormArrondie::Fermer() const { return FPanelTitre && FPanelTitre->BoutonFermer(); }
-void TOvCustomFormArrondie::SetFermer(bool AValeur) { if (FPanelTitre) FPanelTitre->SetBoutonFermer(AValeur); }
+void TOvCustomFormArrondie::SetFermer(bool AValeur) {
+  if (FPanelTitre) FPanelTitre->SetBoutonFermer(AValeur);
+  DessinerTitre();
+}
 bool TOvCustomFormArrondie::Aide() const { return FPanelTitre && FPanelTitre->BoutonAide(); }
-void TOvCustomFormArrondie::SetAide(bool AValeur) { if (FPanelTitre) FPanelTitre->SetBoutonAide(AValeur); }
+void TOvCustomFormArrondie::SetAide(bool AValeur) {
+  if (FPanelTitre) FPanelTitre->SetBoutonAide(AValeur);
+  DessinerTitre();
+}
 bool TOvCustomFormArrondie::Configuration() const { return FPanelTitre && FPanelTitre->BoutonConfiguration(); }
 void TOvCustomFormArrondie::SetConfiguration(bool AValeur) {
   if (FPanelTitre) FPanelTitre->SetBoutonConfiguration(AValeur);
+  DessinerTitre();
 }
 bool TOvCustomFormArrondie::Maximiser() const { return FPanelTitre && FPanelTitre->BoutonMaximiser(); }
 void TOvCustomFormArrondie::SetMaximiser(bool AValeur) {
   if (FPanelTitre) FPanelTitre->SetBoutonMaximiser(AValeur);
+  DessinerTitre();
 }
 void TOvCustomFormArrondie::AjouterBoutonTitre(Integer APosition, StringView ANom) {
   if (FPanelTitre) FPanelTitre->AjouterBouton(APosition, ANom);
+  DemanderDessinTitre();
 }
 void TOvCustomFormArrondie::SupprimerBoutonTitre(StringView ANom) {
   if (FPanelTitre) FPanelTitre->SupprimerBouton(ANom);
+  DemanderDessinTitre();
 }
 TControle* TOvCustomFormArrondie::GetObjetParNom(StringView ANom) const {
   return FPanelTitre ? FPanelTitre->GetObjetParNom(ANom) : nullptr;
