@@ -186,63 +186,32 @@ void TOvCustomFormArrondie::AfterConstruction() {
 }
 
 void TOvCustomFormArrondie::LireRessourceForme() {
-  const String classe = ClassName();
-  const std::optional<std::string> octets = Ressources::Donnees(classe + u".dfm");
-  if (!octets) throw EResNotFound(Format(u"Ressource %s non trouvée", {classe}));
-  for (const auto& p : OvCadreTraductionEditeur::LireFormeTexte(CodePageToString(*octets, CodePage::Windows1252)))
-    AppliquerPropriete(p);
+  const auto proprietes = OvCadreTraductionEditeur::LireRessourceClasse(ClassName());
+  if (!proprietes) throw EResNotFound(Format(u"Ressource %s non trouvée", {ClassName()}));
+  for (const auto& p : *proprietes) AppliquerPropriete(p);
 }
-
-namespace OvFormArrondieDetail {
-using TGenreForme = OvCadreTraductionEditeur::TProprieteForme::TGenre;
-[[noreturn]] void ValeurInvalide(const OvCadreTraductionEditeur::TProprieteForme& p) {
-  throw EFormeTexteInvalide(Format(u"Valeur invalide pour la propriété %s de la fiche.", {p.Nom}));
-}
-Integer Entier(const OvCadreTraductionEditeur::TProprieteForme& p) {
-  if (p.Genre != TGenreForme::Entier) ValeurInvalide(p);
-  return Integer(p.Entier);
-}
-const String& Chaine(const OvCadreTraductionEditeur::TProprieteForme& p) {
-  if (p.Genre != TGenreForme::Chaine) ValeurInvalide(p);
-  return p.Texte;
-}
-bool Booleen(const OvCadreTraductionEditeur::TProprieteForme& p) {
-  if (p.Genre == TGenreForme::Identifiant && SameText(p.Texte, u"True")) return true;
-  if (p.Genre == TGenreForme::Identifiant && SameText(p.Texte, u"False")) return false;
-  ValeurInvalide(p);
-}
-// The class library's settings these forms fix themselves (frame, scaling, font of the text).
-bool ProprietePassee(StringView ANom) {
-  for (StringView n : {StringView(u"Color"), StringView(u"BorderIcons"), StringView(u"BorderStyle"),
-                       StringView(u"PixelsPerInch"), StringView(u"TextHeight"), StringView(u"OldCreateOrder"),
-                       StringView(u"Scaled"), StringView(u"Position"), StringView(u"KeyPreview"),
-                       StringView(u"DoubleBuffered"), StringView(u"DefaultMonitor"), StringView(u"FormStyle")})
-    if (ANom == n) return true;
-  return ANom.starts_with(u"Font.");
-}
-}  // namespace OvFormArrondieDetail
 
 void TOvCustomFormArrondie::AppliquerPropriete(const OvCadreTraductionEditeur::TProprieteForme& p) {
-  using namespace OvFormArrondieDetail;
+  using OvCadreTraductionEditeur::BooleenDe, OvCadreTraductionEditeur::ChaineDe, OvCadreTraductionEditeur::EntierDe;
   const String& n = p.Nom;
   const TRect r = BoundsRect();
-  if (n == u"Caption") SetCaption(Chaine(p));
-  else if (n == u"Left") SetBounds(Entier(p), r.Top, r.Width(), r.Height());
-  else if (n == u"Top") SetBounds(r.Left, Entier(p), r.Width(), r.Height());
-  else if (n == u"Width") SetBounds(r.Left, r.Top, Entier(p), r.Height());
-  else if (n == u"Height") SetBounds(r.Left, r.Top, r.Width(), Entier(p));
-  else if (n == u"ClientWidth") SetClientWidth(Entier(p));
-  else if (n == u"ClientHeight") SetClientHeight(Entier(p));
-  else if (n == u"BorderWidth") SetBorderWidth(Entier(p));
-  else if (n == u"AvecTitre") SetAvecTitre(Booleen(p));
-  else if (n == u"Resizeable") Resizeable = Booleen(p);
-  else if (n == u"Aide") SetAide(Booleen(p));
-  else if (n == u"Fermer") SetFermer(Booleen(p));
-  else if (n == u"Configuration") SetConfiguration(Booleen(p));
-  else if (n == u"Maximiser") SetMaximiser(Booleen(p));
-  else if (n == u"DblClickTitreMaximiser") SetDblClickTitreMaximiser(Booleen(p));
-  else if (n == u"IdentifiantAide") SetIdentifiantAide(Chaine(p));
-  else if (!ProprietePassee(n))
+  if (n == u"Caption") SetCaption(ChaineDe(p));
+  else if (n == u"Left") SetBounds(EntierDe(p), r.Top, r.Width(), r.Height());
+  else if (n == u"Top") SetBounds(r.Left, EntierDe(p), r.Width(), r.Height());
+  else if (n == u"Width") SetBounds(r.Left, r.Top, EntierDe(p), r.Height());
+  else if (n == u"Height") SetBounds(r.Left, r.Top, r.Width(), EntierDe(p));
+  else if (n == u"ClientWidth") SetClientWidth(EntierDe(p));
+  else if (n == u"ClientHeight") SetClientHeight(EntierDe(p));
+  else if (n == u"BorderWidth") SetBorderWidth(EntierDe(p));
+  else if (n == u"AvecTitre") SetAvecTitre(BooleenDe(p));
+  else if (n == u"Resizeable") Resizeable = BooleenDe(p);
+  else if (n == u"Aide") SetAide(BooleenDe(p));
+  else if (n == u"Fermer") SetFermer(BooleenDe(p));
+  else if (n == u"Configuration") SetConfiguration(BooleenDe(p));
+  else if (n == u"Maximiser") SetMaximiser(BooleenDe(p));
+  else if (n == u"DblClickTitreMaximiser") SetDblClickTitreMaximiser(BooleenDe(p));
+  else if (n == u"IdentifiantAide") SetIdentifiantAide(ChaineDe(p));
+  else if (!OvCadreTraductionEditeur::ProprieteIgnoree(n))
     throw EFormeTexteInvalide(Format(u"Propriété inconnue de la fiche %s : %s", {ClassName(), n}));
 }
 

@@ -206,7 +206,9 @@ TEST(FormArrondie, BordsRedimensionnesParCode) {
 #include <fstream>
 
 #include "platform/rtl/FileUtils.h"
+#include "ui/dialogs/OvBoiteDeDialogue.h"
 #include "ui/dialogs/OvCadreTraductionEditeur.h"
+#include "ui/dialogs/OvFrame.h"
 #include "ui/graphics/OvPNGImage.h"
 #include "ui/vcl/Graphiques.h"
 #include "ui/vcl/PontQt.h"
@@ -328,6 +330,53 @@ TEST(FormArrondie, RessourceDeFicheAbsenteOuInvalide) {
   EXPECT_EQ(existantes(), 5u);
   BoucleQt::TraiterMessagesEnAttente();
   EXPECT_EQ(existantes(), 0u);
+}
+
+// Frames whose resource gives their size, and one without resource.
+class TCadreReleveNotes : public TOvFrame {
+  QL_CLASS(TCadreReleveNotes, TOvFrame)
+
+ public:
+  using TOvFrame::TOvFrame;
+};
+class TCadreSansRessource : public TOvFrame {
+  QL_CLASS(TCadreSansRessource, TOvFrame)
+
+ public:
+  using TOvFrame::TOvFrame;
+};
+
+TEST(FormArrondie, CadresEtLeurRessource) {
+  {
+    TRessourcesFiches ressources({{"TCadreReleveNotes.dfm",
+                                   "object CadreReleveNotes: TCadreReleveNotes\n"
+                                   "  Left = 0\n"
+                                   "  Top = 0\n"
+                                   "  Width = 500\n"
+                                   "  Height = 260\n"
+                                   "  Hint = 'Relev'#233\n"
+                                   "  TabOrder = 0\n"
+                                   "  ExplicitWidth = 451\n"
+                                   "end\n"}});
+    Possede<TOvFrame> cadre(Construire<TCadreReleveNotes>(nullptr));
+    EXPECT_EQ(cadre->BoundsRect(), Bounds(0, 0, 500, 260));
+    EXPECT_EQ(cadre->Hint(), u"Relevé");
+    Possede<TOvFrame> sans(Construire<TCadreSansRessource>(nullptr));
+    EXPECT_EQ(sans->BoundsRect(), Bounds(0, 0, 320, 240));
+    // A dialog takes its frame's size from the resource.
+    Possede<TOvBoiteDeDialogueGenerale> boite(Construire<TOvBoiteDeDialogueGenerale>(nullptr));
+    boite->SetClassOfCadre(ClasseDeCadre<TCadreReleveNotes>());
+    EXPECT_EQ(boite->ClientWidth(), 500);
+    EXPECT_EQ(boite->ClientHeight(), 260);
+  }
+  TRessourcesFiches ressources({{"TCadreReleveNotes.dfm", "object C: TCadreReleveNotes\n  Titre = 'x'\nend\n"}});
+  try {
+    Construire<TCadreReleveNotes>(nullptr);
+    ADD_FAILURE() << "no error for an unknown property";
+  } catch (const EFormeTexteInvalide& e) {
+    EXPECT_EQ(e.Message(), u"Propriété inconnue de la fiche TCadreReleveNotes : Titre");
+  }
+  BoucleQt::TraiterMessagesEnAttente();
 }
 
 TEST(FormArrondie, FicheTrouveeParSonNom) {
