@@ -250,7 +250,10 @@ void TOvCustomFormArrondie::InitialiserForme() {
     Close();
   };
   FPanelTitre->OnAideClick = [this](TObject*) {
-    if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
+    // The sheet of the form's help identifier when the help-sheet service is there.
+    const IPtr<IMonsieurFiche> service = GetMonsieurFiche();
+    if (Aide() && !FIdentifiantAide.empty() && service) service->AfficherFiche(FIdentifiantAide);
+    else if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
     DemanderDessinTitre();
   };
   FPanelTitre->OnConfigurationClick = [this](TObject*) {

@@ -205,8 +205,16 @@ void TOvCustomPanelTitre::Clic(TBoutonTitre ABouton) {
     case btAssistant: tirer(OnAssistantClick); break;
     case btPunaise: tirer(OnPunaiseClick); break;
     case btContact: tirer(OnContactClick); break;
-    // No help-sheet service in this layer yet: the band's own event.
-    case btAide: tirer(OnAideClick); break;
+    case btAide:
+      // The sheet of the band's help identifier when the help-sheet service is there; else the
+      // band's own event.
+      if (!FIdentifiantAide.empty())
+        if (const IPtr<IMonsieurFiche> service = GetMonsieurFiche()) {
+          service->AfficherFiche(FIdentifiantAide);
+          break;
+        }
+      tirer(OnAideClick);
+      break;
     case btBasculeCours:
       FAfficherCoursSelection = !FAfficherCoursSelection;
       if (FBoutons[btBasculeCours]) FBoutons[btBasculeCours]->SetEnfonce(!FAfficherCoursSelection);
