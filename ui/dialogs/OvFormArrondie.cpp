@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -126,6 +127,13 @@ struct TFiltreFormeArrondie : QObject {
         case QEvent::Resize: Forme->Redimensionner(); break;
         case QEvent::Paint: Forme->Peindre(); return true;
         case QEvent::Show: Forme->Afficher(); break;
+        case QEvent::KeyPress:
+          // Escape closes the form as the system's close command would (the close is asked).
+          if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            Forme->Close();
+            return true;
+          }
+          break;
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: Forme->ActivationChange(e->type() == QEvent::WindowActivate); break;
         case QEvent::MouseButtonPress: {
@@ -171,7 +179,7 @@ TOvCustomFormArrondie::TOvCustomFormArrondie(TComposant* AOwner)
 void TOvCustomFormArrondie::AfterConstruction() {
   TFiche::AfterConstruction();
   InitialiserForme();
-  if (AvecRessourceForme()) {
+  if (AvecRessourceForme() && !SansRessourceForme) {
     try {
       LireRessourceForme();
     } catch (...) {

@@ -162,6 +162,8 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet, publ
   virtual void ActivationChange(bool) {}
   // True for a subclass whose values come from its form resource: a missing one is an error.
   virtual bool AvecRessourceForme() const { return false; }
+  // Set by a constructor that makes the form without its resource.
+  bool SansRessourceForme = false;
   // One property of the form resource; raises for a name the form does not know.
   virtual void AppliquerPropriete(const OvCadreTraductionEditeur::TProprieteForme& APropriete);
 

@@ -201,6 +201,7 @@ TEST(FormArrondie, BordsRedimensionnesParCode) {
 }  // namespace ql
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <filesystem>
 #include <fstream>
@@ -209,7 +210,10 @@ TEST(FormArrondie, BordsRedimensionnesParCode) {
 #include "ui/dialogs/OvBoiteDeDialogue.h"
 #include "ui/dialogs/OvCadreTraductionEditeur.h"
 #include "ui/dialogs/OvFrame.h"
+#include "ui/dialogs/OvSkinFormArrondie.h"
+#include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvPNGImage.h"
+#include "ui/graphics/OvbsSkinData.h"
 #include "ui/vcl/Graphiques.h"
 #include "ui/vcl/PontQt.h"
 #include "ui/vcl/RechercheComposants.h"
@@ -377,6 +381,52 @@ TEST(FormArrondie, CadresEtLeurRessource) {
     EXPECT_EQ(e.Message(), u"Propriété inconnue de la fiche TCadreReleveNotes : Titre");
   }
   BoucleQt::TraiterMessagesEnAttente();
+}
+
+class TFicheHabillee : public TOvSkinFormArrondie {
+  QL_CLASS(TFicheHabillee, TOvSkinFormArrondie)
+
+ public:
+  using TOvSkinFormArrondie::TOvSkinFormArrondie;
+
+ protected:
+  bool AvecRessourceForme() const override { return true; }
+};
+
+TEST(FormArrondie, FormeHabilleeFaiteSansRessource) {
+  TOvbsSkinData skin(nullptr);
+  skin.SetSkinJeuxCouleurs(OvConstantes::JeuCouleurs(10));
+  TOvPngImage image;
+  image.SetSize(18, 18);
+  TRessourcesFiches aucune({});
+  // Made with its caption, picture and skin data: no resource asked for.
+  Possede<TFicheHabillee> f(Construire<TFicheHabillee>(nullptr, &image, &skin, u"Absences du jour"));
+  EXPECT_EQ(f->Caption(), u"Absences du jour");
+  ASSERT_NE(f->Image(), nullptr);
+  EXPECT_EQ(f->Image()->Width(), 18);
+  EXPECT_EQ(f->Color, OvConstantes::JeuCouleurs(10).CouleurLight);
+  // Made by the owner alone, it needs its resource.
+  EXPECT_THROW(Construire<TFicheHabillee>(nullptr), EResNotFound);
+  BoucleQt::TraiterMessagesEnAttente();
+}
+
+TEST(FormArrondie, EchapFermeLaForme) {
+  Possede<TOvCustomFormArrondie> fiche(Construire<TOvCustomFormArrondie>(nullptr));
+  int demandes = 0;
+  bool accepter = false;
+  fiche->OnCloseQuery = [&](TFiche*) {
+    ++demandes;
+    return accepter;
+  };
+  fiche->Show();
+  QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(fiche->Dialogue(), &echap);
+  EXPECT_EQ(demandes, 1);
+  EXPECT_TRUE(fiche->Dialogue()->isVisible());  // refused
+  accepter = true;
+  QApplication::sendEvent(fiche->Dialogue(), &echap);
+  EXPECT_EQ(demandes, 2);
+  EXPECT_FALSE(fiche->Dialogue()->isVisible());
 }
 
 TEST(FormArrondie, FicheTrouveeParSonNom) {
