@@ -322,6 +322,15 @@ void TOvCustomPanelTitre::SetVerticalAlignment(TVerticalAlignment AValeur) {
   Disposer();
 }
 
+void TOvCustomPanelTitre::SetAlignment(TAlignment AValeur) {
+  FAlignment = AValeur;
+  const Qt::Alignment horizontal = AValeur == TAlignment::taCenter        ? Qt::AlignHCenter
+                                   : AValeur == TAlignment::taRightJustify ? Qt::AlignRight
+                                                                           : Qt::AlignLeft;
+  FLibelle->setAlignment(horizontal | Qt::AlignTop);
+  Disposer();
+}
+
 void TOvCustomPanelTitre::Disposer() {
   if (FDansDisposition) return;
   SuivrePolice();

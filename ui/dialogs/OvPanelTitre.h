@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rtl/Graphics.h"
 #include "ui/controls/OvPanelArrondi.h"
 #include "ui/controls/OvTransmetteurActivation.h"
 
@@ -124,6 +125,9 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   void SetVertAutoSize(bool AValeur);
   TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
   void SetVerticalAlignment(TVerticalAlignment AValeur);
+  // The caption's alignment within its width (left after creation).
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment AValeur);
   bool Degrade = true;
   TColor CouleurDebutDegrade = 255;
   TColor CouleurFinDegrade = 32768;
@@ -181,6 +185,7 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   bool FVertAutoSize = true;
   bool FDansDisposition = false;
   TVerticalAlignment FVerticalAlignment = TVerticalAlignment::taAlignTop;
+  TAlignment FAlignment = TAlignment::taLeftJustify;
   String FIdentifiantAide, FHintBoutonAide;
 };
 

@@ -182,6 +182,14 @@ TEST(PanelTitre, ImageALaGaucheEtPoliceDuLibelle) {
   bande->SetImage(nullptr);
   EXPECT_EQ(bande->Image(), nullptr);
   EXPECT_EQ(libelle->width(), 240);
+  // The caption's alignment within its width.
+  EXPECT_EQ(bande->Alignment(), TAlignment::taLeftJustify);
+  EXPECT_TRUE(libelle->alignment() & Qt::AlignLeft);
+  bande->SetAlignment(TAlignment::taCenter);
+  EXPECT_TRUE(libelle->alignment() & Qt::AlignHCenter);
+  bande->SetAlignment(TAlignment::taRightJustify);
+  EXPECT_TRUE(libelle->alignment() & Qt::AlignRight);
+  EXPECT_EQ(libelle->width(), 240);
   // The caption follows the band's font and colour.
   bande->SetPoliceTitre(12, clBlack);
   EXPECT_EQ(libelle->font().pointSize(), 12);
