@@ -6,6 +6,7 @@
 #include "ui/lists/Saisies.h"
 #include "ui/lists/VCLListe.h"
 #include "ui/lists/VclTableauMensuel.h"
+#include "ui/dialogs/OvFormArrondie.h"
 
 namespace ql::ui {
 
@@ -15,6 +16,7 @@ void DeclarerUnites() {
   DeclarerUnite({"VclTableauMensuel", &VclTableauMensuel::Initialiser, nullptr});
   DeclarerUnite({"Saisies", &Saisies::Initialiser, nullptr});
   DeclarerUnite({"VCLListe", &VCLListe::Initialiser, nullptr});
+  DeclarerUnite({"OvFormArrondie", &OvFormArrondie::Initialiser, &OvFormArrondie::Finaliser});
 }
 
 }  // namespace ql::ui

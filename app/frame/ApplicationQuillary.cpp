@@ -25,6 +25,7 @@
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Systeme.h"
+#include "ui/dialogs/OvFicParametrageOrvane.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/Application.h"
 
@@ -47,6 +48,10 @@ void TApplicationQuillary::Initialiser() {
     if (!info) return std::nullopt;
     return OvMessages::TInfoApplication{info->GetNomApplication(), info->GetAnnee()};
   });
+  // The developer options dialog keeps its place in the session settings.
+  OvFicParametrageOrvane::DefinirMemoirePosition(
+      {[](TFiche* f) { return ObjRegistre::RestaurerPositionFiche(f, TPosition::poDesigned, {}, u""); },
+       [](TFiche* f) { ObjRegistre::SauverPositionFiche(f, {}, u""); }});
   TApplicationClientGraphique::Initialiser();
   if (const auto pairs = Interlocuteur::GetGestionnaireInterlocuteurs()) {
     IPtr<IInterlocuteur> local;
@@ -129,6 +134,7 @@ void TApplicationQuillary::Terminer() {
                          IMoteurAffichage::IID, IGestionUtilisateurConnecte::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(g);
   ListeNetBases::ObtenirListeNetBases().Vider();
+  OvFicParametrageOrvane::DefinirMemoirePosition({});
   TApplicationClientGraphique::Terminer();
   FEcranPrincipal = nullptr;
 }

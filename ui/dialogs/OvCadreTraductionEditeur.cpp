@@ -170,6 +170,47 @@ std::vector<TProprieteForme> LireFormeTexte(StringView ATexte) {
 
 String NomRessource(StringView AIdentifiant) { return String(AIdentifiant) + u".dfm"; }
 
+std::optional<std::vector<TProprieteForme>> LireRessourceClasse(StringView AClasse) {
+  const std::optional<std::string> octets = Ressources::Donnees(String(AClasse) + u".dfm");
+  if (!octets) return std::nullopt;
+  return LireFormeTexte(CodePageToString(*octets, CodePage::Windows1252));
+}
+
+namespace {
+[[noreturn]] void ValeurInvalide(const TProprieteForme& p) {
+  throw EFormeTexteInvalide(Format(u"Valeur invalide pour la propriété %s de la fiche.", {p.Nom}));
+}
+}  // namespace
+
+Integer EntierDe(const TProprieteForme& p) {
+  if (p.Genre != TProprieteForme::TGenre::Entier) ValeurInvalide(p);
+  return Integer(p.Entier);
+}
+const String& ChaineDe(const TProprieteForme& p) {
+  if (p.Genre != TProprieteForme::TGenre::Chaine) ValeurInvalide(p);
+  return p.Texte;
+}
+bool BooleenDe(const TProprieteForme& p) {
+  if (p.Genre == TProprieteForme::TGenre::Identifiant && SameText(p.Texte, u"True")) return true;
+  if (p.Genre == TProprieteForme::TGenre::Identifiant && SameText(p.Texte, u"False")) return false;
+  ValeurInvalide(p);
+}
+
+bool ProprieteIgnoree(StringView ANom) {
+  for (StringView n : {StringView(u"Color"), StringView(u"BorderIcons"), StringView(u"BorderStyle"),
+                       StringView(u"PixelsPerInch"), StringView(u"TextHeight"), StringView(u"OldCreateOrder"),
+                       StringView(u"Scaled"), StringView(u"Position"), StringView(u"KeyPreview"),
+                       StringView(u"DoubleBuffered"), StringView(u"DefaultMonitor"), StringView(u"FormStyle"),
+                       StringView(u"Align"), StringView(u"Anchors"), StringView(u"ParentColor"),
+                       StringView(u"ParentFont"), StringView(u"ParentBackground"), StringView(u"TabOrder"),
+                       StringView(u"TabStop"), StringView(u"AutoScroll")})
+    if (ANom == n) return true;
+  for (StringView prefixe : {StringView(u"Font."), StringView(u"Constraints."), StringView(u"Padding."),
+                             StringView(u"Margins."), StringView(u"Explicit")})
+    if (ANom.starts_with(prefixe)) return true;
+  return false;
+}
+
 }  // namespace OvCadreTraductionEditeur
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ struct TProprieteForme {
 std::vector<TProprieteForme> LireFormeTexte(StringView ATexte);
 // The name of the resource holding the sheet of that identifier.
 String NomRessource(StringView AIdentifiant);
+// The form resource of a class ("<class name>.dfm"): its top object's properties, nothing when
+// the bundle has none; raises EFormeTexteInvalide for a malformed one.
+std::optional<std::vector<TProprieteForme>> LireRessourceClasse(StringView AClasse);
+// A property's value of the kind asked for; EFormeTexteInvalide for another kind.
+Integer EntierDe(const TProprieteForme& APropriete);
+const String& ChaineDe(const TProprieteForme& APropriete);
+bool BooleenDe(const TProprieteForme& APropriete);
+// The class library's settings the program's forms and frames fix themselves (frame, scaling,
+// colours, fonts, alignment, tab order...), which a resource may hold and which are passed over.
+bool ProprieteIgnoree(StringView ANom);
 }  // namespace OvCadreTraductionEditeur
 
 // Whether a kind of dialog may be used, and its buttons.

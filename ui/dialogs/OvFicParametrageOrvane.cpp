@@ -8,16 +8,21 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
+#include "foundation/stores/OptionsWrapperJeuxDeTests.h"
 #include "ui/dialogs/FrameSaisieDiverse.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/vcl/Menus.h"
 #include "platform/rtl/Exception.h"
+#include "ui/vcl/Application.h"
 #include "ui/vcl/BoucleQt.h"
 #include "ui/vcl/PontQt.h"
 
@@ -44,6 +49,24 @@ std::array<Integer, 4> RepartirLargeur(const std::array<Integer, 4>& ALargeurs, 
     donne += d;
   }
   return r;
+}
+
+namespace {
+TMemoirePosition& MemoirePosition() {
+  static TMemoirePosition memoire;
+  return memoire;
+}
+}  // namespace
+
+TMemoirePosition DefinirMemoirePosition(TMemoirePosition AMemoire) {
+  return std::exchange(MemoirePosition(), std::move(AMemoire));
+}
+
+TRect PlacerSurMoniteur(const TRect& AFiche, const TRect& AMoniteur) {
+  const TPoint centre{AFiche.Left + AFiche.Width() / 2, AFiche.Top + AFiche.Height() / 2};
+  if (AMoniteur.Contient(centre)) return AFiche;
+  return Bounds(AMoniteur.Left + (AMoniteur.Width() - AFiche.Width()) / 2,
+                AMoniteur.Top + (AMoniteur.Height() - AFiche.Height()) / 2, AFiche.Width(), AFiche.Height());
 }
 
 }  // namespace OvFicParametrageOrvane
@@ -157,6 +180,11 @@ struct TFiltreListeParametrage : QObject {
   TOvFicheParametrageOrvane* Fiche = nullptr;
   QElapsedTimer DerniereTouche;
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == Fiche->Dialogue()) {
+      if (e->type() == QEvent::Show) Fiche->PlacerFenetre();
+      else if (e->type() == QEvent::Hide) Fiche->MemoriserPosition();
+      return QObject::eventFilter(o, e);
+    }
     if (e->type() == QEvent::Resize) {
       Fiche->ElargirColonnes();
     } else if (e->type() == QEvent::KeyPress) {
@@ -181,6 +209,7 @@ TOvFicheParametrageOrvane::TOvFicheParametrageOrvane(TComposant* AOwner, bool AI
 
 TOvFicheParametrageOrvane::~TOvFicheParametrageOrvane() {
   if (ListeParam) ListeParam->removeEventFilter(FFiltre.get());
+  if (Dialogue()) Dialogue()->removeEventFilter(FFiltre.get());
   if (ListeParam)
     for (int i = 0; i < 4; ++i) OvFicParametrageOrvane::LargeursColonnes()[std::size_t(i)] = ListeParam->columnWidth(i);
   FParametrage.DefinirEditeur(nullptr);
@@ -242,6 +271,7 @@ void TOvFicheParametrageOrvane::InitialiserForme() {
     Rafraichir();
   };
   BtnSave->OnClick = [this](TObject*) { FParametrage.Sauvegarder(); };
+  BtnDemo->OnClick = [this](TObject*) { Exemple(); };
   OvbsSkinButton1->OnClick = [this](TObject*) { FParametrage.SupprimerSauvegarde(); };
   BtnValeursParDefaut->OnClick = [this](TObject*) {
     FParametrage.ReinitialiserTout();
@@ -250,6 +280,7 @@ void TOvFicheParametrageOrvane::InitialiserForme() {
   ListeParam->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListeParam->setContextMenuPolicy(Qt::DefaultContextMenu);
   ListeParam->installEventFilter(FFiltre.get());
+  d->installEventFilter(FFiltre.get());
   FFiltre->DerniereTouche.start();
   FPopUpListe = Construire<TPopupMenu>(this);
   TMenuItem* defaut = FPopUpListe->Items()->Add(Construire<TMenuItem>());
@@ -313,6 +344,39 @@ void TOvFicheParametrageOrvane::ValeurParDefautSelection() {
   for (const QModelIndex& i : ListeParam->selectionModel()->selectedRows()) lignes.push_back(i.row() + 1);
   FParametrage.ReinitialiserLignes(lignes);
   Rafraichir();
+}
+
+void TOvFicheParametrageOrvane::Exemple() {
+  Possede<TOptionsWrapper> jeu(Construire<TOptionsWrapperJeuxDeTests>());
+  jeu->Initialiser();
+  Possede<TOvFicheParametrageOrvane> fiche(Construire<TOvFicheParametrageOrvane>(nullptr, false));
+  fiche->SetCaption(u"Jeux de tests");
+  fiche->Parametrage().Ajouter(jeu.get());
+  // The test set has no example of its own.
+  fiche->BtnDemo->SetVisible(false);
+  fiche->Preparer();
+  if (fiche->ShowModal() == TModalResult::mrOk) jeu->Valider();
+  // The dialog goes first: it detaches its editor from the set.
+  fiche.reset();
+}
+
+void TOvFicheParametrageOrvane::PlacerFenetre() {
+  const auto& memoire = OvFicParametrageOrvane::MemoirePosition();
+  if (memoire.Restaurer && memoire.Restaurer(this)) return;
+  TApplication* application = ApplicationVcl::Application();
+  TFiche* principale = application ? application->MainForm() : nullptr;
+  if (!principale || principale == this || !principale->Dialogue()) return;
+  const QRect cadre = principale->Dialogue()->frameGeometry();
+  QScreen* ecran = QGuiApplication::screenAt(cadre.center());
+  if (!ecran) ecran = principale->Dialogue()->screen();
+  if (!ecran) return;
+  const TRect b = OvFicParametrageOrvane::PlacerSurMoniteur(BoundsRect(), PontQt::DepuisQRect(ecran->availableGeometry()));
+  SetBounds(b.Left, b.Top, b.Width(), b.Height());
+}
+
+void TOvFicheParametrageOrvane::MemoriserPosition() {
+  const auto& memoire = OvFicParametrageOrvane::MemoirePosition();
+  if (memoire.Sauver) memoire.Sauver(this);
 }
 
 bool TOvFicheParametrageOrvane::SaisirValeur(TProprietes::TypeValeurProp& AValeur, const String& ATitre,

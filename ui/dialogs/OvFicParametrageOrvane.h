@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,18 @@ inline constexpr std::array<TColonne, 4> Colonnes{{{u"colProp", u"Identifiant"},
 std::array<Integer, 4>& LargeursColonnes();
 // The extra width of a list wider than its columns, shared 3, 2, 2, 2.
 std::array<Integer, 4> RepartirLargeur(const std::array<Integer, 4>& ALargeurs, Integer ALargeurListe);
+
+// Where the dialog's position is kept between sessions: the application installs its session
+// settings (ui/ cannot reach them). Restaurer answers whether a stored position was applied.
+struct TMemoirePosition {
+  std::function<bool(TFiche*)> Restaurer;
+  std::function<void(TFiche*)> Sauver;
+};
+// Answers the previous one (none at first: no position is kept).
+TMemoirePosition DefinirMemoirePosition(TMemoirePosition AMemoire);
+// A form's bounds brought onto a monitor (its work area): unchanged when the form's centre lies
+// on it, else centred on it, its size kept.
+TRect PlacerSurMoniteur(const TRect& AFiche, const TRect& AMoniteur);
 }  // namespace OvFicParametrageOrvane
 
 // The sets shown and the operations on the selected one; data row n is option n − 1.
@@ -92,6 +105,13 @@ class TOvFicheParametrageOrvane : public TOvSkinFormArrondie, public IOptionSais
   void Taper(StringView ATexte);
   // "Valeur par défaut": the selected rows back to their defaults.
   void ValeurParDefautSelection();
+  // "Exemple": the options' own test set in a second, modal dialog ("Jeux de tests"), its
+  // values applied when that dialog ends with OK.
+  void Exemple();
+  // Shown: a stored position, else the main form's monitor.
+  void PlacerFenetre();
+  // Closed: the position kept for the next time.
+  void MemoriserPosition();
   // The list's context menu.
   TPopupMenu* PopUpListe() const { return FPopUpListe; }
   // The value editor of the sets: the value-entry dialog, centred on the given control (this

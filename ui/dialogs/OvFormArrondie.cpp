@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,12 +12,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/dialogs/I_MonsieurFiche.h"
+#include "ui/dialogs/OvCadreTraductionEditeur.h"
 #include "ui/dialogs/OvPanelTitre.h"
 #include "ui/graphics/OvConstantes.h"
+#include "ui/vcl/BoucleQt.h"
 #include "ui/vcl/Canvas.h"
 #include "ui/vcl/PontQt.h"
+#include "ui/vcl/RechercheComposants.h"
+#include "ui/vcl/Ressources.h"
 
 namespace ql::OvFormArrondie {
 
@@ -90,6 +96,16 @@ Integer PourcentageEchelle(Integer ALargeurTravail, Integer AHauteurTravail, Int
   return std::min(p, 100);
 }
 
+TComposant* TrouverFicheParNom(StringView ANom) {
+  // Forms of this layer are never inline: any form of the name will do.
+  for (TFiche* f : TFiche::Fiches())
+    if (SameText(f->Name(), ANom)) return f;
+  return nullptr;
+}
+
+void Initialiser() { RechercheComposants::RegisterFindGlobalComponentProc(&TrouverFicheParNom); }
+void Finaliser() { RechercheComposants::UnRegisterFindGlobalComponentProc(&TrouverFicheParNom); }
+
 String ProprieteFormeInutilisee(StringView ANom) {
   for (StringView nom : {StringView(u"Color"), StringView(u"BorderWidth"), StringView(u"BorderIcons"),
                          StringView(u"BorderStyle")})
@@ -111,6 +127,13 @@ struct TFiltreFormeArrondie : QObject {
         case QEvent::Resize: Forme->Redimensionner(); break;
         case QEvent::Paint: Forme->Peindre(); return true;
         case QEvent::Show: Forme->Afficher(); break;
+        case QEvent::KeyPress:
+          // Escape closes the form as the system's close command would (the close is asked).
+          if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            Forme->Close();
+            return true;
+          }
+          break;
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: Forme->ActivationChange(e->type() == QEvent::WindowActivate); break;
         case QEvent::MouseButtonPress: {
@@ -156,6 +179,48 @@ TOvCustomFormArrondie::TOvCustomFormArrondie(TComposant* AOwner)
 void TOvCustomFormArrondie::AfterConstruction() {
   TFiche::AfterConstruction();
   InitialiserForme();
+  if (AvecRessourceForme() && !SansRessourceForme) {
+    try {
+      LireRessourceForme();
+    } catch (...) {
+      // The caller never gets the form: it goes from the loop, its owner no longer frees it.
+      ChangerProprietaire(nullptr);
+      Hide();
+      BoucleQt::LibererPlusTard(this);
+      throw;
+    }
+  }
+  Redimensionner();
+}
+
+void TOvCustomFormArrondie::LireRessourceForme() {
+  const auto proprietes = OvCadreTraductionEditeur::LireRessourceClasse(ClassName());
+  if (!proprietes) throw EResNotFound(Format(u"Ressource %s non trouvée", {ClassName()}));
+  for (const auto& p : *proprietes) AppliquerPropriete(p);
+}
+
+void TOvCustomFormArrondie::AppliquerPropriete(const OvCadreTraductionEditeur::TProprieteForme& p) {
+  using OvCadreTraductionEditeur::BooleenDe, OvCadreTraductionEditeur::ChaineDe, OvCadreTraductionEditeur::EntierDe;
+  const String& n = p.Nom;
+  const TRect r = BoundsRect();
+  if (n == u"Caption") SetCaption(ChaineDe(p));
+  else if (n == u"Left") SetBounds(EntierDe(p), r.Top, r.Width(), r.Height());
+  else if (n == u"Top") SetBounds(r.Left, EntierDe(p), r.Width(), r.Height());
+  else if (n == u"Width") SetBounds(r.Left, r.Top, EntierDe(p), r.Height());
+  else if (n == u"Height") SetBounds(r.Left, r.Top, r.Width(), EntierDe(p));
+  else if (n == u"ClientWidth") SetClientWidth(EntierDe(p));
+  else if (n == u"ClientHeight") SetClientHeight(EntierDe(p));
+  else if (n == u"BorderWidth") SetBorderWidth(EntierDe(p));
+  else if (n == u"AvecTitre") SetAvecTitre(BooleenDe(p));
+  else if (n == u"Resizeable") Resizeable = BooleenDe(p);
+  else if (n == u"Aide") SetAide(BooleenDe(p));
+  else if (n == u"Fermer") SetFermer(BooleenDe(p));
+  else if (n == u"Configuration") SetConfiguration(BooleenDe(p));
+  else if (n == u"Maximiser") SetMaximiser(BooleenDe(p));
+  else if (n == u"DblClickTitreMaximiser") SetDblClickTitreMaximiser(BooleenDe(p));
+  else if (n == u"IdentifiantAide") SetIdentifiantAide(ChaineDe(p));
+  else if (!OvCadreTraductionEditeur::ProprieteIgnoree(n))
+    throw EFormeTexteInvalide(Format(u"Propriété inconnue de la fiche %s : %s", {ClassName(), n}));
 }
 
 TOvCustomFormArrondie::~TOvCustomFormArrondie() {
@@ -193,10 +258,15 @@ void TOvCustomFormArrondie::InitialiserForme() {
     Close();
   };
   FPanelTitre->OnAideClick = [this](TObject*) {
-    if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
+    // The sheet of the form's help identifier when the help-sheet service is there.
+    const IPtr<IMonsieurFiche> service = GetMonsieurFiche();
+    if (Aide() && !FIdentifiantAide.empty() && service) service->AfficherFiche(FIdentifiantAide);
+    else if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
+    DemanderDessinTitre();
   };
   FPanelTitre->OnConfigurationClick = [this](TObject*) {
     if (OnBoutonConfigutationTitreClick) OnBoutonConfigutationTitreClick(this);
+    DemanderDessinTitre();
   };
   FPanelTitre->OnMaximiserClick = [this](TObject*) {
     if (OnBoutonMaximiserTitreClick) OnBoutonMaximiserTitreClick(this);
@@ -294,6 +364,31 @@ void TOvCustomFormArrondie::Redimensionner() {
   SetMAJRegion(true);
   AppliquerArrondis(true, nullptr, FRegion, Rect(0, 0, Width(), Height()), false);
   d->update();
+  if (FAvecTitre) DemanderDessinTitre();
+}
+
+void TOvCustomFormArrondie::DemanderDessinTitre() {
+  Messages::PostMessage(this, OvFormArrondie::WM_REDESSINERTITRE);
+}
+
+void TOvCustomFormArrondie::DessinerTitre() {
+  // Not while the band is being drawn: its own painting may ask for the title.
+  if (!FAvecTitre || !FPanelTitre || FDansDessinTitre) return;
+  QWidget* bande = FPanelTitre->Widget();
+  if (!bande) return;
+  FDansDessinTitre = true;
+  if (bande->isVisible() && !bande->paintingActive()) bande->repaint();
+  else bande->update();
+  FDansDessinTitre = false;
+}
+
+void TOvCustomFormArrondie::TraiterMessage(TMessage& AMessage) {
+  if (AMessage.Msg != OvFormArrondie::WM_REDESSINERTITRE) return;
+  DessinerTitre();
+  if (FPanelTitre && Dialogue()) {
+    const Qt::WindowStates etat = Dialogue()->windowState();
+    FPanelTitre->BasculerBoutonMaximiser(!(etat & (Qt::WindowMaximized | Qt::WindowMinimized)));
+  }
 }
 
 void TOvCustomFormArrondie::Peindre() {
@@ -341,24 +436,40 @@ String TOvCustomFormArrondie::Caption() const { return FPanelTitre ? FPanelTitre
 void TOvCustomFormArrondie::SetCaption(StringView ACaption) {
   TFiche::SetCaption(ACaption);
   if (FPanelTitre) FPanelTitre->SetCaption(ACaption);
+  DessinerTitre();
+}
+const TGraphic* TOvCustomFormArrondie::Image() const { return FPanelTitre ? FPanelTitre->Image() : nullptr; }
+void TOvCustomFormArrondie::SetImage(const TGraphic* AImage) {
+  if (FPanelTitre) FPanelTitre->SetImage(AImage);
+  DessinerTitre();
 }
 bool TOvCustomFormArrondie::Fermer() const { return FPanelTitre && FPanelTitre->BoutonFermer(); }
-void TOvCustomFormArrondie::SetFermer(bool AValeur) { if (FPanelTitre) FPanelTitre->SetBoutonFermer(AValeur); }
+void TOvCustomFormArrondie::SetFermer(bool AValeur) {
+  if (FPanelTitre) FPanelTitre->SetBoutonFermer(AValeur);
+  DessinerTitre();
+}
 bool TOvCustomFormArrondie::Aide() const { return FPanelTitre && FPanelTitre->BoutonAide(); }
-void TOvCustomFormArrondie::SetAide(bool AValeur) { if (FPanelTitre) FPanelTitre->SetBoutonAide(AValeur); }
+void TOvCustomFormArrondie::SetAide(bool AValeur) {
+  if (FPanelTitre) FPanelTitre->SetBoutonAide(AValeur);
+  DessinerTitre();
+}
 bool TOvCustomFormArrondie::Configuration() const { return FPanelTitre && FPanelTitre->BoutonConfiguration(); }
 void TOvCustomFormArrondie::SetConfiguration(bool AValeur) {
   if (FPanelTitre) FPanelTitre->SetBoutonConfiguration(AValeur);
+  DessinerTitre();
 }
 bool TOvCustomFormArrondie::Maximiser() const { return FPanelTitre && FPanelTitre->BoutonMaximiser(); }
 void TOvCustomFormArrondie::SetMaximiser(bool AValeur) {
   if (FPanelTitre) FPanelTitre->SetBoutonMaximiser(AValeur);
+  DessinerTitre();
 }
 void TOvCustomFormArrondie::AjouterBoutonTitre(Integer APosition, StringView ANom) {
   if (FPanelTitre) FPanelTitre->AjouterBouton(APosition, ANom);
+  DemanderDessinTitre();
 }
 void TOvCustomFormArrondie::SupprimerBoutonTitre(StringView ANom) {
   if (FPanelTitre) FPanelTitre->SupprimerBouton(ANom);
+  DemanderDessinTitre();
 }
 TControle* TOvCustomFormArrondie::GetObjetParNom(StringView ANom) const {
   return FPanelTitre ? FPanelTitre->GetObjetParNom(ANom) : nullptr;

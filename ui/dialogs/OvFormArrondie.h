@@ -11,6 +11,7 @@
 #include "ui/graphics/RegionArrondie.h"
 #include "ui/vcl/Controles.h"
 #include "ui/vcl/Geometrie.h"
+#include "ui/vcl/Messages.h"
 
 namespace ql::OvFormArrondie {
 
@@ -70,6 +71,15 @@ Integer BordsDuCode(Integer ACode);
 Integer PourcentageEchelle(Integer ALargeurTravail, Integer AHauteurTravail, Integer ALargeurForme,
                            Integer AHauteurForme);
 
+// The message by which a form asks itself to draw its title again.
+inline constexpr Cardinal WM_REDESSINERTITRE = WM_USER + 1;
+
+// The form of that name (regardless of case) among the screen's forms, or nil: the finder the
+// unit registers for the class library.
+TComposant* TrouverFicheParNom(StringView ANom);
+void Initialiser();
+void Finaliser();
+
 // The form's published "Color", "BorderWidth", "BorderIcons" and "BorderStyle" of the program's
 // frameless windows: they read "Inutilisé" (empty for other names) and ignore writes.
 String ProprieteFormeInutilisee(StringView ANom);
@@ -79,15 +89,20 @@ String ProprieteFormeInutilisee(StringView ANom);
 namespace ql {
 
 class TOvCustomPanelTitre;
+class TGraphic;
+namespace OvCadreTraductionEditeur {
+struct TProprieteForme;
+}
 
 // A window without system frame, with a rounded outline and its own title band above the client
 // area; the band's buttons, dragging and double-click are the form's own.
-class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
+class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet, public IRecepteurMessages {
   QL_CLASS(TOvCustomFormArrondie, TFiche)
 
  public:
   // Built with Construire: the set-up runs once the most-derived constructor has returned, so
-  // that a subclass's title band is the one made.
+  // that a subclass's title band is the one made; then a subclass made from a form resource
+  // reads it ("<class name>.dfm"), whose values override the set-up's.
   explicit TOvCustomFormArrondie(TComposant* AOwner);
   ~TOvCustomFormArrondie() override;
   void AfterConstruction() override;
@@ -112,6 +127,8 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
 
   String Caption() const;
   void SetCaption(StringView ACaption);
+  const TGraphic* Image() const;
+  void SetImage(const TGraphic* AImage);
   bool Fermer() const;
   void SetFermer(bool AValeur);
   bool Aide() const;
@@ -128,6 +145,13 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
   const String& IdentifiantAide() const { return FIdentifiantAide; }
   void SetIdentifiantAide(StringView AValeur);
 
+  // Draws the title band at once (not while it is being drawn).
+  void DessinerTitre();
+  // Asks for the title to be drawn again from the event loop.
+  void DemanderDessinTitre();
+  // The title-repaint message: the band drawn, the maximise pair following the window's state.
+  void TraiterMessage(TMessage& AMessage) override;
+
   std::function<void(TObject*)> OnBoutonAideTitreClick, OnBoutonMaximiserTitreClick,
       OnBoutonFermerTitreClick, OnBoutonConfigutationTitreClick;
 
@@ -136,6 +160,12 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
   // The title band: a TOvPanelTitre, 9 points bold white on the grey set's dark colour.
   virtual TOvCustomPanelTitre* CreerPanelTitre();
   virtual void ActivationChange(bool) {}
+  // True for a subclass whose values come from its form resource: a missing one is an error.
+  virtual bool AvecRessourceForme() const { return false; }
+  // Set by a constructor that makes the form without its resource.
+  bool SansRessourceForme = false;
+  // One property of the form resource; raises for a name the form does not know.
+  virtual void AppliquerPropriete(const OvCadreTraductionEditeur::TProprieteForme& APropriete);
 
  private:
   friend struct TFiltreFormeArrondie;
@@ -144,12 +174,14 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet {
   void HauteurTitreChange(Integer AAncienne, Integer ANouvelle);
   void BasculerMaximiser();
   void Afficher();
+  void LireRessourceForme();
   struct TEtat;
   std::unique_ptr<TEtat> FEtat;
   TOvCustomPanelTitre* FPanelTitre = nullptr;  // owned by the form
   bool FAvecTitre = true;
   bool FDblClickTitreMaximiser = false;
   bool FDansRedimensionnement = false;
+  bool FDansDessinTitre = false;
   Integer FBorderWidth = OvFormArrondie::BorderWidthInitial;
   TRegionArrondie FRegion;
   String FIdentifiantAide;

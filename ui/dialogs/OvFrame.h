@@ -1,5 +1,5 @@
 // The frames that dialog boxes and screens host: a panel made to be placed in another control,
-// 320 × 240 unless the class sets its own size.
+// 320 × 240 unless the class sets its own size or its form resource gives one.
 #pragma once
 
 #include <functional>
@@ -8,11 +8,22 @@
 
 namespace ql {
 
+namespace OvCadreTraductionEditeur {
+struct TProprieteForme;
+}
+
 class TOvCustomFrame : public TCadre {
   QL_CLASS(TOvCustomFrame, TCadre)
 
  public:
   explicit TOvCustomFrame(TComposant* AOwner);
+  // A frame of a subclass takes the values of its form resource ("<class name>.dfm") when the
+  // bundle has one; a malformed one or an unknown property is an error, and the frame is then
+  // freed from the loop.
+  void AfterConstruction() override;
+
+ protected:
+  virtual void AppliquerPropriete(const OvCadreTraductionEditeur::TProprieteForme& APropriete);
 };
 
 class TOvFrame : public TOvCustomFrame {

@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/dialogs/I_MonsieurFiche.h"
+#include "ui/graphics/OvPNGImage.h"
 #include "ui/vcl/Graphiques.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/vcl/PontQt.h"
@@ -203,8 +205,16 @@ void TOvCustomPanelTitre::Clic(TBoutonTitre ABouton) {
     case btAssistant: tirer(OnAssistantClick); break;
     case btPunaise: tirer(OnPunaiseClick); break;
     case btContact: tirer(OnContactClick); break;
-    // No help-sheet service in this layer yet: the band's own event.
-    case btAide: tirer(OnAideClick); break;
+    case btAide:
+      // The sheet of the band's help identifier when the help-sheet service is there; else the
+      // band's own event.
+      if (!FIdentifiantAide.empty())
+        if (const IPtr<IMonsieurFiche> service = GetMonsieurFiche()) {
+          service->AfficherFiche(FIdentifiantAide);
+          break;
+        }
+      tirer(OnAideClick);
+      break;
     case btBasculeCours:
       FAfficherCoursSelection = !FAfficherCoursSelection;
       if (FBoutons[btBasculeCours]) FBoutons[btBasculeCours]->SetEnfonce(!FAfficherCoursSelection);
@@ -312,6 +322,15 @@ void TOvCustomPanelTitre::SetVerticalAlignment(TVerticalAlignment AValeur) {
   Disposer();
 }
 
+void TOvCustomPanelTitre::SetAlignment(TAlignment AValeur) {
+  FAlignment = AValeur;
+  const Qt::Alignment horizontal = AValeur == TAlignment::taCenter        ? Qt::AlignHCenter
+                                   : AValeur == TAlignment::taRightJustify ? Qt::AlignRight
+                                                                           : Qt::AlignLeft;
+  FLibelle->setAlignment(horizontal | Qt::AlignTop);
+  Disposer();
+}
+
 void TOvCustomPanelTitre::Disposer() {
   if (FDansDisposition) return;
   SuivrePolice();
@@ -366,18 +385,52 @@ void TOvCustomPanelTitre::Paint() {
   SuivrePolice();
   TOvCustomPanelArrondi::Paint();
   if (Degrade) Canvas()->GradientFill(ClientRect(), CouleurDebutDegrade, CouleurFinDegrade, false);
-  if (FImage) Graphiques::Dessiner(*Canvas(), OvPanelTitre::TDisposition{}.GaucheImage, FHautImage, *FImage);
+  if (FBitmapImage && Canvas()->Painter()) {
+    // The picture control is 18 × 18: a larger picture shows its top-left corner.
+    QPainter& p = *Canvas()->Painter();
+    const Integer gauche = OvPanelTitre::TDisposition{}.GaucheImage;
+    p.save();
+    p.setClipRect(gauche, FHautImage, OvPanelTitre::TailleBouton, OvPanelTitre::TailleBouton);
+    Graphiques::Dessiner(*Canvas(), gauche, FHautImage, *FBitmapImage);
+    p.restore();
+  }
 }
 
 void TOvCustomPanelTitre::SetImage(const TGraphic* AImage) {
   if (AImage && !AImage->Empty()) {
-    Possede<TGraphic> copie(Construire<TBitmap>());
+    // A picture with an alpha stays one: the band's bitmap is made from it.
+    Possede<TGraphic> copie(AImage->AvecAlpha() ? static_cast<TGraphic*>(Construire<TOvPngImage>())
+                                                : Construire<TBitmap>());
     copie->Assign(AImage);
     FImage = std::move(copie);
   } else {
     FImage = nullptr;
   }
+  ConstruireBitmapImage();
   Disposer();
+}
+
+void TOvCustomPanelTitre::SetImageTransparentColor(TColor AValeur) {
+  FImageTransparentColor = AValeur;
+  ConstruireBitmapImage();
+  Disposer();
+}
+
+void TOvCustomPanelTitre::ConstruireBitmapImage() {
+  if (!FImage) {
+    FBitmapImage = nullptr;
+    return;
+  }
+  // The band draws a bitmap transparent in ImageTransparentColor: a picture with an alpha is
+  // laid on that colour, another is copied as it is.
+  Possede<TBitmap> bitmap(Construire<TBitmap>());
+  if (const auto* png = dynamic_cast<const TOvPngImage*>(FImage.get()))
+    png->InitTransparentBitmap(*bitmap, FImageTransparentColor);
+  else
+    bitmap->Assign(FImage.get());
+  bitmap->Transparent = true;
+  bitmap->TransparentColor = FImageTransparentColor;
+  FBitmapImage = std::move(bitmap);
 }
 
 void TOvCustomPanelTitre::SetEnabled(bool AValeur) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rtl/Graphics.h"
 #include "ui/controls/OvPanelArrondi.h"
 #include "ui/controls/OvTransmetteurActivation.h"
 
@@ -14,6 +15,7 @@ namespace ql {
 
 class TOvFlatBoutonImage;
 class TGraphic;
+class TBitmap;
 
 enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 using TChangementHauteurTitreEvent = std::function<void(TObject*, Integer, Integer)>;
@@ -123,6 +125,9 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   void SetVertAutoSize(bool AValeur);
   TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
   void SetVerticalAlignment(TVerticalAlignment AValeur);
+  // The caption's alignment within its width (left after creation).
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment AValeur);
   bool Degrade = true;
   TColor CouleurDebutDegrade = 255;
   TColor CouleurFinDegrade = 32768;
@@ -130,6 +135,12 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   // The small picture at the left of the band (a copy is kept; nil or empty removes it).
   const TGraphic* Image() const { return FImage.get(); }
   void SetImage(const TGraphic* AImage);
+  // The colour the band's copy of its picture is transparent in: a picture with an alpha is
+  // laid on it, so that its clear pixels show the band. Magenta after creation.
+  TColor ImageTransparentColor() const { return FImageTransparentColor; }
+  void SetImageTransparentColor(TColor AValeur);
+  // The copy the band draws (nil without picture).
+  const TBitmap* BitmapImage() const { return FBitmapImage.get(); }
 
   // Lays the band out again (sizes, buttons, caption).
   void Disposer();
@@ -165,12 +176,16 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   Possede<TOvFlatBoutonImage> FBoutonRestaurer;
   std::vector<std::pair<String, Possede<TOvFlatBoutonImage>>> FBoutonsSupplementaires;
   Possede<TOvTransmetteurActivation> FRelais;
+  void ConstruireBitmapImage();
   Possede<TGraphic> FImage;
+  Possede<TBitmap> FBitmapImage;
+  TColor FImageTransparentColor = 0xFF00FF;  // magenta
   Integer FHautImage = 2;
   bool FAfficherCoursSelection = true;
   bool FVertAutoSize = true;
   bool FDansDisposition = false;
   TVerticalAlignment FVerticalAlignment = TVerticalAlignment::taAlignTop;
+  TAlignment FAlignment = TAlignment::taLeftJustify;
   String FIdentifiantAide, FHintBoutonAide;
 };
 

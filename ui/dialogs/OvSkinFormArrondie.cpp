@@ -8,8 +8,32 @@
 
 namespace ql {
 
+struct TOvSkinFormArrondie::TArguments {
+  const TGraphic* Image;
+  TOvbsSkinData* SkinData;
+  String Caption;
+};
+
 TOvSkinFormArrondie::TOvSkinFormArrondie(TComposant* AOwner)
     : TOvCustomFormArrondie(AOwner), TSkinnableParLien(this) {}
+
+TOvSkinFormArrondie::TOvSkinFormArrondie(TComposant* AOwner, const TGraphic* AImage, TOvbsSkinData* ASkinData,
+                                         StringView ACaption)
+    : TOvCustomFormArrondie(AOwner), TSkinnableParLien(this),
+      FArguments(std::make_unique<TArguments>(TArguments{AImage, ASkinData, String(ACaption)})) {
+  SansRessourceForme = true;
+}
+
+TOvSkinFormArrondie::~TOvSkinFormArrondie() = default;
+
+void TOvSkinFormArrondie::AfterConstruction() {
+  TOvCustomFormArrondie::AfterConstruction();
+  if (!FArguments) return;
+  const std::unique_ptr<TArguments> a = std::move(FArguments);
+  SetCaption(a->Caption);
+  if (a->Image) SetImage(a->Image);
+  if (a->SkinData) SetOvSkinData(a->SkinData);
+}
 
 TOvCustomPanelTitre* TOvSkinFormArrondie::CreerPanelTitre() {
   OnPostInitSkinData = nullptr;

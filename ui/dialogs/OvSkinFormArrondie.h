@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "ui/dialogs/OvFormArrondie.h"
 #include "ui/graphics/OvSkinnable.h"
@@ -14,6 +15,11 @@ class TOvSkinFormArrondie : public TOvCustomFormArrondie, public TSkinnableParLi
 
  public:
   explicit TOvSkinFormArrondie(TComposant* AOwner);
+  // Made without form resource: set up, then the caption, and the picture and the skin data
+  // when given.
+  TOvSkinFormArrondie(TComposant* AOwner, const TGraphic* AImage, TOvbsSkinData* ASkinData, StringView ACaption);
+  ~TOvSkinFormArrondie() override;
+  void AfterConstruction() override;
   TOvCustomSkinnable* OvSkinInformations() { return &LienSkin(); }
   void SetOvSkinInformations(TOvCustomSkinnable*) {}
   // Fired after the form took the skin's colours; the sender is the skin data.
@@ -26,6 +32,8 @@ class TOvSkinFormArrondie : public TOvCustomFormArrondie, public TSkinnableParLi
 
  private:
   void SurSkinData(TOvbsSkinData* ASkinData);
+  struct TArguments;
+  std::unique_ptr<TArguments> FArguments;  // those of the second constructor, until set up
 };
 
 }  // namespace ql

@@ -224,6 +224,11 @@ void TControle::Invalidate() {
 // --- TFiche ---
 
 namespace Controles {
+std::vector<TFiche*>& FichesExistantes() {
+  static std::vector<TFiche*> fiches;
+  return fiches;
+}
+
 // The window of a form: asks the form before closing.
 class TDialogueFiche : public QDialog {
  public:
@@ -244,11 +249,16 @@ class TDialogueFiche : public QDialog {
 TFiche::TFiche(TComposant* AOwner)
     : TControle(AOwner, std::make_unique<Controles::TDialogueFiche>(nullptr)) {
   static_cast<Controles::TDialogueFiche*>(Widget())->FFiche = this;
+  Controles::FichesExistantes().push_back(this);
 }
 
 TFiche::~TFiche() {
+  auto& fiches = Controles::FichesExistantes();
+  fiches.erase(std::remove(fiches.begin(), fiches.end(), this), fiches.end());
   if (auto* d = dynamic_cast<Controles::TDialogueFiche*>(Dialogue())) d->FFiche = nullptr;
 }
+
+std::vector<TFiche*> TFiche::Fiches() { return Controles::FichesExistantes(); }
 
 QDialog* TFiche::Dialogue() const { return static_cast<QDialog*>(Widget()); }
 

@@ -169,6 +169,9 @@ class TFiche : public TControle {
   // Asked before the window closes (true lets it close).
   std::function<bool(TFiche*)> OnCloseQuery;
 
+  // The forms that exist, in the order they were made (the screen's forms).
+  static std::vector<TFiche*> Fiches();
+
  private:
   TModalResult FModalResult = TModalResult::mrNone;
 };

@@ -8,11 +8,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/String.h"
 
 class QImage;
 
 namespace ql {
+
+// A resource the program asked for is in no module ("Ressource %s non trouvée").
+class EResNotFound : public Exception {
+  QL_EXCEPTION(EResNotFound, Exception)
+};
 
 // One module of resources: a data resource by name (the bytes), or nothing.
 class TModuleRessources {

@@ -22,6 +22,8 @@
 #include "app/frame/InformationApplication.h"
 #include "app/frame/LocalisationPersistancePhoto.h"
 #include "app/frame/ObjRegistre.h"
+#include "app/frame/OvRegistre.h"
+#include "ui/dialogs/OvFicParametrageOrvane.h"
 #include "app/frame/PersistanceParametresApplicatif.h"
 #include "platform/rtl/Systeme.h"
 #include "app/frame/InstanceUnique.h"
@@ -279,6 +281,35 @@ TEST_F(ChaineApplication, DossierDesDonneesDeLUtilisateur) {
   EXPECT_NE(d.find(u"/Orvalis/"), String::npos);
   EXPECT_NE(d.find(u"-21-TApplicationQuillary/"), String::npos);
   EXPECT_TRUE(DirectoryExists(d));
+}
+
+// The developer options dialog finds its place again in the session settings.
+TEST_F(ChaineApplication, PositionDuDialogueDesOptionsDansLaSession) {
+  const String dossier = Utf8ToString(::testing::TempDir()) + u"chaine-options/";
+  ForceDirectories(dossier);
+  OvRegistre::DefinirFichiers(dossier + u"Registre.ini", dossier + u"machine.ini");
+  ObjRegistre::DefinirEcrans([] { return ObjRegistre::TEcrans{Bounds(0, 0, 3000, 2000), Bounds(0, 0, 1920, 1080)}; });
+  application->Initialiser();
+  ObjRegistre::InitialiserRegistre(Type_Version::FabriqueVersion({21, 0}, u"Quillary"), 10);
+  {
+    Possede<TOvFicheParametrageOrvane> f(Construire<TOvFicheParametrageOrvane>(nullptr, false));
+    f->Preparer();
+    f->Show();
+    f->SetBounds(120, 80, 640, 420);
+    f->Close();
+  }
+  Possede<TOvFicheParametrageOrvane> f(Construire<TOvFicheParametrageOrvane>(nullptr, false));
+  f->Preparer();
+  f->SetBounds(0, 0, 500, 300);
+  f->Show();
+  EXPECT_EQ(f->BoundsRect(), Bounds(120, 80, 640, 420));
+  f->Hide();
+  f.reset();
+  application->Terminer();
+  ObjRegistre::LibererRegistre();
+  ObjRegistre::DefinirEcrans(nullptr);
+  OvRegistre::DefinirFichiers(String(), String());
+  std::filesystem::remove_all(CheminSysteme(dossier));
 }
 
 TEST(InstanceApplication, AbsenteLeveUneErreur) {

@@ -19,6 +19,7 @@
 #include "foundation/core/DictionnaireExtensions.h"
 #include "ui/dialogs/ImplMonsieurFiche.h"
 #include "ui/dialogs/OvFormArrondie.h"
+#include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/dialogs/OvPanelTitre.h"
 #include "foundation/serialization/LecteurRTF.h"
 #include "ui/dialogs/OvCadreTraductionEditeur.h"
@@ -352,6 +353,37 @@ TEST(MonsieurFiche, BandeauxEtBoutonAideDesDialogues) {
   EXPECT_EQ(evenements, 2);
   TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
   EXPECT_EQ(GetMonsieurFiche(), nullptr);
+}
+
+// The help buttons of a band and of a rounded form show the sheet of their identifier.
+TEST(MonsieurFiche, BoutonAideDuBandeauEtDeLaFormeArrondie) {
+  TMonsieurFicheEssai service;
+  TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, &service);
+  Possede<TOvPanelTitre> bande(Construire<TOvPanelTitre>(nullptr));
+  bande->SetBoutonAide(true);
+  int evenementsBande = 0;
+  bande->OnAideClick = [&](TObject*) { ++evenementsBande; };
+  bande->Bouton(TOvCustomPanelTitre::btAide)->Click();
+  EXPECT_EQ(evenementsBande, 1);  // no identifier: the band's event
+  bande->SetIdentifiantAide(u"AideBande");
+  bande->Bouton(TOvCustomPanelTitre::btAide)->Click();
+  EXPECT_EQ(evenementsBande, 1);
+
+  Possede<TOvCustomFormArrondie> forme(Construire<TOvCustomFormArrondie>(nullptr));
+  forme->SetAide(true);
+  int evenementsForme = 0;
+  forme->OnBoutonAideTitreClick = [&](TObject*) { ++evenementsForme; };
+  TOvFlatBoutonImage* aide = forme->PanelTitre()->Bouton(TOvCustomPanelTitre::btAide);
+  aide->Click();
+  EXPECT_EQ(evenementsForme, 1);
+  forme->SetIdentifiantAide(u"AideForme");
+  aide->Click();
+  EXPECT_EQ(evenementsForme, 1);
+  EXPECT_EQ(service.Affichees, (std::vector<String>{u"AideBande", u"AideForme"}));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+  // Without the service: the form's event.
+  aide->Click();
+  EXPECT_EQ(evenementsForme, 2);
 }
 
 }  // namespace FichesAideTests

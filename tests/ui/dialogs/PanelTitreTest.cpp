@@ -156,8 +156,10 @@ TEST(PanelTitre, BoutonsSupplementaires) {
 
 #include "ui/dialogs/OvSkinPanelTitre.h"
 #include "ui/graphics/OvConstantes.h"
+#include "ui/graphics/OvPNGImage.h"
 #include "ui/graphics/OvbsSkinData.h"
 #include "ui/vcl/Graphiques.h"
+#include "ui/vcl/PontQt.h"
 
 namespace ql {
 namespace {
@@ -180,11 +182,76 @@ TEST(PanelTitre, ImageALaGaucheEtPoliceDuLibelle) {
   bande->SetImage(nullptr);
   EXPECT_EQ(bande->Image(), nullptr);
   EXPECT_EQ(libelle->width(), 240);
+  // The caption's alignment within its width.
+  EXPECT_EQ(bande->Alignment(), TAlignment::taLeftJustify);
+  EXPECT_TRUE(libelle->alignment() & Qt::AlignLeft);
+  bande->SetAlignment(TAlignment::taCenter);
+  EXPECT_TRUE(libelle->alignment() & Qt::AlignHCenter);
+  bande->SetAlignment(TAlignment::taRightJustify);
+  EXPECT_TRUE(libelle->alignment() & Qt::AlignRight);
+  EXPECT_EQ(libelle->width(), 240);
   // The caption follows the band's font and colour.
   bande->SetPoliceTitre(12, clBlack);
   EXPECT_EQ(libelle->font().pointSize(), 12);
   EXPECT_TRUE(libelle->font().bold());
   EXPECT_TRUE(libelle->styleSheet().contains("#000000"));
+}
+
+// The band's picture keeps its transparency: its clear pixels show the band, a bitmap's
+// pixels of the transparency colour too, whatever that colour is.
+TEST(PanelTitre, ImageTransparenteSurLaBande) {
+  const TColor fond = 0x00804020;  // blue 128, green 64, red 32
+  const TColor rouge = 0x000000FF;
+  Possede<TOvPanelTitre> bande(Construire<TOvPanelTitre>(nullptr));
+  bande->Degrade = false;
+  bande->Color = fond;
+  bande->SetBounds(0, 0, 200, 22);
+  EXPECT_EQ(bande->ImageTransparentColor(), 0x00FF00FF);  // magenta
+
+  // A picture with an alpha: clear left half, opaque red right half, one half-clear pixel.
+  TOvPngImage png;
+  png.SetSize(18, 18);
+  for (Integer y = 0; y < 18; ++y)
+    for (Integer x = 0; x < 18; ++x) {
+      Byte* p = png.ScanLine(y) + 4 * x;
+      p[0] = 0, p[1] = 0, p[2] = 255, p[3] = x < 9 ? 0 : 255;
+    }
+  png.ScanLine(0)[4 * 17 + 3] = 128;
+  bande->SetImage(&png);
+  ASSERT_NE(bande->BitmapImage(), nullptr);
+  EXPECT_TRUE(bande->BitmapImage()->Transparent);
+  EXPECT_EQ(bande->BitmapImage()->TransparentColor, 0x00FF00FF);
+  // Laid on magenta: the half-clear pixel is half red, half magenta.
+  const TColor melange = bande->BitmapImage()->Pixel(17, 0);
+  EXPECT_EQ(melange & 0xFF, 255u);
+  EXPECT_NEAR(Integer((melange >> 16) & 0xFF), 127, 1);
+
+  const Integer haut = 2;  // buttons' and picture's top with the caption at the top
+  auto pixel = [&](Integer x, Integer y) {
+    const QImage i = bande->Widget()->grab().toImage();
+    return PontQt::DepuisQColor(i.pixelColor(x, y));
+  };
+  EXPECT_EQ(pixel(8 + 2, haut + 5), fond);
+  EXPECT_EQ(pixel(8 + 12, haut + 5), rouge);
+  EXPECT_EQ(pixel(8 + 20, haut + 5), fond);  // beyond the picture's 18 pixels
+  essais::EnregistrerCapture(*bande, "panel_titre_image_transparente");
+
+  // A bitmap: its pixels of the transparency colour are not drawn; a change of colour redoes it.
+  TBitmap bitmap;
+  bitmap.SetSize(18, 18);
+  for (Integer y = 0; y < 18; ++y)
+    for (Integer x = 0; x < 18; ++x) bitmap.SetPixel(x, y, x < 9 ? TColor(0x00FF00FF) : TColor(0x0000FF00));
+  bande->SetImage(&bitmap);
+  EXPECT_EQ(pixel(8 + 2, haut + 5), fond);
+  EXPECT_EQ(pixel(8 + 12, haut + 5), TColor(0x0000FF00));
+  bande->SetImageTransparentColor(0x0000FF00);
+  EXPECT_EQ(pixel(8 + 2, haut + 5), TColor(0x00FF00FF));
+  EXPECT_EQ(pixel(8 + 12, haut + 5), fond);
+  // The picture itself is kept as given.
+  EXPECT_EQ(bande->Image()->Pixel(2, 2), TColor(0x00FF00FF));
+  bande->SetImage(nullptr);
+  EXPECT_EQ(bande->BitmapImage(), nullptr);
+  EXPECT_EQ(pixel(8 + 12, haut + 5), fond);
 }
 
 TEST(PanelTitre, BandesHabilleesPrincipaleEtSecondaire) {

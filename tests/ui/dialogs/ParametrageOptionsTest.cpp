@@ -131,3 +131,144 @@ TEST(ParametrageOptions, FrappeMenuEtLargeurDesColonnes) {
 
 }  // namespace
 }  // namespace ql
+
+#include <QApplication>
+#include <QTimer>
+
+#include "foundation/stores/OptionsWrapperJeuxDeTests.h"
+#include "ui/vcl/Application.h"
+#include "ui/vcl/BoucleQt.h"
+
+namespace ql {
+namespace ParametrageOptionsPositionTests {
+
+TEST(ParametrageOptions, PlaceSurLeMoniteur) {
+  struct TCas {
+    TRect Fiche, Moniteur, Attendu;
+  };
+  const TCas cas[] = {
+      // Centre on the monitor: unchanged, even when an edge passes it.
+      {Bounds(100, 100, 640, 420), Bounds(0, 0, 1920, 1040), Bounds(100, 100, 640, 420)},
+      {Bounds(1500, 700, 640, 420), Bounds(0, 0, 1920, 1040), Bounds(1500, 700, 640, 420)},
+      // Off it: centred on the monitor's work area, size kept.
+      {Bounds(100, 100, 640, 420), Bounds(1920, 0, 1280, 1000), Bounds(1920 + 320, 290, 640, 420)},
+      {Bounds(-3000, 50, 640, 420), Bounds(0, 0, 1920, 1040), Bounds(640, 310, 640, 420)},
+  };
+  for (const TCas& c : cas) EXPECT_EQ(OvFicParametrageOrvane::PlacerSurMoniteur(c.Fiche, c.Moniteur), c.Attendu);
+}
+
+// An application object with a main form, for the dialog's choice of monitor.
+class TApplicationEssai : public TApplication {
+  QL_CLASS(TApplicationEssai, TApplication)
+
+ public:
+  void HandleMessage() override { BoucleQt::TraiterMessagesEnAttente(); }
+};
+
+TEST(ParametrageOptions, PositionMemoriseeOuMoniteurDeLaFichePrincipale) {
+  std::vector<std::string> appels;
+  TRect restauree{};
+  bool appliquer = true;
+  const auto ancienne = OvFicParametrageOrvane::DefinirMemoirePosition(
+      {[&](TFiche* f) {
+         appels.push_back("restaurer " + StringToUtf8(f->ClassName()));
+         if (appliquer) f->SetBounds(restauree.Left, restauree.Top, restauree.Width(), restauree.Height());
+         return appliquer;
+       },
+       [&](TFiche* f) { appels.push_back("sauver " + StringToUtf8(f->ClassName())); }});
+  Possede<TApplicationEssai> application(Construire<TApplicationEssai>());
+  TApplication* avant = ApplicationVcl::Definir(application.get());
+  Possede<TFiche> principale(Construire<TFiche>(nullptr));
+  principale->SetBounds(0, 0, 300, 200);
+  application->SetMainForm(principale.get());
+  {
+    // A stored position applies.
+    restauree = Bounds(40, 30, 640, 420);
+    Possede<TOvFicheParametrageOrvane> f(Construire<TOvFicheParametrageOrvane>(nullptr, false));
+    f->Preparer();
+    f->Show();
+    EXPECT_EQ(f->BoundsRect().Left, 40);
+    EXPECT_EQ(f->BoundsRect().Top, 30);
+    f->Close();
+    EXPECT_EQ(appels, (std::vector<std::string>{"restaurer TOvFicheParametrageOrvane",
+                                                "sauver TOvFicheParametrageOrvane"}));
+  }
+  {
+    // None: far off every screen, the dialog comes onto the main form's monitor.
+    appliquer = false;
+    Possede<TOvFicheParametrageOrvane> f(Construire<TOvFicheParametrageOrvane>(nullptr, false));
+    f->Preparer();
+    f->SetBounds(-5000, -5000, 640, 420);
+    f->Show();
+    const QRect travail = principale->Dialogue()->screen()->availableGeometry();
+    EXPECT_TRUE(travail.contains(PontQt::VersQRect(f->BoundsRect()).center()));
+    f->Hide();
+  }
+  application->SetMainForm(nullptr);
+  ApplicationVcl::Definir(avant);
+  OvFicParametrageOrvane::DefinirMemoirePosition(ancienne);
+}
+
+TEST(ParametrageOptions, ExempleDansUnSecondDialogue) {
+  OptionsWrapperJeuxDeTests::Options = OptionsWrapperJeuxDeTests::OptionsParDefaut();
+  TOptionsWrapperJeuxDeTests jeu;
+  jeu.Initialiser();
+  ASSERT_EQ(jeu.GetNbOptions(), 8);
+  Possede<TOvFicheParametrageOrvane> f(Construire<TOvFicheParametrageOrvane>(nullptr, false));
+  f->Preparer();
+  // The second dialog: its caption, the test set, no example of its own; the Boolean toggled,
+  // then ended with OK or Cancel.
+  struct TVu {
+    String Caption;
+    bool Exemple = true;
+    int Lignes = 0;
+    QString PremiereOption;
+  } vu;
+  auto repondre = [&](TModalResult AResultat) {
+    BoucleQt::AppelDiffere([&, AResultat] {
+      auto* d = dynamic_cast<TOvFicheParametrageOrvane*>(TControle::DeWidget(QApplication::activeModalWidget()));
+      ASSERT_NE(d, nullptr);
+      vu = {d->Caption(), d->BtnDemo->Visible(), d->ListeParam->rowCount(), d->ListeParam->item(0, 0)->text()};
+      d->Parametrage().Editer(1, d);  // "Booleen", first in name order
+      d->SetModalResult(AResultat);
+    });
+  };
+  repondre(TModalResult::mrCancel);
+  f->BtnDemo->Click();
+  EXPECT_EQ(vu.Caption, u"Jeux de tests");
+  EXPECT_FALSE(vu.Exemple);
+  EXPECT_EQ(vu.Lignes, 8);
+  EXPECT_EQ(vu.PremiereOption, "Booleen");
+  EXPECT_TRUE(OptionsWrapperJeuxDeTests::Options.Booleen);  // cancelled: the record unchanged
+  repondre(TModalResult::mrOk);
+  f->BtnDemo->Click();
+  EXPECT_FALSE(OptionsWrapperJeuxDeTests::Options.Booleen);  // validated
+  OptionsWrapperJeuxDeTests::Options = OptionsWrapperJeuxDeTests::OptionsParDefaut();
+}
+
+TEST(ParametrageOptions, JeuDeTestsDeChaqueGenre) {
+  OptionsWrapperJeuxDeTests::Options = OptionsWrapperJeuxDeTests::OptionsParDefaut();
+  TOptionsWrapperJeuxDeTests jeu;
+  jeu.Initialiser();
+  TParametrageOptions p;
+  p.Ajouter(&jeu);
+  p.Selectionner(0);
+  EXPECT_EQ(p.NomsJeux(), (std::vector<String>{u"Test"}));
+  std::vector<std::array<String, 3>> lignes;
+  for (Integer l = 1; l <= p.NombreLignes(); ++l)
+    lignes.push_back({p.TexteCellule(0, l), p.TexteCellule(2, l), p.TexteCellule(3, l)});
+  const std::vector<std::array<String, 3>> attendu{
+      {u"Booleen", u"Boolean", u"TRUE"},
+      {u"Chaine", u"STRING", u"Quillary"},
+      {u"Entier", u"Integer", u"-5"},
+      {u"Groupe.Entier", u"Integer", u"12"},
+      {u"Groupe.Texte", u"STRING", u"Texte du groupe"},
+      {u"Jour", u"TypeJourJeuxDeTests", u"jtMercredi"},
+      {u"Jours", u"set", u"[jtLundi, jtMardi, jtJeudi, jtVendredi]"},
+      {u"NonSigne", u"Cardinal", u"1000"},
+  };
+  EXPECT_EQ(lignes, attendu);
+}
+
+}  // namespace ParametrageOptionsPositionTests
+}  // namespace ql
