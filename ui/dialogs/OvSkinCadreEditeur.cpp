@@ -340,6 +340,7 @@ struct TOvSkinCadreEditeur::TFiltreObjets : QObject {
   TOvSkinCadreEditeur& Cadre;
 };
 
+namespace OvSkinCadreEditeur {
 namespace {
 // The picture format of the character at that position, or none.
 QTextImageFormat FormatImageEn(const QTextDocument& ADocument, int APosition) {
@@ -359,12 +360,13 @@ TSize TailleImage(const QTextDocument& ADocument, const QTextImageFormat& AForma
           AFormat.height() > 0 ? Integer(AFormat.height()) : image.height()};
 }
 }  // namespace
+}  // namespace OvSkinCadreEditeur
 
 TRect TOvSkinCadreEditeur::RectObjet(Integer APosition) const {
   const QTextDocument& d = *FEditeur->document();
-  const QTextImageFormat f = FormatImageEn(d, APosition);
+  const QTextImageFormat f = OvSkinCadreEditeur::FormatImageEn(d, APosition);
   if (!f.isValid()) return {};
-  const TSize t = TailleImage(d, f);
+  const TSize t = OvSkinCadreEditeur::TailleImage(d, f);
   QTextCursor c(FEditeur->document());
   c.setPosition(APosition);
   const QRect avant = FEditeur->cursorRect(c);
