@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include "ui/controls/OvSkinMenu.h"
 #include "ui/controls/OvbsSkinBoxCtrlsEx.h"
 #include "ui/graphics/OvbsSkinData.h"
+#include "ui/graphics/RegionArrondie.h"
 #include "ui/vcl/Menus.h"
 #include "ui/vcl/PontQt.h"
 
@@ -39,6 +41,22 @@ Integer LargeurListe(Integer ALargeurCombo, Integer ALargeurItemMax, Integer ANo
 
 Char ToucheNumerique(Char ATouche) {
   return ATouche == u'.' ? TFormatSettings::Courant().DecimalSeparator : ATouche;
+}
+
+bool CaractereNumeriquePermis(StringView ATexte, Integer ADebut, Integer AFin, Char ACaractere, bool AFlottant,
+                              Integer ADecimales, Char ASeparateur) {
+  const Integer n = Integer(ATexte.size());
+  ADebut = std::clamp<Integer>(ADebut, 0, n);
+  AFin = std::clamp<Integer>(AFin, ADebut, n);
+  String t = String(ATexte.substr(0, std::size_t(ADebut))) + ACaractere + String(ATexte.substr(std::size_t(AFin)));
+  std::size_t i = 0;
+  if (i < t.size() && t[i] == u'-') ++i;
+  while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
+  if (i == t.size()) return true;
+  if (!AFlottant || t[i] != ASeparateur) return false;
+  const std::size_t separateur = i++;
+  while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
+  return i == t.size() && Integer(t.size() - separateur - 1) <= std::max<Integer>(0, ADecimales);
 }
 
 // The parts of a text between the separators.
@@ -194,10 +212,20 @@ class TEditQt : public QLineEdit {
     if (Edit) Edit->SortieFocus();
     QLineEdit::focusOutEvent(e);
   }
+  void resizeEvent(QResizeEvent* e) override {
+    QLineEdit::resizeEvent(e);
+    if (auto* d = dynamic_cast<TOvbsSkinDateEdit*>(Edit)) d->AppliquerFormeFenetre();
+  }
   void keyPressEvent(QKeyEvent* e) override {
     auto* n = dynamic_cast<TOvbsSkinNumericEdit*>(Edit);
-    if (n && e->text() == QStringLiteral(".")) {
-      n->ToucheTapee(u'.');
+    if (n && n->UseUpDownKeys && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      n->AppliquerIncrement(e->key() == Qt::Key_Up);
+      return;
+    }
+    // A typed character (not a shortcut) is checked before it enters.
+    if (n && e->text().size() == 1 && e->text().at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
+      n->ToucheTapee(e->text().at(0).unicode());
       return;
     }
     QLineEdit::keyPressEvent(e);
@@ -343,25 +371,52 @@ TOvbsSkinPasswordEdit::TOvbsSkinPasswordEdit(TComposant* AOwner) : TOvbsSkinEdit
 TOvbsSkinNumericEdit::TOvbsSkinNumericEdit(TComposant* AOwner) : TOvbsSkinEdit(AOwner) { SetValue(0); }
 
 void TOvbsSkinNumericEdit::SetValue(Extended AValeur) {
+  if (ValueType == TValueType::vtFloat) {
+    // Rounded to the decimals kept, while the scaled value stays exact in a 64-bit integer.
+    const Extended echelle = std::pow(Extended(10), Extended(std::clamp<Integer>(Decimal, 0, 18)));
+    if (std::fabs(AValeur) * echelle < Extended(9e18)) AValeur = std::round(AValeur * echelle) / echelle;
+  }
   FValeur = AValeur;
   SetText(ValueType == TValueType::vtFloat ? FloatToStr(AValeur) : FloatToStrF(AValeur, TFloatFormat::ffFixed, 18, 0));
 }
 
-void TOvbsSkinNumericEdit::ToucheTapee(Char ATouche) {
-  Ligne(this)->insert(PontQt::VersQString(String(1, OvbsSkinBoxCtrls::ToucheNumerique(ATouche))));
+bool TOvbsSkinNumericEdit::ToucheTapee(Char ATouche) {
+  QLineEdit* e = Ligne(this);
+  const Char c = OvbsSkinBoxCtrls::ToucheNumerique(ATouche);
+  const Integer debut = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+  const Integer fin = e->hasSelectedText() ? e->selectionEnd() : e->cursorPosition();
+  if (!OvbsSkinBoxCtrls::CaractereNumeriquePermis(PontQt::DepuisQString(e->text()), debut, fin, c,
+                                                  ValueType == TValueType::vtFloat, Decimal,
+                                                  TFormatSettings::Courant().DecimalSeparator)) {
+    QApplication::beep();
+    return false;
+  }
+  e->insert(PontQt::VersQString(String(1, c)));
+  return true;
+}
+
+Extended TOvbsSkinNumericEdit::ValeurDuTexte() const {
+  if (ValueType == TValueType::vtFloat) {
+    Extended lu;
+    if (TryStrToFloat(Text(), lu)) return lu;
+  } else {
+    Int64 lu;
+    if (TryStrToInt64(Text(), lu)) return Extended(lu);
+  }
+  return FValeur;
+}
+
+void TOvbsSkinNumericEdit::AppliquerIncrement(bool AMonter) {
+  Extended v = ValeurDuTexte();
+  v += AMonter ? Increment : -Increment;
+  if (MaxValue != MinValue) v = std::clamp(v, MinValue, MaxValue);
+  SetValue(v);
 }
 
 void TOvbsSkinNumericEdit::SortieFocus() {
   TOvbsSkinEdit::SortieFocus();
   if (!OnAutoCorrectionMinMax && MaxValue == MinValue) return;
-  Extended v = FValeur;
-  if (ValueType == TValueType::vtFloat) {
-    Extended lu;
-    if (TryStrToFloat(Text(), lu)) v = lu;
-  } else {
-    Integer lu;
-    if (TryStrToInt(Text(), lu)) v = lu;
-  }
+  Extended v = ValeurDuTexte();
   if (OnAutoCorrectionMinMax && (v < MinValue || v > MaxValue)) OnAutoCorrectionMinMax(this);
   // The pack's handling: the value brought back into the range.
   if (MaxValue != MinValue) v = std::clamp(v, MinValue, MaxValue);
@@ -559,6 +614,20 @@ void TOvbsSkinDateEdit::DefinirDatesInterdites(const std::vector<TDateTime>& ADa
 void TOvbsSkinDateEdit::AjouterJourInterdit(TbsDaysOfWeek AJour) {
   FJoursInterdits.Include(AJour);
   FCalendrier->AjouterJourInterdit(AJour);
+}
+
+void TOvbsSkinDateEdit::SetSkinDataPack(TOvbsSkinData* ASkinData) {
+  TOvbsSkinEdit::SetSkinDataPack(ASkinData);
+  AppliquerFormeFenetre();
+}
+
+void TOvbsSkinDateEdit::AppliquerFormeFenetre() {
+  QWidget* w = Widget();
+  if (!w) return;
+  if (GetSkinDataPack())
+    w->setMask(RegionArrondie::VersQRegion(OvbsSkinCtrls::FormeArrondie(Width(), Height())));
+  else
+    w->clearMask();
 }
 
 void TOvbsSkinDateEdit::DeroulerCalendrier() {

@@ -24,6 +24,11 @@ Integer LargeurListe(Integer ALargeurCombo, Integer ALargeurItemMax, Integer ANo
                      Integer ADropDownCount, Integer ALargeurBarre);
 // A typed "." becomes the decimal separator of the user's settings.
 Char ToucheNumerique(Char ATouche);
+// Whether a numeric edit takes a character typed over [ADebut, AFin) of its text: the text it
+// gives must read as a number being typed (a minus sign first, digits, in floating mode one
+// decimal separator followed by at most ADecimales digits).
+bool CaractereNumeriquePermis(StringView ATexte, Integer ADebut, Integer AFin, Char ACaractere, bool AFlottant,
+                              Integer ADecimales, Char ASeparateur);
 // Whether a date edit accepts its text (blanks stand for positions not typed yet), with the
 // user's date settings: the shape of the longest date tells which part is the day, the month
 // and the year; an unfinished text is accepted when each part is valid or still holds a
@@ -118,16 +123,27 @@ class TOvbsSkinNumericEdit : public TOvbsSkinEdit {
   TValueType ValueType = TValueType::vtInteger;
   Extended MinValue = 0;
   Extended MaxValue = 0;
+  // What the up and down keys add or take away (when UseUpDownKeys), within the range when
+  // there is one.
+  Extended Increment = 1;
+  bool UseUpDownKeys = true;
+  // Decimals kept in floating mode (the value shown is rounded to them, typing stops there).
+  Integer Decimal = 2;
   Extended Value() const { return FValeur; }
   void SetValue(Extended AValeur);
-  // A typed character, as the pack receives it (a "." becomes the decimal separator).
-  void ToucheTapee(Char ATouche);
+  // A typed character, as the pack receives it (a "." becomes the decimal separator); one that
+  // would not leave a number is dropped with a beep. Answers whether it was taken.
+  bool ToucheTapee(Char ATouche);
+  // The up (true) or down key: the value read from the text moves by Increment.
+  void AppliquerIncrement(bool AMonter);
   // Leaving the edit: the range event for a number outside the range, then the value brought
   // back into it.
   void SortieFocus() override;
   std::function<void(TObject*)> OnAutoCorrectionMinMax;
 
  private:
+  // The number the text reads (the last value when it reads none).
+  Extended ValeurDuTexte() const;
   Extended FValeur = 0;
 };
 
@@ -217,6 +233,10 @@ class TOvbsSkinDateEdit : public TOvbsSkinEdit, public IGestionCalendrier {
   // Drops the calendar down under the edit, on the edit's date (today when none).
   void DeroulerCalendrier();
   TOvbsSkinPopupMonthCalendar* Calendrier() const { return FCalendrier; }
+  // The window takes the rounded shape while the skin is there, none without it; again at every
+  // size change.
+  void AppliquerFormeFenetre();
+  void SetSkinDataPack(TOvbsSkinData* ASkinData) override;
 
   // IGestionCalendrier, forwarded to the drop-down calendar.
   bool AjouterDateInterdite(TDateTime ADate) override;

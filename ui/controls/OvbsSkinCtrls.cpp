@@ -136,13 +136,17 @@ std::vector<TRect> BandesChanfrein(Integer w, Integer h) {
           Rect(w - 2, h - 2, w, h - 1), Rect(w - 3, h - 1, w, h)};
 }
 
-bool DansFormeArrondie(Integer ALargeur, Integer AHauteur, Integer X, Integer Y) {
+TRegionArrondie FormeArrondie(Integer ALargeur, Integer AHauteur) {
   TRegionArrondie r;
   TOvCustomArrondi::CalculerRegion(r, Rect(0, 0, ALargeur + 1, AHauteur + 1),
                                    TCoinsArrondis{TCoinsArrondisKind::akHautGauche, TCoinsArrondisKind::akBasGauche,
                                                   TCoinsArrondisKind::akHautDroit, TCoinsArrondisKind::akBasDroit},
                                    5);
-  return r.Contient(X, Y);
+  return r;
+}
+
+bool DansFormeArrondie(Integer ALargeur, Integer AHauteur, Integer X, Integer Y) {
+  return FormeArrondie(ALargeur, AHauteur).Contient(X, Y);
 }
 
 QL_RESOURCESTRING(OvbsUtils_RS_Annuler, u"Annuler");

@@ -14,6 +14,8 @@
 
 namespace ql {
 
+struct TRegionArrondie;
+
 class TBitmap;
 class TPopupMenu;
 
@@ -42,6 +44,8 @@ TPlacement Placer(const TRect& AContenu, TSize AGlyphe, TSize ATexte, Integer AE
 // rounded rectangle (0, 0, width + 1, height + 1) with a 5 × 5 ellipse) and the combo box's
 // chamfered one (the full rectangle less ten one-pixel strips, given here).
 std::vector<TRect> BandesChanfrein(Integer ALargeur, Integer AHauteur);
+// The rounded shape of a control of that size.
+TRegionArrondie FormeArrondie(Integer ALargeur, Integer AHauteur);
 // Whether a pixel of a control of that size lies in the rounded shape.
 bool DansFormeArrondie(Integer ALargeur, Integer AHauteur, Integer X, Integer Y);
 

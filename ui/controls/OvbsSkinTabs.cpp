@@ -162,9 +162,15 @@ TRect TOvbsSkinOnglets::RectAffichageOnglets() const {
   return OvbsSkinTabs::RectAffichage(FPosition, Width(), Height(), TabHeight, NombreOnglets() > 0);
 }
 
+TFont TOvbsSkinOnglets::PoliceTexte() const {
+  auto* lien = const_cast<TOvbsSkinOnglets*>(this);
+  const TbsSkinData* skin = lien->GetSkinDataPack();
+  return OvbsSkinTabs::PoliceOnglets(Font(), lien->GetUseSkinFont(), skin ? &skin->PoliceOnglets : nullptr);
+}
+
 std::vector<Integer> TOvbsSkinOnglets::LargeursOnglets() const {
   TCanvas mesure(nullptr);
-  mesure.Font = Font();
+  mesure.Font = PoliceTexte();
   mesure.Font.Style = TFontStyles{TFontStyle::fsBold};
   std::vector<Integer> largeurs;
   for (Integer i = 0; i < NombreOnglets(); ++i) largeurs.push_back(mesure.TextWidth(TexteOnglet(i)) + 16 + FRayon);
@@ -250,6 +256,14 @@ void TOvbsSkinOnglets::SurSkinData(TOvbsSkinData* ASkinData) {
   FCouleurs.TexteFocus = clWhite;
   GetCouleurBordure()->SetCouleurActive(FCouleurs.Bordure);
   GetCouleurBordure()->SetCouleurInactive(FCouleurs.Bordure);
+  if (GetUseSkinFont()) {
+    TFont police = Font();
+    OvbsSkinTabs::AppliquerPoliceSkin(ASkinData->PoliceOnglets, FCouleurs.TexteNormal, police, TabHeight);
+    SetFont(police);
+  }
+  // Measured and laid out again.
+  EvaluerFleches();
+  Resize();
   Invalidate();
 }
 
@@ -289,11 +303,7 @@ void TOvbsSkinOnglets::DessinerOnglet(TCanvas& ACanvas, Integer AIndex, const TR
   bool gras;
   const bool desactive = EstPageControl() && (!Enabled() || OngletDesactive(AIndex));
   OvbsSkinTabs::StyleTexte(FCouleurs, AChaud, AActif, focus, desactive, couleur, gras);
-  c.Font = Font();
-  if (!FCouleurs.AvecSkin) {
-    c.Font.Name = u"Arial";
-    c.Font.SetHeight(-12);
-  }
+  c.Font = PoliceTexte();
   c.Font.Color = couleur;
   c.Font.Style = gras ? TFontStyles{TFontStyle::fsBold} : TFontStyles{};
   c.Brush.Style = TBrushStyle::bsClear;
@@ -356,6 +366,31 @@ void TOvbsSkinOnglets::Paint() {
     DessinerOnglet(c, FTabIndex, rects[FTabIndex], FTabIndex == FChaud, true);
 }
 
+namespace OvbsSkinTabs {
+
+TFont PoliceOnglets(const TFont& APoliceControle, bool AUseSkinFont, const TFont* APoliceSkin) {
+  if (!AUseSkinFont) return APoliceControle;
+  TFont f = APoliceControle;
+  if (APoliceSkin) {
+    f.Name = APoliceSkin->Name;
+    f.Style = APoliceSkin->Style;
+    f.SetHeight(APoliceSkin->Height());
+  } else {
+    f.Name = u"Arial";
+    f.Style = TFontStyles{};
+    f.SetHeight(-12);
+  }
+  return f;
+}
+
+void AppliquerPoliceSkin(const TFont& APoliceSkin, TColor ATexteNormal, TFont& APolice, Integer& ATabHeight) {
+  APolice.SetHeight(APoliceSkin.Height() - 2);
+  APolice.Color = ATexteNormal;
+  ATabHeight = 6 - APoliceSkin.Height();
+}
+
+}  // namespace OvbsSkinTabs
+
 // --- tab sheets ---
 
 TOvbsSkinTabSheet::TOvbsSkinTabSheet(TComposant* AOwner) : TCustomControl(AOwner) {
@@ -412,6 +447,13 @@ void TOvbsSkinTabSheet::SetEnabled(bool AValeur) {
 
 void TOvbsSkinTabSheet::Paint() {
   TCanvas& c = *Canvas();
+  // The skin's client picture tiled over the whole sheet, when the page control's skin has one.
+  const TbsSkinData* skin = FPageControl ? FPageControl->GetSkinDataPack() : nullptr;
+  if (const TBitmap* image = skin ? skin->ImageClient() : nullptr; image && image->Width() > 0 && image->Height() > 0) {
+    for (Integer y = 0; y < Height(); y += image->Height())
+      for (Integer x = 0; x < Width(); x += image->Width()) Graphiques::Dessiner(c, x, y, *image);
+    return;
+  }
   c.Brush.Style = TBrushStyle::bsSolid;
   c.Brush.Color = FPageControl && FPageControl->Couleurs().AvecSkin ? FPageControl->Couleurs().Fond : clBtnFace;
   c.FillRect(ClientRect());

@@ -50,6 +50,12 @@ std::vector<TRect> DisposerOnglets(TTabPosition APosition, Integer ALargeur, Int
 // How many leading tabs a single-line strip of that length must hide at most so that the rest
 // fit beside the scroll arrows (0: every tab fits, no arrows).
 Integer PositionsCachees(const std::vector<Integer>& ALargeurs, Integer ALongueur, Integer ALargeurFleches);
+// The font of the captions: with the skin font option, the skin's tab font (name, style and
+// height; Arial 12 pixels normal without a skin), otherwise the control's font.
+TFont PoliceOnglets(const TFont& APoliceControle, bool AUseSkinFont, const TFont* APoliceSkin);
+// A new skin with the skin font option: the control's font two pixels taller than the skin's
+// tab font, in the normal text colour, and tabs 6 pixels taller than that font.
+void AppliquerPoliceSkin(const TFont& APoliceSkin, TColor ATexteNormal, TFont& APolice, Integer& ATabHeight);
 // The scroll arrows' panel: as high as the tabs, at the control's right edge, at the top for
 // top tabs and at the bottom otherwise; the arrows at its right edge.
 TRect RectPanneauFleches(TTabPosition APosition, Integer ALargeur, Integer AHauteur, Integer AHauteurOnglets,
@@ -112,6 +118,7 @@ class TOvbsSkinOnglets : public TCustomControl, public TLienSkinPack, public TAr
 
  private:
   std::vector<Integer> LargeursOnglets() const;
+  TFont PoliceTexte() const;
   Integer FRayon = 7;
   Integer FPremier = 0;
   TCustomControl* FPanneauFleches = nullptr;  // owned (component)

@@ -89,6 +89,9 @@ TFrameDeSaisieDiverse::TFrameDeSaisieDiverse(TComposant* AOwner)
   EditChaine->SetName(u"EditChaine");
   EditNumerique = Construire<TOvbsSkinNumericEdit>(this);
   EditNumerique->SetName(u"EditNumerique");
+  EditNumerique->Increment = 1;
+  EditNumerique->UseUpDownKeys = false;
+  EditNumerique->Decimal = 14;
   // The date edit: dd/MM/yyyy, weeks from Monday, no forbidden day.
   EditDate = Construire<TOvbsSkinDateEdit>(this);
   EditDate->SetName(u"EditDate");

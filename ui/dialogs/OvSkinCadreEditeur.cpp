@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -309,6 +311,130 @@ void DefinirDossierFichiersRTF(const String& ADossier) { DossierRTF() = ADossier
 
 // ---------------------------------------------------------------------------------------------
 
+namespace OvSkinCadreEditeur {
+
+TOptionsObjets OptionsObjets(TOvModeEditeur AMode) {
+  if (AMode != TOvModeEditeur::OvMConception) return {};
+  return {TOptionObjet::ooDeplacement, TOptionObjet::ooRedimLargeur, TOptionObjet::ooRedimHauteur,
+          TOptionObjet::ooGarderProportions, TOptionObjet::ooSelection, TOptionObjet::ooSuppression};
+}
+
+TSize TailleRedimensionnee(TSize AOrigine, Integer ADx, Integer ADy, TOptionsObjets AOptions) {
+  const bool largeur = AOptions.Contains(TOptionObjet::ooRedimLargeur);
+  const bool hauteur = AOptions.Contains(TOptionObjet::ooRedimHauteur);
+  TSize t{largeur ? std::max<Integer>(1, AOrigine.cx + ADx) : AOrigine.cx,
+          hauteur ? std::max<Integer>(1, AOrigine.cy + ADy) : AOrigine.cy};
+  if (largeur && hauteur && AOptions.Contains(TOptionObjet::ooGarderProportions) && AOrigine.cx > 0)
+    t.cy = std::max<Integer>(1, MulDiv(t.cx, AOrigine.cy, AOrigine.cx));
+  return t;
+}
+
+}  // namespace OvSkinCadreEditeur
+
+// The viewport's mouse, for the objects of the document.
+struct TOvSkinCadreEditeur::TFiltreObjets : QObject {
+  explicit TFiltreObjets(TOvSkinCadreEditeur& ACadre) : Cadre(ACadre) {}
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+    return Cadre.SourisObjets(AEvenement) || QObject::eventFilter(AObjet, AEvenement);
+  }
+  TOvSkinCadreEditeur& Cadre;
+};
+
+namespace OvSkinCadreEditeur {
+namespace {
+// The picture format of the character at that position, or none.
+QTextImageFormat FormatImageEn(const QTextDocument& ADocument, int APosition) {
+  if (APosition < 0 || APosition >= ADocument.characterCount() - 1) return {};
+  QTextCursor c(const_cast<QTextDocument*>(&ADocument));
+  c.setPosition(APosition);
+  c.setPosition(APosition + 1, QTextCursor::KeepAnchor);
+  const QTextCharFormat f = c.charFormat();
+  return f.isImageFormat() ? f.toImageFormat() : QTextImageFormat();
+}
+
+TSize TailleImage(const QTextDocument& ADocument, const QTextImageFormat& AFormat) {
+  if (AFormat.width() > 0 && AFormat.height() > 0) return {Integer(AFormat.width()), Integer(AFormat.height())};
+  const QVariant ressource = ADocument.resource(QTextDocument::ImageResource, QUrl(AFormat.name()));
+  const QImage image = ressource.value<QImage>();
+  return {AFormat.width() > 0 ? Integer(AFormat.width()) : image.width(),
+          AFormat.height() > 0 ? Integer(AFormat.height()) : image.height()};
+}
+}  // namespace
+}  // namespace OvSkinCadreEditeur
+
+TRect TOvSkinCadreEditeur::RectObjet(Integer APosition) const {
+  const QTextDocument& d = *FEditeur->document();
+  const QTextImageFormat f = OvSkinCadreEditeur::FormatImageEn(d, APosition);
+  if (!f.isValid()) return {};
+  const TSize t = OvSkinCadreEditeur::TailleImage(d, f);
+  QTextCursor c(FEditeur->document());
+  c.setPosition(APosition);
+  const QRect avant = FEditeur->cursorRect(c);
+  // A picture stands on its line's base: its bottom at the line's.
+  return Bounds(avant.left(), avant.bottom() + 1 - t.cy, t.cx, t.cy);
+}
+
+Integer TOvSkinCadreEditeur::ObjetEn(Integer X, Integer Y) const {
+  const QTextCursor c = FEditeur->cursorForPosition(QPoint(X, Y));
+  for (const int p : {c.position() - 1, c.position()})
+    if (RectObjet(p).Contient({X, Y})) return p;
+  return -1;
+}
+
+bool TOvSkinCadreEditeur::SourisObjets(QEvent* AEvenement) {
+  using namespace OvSkinCadreEditeur;
+  const TOptionsObjets options = OptionsObjets(FMode);
+  const QEvent::Type t = AEvenement->type();
+  if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
+  const auto* e = static_cast<QMouseEvent*>(AEvenement);
+  const QPoint p = e->position().toPoint();
+  if (t == QEvent::MouseMove && FObjetRedimensionne >= 0) {
+    const TSize taille = TailleRedimensionnee(FTailleOrigine, p.x() - FPointOrigine.X, p.y() - FPointOrigine.Y, options);
+    QTextCursor c(FEditeur->document());
+    c.setPosition(FObjetRedimensionne);
+    c.setPosition(FObjetRedimensionne + 1, QTextCursor::KeepAnchor);
+    QTextImageFormat f = c.charFormat().toImageFormat();
+    f.setWidth(taille.cx);
+    f.setHeight(taille.cy);
+    c.setCharFormat(f);
+    return true;
+  }
+  if (t == QEvent::MouseButtonRelease && FObjetRedimensionne >= 0) {
+    FObjetRedimensionne = -1;
+    return true;
+  }
+  const Integer objet = ObjetEn(p.x(), p.y());
+  if (t == QEvent::MouseMove && e->buttons() == Qt::NoButton) {
+    // Over an object of an editable document the hand; elsewhere the mode's own cursor.
+    const Qt::CursorShape forme = objet >= 0 && options.Contains(TOptionObjet::ooSelection) ? Qt::PointingHandCursor
+                                  : FMode == TOvModeEditeur::OvMConception                  ? Qt::IBeamCursor
+                                                                                           : Qt::ArrowCursor;
+    FEditeur->viewport()->setCursor(forme);
+    return false;
+  }
+  if (t != QEvent::MouseButtonPress || e->button() != Qt::LeftButton || objet < 0) return false;
+  if (!options.Contains(TOptionObjet::ooSelection)) return false;
+  const TRect r = RectObjet(objet);
+  const QTextCursor courant = FEditeur->textCursor();
+  const bool dejaChoisi = courant.selectionStart() == objet && courant.selectionEnd() == objet + 1;
+  // The bottom-right corner of a chosen object resizes it.
+  const bool coin = p.x() >= r.Right - 6 && p.y() >= r.Bottom - 6;
+  if (dejaChoisi && coin &&
+      (options.Contains(TOptionObjet::ooRedimLargeur) || options.Contains(TOptionObjet::ooRedimHauteur))) {
+    FObjetRedimensionne = objet;
+    FTailleOrigine = {r.Width(), r.Height()};
+    FPointOrigine = {p.x(), p.y()};
+    return true;
+  }
+  // A chosen object is dragged by the editor itself (moved) when moving is allowed.
+  if (dejaChoisi) return !options.Contains(TOptionObjet::ooDeplacement);
+  QTextCursor c(FEditeur->document());
+  c.setPosition(objet);
+  c.setPosition(objet + 1, QTextCursor::KeepAnchor);
+  FEditeur->setTextCursor(c);
+  return true;
+}
+
 struct TOvSkinCadreEditeur::TFiltre : QObject {
   explicit TFiltre(TOvSkinCadreEditeur& ACadre) : Cadre(ACadre) {}
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
@@ -319,7 +445,7 @@ struct TOvSkinCadreEditeur::TFiltre : QObject {
 };
 
 TOvSkinCadreEditeur::TOvSkinCadreEditeur(TComposant* AOwner)
-    : TOvFrame(AOwner), FFiltre(std::make_unique<TFiltre>(*this)) {
+    : TOvFrame(AOwner), FFiltre(std::make_unique<TFiltre>(*this)), FFiltreObjets(std::make_unique<TFiltreObjets>(*this)) {
   SetName(u"OvSkinCadreEditeur");
   FEditeur = new QTextEdit(Widget());
   FEditeur->setObjectName(QStringLiteral("Editeur"));
@@ -352,6 +478,8 @@ TOvSkinCadreEditeur::TOvSkinCadreEditeur(TComposant* AOwner)
   });
   QObject::connect(FEditeur, &QTextEdit::cursorPositionChanged, FEditeur, [this] { ChangementCurseur(); });
   Widget()->installEventFilter(FFiltre.get());
+  FEditeur->viewport()->setMouseTracking(true);
+  FEditeur->viewport()->installEventFilter(FFiltreObjets.get());
   const Integer ppi = TConvertisseurUnitesImp::PixelsPerInchScreen();
   FHeader.PageWidth = OvSkinCadreEditeur::PixelsEnTwips(Width(), ppi);
   FHeader.PageHeight = OvSkinCadreEditeur::PixelsEnTwips(Height(), ppi);
@@ -361,6 +489,7 @@ TOvSkinCadreEditeur::TOvSkinCadreEditeur(TComposant* AOwner)
 
 TOvSkinCadreEditeur::~TOvSkinCadreEditeur() {
   if (Widget()) Widget()->removeEventFilter(FFiltre.get());
+  if (Widget() && FEditeur) FEditeur->viewport()->removeEventFilter(FFiltreObjets.get());
   // The editor goes with the frame's widget: nothing it sends may reach the frame any more. A
   // widget already freed with its parent's took the editor and its connections along.
   if (Widget() && FEditeur) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/rtl/SetOf.h"
 #include "ui/dialogs/OvFrame.h"
 
 class QTextDocument;
@@ -52,6 +53,15 @@ void ChargerRTF(std::string_view ARTF, QTextDocument& ADocument);
 // sizes, fonts, colours, tables), 7-bit with \uN escapes.
 std::string EcrireRTF(const QTextDocument& ADocument);
 
+// What the user may do with the document's objects (its pictures): all of it in design mode,
+// nothing in viewing mode.
+enum class TOptionObjet : Byte { ooDeplacement, ooRedimLargeur, ooRedimHauteur, ooGarderProportions, ooSelection, ooSuppression };
+using TOptionsObjets = SetOf<TOptionObjet, 0, 5>;
+TOptionsObjets OptionsObjets(TOvModeEditeur AMode);
+// The size of an object whose bottom-right corner is dragged by (ADx, ADy): each side only
+// when it may change, at least 1; keeping the proportions the height follows the width.
+TSize TailleRedimensionnee(TSize AOrigine, Integer ADx, Integer ADy, TOptionsObjets AOptions);
+
 // The folder of the RTF sheet files (a setting; by default "RTF" beside the program).
 String DossierFichiersRTF();
 void DefinirDossierFichiersRTF(const String& ADossier);
@@ -95,9 +105,17 @@ class TOvSkinCadreEditeur : public TOvFrame {
   void MettreAJourBarres();
   // Opens a link that holds "http:" with the desktop (no form gives it to the editor).
   static void OuvrirLien(StringView ALien);
+  // The place in the editor's viewport of the picture at that position of the document (empty
+  // when there is none).
+  TRect RectObjet(Integer APosition) const;
+  // The picture under a point of the viewport: its position, -1 when none.
+  Integer ObjetEn(Integer X, Integer Y) const;
 
  private:
   struct TFiltre;
+  struct TFiltreObjets;
+  // The mouse over the viewport, for the objects (true: the event is taken).
+  bool SourisObjets(QEvent* AEvenement);
   void ChangementCurseur();
   void BarreVerticaleChangee();
   void BarreHorizontaleChangee();
@@ -105,6 +123,11 @@ class TOvSkinCadreEditeur : public TOvFrame {
   TOvbsSkinScrollBar* FScrollBarHor = nullptr;
   TOvbsSkinScrollBar* FScrollBarVert = nullptr;
   std::unique_ptr<TFiltre> FFiltre;
+  std::unique_ptr<TFiltreObjets> FFiltreObjets;
+  // A picture being resized by its corner: its position (-1: none), size and the press.
+  Integer FObjetRedimensionne = -1;
+  TSize FTailleOrigine;
+  TPoint FPointOrigine;
   TOvModeEditeur FMode = TOvModeEditeur::OvMVisualisation;
   TOvTypeEditeur FType = TOvTypeEditeur::OvAucun;
   String FFichierRTF;

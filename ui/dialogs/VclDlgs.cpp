@@ -1,28 +1,38 @@
 #include "ui/dialogs/VclDlgs.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/rtl/ChainesRessources.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/vcl/Application.h"
 #include "ui/vcl/PontQt.h"
 
 namespace ql {
@@ -261,6 +271,40 @@ TCustomCheckBoxSaveDialog::TCustomCheckBoxSaveDialog(TComposant* AOwner) : TCust
 
 void TPanelEdit::RectangleEdition(Integer, TRect& ARect) { ARect = ClientRect(); }
 
+namespace VclDlgs {
+
+TPoint PlaceParcourir(const TRect& AMoniteur) {
+  return {AMoniteur.Left + AMoniteur.Width() / 2, AMoniteur.Top + AMoniteur.Height() / 4};
+}
+
+TRect MoniteurDeReference() {
+  const QScreen* ecran = nullptr;
+  if (const QWidget* active = QApplication::activeWindow()) ecran = active->screen();
+  if (!ecran)
+    if (const TApplication* a = ApplicationVcl::Application())
+      if (a->MainForm() && a->MainForm()->Widget()) ecran = a->MainForm()->Widget()->screen();
+  if (!ecran && !QGuiApplication::screens().isEmpty()) ecran = QGuiApplication::screens().first();
+  return ecran ? PontQt::DepuisQRect(ecran->geometry()) : TRect{};
+}
+
+// The open dialog of "Parcourir": shown at its place on the reference monitor.
+class TParcourirOpenDialog : public TOpenDialog {
+  QL_CLASS(TParcourirOpenDialog, TOpenDialog)
+
+ public:
+  using TOpenDialog::TOpenDialog;
+
+ protected:
+  void AvantAffichage(QFileDialog& ADialogue) override {
+    const TRect moniteur = MoniteurDeReference();
+    if (moniteur.EstVide()) return;
+    const TPoint p = PlaceParcourir(moniteur);
+    ADialogue.move(p.X, p.Y);
+  }
+};
+
+}  // namespace VclDlgs
+
 struct TParametreZipSaveDialog::TFiltreChemin : QObject {
   explicit TFiltreChemin(TParametreZipSaveDialog& ADialogue) : Dialogue(ADialogue) {}
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
@@ -306,9 +350,10 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(TComposant* AOwner)
   ligne->addWidget(FBoutonParcourir);
   QObject::connect(FBoutonParcourir, &QPushButton::clicked, FBoutonParcourir, [this] { Parcourir(); });
 
-  FParcourir = Construire<TOpenDialog>(this);
+  FParcourir = Construire<VclDlgs::TParcourirOpenDialog>(this);
   FParcourir->SetName(u"ParcourirOpenDialog");
 }
+
 
 TParametreZipSaveDialog::~TParametreZipSaveDialog() {
   if (FChemin && FChemin->Widget()) FChemin->Widget()->removeEventFilter(FFiltreChemin.get());
@@ -344,14 +389,49 @@ void TParametreZipSaveDialog::EditerChemin() {
 // ---------------------------------------------------------------------------------------------
 // The edition's folder of generated copies
 
-TChoixRepQuillaryDialog::TChoixRepQuillaryDialog(TComposant* AOwner) : TConteneursOpenDialog(AOwner) {
+Integer VclDlgs::HauteurConteneurCopies(const TRect& AMemo) { return AMemo.Bottom + 5; }
+
+struct TChoixRepQuillaryDialog::TFiltreCopies : QObject {
+  explicit TFiltreCopies(TChoixRepQuillaryDialog& ADialogue) : Dialogue(ADialogue) {}
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+    if (AEvenement->type() == QEvent::Resize) Dialogue.AjusterLargeurs();
+    // The class library's silent abort: the dialog never sees an Escape typed in the memo.
+    if (AObjet == Dialogue.FMemo && AEvenement->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_Escape) {
+      AEvenement->accept();
+      return true;
+    }
+    return QObject::eventFilter(AObjet, AEvenement);
+  }
+  TChoixRepQuillaryDialog& Dialogue;
+};
+
+TChoixRepQuillaryDialog::~TChoixRepQuillaryDialog() {
+  for (QObject* o : {static_cast<QObject*>(ConteneurHaut()), static_cast<QObject*>(ConteneurMilieu()),
+                     static_cast<QObject*>(FMemo)})
+    if (o) o->removeEventFilter(FFiltreCopies.get());
+}
+
+void TChoixRepQuillaryDialog::AjusterLargeurs() {
+  // Every control of a container takes its width; the first number stays at the right end of
+  // its line, beside the renumbering choice.
+  const int haut = ConteneurHaut()->width(), bas = ConteneurMilieu()->width();
+  FTitre->resize(haut - FTitre->x(), FTitre->height());
+  for (QWidget* w : std::initializer_list<QWidget*>{FLabelNumerotation, FAutomatique, FEmail, FLabelMessage, FMemo})
+    w->resize(bas - w->x(), w->height());
+  const QRect numero = FPremierNumero->geometry();
+  FPremierNumero->move(std::max(0, bas - numero.width()), numero.y());
+  FRenumerotation->resize(std::max(0, FPremierNumero->x() - 5 - FRenumerotation->x()), FRenumerotation->height());
+}
+
+TChoixRepQuillaryDialog::TChoixRepQuillaryDialog(TComposant* AOwner)
+    : TConteneursOpenDialog(AOwner), FFiltreCopies(std::make_unique<TFiltreCopies>(*this)) {
   FChoixDossier = true;
   SetFilter(u"* |*.vqx");
   DefaultExt = u"zzz";
   Options -= TOpenOptions{TOpenOption::ofFileMustExist, TOpenOption::ofEnableSizing};
   Options += TOpenOptions{TOpenOption::ofPathMustExist};
   HauteurPanelHaut = 30;
-  HauteurPanelMilieu = 330;
 
   FTitre = new QLabel(QStringLiteral("Choisissez le répertoire de génération des copies pour les X professeurs sélectionnés :"),
                       ConteneurHaut());
@@ -405,6 +485,9 @@ TChoixRepQuillaryDialog::TChoixRepQuillaryDialog(TComposant* AOwner) : TConteneu
     FLabelMessage->setEnabled(AActif);
     FMemo->setEnabled(AActif);
   });
+  HauteurPanelMilieu = VclDlgs::HauteurConteneurCopies(PontQt::DepuisQRect(FMemo->geometry()));
+  for (QObject* o : {static_cast<QObject*>(ConteneurHaut()), static_cast<QObject*>(bas), static_cast<QObject*>(FMemo)})
+    o->installEventFilter(FFiltreCopies.get());
 }
 
 Integer TChoixRepQuillaryDialog::PremierNumero() const {
@@ -423,6 +506,18 @@ void TChoixRepQuillaryDialog::AvantAffichage(QFileDialog& ADialogue) {
   if (auto* boutons = ADialogue.findChild<QDialogButtonBox*>())
     if (QPushButton* annuler = boutons->button(QDialogButtonBox::Cancel)) annuler->setVisible(true);
   TConteneursOpenDialog::AvantAffichage(ADialogue);
+  // The action and Cancel buttons on one line at the bottom, under the containers.
+  auto* grille = qobject_cast<QGridLayout*>(ADialogue.layout());
+  auto* boutons = ADialogue.findChild<QDialogButtonBox*>();
+  if (grille && boutons) {
+    const int colonnes = std::max(1, grille->columnCount());
+    grille->removeWidget(boutons);
+    boutons->setOrientation(Qt::Horizontal);
+    grille->addWidget(boutons, grille->rowCount(), 0, 1, colonnes);
+  }
+  FLabelMessage->setEnabled(FEmail->isChecked());
+  FMemo->setEnabled(FEmail->isChecked());
+  AjusterLargeurs();
 }
 
 bool TChoixRepQuillaryDialog::Execute() {
@@ -430,6 +525,228 @@ bool TChoixRepQuillaryDialog::Execute() {
   if (Files.empty()) return false;
   FullPath = IncludeTrailingPathDelimiter(Files.front());
   return true;
+}
+
+
+// --- message dialog ---
+
+QL_RESOURCESTRING(VclDlgs_RS_Avertissement, u"Avertissement");
+QL_RESOURCESTRING(VclDlgs_RS_Erreur, u"Erreur");
+QL_RESOURCESTRING(VclDlgs_RS_Information, u"Information");
+QL_RESOURCESTRING(VclDlgs_RS_Confirmation, u"Confirmation");
+QL_RESOURCESTRING(VclDlgs_RS_Oui, u"&Oui");
+QL_RESOURCESTRING(VclDlgs_RS_Non, u"&Non");
+QL_RESOURCESTRING(VclDlgs_RS_OK, u"OK");
+QL_RESOURCESTRING(VclDlgs_RS_Annuler, u"Annuler");
+QL_RESOURCESTRING(VclDlgs_RS_Abandonner, u"&Abandonner");
+QL_RESOURCESTRING(VclDlgs_RS_Reessayer, u"&Réessayer");
+QL_RESOURCESTRING(VclDlgs_RS_Ignorer, u"&Ignorer");
+QL_RESOURCESTRING(VclDlgs_RS_Tous, u"&Tous");
+QL_RESOURCESTRING(VclDlgs_RS_NonATout, u"N&on à tout");
+QL_RESOURCESTRING(VclDlgs_RS_OuiATout, u"Oui à &tout");
+QL_RESOURCESTRING(VclDlgs_RS_Aide, u"&Aide");
+QL_RESOURCESTRING(VclDlgs_RS_Fermer, u"&Fermer");
+
+namespace VclDlgs {
+
+String CaptionMessage(TMsgDlgType AType) {
+  switch (AType) {
+    case TMsgDlgType::mtWarning: return LoadResString(VclDlgs_RS_Avertissement);
+    case TMsgDlgType::mtError: return LoadResString(VclDlgs_RS_Erreur);
+    case TMsgDlgType::mtInformation: return LoadResString(VclDlgs_RS_Information);
+    case TMsgDlgType::mtConfirmation: return LoadResString(VclDlgs_RS_Confirmation);
+    case TMsgDlgType::mtCustom: break;
+  }
+  const TApplication* a = ApplicationVcl::Application();
+  if (a && !a->Title.empty()) return a->Title;
+  return PontQt::DepuisQString(QCoreApplication::applicationName());
+}
+
+String LibelleBouton(TMsgDlgBtn ABouton) {
+  static const std::array<const TResStringRec*, 12> libelles = {
+      &VclDlgs_RS_Oui,     &VclDlgs_RS_Non,  &VclDlgs_RS_OK,       &VclDlgs_RS_Annuler,  &VclDlgs_RS_Abandonner, &VclDlgs_RS_Reessayer,
+      &VclDlgs_RS_Ignorer, &VclDlgs_RS_Tous, &VclDlgs_RS_NonATout, &VclDlgs_RS_OuiATout, &VclDlgs_RS_Aide,       &VclDlgs_RS_Fermer};
+  return LoadResString(*libelles[std::size_t(ABouton)]);
+}
+
+String NomBouton(TMsgDlgBtn ABouton) {
+  static const std::array<StringView, 12> noms = {u"Yes",   u"No",      u"OK",       u"Cancel", u"Abort", u"Retry",
+                                                   u"Ignore", u"All",    u"NoToAll", u"YesToAll", u"Help", u"Close"};
+  return String(noms[std::size_t(ABouton)]);
+}
+
+TModalResult ResultatBouton(TMsgDlgBtn ABouton) {
+  using M = TModalResult;
+  static const std::array<M, 12> resultats = {M::mrYes,   M::mrNo,  M::mrOk,      M::mrCancel,   M::mrAbort, M::mrRetry,
+                                              M::mrIgnore, M::mrAll, M::mrNoToAll, M::mrYesToAll, M::mrNone,  M::mrClose};
+  return resultats[std::size_t(ABouton)];
+}
+
+TMsgDlgBtn BoutonParDefaut(TMsgDlgButtons ABoutons) {
+  if (ABoutons.Contains(TMsgDlgBtn::mbOK)) return TMsgDlgBtn::mbOK;
+  if (ABoutons.Contains(TMsgDlgBtn::mbYes)) return TMsgDlgBtn::mbYes;
+  return TMsgDlgBtn::mbRetry;
+}
+
+TMsgDlgBtn BoutonAnnulation(TMsgDlgButtons ABoutons) {
+  if (ABoutons.Contains(TMsgDlgBtn::mbCancel)) return TMsgDlgBtn::mbCancel;
+  if (ABoutons.Contains(TMsgDlgBtn::mbNo)) return TMsgDlgBtn::mbNo;
+  return TMsgDlgBtn::mbOK;
+}
+
+TDispositionMessage DisposerMessage(TSize AMoyen, TSize ATexte, bool AIcone, const std::vector<Integer>& ALargeursLibelles) {
+  // The class library's margins in dialog units (a quarter of the average width, an eighth of
+  // the height).
+  const Integer margeH = MulDiv(8, AMoyen.cx, 4), margeV = MulDiv(8, AMoyen.cy, 8);
+  const Integer espaceH = MulDiv(10, AMoyen.cx, 4), espaceV = MulDiv(10, AMoyen.cy, 8);
+  Integer largeurBouton = MulDiv(50, AMoyen.cx, 4);
+  for (Integer l : ALargeursLibelles) largeurBouton = std::max(largeurBouton, l);
+  const Integer hauteurBouton = MulDiv(14, AMoyen.cy, 8);
+  const Integer espaceBoutons = MulDiv(4, AMoyen.cx, 4);
+  Integer largeurIconeTexte = ATexte.cx, hauteurIconeTexte = ATexte.cy;
+  if (AIcone) {
+    largeurIconeTexte += 32 + espaceH;
+    hauteurIconeTexte = std::max<Integer>(hauteurIconeTexte, 32);
+  }
+  const Integer n = Integer(ALargeursLibelles.size());
+  const Integer largeurGroupe = n ? largeurBouton * n + espaceBoutons * (n - 1) : 0;
+  TDispositionMessage d;
+  d.Client = {std::max(largeurIconeTexte, largeurGroupe) + 2 * margeH, hauteurIconeTexte + hauteurBouton + espaceV + 2 * margeV};
+  if (AIcone) d.Icone = Bounds(margeH, margeV, 32, 32);
+  d.Texte = Bounds(largeurIconeTexte - ATexte.cx + margeH, margeV, ATexte.cx, ATexte.cy);
+  Integer x = (d.Client.cx - largeurGroupe) / 2;
+  for (Integer i = 0; i < n; ++i) {
+    d.Boutons.push_back(Bounds(x, hauteurIconeTexte + margeV + espaceV, largeurBouton, hauteurBouton));
+    x += largeurBouton + espaceBoutons;
+  }
+  return d;
+}
+
+String TexteDialogue(StringView ACaption, StringView AMessage, const std::vector<String>& ALibelles) {
+  const String trait = String(27, u'-') + u"\n";
+  String boutons;
+  for (const String& l : ALibelles) {
+    for (Char c : l)
+      if (c != u'&') boutons += c;
+    boutons += u"   ";
+  }
+  return trait + String(ACaption) + u"\n" + trait + String(AMessage) + u"\n" + trait + boutons + u"\n" + trait;
+}
+
+namespace {
+TExecutionMessage& ExecutionMessage() {
+  static TExecutionMessage execution;
+  return execution;
+}
+}  // namespace
+
+TExecutionMessage DefinirExecutionMessage(TExecutionMessage AExecution) {
+  TExecutionMessage avant = std::move(ExecutionMessage());
+  ExecutionMessage() = std::move(AExecution);
+  return avant;
+}
+
+}  // namespace VclDlgs
+
+// Escape answers the cancel button's result; Ctrl+C copies the dialog as text.
+struct TMessageForm::TFiltreTouches : public QObject {
+  TMessageForm* Fiche = nullptr;
+  TModalResult Annulation = TModalResult::mrCancel;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+      Fiche->SetModalResult(Annulation);
+      return true;
+    }
+    if (k->key() == Qt::Key_C && k->modifiers() == Qt::ControlModifier) {
+      if (QClipboard* p = QGuiApplication::clipboard()) p->setText(PontQt::VersQString(Fiche->TexteFormulaire()));
+      return true;
+    }
+    return false;
+  }
+};
+
+TMessageForm::TMessageForm(TComposant* AOwner, StringView AMessage, TMsgDlgType AType, TMsgDlgButtons ABoutons)
+    : TFiche(AOwner), FFiltre(std::make_unique<TFiltreTouches>()), FMessage(AMessage) {
+  QDialog* d = Dialogue();
+  SetCaption(VclDlgs::CaptionMessage(AType));
+  const QFont police = PontQt::VersQFont(Font());
+  d->setFont(police);
+  TCanvas mesure(nullptr);
+  mesure.Font = Font();
+  // The average character of the class library: the 52 letters' width divided by 52.
+  const String lettres = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const TSize moyen{mesure.TextWidth(lettres) / 52, mesure.TextHeight(lettres)};
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const Integer largeurEcran = ecran ? ecran->geometry().width() : 1024;
+  const Integer hauteurEcran = ecran ? ecran->geometry().height() : 768;
+  TRect texte = Rect(0, 0, largeurEcran / 2, 0);
+  mesure.DrawText(AMessage, texte, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  std::vector<TMsgDlgBtn> boutons;
+  std::vector<Integer> largeurs;
+  for (Integer b = 0; b <= Integer(TMsgDlgBtn::mbClose); ++b)
+    if (ABoutons.Contains(TMsgDlgBtn(b))) {
+      boutons.push_back(TMsgDlgBtn(b));
+      FLibelles.push_back(VclDlgs::LibelleBouton(TMsgDlgBtn(b)));
+      String sansEsperluette;
+      for (Char c : FLibelles.back())
+        if (c != u'&') sansEsperluette += c;
+      largeurs.push_back(mesure.TextWidth(sansEsperluette));
+    }
+  const QStyle::StandardPixmap icones[] = {QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
+                                           QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxQuestion};
+  const bool avecIcone = AType != TMsgDlgType::mtCustom;
+  const VclDlgs::TDispositionMessage disp =
+      VclDlgs::DisposerMessage(moyen, {texte.Width(), texte.Height()}, avecIcone, largeurs);
+  d->setFixedSize(disp.Client.cx, disp.Client.cy);
+  d->move(largeurEcran / 2 - disp.Client.cx / 2, hauteurEcran / 2 - disp.Client.cy / 2);
+  if (avecIcone) {
+    auto* image = new QLabel(d);
+    image->setObjectName(QStringLiteral("Image"));
+    image->setPixmap(d->style()->standardIcon(icones[std::size_t(AType)]).pixmap(32, 32));
+    image->setGeometry(disp.Icone.Left, disp.Icone.Top, 32, 32);
+  }
+  auto* message = new QLabel(PontQt::VersQString(AMessage), d);
+  message->setObjectName(QStringLiteral("Message"));
+  message->setTextFormat(Qt::PlainText);
+  message->setWordWrap(true);
+  message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  message->setGeometry(disp.Texte.Left, disp.Texte.Top, disp.Texte.Width(), disp.Texte.Height());
+  const TMsgDlgBtn parDefaut = VclDlgs::BoutonParDefaut(ABoutons);
+  FFiltre->Fiche = this;
+  FFiltre->Annulation = VclDlgs::ResultatBouton(VclDlgs::BoutonAnnulation(ABoutons));
+  for (std::size_t i = 0; i < boutons.size(); ++i) {
+    const TMsgDlgBtn b = boutons[i];
+    auto* bouton = new QPushButton(PontQt::VersQString(FLibelles[i]), d);
+    bouton->setObjectName(PontQt::VersQString(VclDlgs::NomBouton(b)));
+    bouton->setGeometry(disp.Boutons[i].Left, disp.Boutons[i].Top, disp.Boutons[i].Width(), disp.Boutons[i].Height());
+    bouton->setAutoDefault(false);
+    if (b == parDefaut) {
+      bouton->setDefault(true);
+      bouton->setFocus();
+    }
+    // The help button closes nothing (no help system behind it).
+    const TModalResult r = VclDlgs::ResultatBouton(b);
+    if (r != TModalResult::mrNone) QObject::connect(bouton, &QPushButton::clicked, d, [this, r] { SetModalResult(r); });
+  }
+  d->installEventFilter(FFiltre.get());
+}
+
+String TMessageForm::TexteFormulaire() const { return VclDlgs::TexteDialogue(Caption(), FMessage, FLibelles); }
+
+QPushButton* TMessageForm::Bouton(TMsgDlgBtn ABouton) const {
+  return Dialogue() ? Dialogue()->findChild<QPushButton*>(PontQt::VersQString(VclDlgs::NomBouton(ABouton))) : nullptr;
+}
+
+Possede<TMessageForm> CreateMessageDialog(StringView AMessage, TMsgDlgType AType, TMsgDlgButtons ABoutons) {
+  return Possede<TMessageForm>(Construire<TMessageForm>(nullptr, AMessage, AType, ABoutons));
+}
+
+TModalResult MessageDlg(StringView AMessage, TMsgDlgType AType, TMsgDlgButtons ABoutons, Integer) {
+  Possede<TMessageForm> f = CreateMessageDialog(AMessage, AType, ABoutons);
+  const VclDlgs::TExecutionMessage& execution = VclDlgs::ExecutionMessage();
+  return execution ? execution(*f) : f->ShowModal();
 }
 
 }  // namespace ql

@@ -8,8 +8,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ui/controls/vclpanel.h"
+#include "platform/rtl/SetOf.h"
 #include "ui/lists/Saisies.h"
 #include "ui/vcl/DialoguesFichiers.h"
 
@@ -43,8 +45,16 @@ bool ActionDossierPermise(StringView ADossierCourant, StringView ANomSelectionne
 // The chosen folder: the current folder plus the selected name when there is one, ending with a
 // path delimiter.
 String DossierChoisi(StringView ADossierCourant, StringView ANomSelectionne);
+// The bottom container of the copies' folder dialog holds its controls exactly: down to the
+// memo's bottom edge and 5 more.
+Integer HauteurConteneurCopies(const TRect& AMemo);
 // The archive's name for a base: C:\Bases\Lycee.ver gives C:\Bases\Lycee(ver).zip.
 String NomArchiveDeBase(StringView ABase);
+// Where "Parcourir" shows its open dialog: at half the monitor's width and a quarter of its
+// height, counted from the monitor's corner.
+TPoint PlaceParcourir(const TRect& AMoniteur);
+// The monitor of the active window, else of the main form, else the first one.
+TRect MoniteurDeReference();
 }  // namespace VclDlgs
 
 class TChoixRepertoireDialog : public TOpenDialog {
@@ -203,6 +213,7 @@ class TChoixRepQuillaryDialog : public TConteneursOpenDialog {
 
  public:
   explicit TChoixRepQuillaryDialog(TComposant* AOwner);
+  ~TChoixRepQuillaryDialog() override;
   String FileName() const override { return String(VclDlgs::NomFichierBidon); }
   void SetFileName(StringView) override {}
   bool Execute() override;
@@ -228,6 +239,7 @@ class TChoixRepQuillaryDialog : public TConteneursOpenDialog {
   void AvantAffichage(QFileDialog& ADialogue) override;
 
  private:
+  void AjusterLargeurs();
   QLabel* FTitre = nullptr;
   QLabel* FLabelNumerotation = nullptr;
   QRadioButton* FAutomatique = nullptr;
@@ -236,6 +248,69 @@ class TChoixRepQuillaryDialog : public TConteneursOpenDialog {
   QCheckBox* FEmail = nullptr;
   QLabel* FLabelMessage = nullptr;
   QPlainTextEdit* FMemo = nullptr;
+  // The containers' controls take their width; Escape in the memo closes nothing.
+  struct TFiltreCopies;
+  std::unique_ptr<TFiltreCopies> FFiltreCopies;
 };
+
+// The class library's message dialog: a form built in code with the kind's icon, the text
+// wrapped within half the screen's width and a row of standard buttons.
+enum class TMsgDlgType : Byte { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum class TMsgDlgBtn : Byte {
+  mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose
+};
+using TMsgDlgButtons = SetOf<TMsgDlgBtn, 0, 11>;
+
+namespace VclDlgs {
+// "Avertissement", "Erreur", "Information", "Confirmation"; the application's title for mtCustom.
+String CaptionMessage(TMsgDlgType AType);
+String LibelleBouton(TMsgDlgBtn ABouton);
+// The button's name ("Yes", "No", "OK"...) and its modal result (none for help).
+String NomBouton(TMsgDlgBtn ABouton);
+TModalResult ResultatBouton(TMsgDlgBtn ABouton);
+// OK when present, else Yes, else Retry.
+TMsgDlgBtn BoutonParDefaut(TMsgDlgButtons ABoutons);
+// Cancel when present, else No, else OK.
+TMsgDlgBtn BoutonAnnulation(TMsgDlgButtons ABoutons);
+
+// Where the parts of a message dialog go, from the font's average character size, the text's
+// wrapped size, whether there is an icon and the width of each button's caption.
+struct TDispositionMessage {
+  TRect Icone;
+  TRect Texte;
+  std::vector<TRect> Boutons;
+  TSize Client;
+};
+TDispositionMessage DisposerMessage(TSize AMoyen, TSize ATexte, bool AIcone, const std::vector<Integer>& ALargeursLibelles);
+// The dialog as text (Ctrl+C copies it): caption, message and button captions between dashed lines.
+String TexteDialogue(StringView ACaption, StringView AMessage, const std::vector<String>& ALibelles);
+
+// How a built message dialog is shown (default: modally); tests answer it.
+using TExecutionMessage = std::function<TModalResult(TFiche&)>;
+TExecutionMessage DefinirExecutionMessage(TExecutionMessage AExecution);
+}  // namespace VclDlgs
+
+// The dialog built, not shown: its label is named "Message", its icon "Image", its buttons by
+// NomBouton.
+class TMessageForm : public TFiche {
+  QL_CLASS(TMessageForm, TFiche)
+
+ public:
+  TMessageForm(TComposant* AOwner, StringView AMessage, TMsgDlgType AType, TMsgDlgButtons ABoutons);
+  // Ctrl+C puts this on the clipboard.
+  String TexteFormulaire() const;
+  QPushButton* Bouton(TMsgDlgBtn ABouton) const;
+
+ private:
+  struct TFiltreTouches;
+  std::unique_ptr<TFiltreTouches> FFiltre;
+  String FMessage;
+  std::vector<String> FLibelles;
+};
+
+Possede<TMessageForm> CreateMessageDialog(StringView AMessage, TMsgDlgType AType, TMsgDlgButtons ABoutons);
+// Shows the dialog; answers the modal result of the button pressed (the cancel button's for
+// Escape, mrCancel when the window is closed).
+TModalResult MessageDlg(StringView AMessage, TMsgDlgType AType, TMsgDlgButtons ABoutons, Integer AHelpCtx = 0);
 
 }  // namespace ql

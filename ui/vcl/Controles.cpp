@@ -1,6 +1,7 @@
 #include "ui/vcl/Controles.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
@@ -62,8 +63,63 @@ void TComposant::Retirer(TComposant* c) {
 
 // --- TControle ---
 
+namespace Controles {
+
+// What a control keeps of its alignment and anchors.
+struct TEtatAlignement {
+  TAlign Align = TAlign::alNone;
+  TAnchors Anchors = Alignement::AncragesParDefaut;
+  TRect Reference;
+  TSize TailleParentReference;
+  // The place the last placing gave (or the reference): a different place was given by hand.
+  TRect DernierePlace;
+  TSize TailleParentConnue;
+  bool Participe() const { return Align != TAlign::alNone || Anchors != Alignement::AncragesParDefaut; }
+};
+
+TSize TailleClient(const QWidget* w) {
+  const QRect r = w->contentsRect();
+  return {r.width(), r.height()};
+}
+
+// The parents whose children are being placed: the moves made there start no other placing.
+std::vector<const QWidget*>& ParentsEnAlignement() {
+  static std::vector<const QWidget*> parents;
+  return parents;
+}
+
+// Places the children again when their parent's size or margins change, and a parent's children
+// when one of its aligned controls is shown, hidden, moved or resized.
+class TFiltreAlignement : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    const QEvent::Type t = e->type();
+    if (t == QEvent::Resize || t == QEvent::ContentsRectChange) TControle::AlignerEnfants(w);
+    if (t == QEvent::Resize || t == QEvent::Move || t == QEvent::ShowToParent || t == QEvent::HideToParent) {
+      const TControle* c = TControle::DeWidget(w);
+      if (c && c->Align() != TAlign::alNone && w->parentWidget()) TControle::AlignerEnfants(w->parentWidget(), c);
+    }
+    return false;
+  }
+};
+
+// One filter for the process, owned by the application object.
+TFiltreAlignement* FiltreAlignement() {
+  static QPointer<TFiltreAlignement> filtre;
+  if (!filtre && QCoreApplication::instance()) filtre = new TFiltreAlignement(QCoreApplication::instance());
+  return filtre.data();
+}
+
+}  // namespace Controles
+
 struct TControle::TEtat {
   QPointer<QWidget> Widget;
+  Controles::TEtatAlignement Alignement;
 };
 
 TControle::TControle(TComposant* AOwner) : TControle(AOwner, std::make_unique<QWidget>()) {}
@@ -148,6 +204,105 @@ void TControle::SetParent(TControle* AParent) {
   SetParentWidget(AParent ? AParent->Widget() : nullptr);
 }
 
+// --- alignment ---
+
+TAlign TControle::Align() const { return FEtat->Alignement.Align; }
+TAnchors TControle::Anchors() const { return FEtat->Alignement.Anchors; }
+
+void TControle::SetAlign(TAlign AValeur) {
+  if (FEtat->Alignement.Align == AValeur) return;
+  FEtat->Alignement.Align = AValeur;
+  ReferencerAncrage();
+  SuivreAlignement();
+}
+
+void TControle::SetAnchors(TAnchors AValeur) {
+  FEtat->Alignement.Anchors = AValeur;
+  ReferencerAncrage();
+  SuivreAlignement();
+}
+
+void TControle::Realign() { AlignerEnfants(Widget()); }
+
+void TControle::ReferencerAncrage() {
+  Controles::TEtatAlignement& a = FEtat->Alignement;
+  const QWidget* w = Widget();
+  if (!w) return;
+  a.Reference = PontQt::DepuisQRect(w->geometry());
+  a.DernierePlace = a.Reference;
+  a.TailleParentReference = w->parentWidget() ? Controles::TailleClient(w->parentWidget()) : TSize{};
+  a.TailleParentConnue = a.TailleParentReference;
+}
+
+void TControle::SuivreAlignement() {
+  QWidget* w = Widget();
+  if (!w || !FEtat->Alignement.Participe()) return;
+  if (auto* f = Controles::FiltreAlignement()) {
+    w->installEventFilter(f);
+    if (w->parentWidget()) w->parentWidget()->installEventFilter(f);
+  }
+  if (w->parentWidget()) AlignerEnfants(w->parentWidget(), this);
+}
+
+void TControle::AlignerEnfants(QWidget* AParent, const TControle* AControle) {
+  if (!AParent) return;
+  auto& enCours = Controles::ParentsEnAlignement();
+  if (std::find(enCours.begin(), enCours.end(), AParent) != enCours.end()) return;
+  std::vector<TControle*> controles;
+  for (QObject* o : AParent->children())
+    if (o->isWidgetType())
+      if (TControle* c = DeWidget(static_cast<QWidget*>(o)); c && c->Widget() && c->FEtat->Alignement.Participe())
+        controles.push_back(c);
+  if (controles.empty()) return;
+  const TSize taille = Controles::TailleClient(AParent);
+  std::vector<Alignement::TElement> elements;
+  elements.reserve(controles.size());
+  Integer indiceControle = -1;
+  for (TControle* c : controles) {
+    Controles::TEtatAlignement& a = c->FEtat->Alignement;
+    const QWidget* w = c->Widget();
+    Alignement::TElement e;
+    e.Align = a.Align;
+    e.Anchors = a.Anchors;
+    e.Visible = !w->isHidden();
+    e.Bounds = PontQt::DepuisQRect(w->geometry());
+    // Placed by hand since the last placing: that place, at the parent's size then, is the
+    // anchors' new reference.
+    if (e.Bounds != a.DernierePlace) {
+      a.Reference = e.Bounds;
+      a.TailleParentReference = a.TailleParentConnue;
+    }
+    // A reference taken before the parent had a size: its first size is the reference.
+    if (a.TailleParentReference.cx <= 0 || a.TailleParentReference.cy <= 0) {
+      a.Reference = e.Bounds;
+      a.TailleParentReference = taille;
+    }
+    e.Reference = a.Reference;
+    e.TailleParentReference = a.TailleParentReference;
+    if (c == AControle) indiceControle = Integer(elements.size());
+    elements.push_back(e);
+  }
+  enCours.push_back(AParent);
+  struct TFin {
+    std::vector<const QWidget*>& Liste;
+    ~TFin() { Liste.pop_back(); }
+  } fin{enCours};
+  Alignement::Aligner(PontQt::DepuisQRect(AParent->contentsRect()), taille, elements, indiceControle);
+  for (std::size_t i = 0; i < controles.size(); ++i) {
+    TControle* c = controles[i];
+    QWidget* w = c->Widget();
+    if (!w) continue;
+    const TRect& r = elements[i].Bounds;
+    Controles::TEtatAlignement& a = c->FEtat->Alignement;
+    a.DernierePlace = r;
+    a.TailleParentConnue = taille;
+    if (PontQt::DepuisQRect(w->geometry()) == r) continue;
+    w->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    // A widget not shown gets its resize event only when shown: its children are placed now.
+    if (!w->isVisible()) AlignerEnfants(w);
+  }
+}
+
 void TControle::SetParentWidget(QWidget* AHote) {
   QWidget* w = Widget();
   if (!w) return;
@@ -156,6 +311,10 @@ void TControle::SetParentWidget(QWidget* AHote) {
   if (!AHote) FParent = nullptr;
   // Qt hides a widget whose parent changes; keep what the control asked for.
   if (visible) w->show();
+  if (FEtat->Alignement.Participe()) {
+    ReferencerAncrage();
+    SuivreAlignement();
+  }
 }
 
 HRESULT TControle::QueryInterface(const TGUID& iid, void** obj) {
@@ -212,7 +371,17 @@ TRect TControle::BoundsRect() const {
   return Widget() ? PontQt::DepuisQRect(Widget()->geometry()) : TRect{};
 }
 void TControle::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
-  if (Widget()) Widget()->setGeometry(ALeft, ATop, AWidth, AHeight);
+  QWidget* w = Widget();
+  if (!w) return;
+  w->setGeometry(ALeft, ATop, AWidth, AHeight);
+  if (FEtat->Alignement.Participe()) {
+    if (FEtat->Alignement.Align == TAlign::alNone)
+      ReferencerAncrage();
+    else
+      AlignerEnfants(w->parentWidget(), this);
+  }
+  // Not shown: no resize event comes before it is, its children are placed now.
+  if (!w->isVisible()) AlignerEnfants(w);
 }
 void TControle::SetCursor(Integer ACurseur) {
   if (Widget()) Widget()->setCursor(Curseurs::Curseur(ACurseur));

@@ -14,6 +14,7 @@
 #include "platform/rtl/Interface.h"
 #include "platform/rtl/Object.h"
 #include "platform/rtl/String.h"
+#include "ui/vcl/Alignement.h"
 #include "ui/vcl/Canvas.h"
 #include "ui/vcl/Geometrie.h"
 
@@ -104,6 +105,19 @@ class TControle : public TComposant, public virtual IInterface {
   void SetCursor(Integer ACurseur);
   void Invalidate();
 
+  // Alignment in the parent's client area (its widget's contents rectangle) and anchors; the
+  // parent places its aligned and anchored children again whenever it is resized, its margins
+  // change or one of them is shown, hidden, moved or resized.
+  TAlign Align() const;
+  void SetAlign(TAlign AValeur);
+  TAnchors Anchors() const;
+  void SetAnchors(TAnchors AValeur);
+  // Places the aligned and anchored children now.
+  void Realign();
+  // Places the aligned and anchored controls among a widget's children (a control's or a bare
+  // host's); AControle, when given, is the child just placed by hand (first among its equals).
+  static void AlignerEnfants(QWidget* AParent, const TControle* AControle = nullptr);
+
   // The control that owns a widget, or nil when the widget is no control's.
   static TControle* DeWidget(const QWidget* AWidget);
   // Screen coordinates of a point of the control's client area.
@@ -130,6 +144,9 @@ class TControle : public TComposant, public virtual IInterface {
 
  private:
   void LibererWidget();
+  // The anchors' reference becomes the current place and parent size.
+  void ReferencerAncrage();
+  void SuivreAlignement();
   struct TEtat;
   std::unique_ptr<TEtat> FEtat;
   TControle* FParent = nullptr;
@@ -139,7 +156,7 @@ class TControle : public TComposant, public virtual IInterface {
 
 enum class TModalResult : Integer {
   mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-  mrYes = 6, mrNo = 7, mrClose = 8
+  mrYes = 6, mrNo = 7, mrClose = 8, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14
 };
 
 // A top-level window (a Qt dialog, so that ShowModal runs its own loop).

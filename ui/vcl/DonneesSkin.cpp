@@ -5,7 +5,13 @@
 
 namespace ql {
 
-TbsSkinData::TbsSkinData(TComposant* AOwner) : TComposant(AOwner) {}
+TbsSkinData::TbsSkinData(TComposant* AOwner) : TComposant(AOwner) { PoliceOnglets.SetHeight(-12); }
+
+TBitmap* TbsSkinData::BitmapParNom(StringView ANom) const {
+  for (std::size_t i = 0; i < FNoms.size(); ++i)
+    if (CompareText(FNoms[i], ANom) == 0) return FBitmaps[i].get();
+  return nullptr;
+}
 TbsSkinData::~TbsSkinData() = default;
 
 void TbsSkinData::AjouterBitmap(const String& ANom, Possede<TBitmap> ABitmap) {

@@ -26,6 +26,14 @@ class TbsSkinData : public TComposant {
   TBitmap* Bitmap(Integer AIndex) const { return FBitmaps.at(static_cast<std::size_t>(AIndex)).get(); }
   const String& NomBitmap(Integer AIndex) const { return FNoms.at(static_cast<std::size_t>(AIndex)); }
   void AjouterBitmap(const String& ANom, Possede<TBitmap> ABitmap);
+  // The bitmap of that name (case ignored), nil when the skin has none.
+  TBitmap* BitmapParNom(StringView ANom) const;
+  // The client picture tiled over the surface of pages: the skin's bitmap "Fond".
+  TBitmap* ImageClient() const { return BitmapParNom(NomImageClient); }
+  static constexpr StringView NomImageClient = u"Fond";
+  // The font of tab captions (the skin's tab entry), taken by tab controls that use the skin
+  // font: Arial, character height 12, normal.
+  TFont PoliceOnglets;
   bool CompressedStoredSkin = true;
 
  private:

@@ -33,4 +33,14 @@ struct TRect {
 inline TRect Rect(Integer l, Integer t, Integer r, Integer b) { return TRect{l, t, r, b}; }
 inline TRect Bounds(Integer l, Integer t, Integer w, Integer h) { return TRect{l, t, l + w, t + h}; }
 
+// a × b / c rounded half away from zero, as the system's MulDiv (-1 when c is 0).
+inline Integer MulDiv(Integer a, Integer b, Integer c) {
+  if (c == 0) return -1;
+  const long long p = static_cast<long long>(a) * b;
+  const long long m = p < 0 ? -p : p;
+  const long long d = c < 0 ? -static_cast<long long>(c) : c;
+  const long long q = (2 * m + d) / (2 * d);
+  return static_cast<Integer>((p < 0) != (c < 0) ? -q : q);
+}
+
 }  // namespace ql

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/rtl/SysUtils.h"
 #include "ui/CaptureControle.h"
@@ -13,6 +15,7 @@
 #include "ui/controls/OvbsCalendar.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinBoxCtrlsEx.h"
+#include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvbsSkinData.h"
 
@@ -317,6 +320,33 @@ TEST(TOvbsSkinDateEdit, SaisieEtCalendrier) {
   EXPECT_EQ(changements, 2);
   e->Widget()->show();
   essais::EnregistrerCapture(*e, "OvbsSkinDateEdit");
+}
+
+TEST(TOvbsSkinDateEdit, FormeArrondieAvecLeSkin) {
+  TOvbsSkinData donnees(nullptr);
+  Possede<TOvbsSkinDateEdit> e(Construire<TOvbsSkinDateEdit>(nullptr));
+  e->SetBounds(0, 0, 100, 20);
+  // Without the skin: the plain rectangle.
+  EXPECT_TRUE(e->Widget()->mask().isEmpty());
+  e->SetSkinDataPack(&donnees);
+  const QRegion forme = e->Widget()->mask();
+  ASSERT_FALSE(forme.isEmpty());
+  // The corners are cut, the middle and the edges' middles kept, as the shape's pixel test says.
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {99, 0}, {0, 19}, {99, 19}, {50, 10}, {0, 10}, {99, 10}, {50, 0}, {50, 19}})
+    EXPECT_EQ(forme.contains(QPoint(x, y)), OvbsSkinCtrls::DansFormeArrondie(100, 20, x, y)) << x << ", " << y;
+  EXPECT_FALSE(forme.contains(QPoint(0, 0)));
+  EXPECT_TRUE(forme.contains(QPoint(50, 10)));
+  // A new size takes a new shape (in a window: a top-level widget takes no mask offscreen).
+  TControle fenetre(nullptr);
+  fenetre.SetBounds(0, 0, 200, 100);
+  e->SetParent(&fenetre);
+  fenetre.Widget()->show();
+  e->SetBounds(0, 0, 60, 24);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {60, 24}, {59, 23}, {58, 12}, {30, 0}, {99, 10}})
+    EXPECT_EQ(e->Widget()->mask().contains(QPoint(x, y)), OvbsSkinCtrls::DansFormeArrondie(60, 24, x, y)) << x << ", " << y;
+  EXPECT_FALSE(e->Widget()->mask().contains(QPoint(99, 10)));  // the former width
+  e->SetSkinDataPack(nullptr);
+  EXPECT_TRUE(e->Widget()->mask().isEmpty());
 }
 
 }  // namespace CalendrierTest

@@ -159,6 +159,67 @@ TEST(TOvbsSkinPageControl, PagesEtOngletsVisibles) {
   EXPECT_EQ(pc.PageCount(), 2);
 }
 
+TEST(OvbsSkinTabs, PoliceDesOnglets) {
+  TFont controle;
+  controle.Name = u"Courier";
+  controle.Size = 8;
+  controle.Style = TFontStyles{TFontStyle::fsItalic};
+  TFont skin;
+  skin.Name = u"Verdana";
+  skin.SetHeight(-16);
+  skin.Style = TFontStyles{TFontStyle::fsUnderline};
+  // Without the skin font option: the control's font.
+  EXPECT_EQ(OvbsSkinTabs::PoliceOnglets(controle, false, &skin), controle);
+  // With it and no skin: Arial 12 pixels, normal.
+  const TFont sansSkin = OvbsSkinTabs::PoliceOnglets(controle, true, nullptr);
+  EXPECT_EQ(sansSkin.Name, u"Arial");
+  EXPECT_EQ(sansSkin.Height(), -12);
+  EXPECT_TRUE(sansSkin.Style.Empty());
+  // With a skin: its tab font's name, style and height.
+  const TFont avecSkin = OvbsSkinTabs::PoliceOnglets(controle, true, &skin);
+  EXPECT_EQ(avecSkin.Name, u"Verdana");
+  EXPECT_EQ(avecSkin.Height(), -16);
+  EXPECT_EQ(avecSkin.Style, skin.Style);
+  // A new skin: the font two pixels taller (in whole points), tabs 6 pixels taller than the
+  // skin's font, the normal text colour.
+  TFont f = controle;
+  Integer hauteurOnglets = 20;
+  OvbsSkinTabs::AppliquerPoliceSkin(skin, clNavy, f, hauteurOnglets);
+  EXPECT_EQ(f.Height(), -19);  // 18 pixels are 13.5 points, kept as 14
+  EXPECT_EQ(f.Color, clNavy);
+  EXPECT_EQ(hauteurOnglets, 22);
+}
+
+TEST(TOvbsSkinPageControl, ImageClientEnMosaique) {
+  TOvbsSkinPageControl pc(nullptr);
+  pc.SetBounds(0, 0, 200, 120);
+  TOvbsSkinTabSheet feuille(nullptr);
+  feuille.SetCaption(u"Fond");
+  feuille.SetPageControl(&pc);
+  TOvbsSkinData donnees(nullptr);
+  donnees.SetSkinJeuxCouleurs(OvConstantes::JeuCouleurs(JeuCouleursParDefaut));
+  // A 3 x 2 client picture of three colours.
+  Possede<TBitmap> motif(Construire<TBitmap>());
+  motif->SetSize(3, 2);
+  const TColor couleurs[2][3] = {{clRed, clLime, clBlue}, {clYellow, clGray, clAqua}};
+  for (Integer y = 0; y < 2; ++y)
+    for (Integer x = 0; x < 3; ++x) motif->SetPixel(x, y, couleurs[y][x]);
+  donnees.AjouterBitmap(u"fond", std::move(motif));
+  ASSERT_NE(donnees.ImageClient(), nullptr);  // the name's case is ignored
+  pc.SetOvSkinData(&donnees);
+  // The skin's tab font, taken with the skin font option.
+  EXPECT_EQ(pc.TabHeight, 6 - donnees.PoliceOnglets.Height());
+  pc.Widget()->show();
+  const QImage image = feuille.Widget()->grab().toImage();
+  ASSERT_GT(image.width(), 10);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 9; ++x)
+      EXPECT_EQ(PontQt::DepuisQColor(image.pixelColor(x, y)), couleurs[y % 2][x % 3]) << x << ", " << y;
+  const int dx = image.width() - 1, dy = image.height() - 1;
+  EXPECT_EQ(PontQt::DepuisQColor(image.pixelColor(dx, dy)), couleurs[dy % 2][dx % 3]);
+  essais::EnregistrerCapture(pc, "OvbsSkinPageControl_mosaique");
+}
+
 TEST(TOvbsSkinTabControl, OngletsEnBasEtSansOnglet) {
   TOvbsSkinTabControl tc(nullptr);
   tc.SetBounds(0, 0, 300, 120);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+
+#include <vector>
 
 #include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
@@ -99,6 +103,78 @@ TEST(SousClassesSkin, EditionNumerique) {
   e->SortieFocus();
   EXPECT_EQ(corrections, 1);
   EXPECT_EQ(e->Value(), 12);
+}
+
+TEST(SousClassesSkin, CaracteresNumeriques) {
+  struct TCas {
+    const char16_t* Texte;
+    Integer Debut, Fin;
+    Char Caractere;
+    bool Flottant;
+    Integer Decimales;
+    bool Permis;
+  };
+  const std::vector<TCas> cas = {
+      {u"12", 2, 2, u'3', false, 2, true},     {u"12", 2, 2, u'a', false, 2, false},
+      {u"12", 0, 0, u'-', false, 2, true},     {u"12", 1, 1, u'-', false, 2, false},
+      {u"-12", 0, 0, u'-', false, 2, false},   {u"12", 2, 2, u',', false, 2, false},
+      {u"12", 2, 2, u',', true, 2, true},      {u"1,2", 3, 3, u',', true, 2, false},
+      {u"1,25", 4, 4, u'7', true, 2, false},   {u"1,25", 0, 0, u'7', true, 2, true},
+      {u"1,25", 2, 4, u'7', true, 2, true},    {u"3,1234567890123", 15, 15, u'4', true, 14, true},
+      {u"3,12345678901234", 16, 16, u'5', true, 14, false},
+      {u"", 0, 0, u',', true, 0, true},        {u",", 1, 1, u'5', true, 0, false},
+  };
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const TCas& c = cas[i];
+    EXPECT_EQ(OvbsSkinBoxCtrls::CaractereNumeriquePermis(c.Texte, c.Debut, c.Fin, c.Caractere, c.Flottant, c.Decimales, u','),
+              c.Permis)
+        << "cas " << i;
+  }
+}
+
+TEST(SousClassesSkin, IncrementEtDecimales) {
+  Possede<TOvbsSkinNumericEdit> n(Construire<TOvbsSkinNumericEdit>(nullptr));
+  const String sep(1, TFormatSettings::Courant().DecimalSeparator);
+  n->ValueType = TValueType::vtFloat;
+  n->SetValue(3.14159);
+  EXPECT_EQ(n->Text(), u"3" + sep + u"14");  // 2 decimals by default
+  n->Decimal = 4;
+  n->SetValue(3.14159);
+  EXPECT_EQ(n->Text(), u"3" + sep + u"1416");
+  // Typing stops at the decimals kept, with a beep.
+  auto* ligne = static_cast<QLineEdit*>(n->Widget());
+  ligne->end(false);
+  EXPECT_FALSE(n->ToucheTapee(u'7'));
+  EXPECT_EQ(n->Text(), u"3" + sep + u"1416");
+  EXPECT_FALSE(n->ToucheTapee(u'x'));
+  // The arrow keys move the value by the increment, within the range.
+  n->Increment = 0.5;
+  n->MinValue = 0;
+  n->MaxValue = 4;
+  QKeyEvent haut(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QKeyEvent bas(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(ligne, &haut);
+  EXPECT_EQ(n->Text(), u"3" + sep + u"6416");
+  QApplication::sendEvent(ligne, &haut);
+  EXPECT_EQ(n->Value(), 4);
+  QApplication::sendEvent(ligne, &bas);
+  EXPECT_EQ(n->Text(), u"3" + sep + u"5");
+  // Keys not used: nothing moves.
+  n->UseUpDownKeys = false;
+  QApplication::sendEvent(ligne, &haut);
+  EXPECT_EQ(n->Value(), 3.5);
+  // In integer mode the text is read as a whole number; typed characters through the widget.
+  Possede<TOvbsSkinNumericEdit> e(Construire<TOvbsSkinNumericEdit>(nullptr));
+  e->Increment = 10;
+  e->SetText(u"7");
+  QApplication::sendEvent(e->Widget(), &bas);
+  EXPECT_EQ(e->Text(), u"-3");
+  static_cast<QLineEdit*>(e->Widget())->end(false);
+  QKeyEvent lettre(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QKeyEvent chiffre(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+  QApplication::sendEvent(e->Widget(), &lettre);
+  QApplication::sendEvent(e->Widget(), &chiffre);
+  EXPECT_EQ(e->Text(), u"-34");
 }
 
 TEST(SousClassesSkin, FormesFacadeEtLien) {

@@ -2,7 +2,10 @@
 // rules, and the common print options that use the dialogs' default folders.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -107,6 +110,10 @@ TEST(VclDlgs, DialogueDeCompactageAvecSesConteneurs) {
   ScriptDialogues script([&](TOpenDialog& ADialogue, QFileDialog& AQt) {
     ++appels;
     if (&ADialogue == zip->ParcourirOpenDialog()) {  // "Parcourir" picks the base
+      // Shown at half the monitor's width and a quarter of its height.
+      const TPoint place = VclDlgs::PlaceParcourir(VclDlgs::MoniteurDeReference());
+      EXPECT_EQ(AQt.pos(), QPoint(place.X, place.Y));
+      EXPECT_FALSE(ADialogue.Options.Contains(TOpenOption::ofEnableSizing));
       ADialogue.Files = {S(d / "Lycee.ver")};
       ADialogue.SetFileName(ADialogue.Files.front());
       return true;
@@ -131,6 +138,12 @@ TEST(VclDlgs, DialogueDeCompactageAvecSesConteneurs) {
   EXPECT_TRUE(zip->Parametre(1)->isChecked());
   // After the run the containers are the dialog object's again.
   EXPECT_EQ(zip->ConteneurHaut()->parentWidget(), nullptr);
+}
+
+TEST(VclDlgs, PlaceDeParcourir) {
+  EXPECT_EQ(VclDlgs::PlaceParcourir(Bounds(0, 0, 1920, 1080)), (TPoint{960, 270}));
+  EXPECT_EQ(VclDlgs::PlaceParcourir(Bounds(1920, 0, 1280, 1024)), (TPoint{2560, 256}));
+  EXPECT_FALSE(VclDlgs::MoniteurDeReference().EstVide());
 }
 
 TEST(OvDialogueFichiers, ChoixDeFichiersAvecLesReglagesDonnes) {
@@ -310,6 +323,25 @@ TEST(VclDlgs, DossierDesCopiesDeFichiersDeNotes) {
     EXPECT_FALSE(d->Memo()->isEnabled());
     d->Memo()->setPlainText(QString(600, QLatin1Char('m')));
     Capturer(AQt, "DialogueCopiesFichiersNotes");
+    // The bottom container holds its controls exactly; they take its width, the first number
+    // at the right end of its line.
+    QWidget* bas = d->ConteneurMilieu();
+    EXPECT_EQ(bas->height(), d->Memo()->geometry().bottom() + 1 + 5);
+    EXPECT_EQ(d->Memo()->width(), bas->width());
+    EXPECT_EQ(d->CaseEmail()->width(), bas->width());
+    EXPECT_EQ(d->EditPremierNumero()->geometry().right(), bas->width() - 1);
+    EXPECT_LT(d->RadioRenumerotation()->geometry().right(), d->EditPremierNumero()->x());
+    EXPECT_EQ(d->LabelTitre()->width(), d->ConteneurHaut()->width() - 10);
+    // The action and Cancel buttons on one line under the containers.
+    auto* boutons = AQt.findChild<QDialogButtonBox*>();
+    EXPECT_EQ(boutons->orientation(), Qt::Horizontal);
+    EXPECT_GT(boutons->y(), bas->mapTo(&AQt, QPoint(0, bas->height())).y() - 1);
+    // Escape typed in the memo closes nothing.
+    int rejets = 0;
+    QObject::connect(&AQt, &QDialog::rejected, &AQt, [&] { ++rejets; });
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(d->Memo(), &echap);
+    EXPECT_EQ(rejets, 0);
     ADialogue.Files = {S(dossier)};
     return true;
   });

@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -95,6 +101,85 @@ TEST(OvSkinCadreEditeur, BarresSelonLaHauteurDuDocument) {
   EXPECT_THROW(cadre->SetContenu("{\\rtf1 {"), ERTFInvalide);
   EXPECT_TRUE(cadre->Editeur()->document()->isEmpty());
   EXPECT_TRUE(cadre->Contenu().empty());
+}
+
+TEST(OvSkinCadreEditeur, OptionsDesObjetsSelonLeMode) {
+  using namespace OvSkinCadreEditeur;
+  using O = TOptionObjet;
+  EXPECT_TRUE(OptionsObjets(TOvModeEditeur::OvMVisualisation).Empty());
+  EXPECT_EQ(OptionsObjets(TOvModeEditeur::OvMConception).Count(), 6);
+  const TOptionsObjets tout = OptionsObjets(TOvModeEditeur::OvMConception);
+  EXPECT_EQ(TailleRedimensionnee({40, 20}, 20, 3, tout), (TSize{60, 30}));    // the height follows
+  EXPECT_EQ(TailleRedimensionnee({40, 20}, -60, 0, tout), (TSize{1, 1}));     // never below 1
+  EXPECT_EQ(TailleRedimensionnee({40, 20}, 20, 3, {O::ooRedimLargeur, O::ooRedimHauteur}), (TSize{60, 23}));
+  EXPECT_EQ(TailleRedimensionnee({40, 20}, 20, 3, {O::ooRedimLargeur, O::ooGarderProportions}), (TSize{60, 20}));
+  EXPECT_EQ(TailleRedimensionnee({40, 20}, 20, 3, {}), (TSize{40, 20}));
+}
+
+TEST(OvSkinCadreEditeur, ObjetsChoisisEtRedimensionnesEnConception) {
+  TControle fenetre(nullptr);
+  fenetre.SetBounds(0, 0, 320, 220);
+  Possede<TOvSkinCadreEditeur> cadre(Construire<TOvSkinCadreEditeur>(nullptr));
+  cadre->SetParent(&fenetre);
+  cadre->SetBounds(0, 0, 300, 200);
+  QTextEdit* e = cadre->Editeur();
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  e->document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("image://essai")), image);
+  QTextCursor c(e->document());
+  c.insertText(QStringLiteral("Avant "));
+  const int position = c.position();
+  QTextImageFormat f;
+  f.setName(QStringLiteral("image://essai"));
+  f.setWidth(40);
+  f.setHeight(20);
+  c.insertImage(f);
+  c.insertText(QStringLiteral(" après"));
+  fenetre.Widget()->show();
+  const TRect r = cadre->RectObjet(position);
+  ASSERT_EQ(r.Width(), 40);
+  ASSERT_EQ(r.Height(), 20);
+  EXPECT_EQ(cadre->ObjetEn(r.Left + 5, r.Top + 5), position);
+  EXPECT_EQ(cadre->ObjetEn(r.Right + 30, r.Top + 5), -1);
+  QWidget* vue = e->viewport();
+  const auto souris = [&](QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
+    QMouseEvent m(t, QPointF(p), QPointF(vue->mapToGlobal(p)), b, bs, Qt::NoModifier);
+    QApplication::sendEvent(vue, &m);
+  };
+  const QPoint centre(r.Left + 10, r.Top + 10), coin(r.Right - 2, r.Bottom - 2);
+  // Viewing mode: the picture is neither chosen nor resized.
+  souris(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+  souris(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(e->textCursor().hasSelection());
+  // Design mode: the hand over it, a click chooses it, its corner resizes it in proportion.
+  cadre->SetMode(TOvModeEditeur::OvMConception);
+  souris(QEvent::MouseMove, centre, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(vue->cursor().shape(), Qt::PointingHandCursor);
+  souris(QEvent::MouseMove, QPoint(r.Right + 40, r.Top + 5), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(vue->cursor().shape(), Qt::IBeamCursor);
+  souris(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+  souris(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(e->textCursor().selectionStart(), position);
+  EXPECT_EQ(e->textCursor().selectionEnd(), position + 1);
+  souris(QEvent::MouseButtonPress, coin, Qt::LeftButton, Qt::LeftButton);
+  souris(QEvent::MouseMove, coin + QPoint(20, 3), Qt::NoButton, Qt::LeftButton);
+  souris(QEvent::MouseButtonRelease, coin + QPoint(20, 3), Qt::LeftButton, Qt::NoButton);
+  QTextCursor lu(e->document());
+  lu.setPosition(position + 1);
+  const QTextImageFormat apres = lu.charFormat().toImageFormat();
+  EXPECT_EQ(apres.width(), 60);
+  EXPECT_EQ(apres.height(), 30);
+  essais::EnregistrerCapture(*cadre, "cadre_editeur_objet");
+  // A chosen picture is deleted like a character.
+  e->setTextCursor([&] {
+    QTextCursor s(e->document());
+    s.setPosition(position);
+    s.setPosition(position + 1, QTextCursor::KeepAnchor);
+    return s;
+  }());
+  QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(e, &suppr);
+  EXPECT_EQ(e->toPlainText(), QStringLiteral("Avant  après"));
 }
 
 TEST(OvSkinCadreEditeur, FichierRTFDuDossierDesFiches) {

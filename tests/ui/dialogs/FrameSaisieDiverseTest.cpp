@@ -9,6 +9,7 @@
 
 #include "../CaptureControle.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/dialogs/FrameSaisieDiverse.h"
@@ -85,6 +86,15 @@ TEST(FrameSaisieDiverse, ControleSelonLeGenreEtValeurRelue) {
   cadre->EditNumerique->SetText(u"3,75");
   ASSERT_TRUE(cadre->LireValeur(&reel));
   EXPECT_DOUBLE_EQ(static_cast<double>(reel), 3.75);
+  // Fourteen decimals kept, the arrow keys not used.
+  EXPECT_EQ(cadre->EditNumerique->Decimal, 14);
+  EXPECT_EQ(cadre->EditNumerique->Increment, 1);
+  Extended tiers = Extended(1) / 3;
+  cadre->Initialiser(TypeSaisieDiverse::sdExtended, &tiers, -1, {});
+  EXPECT_EQ(cadre->EditNumerique->Text(), String(u"0") + TFormatSettings::Courant().DecimalSeparator + String(14, u'3'));
+  QKeyEvent haut(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(cadre->EditNumerique->Widget(), &haut);
+  EXPECT_EQ(cadre->EditNumerique->Text(), String(u"0") + TFormatSettings::Courant().DecimalSeparator + String(14, u'3'));
   String texte = u"avant";
   cadre->Initialiser(TypeSaisieDiverse::sdString, &texte, -1, {});
   EXPECT_EQ(cadre->EditChaine->Text(), u"avant");

@@ -2,6 +2,9 @@
 // the layout and the selection by clicks.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/rtl/SysUtils.h"
 #include "ui/CaptureControle.h"
 #include "ui/dialogs/OvCheckBox.h"
@@ -249,6 +252,70 @@ TEST(TTableauMensuel, CommandesDuMenuPrincipal) {
   t.Cliquer(cellule.Left + 30, cellule.Top + 3);
   commandes.Creer();
   EXPECT_EQ(ecran.ArticlesEdites, (std::vector<Cardinal>{0}));
+}
+
+// The base's services as the menus' helpers see them: a fake that records the calls and can be
+// told to refuse.
+class TServicesFactices : public IAlimentsInternetMenus, public IPublicationsInternetMenus {
+ public:
+  bool Refuser = false;
+  std::vector<std::pair<String, Byte>> Crees;
+  std::vector<Cardinal> Courants;
+  std::vector<String> Journal;
+  void Creer(const String& ANom, Byte APlat, Cardinal& ANumeroCree) override {
+    if (Refuser) throw EArgumentException(u"Aliment refusé");
+    Crees.emplace_back(ANom, APlat);
+    ANumeroCree = 40 + Cardinal(Crees.size());
+  }
+  bool RendreCourant(Cardinal ANumero) override {
+    Courants.push_back(ANumero);
+    return true;
+  }
+  // Entries: parent 7 holds index 2 (record 12) and index 3 (record 13).
+  Cardinal ChercherEntree(Cardinal AIdentPere, Cardinal AIndice) override {
+    return AIdentPere == 7 && (AIndice == 2 || AIndice == 3) ? 10 + AIndice : 0;
+  }
+  void ModifierValeur(Cardinal ANumero, const String& AValeur, bool AModifie) override {
+    if (Refuser) throw EArgumentException(u"Valeur refusée");
+    Journal.push_back(u"valeur " + IntToStr(Integer(ANumero)) + u" " + AValeur + (AModifie ? u" modifiée" : u""));
+  }
+  void ModifierPublie(Cardinal ANumero, bool APublie, bool AModifie) override {
+    if (Refuser) throw EArgumentException(u"Publication refusée");
+    Journal.push_back(u"publie " + IntToStr(Integer(ANumero)) + (APublie ? u" oui" : u" non") +
+                      (AModifie ? u" modifiée" : u""));
+  }
+};
+
+TEST(EcnAffInternetMenus, AidesParLesServicesDeLaBase) {
+  namespace M = EcnAffInternetMenus;
+  // Nothing installed: every helper fails without effect.
+  EXPECT_FALSE(M::CreerAliment(u"Carottes râpées", 0));
+  EXPECT_FALSE(M::ModifierValeurPublication(7, 2, u"Arial"));
+  TServicesFactices services;
+  auto ancien = M::DefinirServices([&] { return M::TServicesMenus{&services, &services}; });
+  // A food is created and becomes the cursor's current record.
+  EXPECT_TRUE(M::CreerAliment(u"Carottes râpées", 0));
+  EXPECT_TRUE(M::CreerAliment(u"Gratin", 1));
+  EXPECT_EQ(services.Crees, (std::vector<std::pair<String, Byte>>{{u"Carottes râpées", 0}, {u"Gratin", 1}}));
+  EXPECT_EQ(services.Courants, (std::vector<Cardinal>{41, 42}));
+  // Entries found by parent and index number; the change is marked as the user's.
+  EXPECT_TRUE(M::ModifierValeurPublication(7, 2, u"Verdana"));
+  EXPECT_TRUE(M::ModifierPubliePublication(7, 3, false));
+  EXPECT_EQ(services.Journal, (std::vector<String>{u"valeur 12 Verdana modifiée", u"publie 13 non modifiée"}));
+  // No such entry: false, nothing changed.
+  EXPECT_FALSE(M::ModifierValeurPublication(7, 9, u"x"));
+  EXPECT_FALSE(M::ModifierPubliePublication(8, 2, true));
+  EXPECT_EQ(services.Journal.size(), 2u);
+  // A service that raises gives false.
+  services.Refuser = true;
+  EXPECT_FALSE(M::CreerAliment(u"Flan", 4));
+  EXPECT_FALSE(M::ModifierValeurPublication(7, 2, u"x"));
+  EXPECT_FALSE(M::ModifierPubliePublication(7, 2, true));
+  EXPECT_EQ(services.Courants.size(), 2u);
+  // A base whose services are not reachable.
+  M::DefinirServices([] { return M::TServicesMenus{}; });
+  EXPECT_FALSE(M::ModifierPubliePublication(7, 2, true));
+  M::DefinirServices(std::move(ancien));
 }
 
 }  // namespace TableauMensuelTest
