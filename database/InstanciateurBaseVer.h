@@ -5,10 +5,9 @@
 #pragma once
 
 #include "engine/base/InstanciateurBase.h"
+#include "engine/journal/Interlocuteur.h"
 
 namespace ql {
-
-struct IInterlocuteur;
 
 class TInstanciateurBaseVer : public TCustomInstanciateurBase {
   QL_CLASS(TInstanciateurBaseVer, TCustomInstanciateurBase)
