@@ -75,6 +75,72 @@ class TArticleTemporaire {
 
 }  // namespace
 
+namespace NetXi {
+
+TCodeurChaines::TCodeurChaines(const TEncoding* encodage) : FEncodage(encodage) {
+  if (encodage == TEncoding::UTF8())
+    FGenre = TypeGenre::Utf8;
+  else if (const auto* m = dynamic_cast<const TMBCSEncoding*>(encodage); m && m->GetCodePage() == CodePage::Windows1252)
+    FGenre = TypeGenre::Latin;
+}
+
+bool TCodeurChaines::Direct(StringView s) const {
+  switch (FGenre) {
+    case TypeGenre::Utf8:
+      // Surrogates (pairs or not) are left to the encoding object.
+      return std::none_of(s.begin(), s.end(), [](Char c) { return c >= 0xD800 && c < 0xE000; });
+    case TypeGenre::Latin:
+      // The characters windows-1252 shares with Latin-1, one byte each.
+      return std::all_of(s.begin(), s.end(), [](Char c) { return c < 0x80 || (c >= 0xA0 && c <= 0xFF); });
+    default:
+      return false;
+  }
+}
+
+std::size_t TCodeurChaines::Taille(StringView s) const {
+  if (!Direct(s)) return FEncodage->GetBytes(s).size();
+  if (FGenre == TypeGenre::Latin) return s.size();
+  std::size_t n = 0;
+  for (const Char c : s) n += c < 0x80 ? 1 : (c < 0x800 ? 2 : 3);
+  return n;
+}
+
+Byte* TCodeurChaines::Ecrire(StringView s, Byte* o) const {
+  if (!Direct(s)) {
+    const std::string octets = FEncodage->GetBytes(s);
+    std::memcpy(o, octets.data(), octets.size());
+    return o + octets.size();
+  }
+  for (const Char c : s) {
+    if (c < 0x80 || FGenre == TypeGenre::Latin) {
+      *o++ = Byte(c);
+    } else if (c < 0x800) {
+      *o++ = Byte(0xC0 | c >> 6);
+      *o++ = Byte(0x80 | (c & 0x3F));
+    } else {
+      *o++ = Byte(0xE0 | c >> 12);
+      *o++ = Byte(0x80 | ((c >> 6) & 0x3F));
+      *o++ = Byte(0x80 | (c & 0x3F));
+    }
+  }
+  return o;
+}
+
+void TCodeurChaines::Lire(const Byte* o, std::size_t n, String& s) const {
+  // ASCII in UTF-8, and the bytes windows-1252 shares with Latin-1, are their characters.
+  const bool direct =
+      (FGenre == TypeGenre::Utf8 && std::all_of(o, o + n, [](Byte b) { return b < 0x80; })) ||
+      (FGenre == TypeGenre::Latin && std::all_of(o, o + n, [](Byte b) { return b < 0x80 || b >= 0xA0; }));
+  if (!direct) {
+    s = FEncodage->GetString(std::string_view(reinterpret_cast<const char*>(o), n));
+    return;
+  }
+  s.resize(n);
+  for (std::size_t i = 0; i < n; ++i) s[i] = Char(o[i]);
+}
+
+}  // namespace NetXi
+
 // --- TNetXi ------------------------------------------------------------------------------------
 
 TNetXi::TNetXi(TNetBase* base, TOpenArray<Byte> version, String nom, TXiClientServeur_* table,
@@ -174,9 +240,18 @@ void TNetXi::LireArticleFichier(IFormatter* lecteur, TConteneurParametre* tampon
 bool TNetXi::LireTronconsEnMemoire(IFormatter* lecteur, void* valeur) {
   if (!FMemoireBrute || lecteur->GetFlux() != FMemoireBrute) return false;
   const Int64 position = FMemoireBrute->GetPosition();
-  // Short of bytes: the generic path reports it as it always does.
-  if (position < 0 || FMemoireBrute->GetSize() - position < GetTailleTronconsBruts()) return false;
+  if (position < 0 || position > FMemoireBrute->GetSize()) return false;
   const Byte* source = FMemoireBrute->Memory() + position;
+  const Int64 reste = FMemoireBrute->GetSize() - position;
+  if (!GetPartiesArticle().empty()) {
+    // Short of bytes or a wrong count: the generic path reports it as it always does.
+    const Int64 taille = MesurerParties(source, reste);
+    if (taille < 0) return false;
+    DecoderParties(source, valeur);
+    FMemoireBrute->Seek(taille, TSeekOrigin::soCurrent);
+    return true;
+  }
+  if (GetTronconsBruts().empty() || reste < GetTailleTronconsBruts()) return false;
   for (const TypeTronconOctets& t : GetTronconsBruts()) {
     std::memcpy(static_cast<Byte*>(valeur) + t.Position, source, std::size_t(t.Taille));
     source += t.Taille;
@@ -185,10 +260,74 @@ bool TNetXi::LireTronconsEnMemoire(IFormatter* lecteur, void* valeur) {
   return true;
 }
 
+Int64 TNetXi::MesurerParties(const Byte* o, Int64 reste) const {
+  Int64 taille = 0;
+  for (const TypePartieArticle& p : GetPartiesArticle()) {
+    if (!p.Chaine) {
+      taille += p.Taille;
+      if (taille > reste) return -1;
+      continue;
+    }
+    if (reste - taille < Int64(sizeof(Cardinal))) return -1;
+    // A writer never stores a negative count, nor more bytes than follow it.
+    const Integer n = Integer(PrendreLE<Cardinal>(o + taille));
+    taille += Int64(sizeof(Cardinal));
+    if (n < 0 || n > reste - taille) return -1;
+    taille += n;
+  }
+  return taille;
+}
+
+void TNetXi::DecoderParties(const Byte* o, void* valeur) const {
+  auto* cible = static_cast<Byte*>(valeur);
+  for (const TypePartieArticle& p : GetPartiesArticle()) {
+    if (!p.Chaine) {
+      std::memcpy(cible + p.Position, o, std::size_t(p.Taille));
+      o += p.Taille;
+      continue;
+    }
+    const auto n = std::size_t(PrendreLE<Cardinal>(o));
+    o += sizeof(Cardinal);
+    FCodeur.Lire(o, n, *reinterpret_cast<String*>(cible + p.Position));
+    o += n;
+  }
+}
+
+Int64 TNetXi::TailleParties(const void* valeur) const {
+  const auto* source = static_cast<const Byte*>(valeur);
+  Int64 taille = 0;
+  for (const TypePartieArticle& p : GetPartiesArticle())
+    taille += p.Chaine ? Int64(sizeof(Cardinal)) +
+                             Int64(FCodeur.Taille(*reinterpret_cast<const String*>(source + p.Position)))
+                       : Int64(p.Taille);
+  return taille;
+}
+
+Byte* TNetXi::EncoderParties(const void* valeur, Byte* o) const {
+  const auto* source = static_cast<const Byte*>(valeur);
+  for (const TypePartieArticle& p : GetPartiesArticle()) {
+    if (!p.Chaine) {
+      std::memcpy(o, source + p.Position, std::size_t(p.Taille));
+      o += p.Taille;
+      continue;
+    }
+    Byte* debut = o + sizeof(Cardinal);
+    Byte* fin = FCodeur.Ecrire(*reinterpret_cast<const String*>(source + p.Position), debut);
+    PoserLE<Cardinal>(o, Cardinal(fin - debut));
+    o = fin;
+  }
+  return o;
+}
+
 void TNetXi::EcrireArticleFichier(IFormatter* ecrivain, TConteneurParametre* tampon) {
   try {
     if (GetOptions().ArticlesBruts) {
       EcrireBlocArticle(ecrivain, tampon->GetAdresseValeur());
+    } else if (FEcritureBrute == ecrivain && !GetPartiesArticle().empty()) {
+      // The parts encoded side by side, moved in one write.
+      FOctetsBruts.resize(std::size_t(TailleParties(tampon->GetAdresseValeur())));
+      EncoderParties(tampon->GetAdresseValeur(), FOctetsBruts.data());
+      ecrivain->EcrireOctets(FOctetsBruts.data(), Integer(FOctetsBruts.size()));
     } else if (FEcritureBrute == ecrivain) {
       // The raw runs side by side, moved in one write.
       const auto* valeur = static_cast<const Byte*>(tampon->GetAdresseValeur());
@@ -263,12 +402,18 @@ void TNetXi::EcrireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
     TNetXi& Xi;
     ~TFinEcriture() { Xi.FEcritureBrute = nullptr; }
   } fin{*this};
-  FEcritureBrute = !GetTronconsBruts().empty() && dynamic_cast<TNetFormatter*>(formateur) ? formateur : nullptr;
+  auto* netFormateur = dynamic_cast<TNetFormatter*>(formateur);
+  const bool parties = !GetPartiesArticle().empty();
+  FEcritureBrute = (!GetTronconsBruts().empty() || parties) && netFormateur ? formateur : nullptr;
+  if (FEcritureBrute) FCodeur = NetXi::TCodeurChaines(netFormateur->GetEncoding());
   Integer ecrits = 0;
   auto* memoire = FEcritureBrute && !GetOptions().ArticlesBruts ? dynamic_cast<TMemoryStream*>(formateur->GetFlux())
                                                                 : nullptr;
   if (memoire && memoire->GetPosition() == memoire->GetSize()) {
-    EcrireContenuEnMemoire(*memoire, numeros, erreur, entete);
+    if (parties)
+      EcrirePartiesEnMemoire(*memoire, numeros, erreur, entete);
+    else
+      EcrireContenuEnMemoire(*memoire, numeros, erreur, entete);
     ecrits = Integer(numeros.size());
   } else {
     for (const Cardinal n : numeros) {
@@ -339,6 +484,68 @@ void TNetXi::EcrireContenuEnMemoire(TMemoryStream& memoire, const std::vector<Ca
   memoire.SetSize(debut + Int64(cible - origine));
 }
 
+void TNetXi::EcrirePartiesEnMemoire(TMemoryStream& memoire, const std::vector<Cardinal>& numeros,
+                                    IPtr<IErreur>& erreur, const String& entete) {
+  const bool marqueurs = GetOptions().MarqueursArticles;
+  const Int64 marqueur = marqueurs ? Int64(sizeof(Cardinal)) : 0;
+  Int64 fixe = 0, chaines = 0;
+  for (const TypePartieArticle& p : GetPartiesArticle()) {
+    if (p.Chaine)
+      ++chaines;
+    else
+      fixe += p.Taille;
+  }
+  const Int64 debut = memoire.GetPosition();
+  // Room made for every record with strings of a few characters, grown when it runs short; the
+  // stream is cut to what was written at the end.
+  Int64 capacite = 0, ecrit = 0;
+  Byte* zone = nullptr;
+  const auto reserver = [&](Int64 besoin) {
+    if (ecrit + besoin <= capacite) return;
+    const Int64 plus = std::max(besoin, std::max<Int64>(capacite / 2, 1 << 16));
+    try {
+      zone = memoire.ZoneEcriture(plus) - capacite;
+    } catch (std::exception& e) {
+      memoire.SetSize(debut + ecrit);
+      LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));
+    }
+    capacite += plus;
+  };
+  reserver(Int64(numeros.size()) * (marqueur + fixe + chaines * (Int64(sizeof(Cardinal)) + 16)));
+  const void* tampon = GetTampon()->GetAdresseValeur();
+  for (const Cardinal n : numeros) {
+    IPtr<IErreur> erreurArticle;
+    const bool converti = ConvertirPourEcriture(n, erreurArticle);
+    if (erreurArticle) AjouterErreurAuResultat(erreurArticle.get(), erreur, entete);
+    // A record that does not exist writes nothing, as one by one.
+    if (!converti && !FTable->ArticleExiste(n)) continue;
+    if (!converti && !marqueurs) ViderValeur(GetTampon()->GetAdresseValeur());
+    Int64 taille = marqueur;
+    try {
+      if (converti || !marqueurs) taille += TailleParties(tampon);
+    } catch (std::exception& e) {
+      memoire.SetSize(debut + ecrit);
+      LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));
+    }
+    reserver(taille);
+    Byte* cible = zone + ecrit;
+    if (marqueurs) {
+      PoserLE<Cardinal>(cible, converti ? NetXi::MarqueurArticleEcrit : NetXi::MarqueurArticleNonEcrit);
+      cible += sizeof(Cardinal);
+    }
+    if (converti || !marqueurs) {
+      try {
+        EncoderParties(tampon, cible);
+      } catch (std::exception& e) {
+        memoire.SetSize(debut + ecrit);
+        LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));
+      }
+    }
+    ecrit += taille;
+  }
+  memoire.SetSize(debut + ecrit);
+}
+
 void TNetXi::EcrireUnArticle(IFormatter* formateur, Cardinal numero, IPtr<IErreur>& erreur) {
   const bool converti = ConvertirPourEcriture(numero, erreur);
   if (!converti && !FTable->ArticleExiste(numero)) return;
@@ -398,11 +605,11 @@ void TNetXi::LireContenu(IFormatter* formateur, IPtr<IErreur>& erreur) {
     TNetXi& Xi;
     ~TFinLecture() { Xi.FMemoireBrute = nullptr; }
   } fin{*this};
-  FMemoireBrute = !GetTronconsBruts().empty() && dynamic_cast<TNetFormatter*>(formateur)
-                      ? dynamic_cast<TMemoryStream*>(formateur->GetFlux())
-                      : nullptr;
-  if (FTable && FTable->NombreArticles() == 0 && FNombreArticlesEntete > 1 && !GetTronconsBruts().empty() &&
-      LectureEnBloc()) {
+  auto* netFormateur = dynamic_cast<TNetFormatter*>(formateur);
+  const bool parties = !GetTronconsBruts().empty() || !GetPartiesArticle().empty();
+  FMemoireBrute = parties && netFormateur ? dynamic_cast<TMemoryStream*>(formateur->GetFlux()) : nullptr;
+  if (FMemoireBrute) FCodeur = NetXi::TCodeurChaines(netFormateur->GetEncoding());
+  if (FTable && FTable->NombreArticles() == 0 && FNombreArticlesEntete > 1 && parties && LectureEnBloc()) {
     LireContenuEnBloc(formateur, erreur, entete);
     return;
   }
@@ -456,6 +663,53 @@ class TBlocContenus {
   std::unique_ptr<std::max_align_t[]> FOctets;
   Integer FConstruits = 0;
 };
+// The stored forms of the records to create, in load order, for the step after each creation:
+// records of raw runs copied as bytes; records of parts built through the serializer, the
+// buffer's strings moved in (the buffer is read anew for the next record).
+class TBlocStockes {
+ public:
+  TBlocStockes(ISerialisateurParametre* serialisateur, const std::vector<TCustomNetTable::TypePartieArticle>& parties,
+               Integer nombre)
+      : FSerialisateur(serialisateur),
+        FParties(parties),
+        FTaille(std::size_t(serialisateur->GetTaille())),
+        FPas(parties.empty() ? FTaille
+                             : (FTaille + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                                   alignof(std::max_align_t)),
+        // Left uninitialised: a record's stored form is copied or built before it is read.
+        FOctets(new std::max_align_t[std::max<std::size_t>(
+            1, (FPas * std::size_t(nombre) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t))]) {}
+  ~TBlocStockes() {
+    for (std::size_t k = 0; k < FConstruits; ++k) FSerialisateur->FinaliserValeur(Adresse(k));
+  }
+  TBlocStockes(const TBlocStockes&) = delete;
+  TBlocStockes& operator=(const TBlocStockes&) = delete;
+  Byte* Adresse(std::size_t k) const { return reinterpret_cast<Byte*>(FOctets.get()) + FPas * k; }
+  // The buffer's stored form kept as the next one (k, the count kept so far).
+  void Garder(std::size_t k, void* tampon) {
+    Byte* cible = Adresse(k);
+    if (FParties.empty()) {
+      std::memcpy(cible, tampon, FTaille);
+      return;
+    }
+    FSerialisateur->InitialiserValeur(cible);
+    ++FConstruits;
+    auto* source = static_cast<Byte*>(tampon);
+    for (const TCustomNetTable::TypePartieArticle& p : FParties) {
+      if (p.Chaine)
+        *reinterpret_cast<String*>(cible + p.Position) = std::move(*reinterpret_cast<String*>(source + p.Position));
+      else
+        std::memcpy(cible + p.Position, source + p.Position, std::size_t(p.Taille));
+    }
+  }
+
+ private:
+  ISerialisateurParametre* FSerialisateur;
+  const std::vector<TCustomNetTable::TypePartieArticle>& FParties;
+  std::size_t FTaille, FPas;
+  std::unique_ptr<std::max_align_t[]> FOctets;
+  std::size_t FConstruits = 0;
+};
 }  // namespace
 }  // namespace NetXi
 
@@ -463,10 +717,7 @@ void TNetXi::LireContenuEnBloc(IFormatter* formateur, IPtr<IErreur>& erreur, con
   const Integer nombre = FNombreArticlesEntete;
   TXi* table = FTable;
   NetXi::TBlocContenus contenus(table->Descripteur(), nombre);
-  // The stored forms, for the step after each creation: raw bytes only.
-  const std::size_t tailleStockee = std::size_t(GetSerialisateur()->GetTaille());
-  // Left uninitialised: a record's stored form is copied in before it is read.
-  const std::unique_ptr<Byte[]> stockes(new Byte[std::max<std::size_t>(1, tailleStockee * std::size_t(nombre))]);
+  NetXi::TBlocStockes stockes(GetSerialisateur(), GetPartiesArticle(), nombre);
   std::vector<NetXi::TArticleLu> remarquables;
   std::vector<const void*> aCreer;
   aCreer.reserve(std::size_t(nombre));
@@ -491,7 +742,7 @@ void TNetXi::LireContenuEnBloc(IFormatter* formateur, IPtr<IErreur>& erreur, con
       IPtr<IErreur> sansErreur;
       const bool note = x < remarquables.size() && remarquables[x].Indice == Integer(k);
       IPtr<IErreur>& e = note ? remarquables[x].Erreur : sansErreur;
-      CreerArticleLu(const_cast<void*>(aCreer[k]), stockes.get() + k * tailleStockee, positions[k],
+      CreerArticleLu(const_cast<void*>(aCreer[k]), stockes.Adresse(k), positions[k],
                      enBloc ? premier + Cardinal(k) : 0, e);
       signaler(e);
       if (note) ++x;
@@ -520,7 +771,7 @@ void TNetXi::LireContenuEnBloc(IFormatter* formateur, IPtr<IErreur>& erreur, con
         remarquables.push_back({std::move(erreurLue), position, creer ? Integer(aCreer.size()) : -1,
                                 abandon ? article : nullptr, aCreer.size()});
       if (!creer) continue;
-      std::memcpy(stockes.get() + aCreer.size() * tailleStockee, GetTampon()->GetAdresseValeur(), tailleStockee);
+      stockes.Garder(aCreer.size(), GetTampon()->GetAdresseValeur());
       aCreer.push_back(article);
       positions.push_back(position);
     }
@@ -595,12 +846,27 @@ NetXi::TypeDecodage TNetXi::DecoderEnMemoire(IFormatter* formateur, Int64& curse
                                              IPtr<IErreur>& erreur) {
   using NetXi::TypeDecodage;
   const bool marqueurs = GetOptions().MarqueursArticles;
-  const Int64 taille = GetTailleTronconsBruts() + (marqueurs ? Int64(sizeof(Cardinal)) : 0);
-  if (fin - curseur < taille) {
-    // Short of bytes: the generic path reports it as it always does.
+  const Int64 tailleMarqueur = marqueurs ? Int64(sizeof(Cardinal)) : 0;
+  // The stored record's bytes after its marker; -1 when short of bytes or a count is wrong.
+  Int64 corps = -1;
+  if (fin - curseur >= tailleMarqueur) {
+    const Int64 reste = fin - curseur - tailleMarqueur;
+    if (!GetPartiesArticle().empty())
+      corps = MesurerParties(FMemoireBrute->Memory() + curseur + tailleMarqueur, reste);
+    else if (reste >= GetTailleTronconsBruts())
+      corps = GetTailleTronconsBruts();
+  }
+  if (corps < 0) {
+    // The generic path reports it as it always does, and leaves the stream where it stopped.
     FMemoireBrute->SetPosition(curseur);
     Int64 position = 0;
-    const TypeDecodage d = DecoderUnArticle(formateur, article, position, erreur);
+    TypeDecodage d;
+    try {
+      d = DecoderUnArticle(formateur, article, position, erreur);
+    } catch (...) {
+      curseur = FMemoireBrute->GetPosition();
+      throw;
+    }
     curseur = FMemoireBrute->GetPosition();
     return d;
   }
@@ -621,11 +887,20 @@ NetXi::TypeDecodage TNetXi::DecoderEnMemoire(IFormatter* formateur, Int64& curse
     }
   }
   auto* tampon = static_cast<Byte*>(GetTampon()->GetAdresseValeur());
-  for (const TypeTronconOctets& t : GetTronconsBruts()) {
-    std::memcpy(tampon + t.Position, o, std::size_t(t.Taille));
-    o += t.Taille;
+  if (!GetPartiesArticle().empty()) {
+    try {
+      DecoderParties(o, tampon);
+    } catch (std::exception& e) {
+      FMemoireBrute->SetPosition(curseur);
+      LeverAvecMessage<EExceptionLectureFichier>(MessageException(e));
+    }
+  } else {
+    for (const TypeTronconOctets& t : GetTronconsBruts()) {
+      std::memcpy(tampon + t.Position, o, std::size_t(t.Taille));
+      o += t.Taille;
+    }
   }
-  curseur += GetTailleTronconsBruts();
+  curseur += corps;
   return ConvertirArticleLu(article, erreur);
 }
 

@@ -25,6 +25,7 @@ class TDictionnaireConvertisseurs;
 struct ISessionDeTravail;
 class TNetXi;
 class TMemoryStream;
+class TEncoding;
 
 // The table-file class's constructor, as DeclarerTable calls it.
 using TInstanciationNetXi = TNetXi* (*)(TNetBase* base, TOpenArray<Byte> version, const String& nom,
@@ -51,6 +52,27 @@ class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLect
 namespace NetXi {
 // What became of a record read from a file.
 enum class TypeDecodage : Byte { Rien, Creer, Abandonner };
+
+// The strings of stored records as an engine formatter moves them, in its encoding: UTF-8, and
+// the characters windows-1252 shares with Latin-1, are converted here; any other encoding or
+// character by the encoding object. The bytes are the encoding object's in every case.
+class TCodeurChaines {
+ public:
+  TCodeurChaines() = default;
+  explicit TCodeurChaines(const TEncoding* encodage);
+  // The byte count of the string once encoded.
+  std::size_t Taille(StringView s) const;
+  // Its bytes written at `o`; answers their end.
+  Byte* Ecrire(StringView s, Byte* o) const;
+  // The string of `n` bytes at `o`.
+  void Lire(const Byte* o, std::size_t n, String& s) const;
+
+ private:
+  enum class TypeGenre : Byte { Autre, Utf8, Latin };
+  bool Direct(StringView s) const;
+  const TEncoding* FEncodage = nullptr;
+  TypeGenre FGenre = TypeGenre::Autre;
+};
 }  // namespace NetXi
 
 class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
@@ -222,9 +244,21 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // A record read is created (numero 0) or was created with that number: the steps after it, or
   // the refusal reported.
   void CreerArticleLu(void* article, const void* stocke, Int64 position, Cardinal numero, IPtr<IErreur>& erreur);
-  // The stored record taken from the memory stream of the reading in progress, as raw runs;
-  // false when the generic path must read it.
+  // The stored record taken from the memory stream of the reading in progress, as raw runs or
+  // parts; false when the generic path must read it.
   bool LireTronconsEnMemoire(IFormatter* lecteur, void* valeur);
+  // Records of parts (GetPartiesArticle): the size of the stored record at `o` (`reste` bytes
+  // left), or -1 when it does not fit or a string's count is wrong (the generic path then
+  // reports it as always); a stored record so measured decoded into `valeur`; the size of the
+  // stored form in `valeur` once encoded, and its encoding at `o` (answers the end).
+  Int64 MesurerParties(const Byte* o, Int64 reste) const;
+  void DecoderParties(const Byte* o, void* valeur) const;
+  Int64 TailleParties(const void* valeur) const;
+  Byte* EncoderParties(const void* valeur, Byte* o) const;
+  // The records of parts written as EcrireUnArticle writes them, straight into the memory
+  // stream at its end.
+  void EcrirePartiesEnMemoire(TMemoryStream& memoire, const std::vector<Cardinal>& numeros,
+                              IPtr<IErreur>& erreur, const String& entete);
   // Whether the stream can still hold `nombre` records.
   void VerifierNombreArticles(IFormatter* formateur, Integer nombre);
 
@@ -243,6 +277,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // The formatter of the writing in progress, when it takes records of raw runs in one write.
   IFormatter* FEcritureBrute = nullptr;
   std::vector<Byte> FOctetsBruts;
+  // The strings' codec of that reading or writing, for records of parts.
+  NetXi::TCodeurChaines FCodeur;
 };
 
 // The stand-by handler of a table that no file holds in the base's version: the changes are made

@@ -9,24 +9,36 @@ namespace ql {
 
 namespace CustomNetTable {
 namespace {
-// The raw runs of a serializer placed at `base`; false for anything but raw bytes and records of
-// them.
-bool DecrireTroncons(ISerialisateurParametre* s, Integer base,
-                     std::vector<TCustomNetTable::TypeTronconOctets>& troncons) {
+// The parts of a serializer placed at `base`: raw runs (adjacent ones joined) and strings;
+// false for any other kind.
+bool DecrireParties(ISerialisateurParametre* s, Integer base,
+                    std::vector<TCustomNetTable::TypePartieArticle>& parties) {
   if (auto* raw = dynamic_cast<TSerialisateurParametreRaw*>(s)) {
     const Integer taille = raw->GetTaille();
     if (taille <= 0) return true;
-    if (!troncons.empty() && troncons.back().Position + troncons.back().Taille == base)
-      troncons.back().Taille += taille;
+    if (!parties.empty() && !parties.back().Chaine && parties.back().Position + parties.back().Taille == base)
+      parties.back().Taille += taille;
     else
-      troncons.push_back({base, taille});
+      parties.push_back({base, taille, false});
+    return true;
+  }
+  if (dynamic_cast<TSerialisateurParametreString*>(s)) {
+    parties.push_back({base, Integer(sizeof(String)), true});
+    return true;
+  }
+  if (auto* fixe = dynamic_cast<TSerialisateurParametreTableauTailleFixe*>(s)) {
+    TInfoParametreServiceInvocable* element = fixe->GetElement();
+    if (!element || !element->GetSerialisateur()) return false;
+    const Integer pas = element->GetSerialisateur()->GetTaille();
+    for (Integer i = 0; i < fixe->GetNombreElements(); ++i)
+      if (!DecrireParties(element->GetSerialisateur(), base + i * pas, parties)) return false;
     return true;
   }
   auto* record = dynamic_cast<TSerialisateurParametreRecord*>(s);
   if (!record || !record->GetChamps()) return false;
   for (Integer i = 0; i < record->GetChamps()->GetNombre(); ++i) {
     TInfoParametreServiceInvocable* champ = record->GetChamps()->GetParametre(i);
-    if (!champ->GetSerialisateur() || !DecrireTroncons(champ->GetSerialisateur(), base + champ->GetPosition(), troncons))
+    if (!champ->GetSerialisateur() || !DecrireParties(champ->GetSerialisateur(), base + champ->GetPosition(), parties))
       return false;
   }
   return true;
@@ -56,16 +68,22 @@ void TCustomNetTable::AfterConstruction() {
       FInfoTampon = CreerPossede<TInfoParametreServiceInvocable>(nom, nom, 0, Byte(0),
                                                                  FSerialisateur.get());
       FTampon = FConteneurs->GetOrCreate(FInfoTampon.get());
-      std::vector<TypeTronconOctets> troncons;
-      if (CustomNetTable::DecrireTroncons(FSerialisateur.get(), 0, troncons)) {
+      std::vector<TypePartieArticle> parties;
+      if (CustomNetTable::DecrireParties(FSerialisateur.get(), 0, parties)) {
         Int64 total = 0;
-        for (const TypeTronconOctets& t : troncons) total += t.Taille;
-        // Every run inside the buffer: anything else goes the generic way.
-        const bool dedans = std::all_of(troncons.begin(), troncons.end(), [&](const TypeTronconOctets& t) {
-          return t.Position >= 0 && Int64(t.Position) + t.Taille <= FSerialisateur->GetTaille();
+        bool chaines = false;
+        for (const TypePartieArticle& p : parties) {
+          if (!p.Chaine) total += p.Taille;
+          chaines = chaines || p.Chaine;
+        }
+        // Every part inside the buffer: anything else goes the generic way.
+        const bool dedans = std::all_of(parties.begin(), parties.end(), [&](const TypePartieArticle& p) {
+          return p.Position >= 0 && Int64(p.Position) + p.Taille <= FSerialisateur->GetTaille();
         });
-        if (dedans && total > 0) {
-          FTronconsBruts = std::move(troncons);
+        if (dedans && chaines) {
+          FPartiesArticle = std::move(parties);
+        } else if (dedans && total > 0) {
+          for (const TypePartieArticle& p : parties) FTronconsBruts.push_back({p.Position, p.Taille});
           FTailleTronconsBruts = Integer(total);
           FTailleTampon = FSerialisateur->GetTaille();
         }
@@ -98,9 +116,25 @@ void TCustomNetTable::EcrireArticle(const void* article, TConteneurParametre* ta
   // buffer of raw bytes only is emptied at once.
   if (!FTronconsBruts.empty())
     std::memset(tampon->GetAdresseValeur(), 0, std::size_t(FTailleTampon));
+  else if (!FPartiesArticle.empty())
+    ViderValeur(tampon->GetAdresseValeur());
   else if (FSerialisateur)
     FSerialisateur->Vider(tampon->GetAdresseValeur(), false);
   ConvertirVersFichier(article, tampon->GetAdresseValeur(), objet, texte, drapeau);
+}
+
+void TCustomNetTable::ViderValeur(void* stocke) {
+  auto* valeur = static_cast<Byte*>(stocke);
+  if (!FTronconsBruts.empty()) {
+    std::memset(valeur, 0, std::size_t(FTailleTampon));
+    return;
+  }
+  for (const TypePartieArticle& p : FPartiesArticle) {
+    if (p.Chaine)
+      reinterpret_cast<String*>(valeur + p.Position)->clear();
+    else
+      std::memset(valeur + p.Position, 0, std::size_t(p.Taille));
+  }
 }
 
 Integer TCustomNetTable::TailleArticleFichier() {

@@ -69,6 +69,21 @@ class TCustomNetTable : public TCustomNetDonnee {
   const std::vector<TypeTronconOctets>& GetTronconsBruts() const { return FTronconsBruts; }
   // The byte count of those runs: the size of the stored record on file.
   Integer GetTailleTronconsBruts() const { return FTailleTronconsBruts; }
+  // A stored record made of raw bytes and strings (records and fixed arrays of them), with at
+  // least one string: its parts in the order the serializer moves them, adjacent runs joined. A
+  // string part (`Chaine`) is a String at `Position`, stored as its byte count (32 bits) then
+  // its bytes in the formatter's encoding. The engine's formatters then move such a record
+  // part by part instead of through the serializer. Empty for any other layout (raw runs alone
+  // included).
+  struct TypePartieArticle {
+    Integer Position;
+    Integer Taille;
+    bool Chaine;
+  };
+  const std::vector<TypePartieArticle>& GetPartiesArticle() const { return FPartiesArticle; }
+  // A stored record of raw runs or parts emptied as the serializer's Vider does (raw parts
+  // zeroed, strings cleared).
+  void ViderValeur(void* stocke);
 
   // Helpers of the table file formats. A field of a type that a serializer is built for gets
   // that serializer; any other field (no type information, or a kind without serializer) a raw
@@ -113,6 +128,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   std::vector<TypeTronconOctets> FTronconsBruts;
   Integer FTailleTronconsBruts = 0;
   Integer FTailleTampon = 0;  // the buffer's size, for records of raw runs
+  std::vector<TypePartieArticle> FPartiesArticle;
 };
 
 }  // namespace ql

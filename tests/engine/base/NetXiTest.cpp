@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/NetBase.h"
@@ -754,4 +756,280 @@ TEST(PersistanceBidonPourIdentsAutoTest, ConsecutiveIdentifiersAndOneTakenBackOn
 
 }  // namespace
 
+}  // namespace NetXiTests
+
+// ---- Records with strings and fixed arrays ----------------------------------------------------
+
+namespace ql {
+struct TypeEssaiNetXiTexte {
+  Cardinal Ident = 0;
+  Integer Valeur = 0;
+  String Nom;
+  std::array<Byte, 3> Code{};
+  String Note;
+};
+QL_RECORD(TypeEssaiNetXiTexte, Ident, Valeur, Nom, Code, Note)
+}  // namespace ql
+
+namespace NetXiTests {
+namespace {
+
+class TXiEssaiNetXiTexte : public TXiClientServeur<TypeEssaiNetXiTexte> {
+  QL_CLASS(TXiEssaiNetXiTexte, TXiClientServeur<TypeEssaiNetXiTexte>)
+
+ public:
+  TXiEssaiNetXiTexte() { ParValeur = DeclarerIndex(true, {u"Valeur"}); }
+  TIndexComparaison<TypeEssaiNetXiTexte>* ParValeur = nullptr;
+};
+
+// The stored record is the memory record; the steps after reading note the stored name.
+class TNetXiTexteEssai : public TNetXi {
+  QL_OBJET_SERIALISABLE(TNetXiTexteEssai, TNetXi)
+
+ public:
+  TNetXiTexteEssai(TNetBase* base, TOpenArray<Byte> version, const String& nom, TXiClientServeur_* table,
+                   TBaseXi* tables)
+      : TNetXi(base, version, nom, table, tables) {}
+
+  std::vector<String> Journal;
+  bool EnBloc = true;
+
+  void AbandonnerArticle(void* article) override {
+    Journal.push_back(u"Abandon " + static_cast<TypeEssaiNetXiTexte*>(article)->Nom);
+  }
+
+ protected:
+  void LireEntete(IFormatter* f, IPtr<IErreur>& e) override {
+    e = nullptr;
+    Integer n = 0;
+    f->LireLongInt(n);
+    SetNombreArticlesEntete(n);
+  }
+  void EcrireEntete(IFormatter* f, IPtr<IErreur>& e) override {
+    e = nullptr;
+    f->EcrireLongInt(GetNombreArticlesEntete());
+  }
+  void GetOptionsFormat(TypeOptionsFormat& options) override { options = OptionsEssai; }
+  void CreerSerialisateur(const TypeOptionsFormat&, IPtr<ISerialisateurParametre>& s) override {
+    CreerSerialisateurChamp(u"Article", TypeInfoOf<TypeEssaiNetXiTexte>(), Integer(sizeof(TypeEssaiNetXiTexte)), s);
+  }
+  void ConvertirDepuisFichier(const void* fichier, void* article, IPtr<IErreur>& erreur, bool) override {
+    const auto& f = *static_cast<const TypeEssaiNetXiTexte*>(fichier);
+    *static_cast<TypeEssaiNetXiTexte*>(article) = f;
+    erreur = nullptr;
+    if (f.Valeur == ValeurAbandon) erreur = IPtr<IErreur>(Construire<TErreurAbandonLectureArticle>(u"abandon"));
+    if (f.Valeur == ValeurErreurLecture) erreur = IPtr<IErreur>(Construire<TErreur>(u"valeur refusée"));
+  }
+  void ConvertirVersFichier(const void* article, void* fichier, TObject*, const String&, bool) override {
+    const auto& a = *static_cast<const TypeEssaiNetXiTexte*>(article);
+    if (a.Valeur == ValeurRefusEcriture) {
+      EExceptionSerialisationArticle e;
+      e.SetMessage(u"valeur interdite");
+      throw e;
+    }
+    *static_cast<TypeEssaiNetXiTexte*>(fichier) = a;
+  }
+  void NotifierModification(TypeModificationArticle, Cardinal) override {}
+  bool LectureEnBloc() override { return EnBloc; }
+  void ApresLectureArticle(const void* fichier, Cardinal numero, IPtr<IErreur>& erreur, void*) override {
+    erreur = nullptr;
+    const auto& f = *static_cast<const TypeEssaiNetXiTexte*>(fichier);
+    Journal.push_back(Format(u"ApresLecture %d %s %s", {numero, f.Nom, f.Note}));
+  }
+};
+
+// A string as the formatters store it: byte count, then the bytes.
+Octets Chaine(const Octets& octets) { return Mot(Cardinal(octets.size())) + octets; }
+Octets ArticleTexte(Cardinal ident, Integer valeur, const Octets& nom, Octets code, const Octets& note) {
+  return Mot(ident) + Mot(Cardinal(valeur)) + Chaine(nom) + code + Chaine(note);
+}
+
+struct NetXiTexteTest : ::testing::Test {
+  NetXiTexteTest() { OptionsEssai = TypeOptionsFormat(); }
+  ~NetXiTexteTest() override { OptionsEssai = TypeOptionsFormat(); }
+
+  Possede<TNetXiTexteEssai> NouveauNetXi(TXiClientServeur_* table) {
+    return Possede<TNetXiTexteEssai>(
+        static_cast<TNetXiTexteEssai*>(TNetXi::Instancier<TNetXiTexteEssai>(nullptr, {1}, u"Texte", table, nullptr)));
+  }
+  // The generic binary formatter over the stream, in that encoding, or one of the engine's over it.
+  IPtr<IFormatter> Formateur(const TEncoding* encodage, bool net) {
+    IPtr<IFormatter> binaire(Construire<TBinaryFormatter>(encodage, true, &Flux, false));
+    if (!net) return binaire;
+    return IPtr<IFormatter>(Construire<TFormatNetXiEssai>(QueryAs<IBinaryFormatter>(binaire.get()).get()));
+  }
+  Octets Ecrits() { return Octets(Flux.Memory(), Flux.Memory() + Flux.GetSize()); }
+
+  TMemoryStream Flux;
+};
+
+TEST_F(NetXiTexteTest, StoredRecordWithStringsAndArraysIsDescribedPartByPart) {
+  Possede<TXiEssaiNetXiTexte> table(Construire<TXiEssaiNetXiTexte>());
+  auto netXi = NouveauNetXi(table.get());
+  EXPECT_TRUE(netXi->GetTronconsBruts().empty());
+  const auto& p = netXi->GetPartiesArticle();
+  ASSERT_EQ(p.size(), 4u);
+  const auto position = [](auto membre) {
+    TypeEssaiNetXiTexte a;
+    return Integer(reinterpret_cast<const Byte*>(&(a.*membre)) - reinterpret_cast<const Byte*>(&a));
+  };
+  EXPECT_EQ((std::tuple{p[0].Position, p[0].Taille, p[0].Chaine}), (std::tuple{0, 8, false}));
+  EXPECT_EQ((std::tuple{p[1].Position, p[1].Chaine}), (std::tuple{position(&TypeEssaiNetXiTexte::Nom), true}));
+  EXPECT_EQ((std::tuple{p[2].Position, p[2].Taille, p[2].Chaine}),
+            (std::tuple{position(&TypeEssaiNetXiTexte::Code), 3, false}));
+  EXPECT_EQ((std::tuple{p[3].Position, p[3].Chaine}), (std::tuple{position(&TypeEssaiNetXiTexte::Note), true}));
+}
+
+// Written through the engine's formatter over memory, part by part: the bytes and errors of the
+// generic path, in both encodings, with markers and without; the bytes as written out by hand.
+TEST_F(NetXiTexteTest, EngineFormatterWritesTheBytesOfTheGenericPath) {
+  const String noms[] = {u"Zoé", u"", u"Ωmega €", u"a\U0001F600b", String(u"x\xD800y"), String(300, u'é')};
+  for (const TEncoding* encodage : {TEncoding::UTF8(), TEncoding::ANSI()})
+    for (const bool marqueurs : {true, false}) {
+      SCOPED_TRACE(testing::Message() << (encodage == TEncoding::UTF8() ? "UTF-8" : "ANSI") << " " << marqueurs);
+      OptionsEssai.MarqueursArticles = marqueurs;
+      Possede<TXiEssaiNetXiTexte> table(Construire<TXiEssaiNetXiTexte>());
+      auto netXi = NouveauNetXi(table.get());
+      Integer valeur = 0;
+      for (const String& nom : noms) {
+        TypeEssaiNetXiTexte a;
+        a.Valeur = ++valeur == 3 ? ValeurRefusEcriture : valeur;
+        a.Nom = nom;
+        a.Code = {Byte(valeur), 0xFF, 7};
+        a.Note = u"n" + nom;
+        table->Creer(a);
+      }
+      for (Integer i = 0; i < 3000; ++i) {
+        TypeEssaiNetXiTexte a;
+        a.Valeur = 10000 + i;
+        a.Nom = IntToStr(i) + u" élève";
+        table->Creer(a);
+      }
+      const auto ecrire = [&](bool net) {
+        Flux.Clear();
+        IPtr<IResultat> r;
+        try {
+          netXi->Serialiser(Formateur(encodage, net).get(), TFSComplet::Format());
+        } catch (EExceptionSerializationNetDonnee& e) {
+          r = e.GetResultat();
+        }
+        EXPECT_EQ(Flux.GetPosition(), Flux.GetSize());
+        return std::pair{Ecrits(), Messages(r.get())};
+      };
+      const auto generique = ecrire(false), net = ecrire(true);
+      EXPECT_EQ(net.first, generique.first);
+      EXPECT_EQ(net.second, generique.second);
+      EXPECT_TRUE(Contient(net.second, u"valeur interdite"));
+      // The first record by hand.
+      const Octets zoe = encodage == TEncoding::UTF8() ? Octets{'Z', 'o', 0xC3, 0xA9} : Octets{'Z', 'o', 0xE9};
+      const Octets premier =
+          Mot(3006) + (marqueurs ? ArTi : Octets{}) + ArticleTexte(1, 1, zoe, {1, 0xFF, 7}, Octets{'n'} + zoe);
+      ASSERT_GE(net.first.size(), premier.size());
+      EXPECT_EQ(Octets(net.first.begin(), net.first.begin() + std::ptrdiff_t(premier.size())), premier);
+    }
+}
+
+// Read in one step from memory, part by part, as one by one through the generic formatter: the
+// same records, stored forms, steps and errors, also for a wrong string count and a record cut
+// short, which the generic path reports.
+TEST_F(NetXiTexteTest, ReadInOneStepAsOneByOne) {
+  const Octets bons = Mot(7) + ArTi + ArticleTexte(5, 50, {'Z', 'o', 0xE9}, {1, 2, 3}, {}) + AnEc +
+                      ArTi + ArticleTexte(0, 60, {'z', 'e', 'r', 'o'}, {0, 0, 0}, {'n'}) +
+                      ArTi + ArticleTexte(8, ValeurAbandon, {'a', 'b'}, {4, 5, 6}, {}) +
+                      ArTi + ArticleTexte(9, ValeurErreurLecture, {'e'}, {7, 8, 9}, {'x', 'y'}) +
+                      ArTi + ArticleTexte(10, 50, {'d', 'o', 'u', 'b', 'l', 'e'}, {0, 0, 0}, {}) +
+                      ArTi + ArticleTexte(4, 40, {0xC3, 0xA9, 0x80}, {9, 9, 9}, {'f', 'i', 'n'});
+  const Octets cas[] = {
+      bons,
+      bons + ArTi + Mot(11) + Mot(70) + Mot(1000) + Octets{'a', 'b'},  // count beyond the bytes
+      bons + ArTi + Mot(12) + Mot(80) + Mot(0xFFFFFFFF),               // negative count
+      bons + ArTi + Mot(13) + Mot(90) + Chaine({'a'}) + Octets{1, 2},  // cut short
+  };
+  for (const TEncoding* encodage : {TEncoding::UTF8(), TEncoding::ANSI()})
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+      SCOPED_TRACE(testing::Message() << (encodage == TEncoding::UTF8() ? "UTF-8 " : "ANSI ") << k);
+      Octets octets = cas[k];
+      if (k > 0) {
+        const Octets huit = Mot(8);
+        std::copy(huit.begin(), huit.end(), octets.begin());
+      }
+      struct Lu {
+        std::map<Cardinal, std::tuple<Integer, String, std::array<Byte, 3>, String>> Articles;
+        std::vector<String> Journal, Messages;
+        String Exception;
+        Cardinal DernierIdent;
+        Int64 Position;
+      };
+      const auto lire = [&](bool enBloc, bool net) {
+        Possede<TXiEssaiNetXiTexte> table(Construire<TXiEssaiNetXiTexte>());
+        auto netXi = NouveauNetXi(table.get());
+        netXi->EnBloc = enBloc;
+        Flux.Clear();
+        Flux.Write(octets.data(), Int64(octets.size()));
+        Flux.SetPosition(0);
+        IPtr<IResultat> erreur;
+        String exception;
+        try {
+          netXi->Deserialiser(Formateur(encodage, net).get(), TFSComplet::Format());
+        } catch (EExceptionDeserializationNetDonnee& e) {
+          erreur = e.GetResultat();
+        } catch (Exception& e) {
+          exception = e.ClassName() + u": " + e.Message();
+        }
+        Lu r{{}, netXi->Journal, Messages(erreur.get()), exception, table->DernierIdent(), Flux.GetPosition()};
+        for (Cardinal n : *table) {
+          const auto* c = static_cast<const TypeEssaiNetXiTexte*>(table->ContenuDe(n));
+          r.Articles[c->Ident] = {c->Valeur, c->Nom, c->Code, c->Note};
+        }
+        return r;
+      };
+      const Lu attendu = lire(false, false);
+      if (k == 0) {
+        EXPECT_EQ(attendu.Articles.size(), 3u);
+        EXPECT_EQ(std::get<1>(attendu.Articles.at(5)), encodage == TEncoding::UTF8() ? u"Zo\uFFFD" : u"Zoé");
+        EXPECT_EQ(std::get<1>(attendu.Articles.at(4)), encodage == TEncoding::UTF8() ? u"é\uFFFD" : u"Ã©€");
+        EXPECT_TRUE(Contient(attendu.Messages, u"LireArticle Texte : Ident = 0"));
+        EXPECT_TRUE(Contient(attendu.Messages, u"Texte - Article non écrit"));
+      } else {
+        EXPECT_TRUE(!attendu.Messages.empty() || !attendu.Exception.empty());
+      }
+      for (const auto& [enBloc, net] : {std::pair{true, false}, std::pair{true, true}, std::pair{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "en bloc " << enBloc << ", formatter net " << net);
+        const Lu lu = lire(enBloc, net);
+        EXPECT_EQ(lu.Articles, attendu.Articles);
+        EXPECT_EQ(lu.Journal, attendu.Journal);
+        EXPECT_EQ(lu.Messages, attendu.Messages);
+        EXPECT_EQ(lu.Exception, attendu.Exception);
+        EXPECT_EQ(lu.DernierIdent, attendu.DernierIdent);
+        EXPECT_EQ(lu.Position, attendu.Position);
+      }
+    }
+}
+
+// The strings' codec gives the encoding object's bytes and texts.
+TEST(NetXiCodeurChaines, SameBytesAndTextsAsTheEncoding) {
+  String tous;
+  for (Char c = 1; c < 0x300; ++c) tous += c;
+  tous += u"€Ω中\U0001F600";
+  tous += String(u"\xD800") + u"a" + String(u"\xDC00");
+  std::string octets;
+  for (int b = 1; b < 256; ++b) octets += char(b);
+  for (const TEncoding* encodage : {TEncoding::UTF8(), TEncoding::ANSI()}) {
+    const NetXi::TCodeurChaines codeur(encodage);
+    for (const String& s : {tous, String(u"Zoé"), String(), String(u"abc"), String(u"\u0080")}) {
+      const std::string attendu = encodage->GetBytes(s);
+      EXPECT_EQ(codeur.Taille(s), attendu.size());
+      std::vector<Byte> ecrit(attendu.size() + 1, 0xAA);
+      EXPECT_EQ(codeur.Ecrire(s, ecrit.data()), ecrit.data() + attendu.size());
+      EXPECT_EQ(std::string(ecrit.begin(), ecrit.end() - 1), attendu);
+    }
+    for (const std::string& o : {octets, std::string("Zo\xE9"), std::string("abc"), std::string(), std::string("\xC3\xA9")}) {
+      String lu = u"avant";
+      codeur.Lire(reinterpret_cast<const Byte*>(o.data()), o.size(), lu);
+      EXPECT_EQ(lu, encodage->GetString(o));
+    }
+  }
+}
+
+}  // namespace
 }  // namespace NetXiTests
