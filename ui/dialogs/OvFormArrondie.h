@@ -139,8 +139,8 @@ class TOvCustomFormArrondie : public TFiche, public TArrondissableParObjet, publ
   void SetMaximiser(bool AValeur);
   bool DblClickTitreMaximiser() const { return FDblClickTitreMaximiser; }
   void SetDblClickTitreMaximiser(bool AValeur) { FDblClickTitreMaximiser = AValeur; }
-  void AjouterBoutonTitre(Integer APosition, StringView ANom);
-  void SupprimerBoutonTitre(StringView ANom);
+  virtual void AjouterBoutonTitre(Integer APosition, StringView ANom);
+  virtual void SupprimerBoutonTitre(StringView ANom);
   TControle* GetObjetParNom(StringView ANom) const;
   const String& IdentifiantAide() const { return FIdentifiantAide; }
   void SetIdentifiantAide(StringView AValeur);

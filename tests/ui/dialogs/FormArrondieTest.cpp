@@ -484,6 +484,9 @@ TEST(FormArrondie, MessageDeDessinDuTitre) {
 }
 
 TEST(FormArrondie, ImageTransparenteDansLeBandeau) {
+  // The program's own pictures, for the band's buttons in the captures.
+  Ressources::DefinirModuleProgramme(
+      std::make_unique<TModuleRessourcesDossier>(IncludeTrailingPathDelimiter(Utf8ToString(QL_DOSSIER_IMAGES))));
   Possede<TOvCustomFormArrondie> fiche(Construire<TOvCustomFormArrondie>(nullptr));
   fiche->SetCaption(u"Appréciations du conseil de classe");
   fiche->SetAide(true);
@@ -506,6 +509,18 @@ TEST(FormArrondie, ImageTransparenteDansLeBandeau) {
   EXPECT_EQ(PontQt::DepuisQColor(bande.pixelColor(8 + 1, haut + 1)), fiche->PanelTitre()->Color);
   EXPECT_EQ(PontQt::DepuisQColor(bande.pixelColor(8 + 9, haut + 9)), TColor(0x0028A0F0));
   essais::EnregistrerCapture(*fiche, "forme_arrondie_image_transparente");
+  // The information boxes' icon, read as a picture with an alpha.
+  Possede<TGraphic> icone(Construire<TOvPngImage>());
+  const std::optional<std::string> octets = Ressources::Donnees(u"MessageInformationIcone.png");
+  ASSERT_TRUE(octets.has_value());
+  ASSERT_TRUE(icone->ChargerDepuisDonnees(*octets));
+  fiche->SetImage(icone.get());
+  fiche->PanelTitre()->Degrade = true;
+  fiche->SetCaption(u"Information");
+  BoucleQt::TraiterMessagesEnAttente();
+  essais::EnregistrerCapture(*fiche, "forme_arrondie_icone_information");
+  fiche.reset();
+  Ressources::DefinirModuleProgramme(nullptr);
 }
 
 }  // namespace FormArrondieRessourcesTests
