@@ -509,8 +509,14 @@ TOvControleCollectionAffichage::TOvControleCollectionAffichage(TComposant* AOwne
 
 TOvControleCollectionAffichage::~TOvControleCollectionAffichage() {
   // Before the bar's members go: a tab tells the bar when it is freed.
+  // Tabs taken out and waiting for their deferred freeing are still owned components: they go
+  // here too, while the bar is whole, not from the base destructor.
   std::vector<TGraphicTab*> onglets;
   onglets.swap(FOnglets);
+  for (Integer i = 0; i < ComponentCount(); ++i)
+    if (auto* t = dynamic_cast<TGraphicTab*>(Components(i));
+        t && std::find(onglets.begin(), onglets.end(), t) == onglets.end())
+      onglets.push_back(t);
   for (TGraphicTab* t : onglets) TObject::Free(t);
   if (TUTabTimer* t = TUTabTimer::Instance(false); t && t->Onglet() && t->Onglet()->ControleOnglets() == this)
     t->Arreter();
