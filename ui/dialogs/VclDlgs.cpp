@@ -517,10 +517,10 @@ void TChoixRepQuillaryDialog::SetPremierNumero(Integer AValeur) { FPremierNumero
 bool TChoixRepQuillaryDialog::Renumerotation() const { return FRenumerotation->isChecked(); }
 
 void TChoixRepQuillaryDialog::AvantAffichage(QFileDialog& ADialogue) {
-  // Folders are chosen; the teacher grade files are shown dimmed beside them.
+  // Folders are chosen; the teacher grade files are listed beside them.
   ADialogue.setNameFilter(QStringLiteral("* (*.vqx)"));
   auto* boutons = ADialogue.findChild<QDialogButtonBox*>();
-  // The file list gives up half its height to the containers, less two button heights.
+  // The file list keeps half its height plus two button heights: the containers take the rest.
   if (QWidget* liste = ADialogue.findChild<QWidget*>(QStringLiteral("splitter"))) {
     if (ADialogue.layout()) ADialogue.layout()->activate();
     const QPushButton* annuler = boutons ? boutons->button(QDialogButtonBox::Cancel) : nullptr;
