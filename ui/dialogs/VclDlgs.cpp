@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -86,6 +87,18 @@ void DecalerLignes(QGridLayout& AGrille, int ADepuis) {
   }
   for (const TPlace& p : places) AGrille.addItem(p.Element, p.Ligne + 1, p.Colonne, p.Lignes, p.Colonnes);
 }
+
+// A folder is chosen, never typed: the file-name and file-type rows go, and what takes input
+// there is disabled too.
+void MasquerLignesFichier(QFileDialog& ADialogue) {
+  for (const char* nom : {"fileNameLabel", "fileTypeLabel"})
+    if (auto* w = ADialogue.findChild<QWidget*>(QLatin1String(nom))) w->hide();
+  for (const char* nom : {"fileNameEdit", "fileTypeCombo"})
+    if (auto* w = ADialogue.findChild<QWidget*>(QLatin1String(nom))) {
+      w->hide();
+      w->setEnabled(false);
+    }
+}
 }  // namespace
 
 Integer PremierNumero(StringView ATexte) {
@@ -130,6 +143,7 @@ TChoixRepertoireDialog::TChoixRepertoireDialog(TComposant* AOwner) : TOpenDialog
 
 void TChoixRepertoireDialog::AvantAffichage(QFileDialog& ADialogue) {
   ADialogue.setOption(QFileDialog::ShowDirsOnly, true);
+  VclDlgs::MasquerLignesFichier(ADialogue);
   if (!LabelToButtonAction.empty()) ADialogue.setLabelText(QFileDialog::Accept, VclDlgs::Q(LabelToButtonAction));
 }
 
@@ -391,6 +405,10 @@ void TParametreZipSaveDialog::EditerChemin() {
 
 Integer VclDlgs::HauteurConteneurCopies(const TRect& AMemo) { return AMemo.Bottom + 5; }
 
+Integer VclDlgs::HauteurListeCopies(Integer AHauteurListe, Integer AHauteurBouton) {
+  return AHauteurListe / 2 + 2 * AHauteurBouton;
+}
+
 struct TChoixRepQuillaryDialog::TFiltreCopies : QObject {
   explicit TFiltreCopies(TChoixRepQuillaryDialog& ADialogue) : Dialogue(ADialogue) {}
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
@@ -499,29 +517,102 @@ void TChoixRepQuillaryDialog::SetPremierNumero(Integer AValeur) { FPremierNumero
 bool TChoixRepQuillaryDialog::Renumerotation() const { return FRenumerotation->isChecked(); }
 
 void TChoixRepQuillaryDialog::AvantAffichage(QFileDialog& ADialogue) {
-  // Folders are chosen; the teacher grade files are shown dimmed beside them.
-  ADialogue.setLabelText(QFileDialog::Accept,
-                         VclDlgs::Q(LabelToButtonAction.empty() ? LoadResString(VclDlgs_RS_Generer) : LabelToButtonAction));
+  // Folders are chosen; the teacher grade files are listed beside them.
   ADialogue.setNameFilter(QStringLiteral("* (*.vqx)"));
-  if (auto* boutons = ADialogue.findChild<QDialogButtonBox*>())
+  auto* boutons = ADialogue.findChild<QDialogButtonBox*>();
+  // The file list keeps half its height plus two button heights: the containers take the rest.
+  if (QWidget* liste = ADialogue.findChild<QWidget*>(QStringLiteral("splitter"))) {
+    if (ADialogue.layout()) ADialogue.layout()->activate();
+    const QPushButton* annuler = boutons ? boutons->button(QDialogButtonBox::Cancel) : nullptr;
+    const int hauteurBouton = annuler ? annuler->sizeHint().height() : 0;
+    liste->setFixedHeight(VclDlgs::HauteurListeCopies(liste->height(), hauteurBouton));
+  }
+  VclDlgs::MasquerLignesFichier(ADialogue);
+  // The toolkit's OK button goes: the action button takes its place and the default style, so
+  // that nothing but the action closes the dialog with an answer.
+  FDossierAction.clear();
+  FButtonAction = new QPushButton(
+      VclDlgs::Q(LabelToButtonAction.empty() ? LoadResString(VclDlgs_RS_Generer) : LabelToButtonAction.substr(0, 255)));
+  FButtonAction->setObjectName(QStringLiteral("ButtonAction"));
+  if (boutons) {
     if (QPushButton* annuler = boutons->button(QDialogButtonBox::Cancel)) annuler->setVisible(true);
+    boutons->addButton(FButtonAction, QDialogButtonBox::ActionRole);
+  } else {
+    FButtonAction->setParent(&ADialogue);
+  }
+  FButtonAction->setDefault(true);
+  QObject::connect(FButtonAction, &QPushButton::clicked, FButtonAction, [this] { ButtonActionClick(); });
+  QObject::connect(&ADialogue, &QFileDialog::directoryEntered, FButtonAction, [this] { MettreAJourAction(); });
+  QObject::connect(&ADialogue, &QFileDialog::currentChanged, FButtonAction, [this] { MettreAJourAction(); });
+  if (auto* nom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    QObject::connect(nom, &QLineEdit::textChanged, FButtonAction, [this] { MettreAJourAction(); });
   TConteneursOpenDialog::AvantAffichage(ADialogue);
   // The action and Cancel buttons on one line at the bottom, under the containers.
   auto* grille = qobject_cast<QGridLayout*>(ADialogue.layout());
-  auto* boutons = ADialogue.findChild<QDialogButtonBox*>();
   if (grille && boutons) {
     const int colonnes = std::max(1, grille->columnCount());
     grille->removeWidget(boutons);
     boutons->setOrientation(Qt::Horizontal);
     grille->addWidget(boutons, grille->rowCount(), 0, 1, colonnes);
   }
+  // Hidden last: the button box shows its buttons again each time it lays them out.
+  if (QPushButton* ok = boutons ? boutons->button(QDialogButtonBox::Open) : nullptr) {
+    ok->setDefault(false);
+    ok->setAutoDefault(false);
+    ok->hide();
+  }
   FLabelMessage->setEnabled(FEmail->isChecked());
   FMemo->setEnabled(FEmail->isChecked());
   AjusterLargeurs();
+  MettreAJourAction();
+}
+
+void TChoixRepQuillaryDialog::ApresAffichage(QFileDialog& ADialogue, bool AConfirme) {
+  FButtonAction = nullptr;  // goes with the toolkit's dialog
+  TConteneursOpenDialog::ApresAffichage(ADialogue, AConfirme);
+}
+
+void TChoixRepQuillaryDialog::LireSelection(String& ADossier, String& ANom) const {
+  ADossier.clear();
+  ANom.clear();
+  const QFileDialog* q = DialogueQt();
+  if (!q) return;
+  const QDir dossier = q->directory();
+  ADossier = PontQt::DepuisQString(dossier.absolutePath());
+  const QStringList choisis = q->selectedFiles();
+  if (choisis.isEmpty()) return;
+  const QString relatif = dossier.relativeFilePath(choisis.first());
+  if (relatif != QLatin1String(".")) ANom = PontQt::DepuisQString(relatif.left(127));
+}
+
+void TChoixRepQuillaryDialog::MettreAJourAction() {
+  if (!FButtonAction) return;
+  String dossier, nom;
+  LireSelection(dossier, nom);
+  FButtonAction->setEnabled(!dossier.empty() && VclDlgs::ActionDossierPermise(dossier, nom));
+}
+
+bool TChoixRepQuillaryDialog::ButtonActionClick() {
+  QFileDialog* q = DialogueQt();
+  if (!q) return false;
+  String dossier, nom;
+  LireSelection(dossier, nom);
+  MettreAJourAction();
+  // The closing test: a folder that is not there (a file selected, a folder gone meanwhile)
+  // keeps the dialog open.
+  if (dossier.empty() || !VclDlgs::ActionDossierPermise(dossier, nom)) return false;
+  FDossierAction = VclDlgs::DossierChoisi(dossier, nom);
+  static_cast<QDialog*>(q)->done(QDialog::Accepted);
+  return true;
 }
 
 bool TChoixRepQuillaryDialog::Execute() {
+  FDossierAction.clear();
   if (!TConteneursOpenDialog::Execute()) return false;
+  if (!FDossierAction.empty()) {
+    FullPath = FDossierAction;
+    return true;
+  }
   if (Files.empty()) return false;
   FullPath = IncludeTrailingPathDelimiter(Files.front());
   return true;

@@ -48,6 +48,8 @@ String DossierChoisi(StringView ADossierCourant, StringView ANomSelectionne);
 // The bottom container of the copies' folder dialog holds its controls exactly: down to the
 // memo's bottom edge and 5 more.
 Integer HauteurConteneurCopies(const TRect& AMemo);
+// The copies' folder dialog shortens its file list to half its height plus two button heights.
+Integer HauteurListeCopies(Integer AHauteurListe, Integer AHauteurBouton);
 // The archive's name for a base: C:\Bases\Lycee.ver gives C:\Bases\Lycee(ver).zip.
 String NomArchiveDeBase(StringView ABase);
 // Where "Parcourir" shows its open dialog: at half the monitor's width and a quarter of its
@@ -232,14 +234,27 @@ class TChoixRepQuillaryDialog : public TConteneursOpenDialog {
   QLineEdit* EditPremierNumero() const { return FPremierNumero; }
   QRadioButton* RadioAutomatique() const { return FAutomatique; }
   QRadioButton* RadioRenumerotation() const { return FRenumerotation; }
+  // The action button, made with the toolkit's dialog and shown in its button row; nil
+  // outside Execute.
+  QPushButton* ButtonAction() const { return FButtonAction; }
+  // The action: the only way the dialog closes, and only on an existing folder (the current one,
+  // or the selected one). False when refused.
+  bool ButtonActionClick();
   // The memo's length limit (two pieces of up to 255 characters kept by the caller).
   static constexpr Integer LongueurMaxMessage = 509;
 
  protected:
   void AvantAffichage(QFileDialog& ADialogue) override;
+  void ApresAffichage(QFileDialog& ADialogue, bool AConfirme) override;
 
  private:
   void AjusterLargeurs();
+  // The selection rule: the action is enabled on an existing folder only.
+  void MettreAJourAction();
+  // The current folder and the selected name of the toolkit's dialog.
+  void LireSelection(String& ADossier, String& ANom) const;
+  QPushButton* FButtonAction = nullptr;  // owned by the toolkit's dialog
+  String FDossierAction;
   QLabel* FTitre = nullptr;
   QLabel* FLabelNumerotation = nullptr;
   QRadioButton* FAutomatique = nullptr;

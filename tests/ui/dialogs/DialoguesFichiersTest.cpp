@@ -9,9 +9,11 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <unistd.h>
@@ -314,7 +316,9 @@ TEST(VclDlgs, DossierDesCopiesDeFichiersDeNotes) {
   EXPECT_FALSE(d->EditPremierNumero()->isEnabled());
   EXPECT_TRUE(d->CaseEmail()->isChecked());
   ScriptDialogues script([&](TOpenDialog& ADialogue, QFileDialog& AQt) {
-    EXPECT_EQ(AQt.labelText(QFileDialog::Accept), QStringLiteral("Générer"));
+    EXPECT_NE(d->ButtonAction(), nullptr);
+    if (!d->ButtonAction()) return false;
+    EXPECT_EQ(d->ButtonAction()->text(), QStringLiteral("Générer"));
     EXPECT_EQ(AQt.fileMode(), QFileDialog::Directory);
     d->RadioRenumerotation()->setChecked(true);
     EXPECT_TRUE(d->EditPremierNumero()->isEnabled());
@@ -350,6 +354,73 @@ TEST(VclDlgs, DossierDesCopiesDeFichiersDeNotes) {
   EXPECT_TRUE(d->Renumerotation());
   EXPECT_EQ(d->PremierNumero(), 7);
   EXPECT_EQ(d->Memo()->toPlainText().size(), TChoixRepQuillaryDialog::LongueurMaxMessage);
+  EXPECT_EQ(d->ButtonAction(), nullptr);  // went with the toolkit's dialog
+}
+
+// The copies' folder dialog closes through its action only, on an existing folder; its file
+// list is shortened and its file-name and file-type rows are gone.
+TEST(VclDlgs, DossierDesCopiesFermeParSonActionSeulement) {
+  EXPECT_EQ(VclDlgs::HauteurListeCopies(300, 25), 200);
+  EXPECT_EQ(VclDlgs::HauteurListeCopies(301, 0), 150);
+  const fs::path dossier = DossierEssai("copies_action");
+  fs::create_directories(dossier / "classe");
+  std::ofstream(dossier / "notes.vqx") << "x";
+  // The list's height before any reshaping, on a dialog made the same way.
+  int hauteurListe = 0, hauteurBouton = 0;
+  {
+    QFileDialog temoin;
+    temoin.setOption(QFileDialog::DontUseNativeDialog, true);
+    temoin.setFileMode(QFileDialog::Directory);
+    temoin.layout()->activate();
+    hauteurListe = temoin.findChild<QWidget*>(QStringLiteral("splitter"))->height();
+    hauteurBouton = temoin.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->sizeHint().height();
+  }
+  Possede<TChoixRepQuillaryDialog> d(Construire<TChoixRepQuillaryDialog>(nullptr));
+  d->LabelToButtonAction = u"Lancer";
+  d->InitialDir = S(dossier);
+  ScriptDialogues script([&](TOpenDialog&, QFileDialog& AQt) {
+    QPushButton* action = d->ButtonAction();
+    EXPECT_EQ(action->text(), QStringLiteral("Lancer"));
+    EXPECT_TRUE(action->isDefault());
+    EXPECT_EQ(action->parentWidget(), AQt.findChild<QDialogButtonBox*>());
+    QPushButton* ok = AQt.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    EXPECT_FALSE(ok->isVisibleTo(&AQt));
+    EXPECT_FALSE(ok->isDefault());
+    for (const char* nom : {"fileNameLabel", "fileNameEdit", "fileTypeLabel", "fileTypeCombo"})
+      EXPECT_FALSE(AQt.findChild<QWidget*>(QLatin1String(nom))->isVisibleTo(&AQt)) << nom;
+    EXPECT_FALSE(AQt.findChild<QWidget*>(QStringLiteral("fileNameEdit"))->isEnabled());
+    EXPECT_FALSE(AQt.findChild<QWidget*>(QStringLiteral("fileTypeCombo"))->isEnabled());
+    const QWidget* liste = AQt.findChild<QWidget*>(QStringLiteral("splitter"));
+    EXPECT_EQ(liste->minimumHeight(), VclDlgs::HauteurListeCopies(hauteurListe, hauteurBouton));
+    EXPECT_EQ(liste->maximumHeight(), liste->minimumHeight());
+    // Nothing selected in an existing folder: the action may run.
+    EXPECT_TRUE(action->isEnabled());
+    // A teacher grade file selected: refused, the dialog stays.
+    AQt.selectFile(QString::fromStdString((dossier / "notes.vqx").string()));
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_FALSE(d->ButtonActionClick());
+    EXPECT_NE(AQt.result(), QDialog::Accepted);
+    // A folder removed while selected: refused as well.
+    fs::create_directories(dossier / "parti");
+    AQt.selectFile(QString::fromStdString((dossier / "parti").string()));
+    EXPECT_TRUE(action->isEnabled());
+    fs::remove(dossier / "parti");
+    EXPECT_FALSE(d->ButtonActionClick());
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_NE(AQt.result(), QDialog::Accepted);
+    // A subfolder: the action closes the dialog with it.
+    AQt.selectFile(QString::fromStdString((dossier / "classe").string()));
+    EXPECT_TRUE(action->isEnabled());
+    Capturer(AQt, "DialogueCopiesFichiersNotesAction");
+    EXPECT_TRUE(d->ButtonActionClick());
+    return AQt.result() == QDialog::Accepted;
+  });
+  ASSERT_TRUE(d->Execute());
+  EXPECT_EQ(d->FullPath, S(dossier / "classe") + u"/");
+  // Cancelled: false, the folder kept.
+  ScriptDialogues annule([](TOpenDialog&, QFileDialog&) { return false; });
+  EXPECT_FALSE(d->Execute());
+  EXPECT_EQ(d->FullPath, S(dossier / "classe") + u"/");
 }
 
 TEST(OptionsImpressionCommun, DefautsLectureEtEcriture) {
