@@ -111,6 +111,21 @@ void PurgerRepertoire(const String& ARacine, const String& ARepertoire, const TC
   }
 }
 
+// A rollback copy made before its change: removed again unless the change is done.
+class TCopieRollBackEnAttente {
+ public:
+  explicit TCopieRollBackEnAttente(String AChemin) : FChemin(std::move(AChemin)) {}
+  ~TCopieRollBackEnAttente() {
+    if (!FChemin.empty()) SupprimerChemin(FChemin);
+  }
+  TCopieRollBackEnAttente(const TCopieRollBackEnAttente&) = delete;
+  TCopieRollBackEnAttente& operator=(const TCopieRollBackEnAttente&) = delete;
+  void Garder() { FChemin.clear(); }
+
+ private:
+  String FChemin;
+};
+
 }  // namespace ImplServiceCP_FichierExterne
 
 using namespace ImplServiceCP_FichierExterne;
@@ -181,13 +196,14 @@ Possede<TFluxSerialisable> TServiceFichierExterne::LireAncienContenu(Cardinal AN
   }
 }
 
-void TServiceFichierExterne::SauverCopieRollBack(Cardinal AIdent, TFluxSerialisable* AAncienContenu) {
-  if (!AAncienContenu) return;
-  if (!Systeme::CreerDossierPrive(FRepertoireRollBack)) return;
+String TServiceFichierExterne::SauverCopieRollBack(Cardinal AIdent, TFluxSerialisable* AAncienContenu) {
+  if (!AAncienContenu) return {};
+  if (!Systeme::CreerDossierPrive(FRepertoireRollBack)) return {};
   const String copie = IncludeTrailingPathDelimiter(FRepertoireRollBack) + UIntToStr(AIdent);
-  if (CheminOccupe(copie)) return;
+  if (CheminOccupe(copie)) return {};
   if (!OvFile::RemplacerFichier(copie, AAncienContenu))
     throw EWriteError(Format(SErreurEcritureFlush, {FRepertoireRollBack}));
+  return copie;
 }
 
 // ---- Creation ----
@@ -229,13 +245,14 @@ void TServiceFichierExterne::ModifierNomFichier(Cardinal ANumeroFichierExterne, 
   Possede<TFluxSerialisable> ancien;
   TGardeTransaction transaction(*this);
   ancien = LireAncienContenu(ANumeroFichierExterne);
+  TCopieRollBackEnAttente copie(SauverCopieRollBack(contenu.Ident, ancien.get()));
   const String ancienChemin = contenu.CheminRelatif;
   contenu.CheminRelatif = ANomFichierRelatif;
   FTable->Modifier(ANumeroFichierExterne, contenu);
   if (!RenommerFichierPhysique(ancienChemin, ANomFichierRelatif, contenu.Genre))
     TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurRenommage);
   transaction.Valider();
-  SauverCopieRollBack(contenu.Ident, ancien.get());
+  copie.Garder();
 }
 
 void TServiceFichierExterne::ModifierFichier(Cardinal ANumeroFichierExterne, TFluxSerialisable* AStream,
@@ -247,6 +264,7 @@ void TServiceFichierExterne::ModifierFichier(Cardinal ANumeroFichierExterne, TFl
   AvantEcritureFichier(contenu.CheminRelatif, AStream);
   Possede<TFluxSerialisable> ancien;
   if (!AFichierPhysiqueSeulement) ancien = LireAncienContenu(ANumeroFichierExterne);
+  TCopieRollBackEnAttente copie(SauverCopieRollBack(contenu.Ident, ancien.get()));
   // What lies on disk now, to be put back when the record cannot follow the new content.
   Possede<TFluxSerialisable> surDisque;
   const bool existait = !AFichierPhysiqueSeulement && LireOctetsFichier(chemin, surDisque);
@@ -268,7 +286,7 @@ void TServiceFichierExterne::ModifierFichier(Cardinal ANumeroFichierExterne, TFl
     }
     throw;
   }
-  SauverCopieRollBack(contenu.Ident, ancien.get());
+  copie.Garder();
 }
 
 bool TServiceFichierExterne::ModifierEnregistrement(Cardinal ANumeroFichierExterne, TFluxSerialisable* AStream) {
@@ -314,12 +332,13 @@ void TServiceFichierExterne::SupprimerFichier(Cardinal ANumeroFichierExterne, bo
   Possede<TFluxSerialisable> ancien;
   TGardeTransaction transaction(*this);
   ancien = LireAncienContenu(ANumeroFichierExterne);
+  TCopieRollBackEnAttente copie(SauverCopieRollBack(contenu.Ident, ancien.get()));
   const bool supprime = !chemin.empty() && SupprimerChemin(chemin);
   const bool reste = !chemin.empty() && CheminOccupe(chemin);
   if (!supprime && (!AAccepteFichierPhysiqueAbsent || reste))
     TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurSuppression);
   transaction.Valider();
-  SauverCopieRollBack(contenu.Ident, ancien.get());
+  copie.Garder();
   FTable->Supprimer(ANumeroFichierExterne);
 }
 

@@ -237,6 +237,31 @@ TEST_F(ServiceFichierExterne, RollBackCopiesKeepTheContentFromBeforeTheFirstChan
   EXPECT_EQ(Lire(Repertoire(1) / "doc.txt"), "v4");
 }
 
+TEST_F(ServiceFichierExterne, ACopyThatCannotBeKeptStopsTheChangeBeforeTheOldContentIsLost) {
+  const Cardinal n = Creer(u"doc.txt", "v1");
+  // The copy's write fails: the file and its record stay.
+  PannesFichiers::Armer(TypeOperationFichier::ofEcriture, 1);
+  EXPECT_THROW(Service->SupprimerFichier(n, false), Exception);
+  PannesFichiers::Desarmer();
+  EXPECT_TRUE(Table->ArticleExiste(n));
+  EXPECT_EQ(Lire(Repertoire(1) / "doc.txt"), "v1");
+
+  // A rewrite that fails at its second write, undone by the caller's transaction: the old
+  // content comes back and matches the record again.
+  const Cardinal m = Creer(u"autre.txt", "w1");
+  {
+    IPtr<ITransactionBase> t = Base->OuvrirTransaction(false);
+    PannesFichiers::Armer(TypeOperationFichier::ofEcriture, 2);
+    EXPECT_THROW(Service->ModifierFichier(m, Flux("w2").get(), false), Exception);
+    PannesFichiers::Desarmer();
+    t->Annuler();
+  }
+  Service->RollBack();
+  EXPECT_EQ(Lire(Repertoire(1) / "autre.txt"), "w1");
+  Possede<TFluxSerialisable> lu;
+  EXPECT_NO_THROW(Service->GetStreamFichier(m, lu));
+}
+
 TEST_F(ServiceFichierExterne, TheRollbackFolderBelongsToOneBaseInTheUsersDataFolder) {
   const String dossier = Objet->RepertoireRollBack();
   EXPECT_TRUE(StringView(dossier).starts_with(Racine + u"/donnees/_SysTransaction/"));
