@@ -276,6 +276,32 @@ TEST_F(ServicesImport, TheBaseLogCreatesFromItsModelsAndDeletesOverArrays) {
   EXPECT_FALSE(r->EstErreur());
 }
 
+// A school base whose tables do not include the log.
+class TBaseSansJournalEssai : public TBaseXiKel {
+  QL_CLASS(TBaseSansJournalEssai, TBaseXiKel)
+
+ public:
+  TBaseSansJournalEssai() : TBaseXiKel(2) {}
+  void CreerTables() override {}
+};
+
+TEST_F(ServicesImport, TheBaseLogRefusesItsOperationsOnABaseWithoutItsTable) {
+  Possede<TBaseSansJournalEssai> base(Construire<TBaseSansJournalEssai>());
+  Possede<TListeProxiesServicesInvocables> registre(Construire<TListeProxiesServicesInvocables>());
+  CreerService<TServiceInformationBase>(registre.get(), base.get(), nullptr);
+  auto service = GetService<IServiceInformationBase>(registre.get());
+  ASSERT_TRUE(service);
+  Cardinal n = 7;
+  EXPECT_THROW(service->Creer(TypeInfoBaseOperation::IBO_Creation, n), Exception);
+  EXPECT_THROW(service->CreerSurModele(TypeInformationBase(), true, n), Exception);
+  EXPECT_THROW(service->CreerSurModele(TypeInformationBase(), false, n), Exception);
+  EXPECT_THROW(service->ModifierResultatOperation(1, TypeInfoBaseResultatOperation::IBR_Ok), Exception);
+  EXPECT_THROW(service->Supprimer(1), Exception);
+  EXPECT_THROW(service->SupprimerToutes(TypeOptionOperationTableau::OOT_ContinuerSiErreur), Exception);
+  EXPECT_EQ(n, 7u);
+  registre->Vider();
+}
+
 TEST_F(ServicesImport, ImportManagementHooksDoNothingButThePurge) {
   auto service = GetService<IServiceGestionImportation>(Registre.get());
   Cardinal n = 0;
