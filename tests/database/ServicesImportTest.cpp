@@ -170,6 +170,28 @@ TEST_F(ServicesImport, ALabelNeverLeadsTheReportOutOfItsFolder) {
   EXPECT_EQ(TServiceRapportDImport::NomFichierRapport(u"a\\b:c\td"), u"a_b_c_d.xml");
 }
 
+TEST_F(ServicesImport, TwoReportsWithOneLabelKeepTheirOwnFiles) {
+  const Cardinal a = CreerRapport(u"Import EDT", "<premier/>");
+  const Cardinal b = CreerRapport(u"Import EDT", "<second-rapport/>");
+  const Cardinal c = CreerRapport(u"Import EDT", "<troisieme/>");
+  auto service = GetService<IServiceRapportDImport>(Registre.get());
+  struct Cas {
+    Cardinal Rapport;
+    Int64 Taille;
+  };
+  for (const Cas& cas : {Cas{a, 10}, Cas{b, 17}, Cas{c, 12}}) {
+    Possede<TFluxSerialisable> lu;
+    service->RecupererStreamFichier(cas.Rapport, lu);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->GetSize(), cas.Taille) << cas.Rapport;
+  }
+  TypeRapportDImport r;
+  Base->Rapports->Lire(a, r);
+  TypeFichierExterne f;
+  Base->Fichiers->Lire(r.NumeroFichierExterne, f);
+  EXPECT_EQ(f.CheminRelatif, u"Import EDT.xml");
+}
+
 TEST_F(ServicesImport, AFailedReportLeavesNeitherRecord) {
   auto service = GetService<IServiceRapportDImport>(Registre.get());
   Cardinal n = 0;
