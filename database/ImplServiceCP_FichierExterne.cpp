@@ -59,6 +59,15 @@ bool SupprimerChemin(const String& AChemin) { return DeleteFile(AChemin); }
   throw EResultat(resultat.get());
 }
 
+// Whether a record already describes the file at that full path.
+bool CheminDUnArticle(TXiFichierExterne& ATable, const String& AChemin) {
+  for (const Cardinal numero : ATable.ListeNumerosArticles())
+    if (ATable.CheminComplet(numero) == AChemin) return true;
+  return false;
+}
+
+constexpr StringView RS_FichierDejaEnregistre_S = u"Le fichier %s appartient déjà à un autre enregistrement";
+
 void VerifierCheminRelatif(const String& ACheminRelatif) {
   if (!TableCP_FichierExterne::CheminRelatifSur(ACheminRelatif))
     throw Exception(Format(ServiceCP_FichierExterne::RS_CheminRelatifRefuse_S, {ACheminRelatif}));
@@ -212,6 +221,8 @@ void TServiceFichierExterne::CreerFichier(const String& ANomFichierRelatif, Card
                                           TFluxSerialisable* AStream, Cardinal& ANumeroCree) {
   const String chemin = CheminCompletVerifie(AGenre, ANomFichierRelatif);
   if (!AStream) LeverArticleInexistant();
+  // The file of another record is never replaced: that record would no longer match its file.
+  if (CheminDUnArticle(*FTable, chemin)) throw Exception(Format(RS_FichierDejaEnregistre_S, {ANomFichierRelatif}));
   AvantEcritureFichier(ANomFichierRelatif, AStream);
   TGardeTransaction transaction(*this);
   ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, AStream->GetSize(), MD5EnHexa(MD5Flux(*AStream)));

@@ -200,6 +200,23 @@ TEST_F(ServiceFichierExterne, AFailedCreationLeavesNoRecordBehind) {
   }));
 }
 
+TEST_F(ServiceFichierExterne, CreerFichierNeverWritesOverTheFileOfAnotherRecord) {
+  const Cardinal n = Creer(u"Sorties/plan.txt", "abc");
+  for (const char16_t* meme : {u"Sorties/plan.txt", u"Sorties//plan.txt", u"Sorties/./plan.txt"}) {
+    SCOPED_TRACE(StringToUtf8(meme));
+    EXPECT_THROW(Creer(meme, "autre"), Exception);
+  }
+  EXPECT_EQ(NombreArticles(), 1);
+  EXPECT_EQ(Lire(Repertoire(1) / "Sorties/plan.txt"), "abc");
+  Possede<TFluxSerialisable> lu;
+  EXPECT_NO_THROW(Service->GetStreamFichier(n, lu));
+  // A file that no record describes is replaced, as before.
+  fs::create_directories(Repertoire(1));
+  std::ofstream(Repertoire(1) / "libre.txt") << "old";
+  Creer(u"libre.txt", "abc");
+  EXPECT_EQ(Lire(Repertoire(1) / "libre.txt"), "abc");
+}
+
 TEST_F(ServiceFichierExterne, CreerEnregistrementFichierRecordsOnlyAFileThatIsThere) {
   Cardinal n = 99;
   Service->CreerEnregistrementFichier(u"absent.txt", 1, Flux("abc").get(), n);
