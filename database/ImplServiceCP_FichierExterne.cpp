@@ -59,10 +59,10 @@ bool SupprimerChemin(const String& AChemin) { return DeleteFile(AChemin); }
   throw EResultat(resultat.get());
 }
 
-// Whether a record already describes the file at that full path.
-bool CheminDUnArticle(TXiFichierExterne& ATable, const String& AChemin) {
+// Whether a record (other than AExclu) already describes the file at that full path.
+bool CheminDUnArticle(TXiFichierExterne& ATable, const String& AChemin, Cardinal AExclu = 0) {
   for (const Cardinal numero : ATable.ListeNumerosArticles())
-    if (ATable.CheminComplet(numero) == AChemin) return true;
+    if (numero != AExclu && ATable.CheminComplet(numero) == AChemin) return true;
   return false;
 }
 
@@ -253,6 +253,11 @@ void TServiceFichierExterne::ModifierNomFichier(Cardinal ANumeroFichierExterne, 
   TypeFichierExterne contenu;
   LireVerifie(ANumeroFichierExterne, contenu);
   VerifierCheminRelatif(ANomFichierRelatif);
+  // Two records never share a file: the other record's file would go with this one's changes.
+  const String repertoire = FTable->RepertoireRacineGenre(contenu.Genre);
+  if (!repertoire.empty() &&
+      CheminDUnArticle(*FTable, TPath::Make(repertoire, ANomFichierRelatif, true), ANumeroFichierExterne))
+    TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurRenommage);
   Possede<TFluxSerialisable> ancien;
   TGardeTransaction transaction(*this);
   ancien = LireAncienContenu(ANumeroFichierExterne);

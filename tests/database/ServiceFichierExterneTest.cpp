@@ -217,6 +217,22 @@ TEST_F(ServiceFichierExterne, CreerFichierNeverWritesOverTheFileOfAnotherRecord)
   EXPECT_EQ(Lire(Repertoire(1) / "libre.txt"), "abc");
 }
 
+TEST_F(ServiceFichierExterne, ARecordIsNeverRenamedOntoTheFileOfAnother) {
+  const Cardinal a = Creer(u"a.txt", "abc");
+  const Cardinal b = Creer(u"b.txt", "autre");
+  fs::remove(Repertoire(1) / "b.txt");  // b's file is missing: nothing on disk stops the move
+  EXPECT_EQ(GenreLeve([&] { Service->ModifierNomFichier(a, u"b.txt"); }), R::ErreurRenommage);
+  EXPECT_EQ(Article(a).CheminRelatif, u"a.txt");
+  EXPECT_EQ(Lire(Repertoire(1) / "a.txt"), "abc");
+  // Deleting b then leaves a's file alone.
+  Service->SupprimerFichier(b, true);
+  EXPECT_EQ(Lire(Repertoire(1) / "a.txt"), "abc");
+  // Its own name, or a free one, is still allowed.
+  Service->ModifierNomFichier(a, u"a.txt");
+  Service->ModifierNomFichier(a, u"c.txt");
+  EXPECT_EQ(Lire(Repertoire(1) / "c.txt"), "abc");
+}
+
 TEST_F(ServiceFichierExterne, CreerEnregistrementFichierRecordsOnlyAFileThatIsThere) {
   Cardinal n = 99;
   Service->CreerEnregistrementFichier(u"absent.txt", 1, Flux("abc").get(), n);
