@@ -97,6 +97,12 @@ bool LireOctetsFichier(const String& AChemin, Possede<TFluxSerialisable>& AConte
   }
 }
 
+// A relative path in its plain form ("a//b" and "./a/b" are "a/b"), as the walk of a folder gives it.
+String CheminRelatifNormalise(const String& ACheminRelatif) {
+  const String complet = ExpandFileName(u"/" + ACheminRelatif);
+  return complet.size() > 1 ? complet.substr(1) : String();
+}
+
 // Files and links not kept are deleted; folders (never links to folders) are walked first and
 // removed when they end up empty. Failures are ignored.
 void PurgerRepertoire(const String& ARacine, const String& ARepertoire, const TCheminsGardes& AGardes) {
@@ -116,7 +122,7 @@ void PurgerRepertoire(const String& ARacine, const String& ARepertoire, const TC
     } catch (const Exception&) {
       continue;
     }
-    if (AGardes.count(relatif) == 0) SupprimerChemin(chemin);
+    if (AGardes.count(CheminRelatifNormalise(relatif)) == 0) SupprimerChemin(chemin);
   }
 }
 
@@ -377,7 +383,7 @@ void TServiceFichierExterne::SupprimerFichiersObsoletes() {
     TCheminsGardes gardes;
     for (Cardinal numero : FTable->SelectionParGenreCheminRelatif(genre)) {
       TypeFichierExterne contenu;
-      if (FTable->Lire(numero, contenu)) gardes.insert(contenu.CheminRelatif);
+      if (FTable->Lire(numero, contenu)) gardes.insert(CheminRelatifNormalise(contenu.CheminRelatif));
     }
     const String racine = ExcludeTrailingPathDelimiter(infos->GetRepertoireRacine());
     if (racine.empty() || !DirectoryExists(racine) || Systeme::EstLien(racine)) continue;

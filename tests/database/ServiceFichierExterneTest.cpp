@@ -414,6 +414,8 @@ TEST_F(ServiceFichierExterne, SupprimerFichiersObsoletesPurgesOnlyTheKindsThatAs
   configuration->InfosGenre(6)->FOptions = {TypeOptionGenreFichierExterne::OGFEX_SuppressionFichiersObsoletes};
   Creer(u"garde.txt", "a");
   Creer(u"Sous/garde.txt", "b");
+  Creer(u"Sous//double.txt", "c");  // recorded as given, found by the walk in its plain form
+  Creer(u"./point.txt", "d");
   const fs::path r1 = Repertoire(1);
   fs::create_directories(r1 / "Vide" / "Plus");
   fs::create_directories(r1 / "Sous");
@@ -433,6 +435,8 @@ TEST_F(ServiceFichierExterne, SupprimerFichiersObsoletesPurgesOnlyTheKindsThatAs
   Service->SupprimerFichiersObsoletes();
   EXPECT_TRUE(fs::exists(r1 / "garde.txt"));
   EXPECT_TRUE(fs::exists(r1 / "Sous" / "garde.txt"));
+  EXPECT_TRUE(fs::exists(r1 / "Sous" / "double.txt"));
+  EXPECT_TRUE(fs::exists(r1 / "point.txt"));
   EXPECT_FALSE(fs::exists(r1 / "orphelin.txt"));
   EXPECT_FALSE(fs::exists(r1 / "Sous" / "orphelin.txt"));
   EXPECT_FALSE(fs::exists(r1 / "Vide"));
