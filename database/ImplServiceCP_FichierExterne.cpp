@@ -59,6 +59,15 @@ bool SupprimerChemin(const String& AChemin) { return DeleteFile(AChemin); }
   throw EResultat(resultat.get());
 }
 
+// Whether a record (other than AExclu) already describes the file at that full path.
+bool CheminDUnArticle(TXiFichierExterne& ATable, const String& AChemin, Cardinal AExclu = 0) {
+  for (const Cardinal numero : ATable.ListeNumerosArticles())
+    if (numero != AExclu && ATable.CheminComplet(numero) == AChemin) return true;
+  return false;
+}
+
+constexpr StringView RS_FichierDejaEnregistre_S = u"Le fichier %s appartient déjà à un autre enregistrement";
+
 void VerifierCheminRelatif(const String& ACheminRelatif) {
   if (!TableCP_FichierExterne::CheminRelatifSur(ACheminRelatif))
     throw Exception(Format(ServiceCP_FichierExterne::RS_CheminRelatifRefuse_S, {ACheminRelatif}));
@@ -88,6 +97,12 @@ bool LireOctetsFichier(const String& AChemin, Possede<TFluxSerialisable>& AConte
   }
 }
 
+// A relative path in its plain form ("a//b" and "./a/b" are "a/b"), as the walk of a folder gives it.
+String CheminRelatifNormalise(const String& ACheminRelatif) {
+  const String complet = ExpandFileName(u"/" + ACheminRelatif);
+  return complet.size() > 1 ? complet.substr(1) : String();
+}
+
 // Files and links not kept are deleted; folders (never links to folders) are walked first and
 // removed when they end up empty. Failures are ignored.
 void PurgerRepertoire(const String& ARacine, const String& ARepertoire, const TCheminsGardes& AGardes) {
@@ -107,9 +122,24 @@ void PurgerRepertoire(const String& ARacine, const String& ARepertoire, const TC
     } catch (const Exception&) {
       continue;
     }
-    if (AGardes.count(relatif) == 0) SupprimerChemin(chemin);
+    if (AGardes.count(CheminRelatifNormalise(relatif)) == 0) SupprimerChemin(chemin);
   }
 }
+
+// A rollback copy made before its change: removed again unless the change is done.
+class TCopieRollBackEnAttente {
+ public:
+  explicit TCopieRollBackEnAttente(String AChemin) : FChemin(std::move(AChemin)) {}
+  ~TCopieRollBackEnAttente() {
+    if (!FChemin.empty()) SupprimerChemin(FChemin);
+  }
+  TCopieRollBackEnAttente(const TCopieRollBackEnAttente&) = delete;
+  TCopieRollBackEnAttente& operator=(const TCopieRollBackEnAttente&) = delete;
+  void Garder() { FChemin.clear(); }
+
+ private:
+  String FChemin;
+};
 
 }  // namespace ImplServiceCP_FichierExterne
 
@@ -181,13 +211,14 @@ Possede<TFluxSerialisable> TServiceFichierExterne::LireAncienContenu(Cardinal AN
   }
 }
 
-void TServiceFichierExterne::SauverCopieRollBack(Cardinal AIdent, TFluxSerialisable* AAncienContenu) {
-  if (!AAncienContenu) return;
-  if (!Systeme::CreerDossierPrive(FRepertoireRollBack)) return;
+String TServiceFichierExterne::SauverCopieRollBack(Cardinal AIdent, TFluxSerialisable* AAncienContenu) {
+  if (!AAncienContenu) return {};
+  if (!Systeme::CreerDossierPrive(FRepertoireRollBack)) return {};
   const String copie = IncludeTrailingPathDelimiter(FRepertoireRollBack) + UIntToStr(AIdent);
-  if (CheminOccupe(copie)) return;
+  if (CheminOccupe(copie)) return {};
   if (!OvFile::RemplacerFichier(copie, AAncienContenu))
     throw EWriteError(Format(SErreurEcritureFlush, {FRepertoireRollBack}));
+  return copie;
 }
 
 // ---- Creation ----
@@ -196,6 +227,8 @@ void TServiceFichierExterne::CreerFichier(const String& ANomFichierRelatif, Card
                                           TFluxSerialisable* AStream, Cardinal& ANumeroCree) {
   const String chemin = CheminCompletVerifie(AGenre, ANomFichierRelatif);
   if (!AStream) LeverArticleInexistant();
+  // The file of another record is never replaced: that record would no longer match its file.
+  if (CheminDUnArticle(*FTable, chemin)) throw Exception(Format(RS_FichierDejaEnregistre_S, {ANomFichierRelatif}));
   AvantEcritureFichier(ANomFichierRelatif, AStream);
   TGardeTransaction transaction(*this);
   ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, AStream->GetSize(), MD5EnHexa(MD5Flux(*AStream)));
@@ -226,16 +259,22 @@ void TServiceFichierExterne::ModifierNomFichier(Cardinal ANumeroFichierExterne, 
   TypeFichierExterne contenu;
   LireVerifie(ANumeroFichierExterne, contenu);
   VerifierCheminRelatif(ANomFichierRelatif);
+  // Two records never share a file: the other record's file would go with this one's changes.
+  const String repertoire = FTable->RepertoireRacineGenre(contenu.Genre);
+  if (!repertoire.empty() &&
+      CheminDUnArticle(*FTable, TPath::Make(repertoire, ANomFichierRelatif, true), ANumeroFichierExterne))
+    TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurRenommage);
   Possede<TFluxSerialisable> ancien;
   TGardeTransaction transaction(*this);
   ancien = LireAncienContenu(ANumeroFichierExterne);
+  TCopieRollBackEnAttente copie(SauverCopieRollBack(contenu.Ident, ancien.get()));
   const String ancienChemin = contenu.CheminRelatif;
   contenu.CheminRelatif = ANomFichierRelatif;
   FTable->Modifier(ANumeroFichierExterne, contenu);
   if (!RenommerFichierPhysique(ancienChemin, ANomFichierRelatif, contenu.Genre))
     TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurRenommage);
   transaction.Valider();
-  SauverCopieRollBack(contenu.Ident, ancien.get());
+  copie.Garder();
 }
 
 void TServiceFichierExterne::ModifierFichier(Cardinal ANumeroFichierExterne, TFluxSerialisable* AStream,
@@ -247,6 +286,7 @@ void TServiceFichierExterne::ModifierFichier(Cardinal ANumeroFichierExterne, TFl
   AvantEcritureFichier(contenu.CheminRelatif, AStream);
   Possede<TFluxSerialisable> ancien;
   if (!AFichierPhysiqueSeulement) ancien = LireAncienContenu(ANumeroFichierExterne);
+  TCopieRollBackEnAttente copie(SauverCopieRollBack(contenu.Ident, ancien.get()));
   // What lies on disk now, to be put back when the record cannot follow the new content.
   Possede<TFluxSerialisable> surDisque;
   const bool existait = !AFichierPhysiqueSeulement && LireOctetsFichier(chemin, surDisque);
@@ -268,7 +308,7 @@ void TServiceFichierExterne::ModifierFichier(Cardinal ANumeroFichierExterne, TFl
     }
     throw;
   }
-  SauverCopieRollBack(contenu.Ident, ancien.get());
+  copie.Garder();
 }
 
 bool TServiceFichierExterne::ModifierEnregistrement(Cardinal ANumeroFichierExterne, TFluxSerialisable* AStream) {
@@ -314,12 +354,13 @@ void TServiceFichierExterne::SupprimerFichier(Cardinal ANumeroFichierExterne, bo
   Possede<TFluxSerialisable> ancien;
   TGardeTransaction transaction(*this);
   ancien = LireAncienContenu(ANumeroFichierExterne);
+  TCopieRollBackEnAttente copie(SauverCopieRollBack(contenu.Ident, ancien.get()));
   const bool supprime = !chemin.empty() && SupprimerChemin(chemin);
   const bool reste = !chemin.empty() && CheminOccupe(chemin);
   if (!supprime && (!AAccepteFichierPhysiqueAbsent || reste))
     TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurSuppression);
   transaction.Valider();
-  SauverCopieRollBack(contenu.Ident, ancien.get());
+  copie.Garder();
   FTable->Supprimer(ANumeroFichierExterne);
 }
 
@@ -342,7 +383,7 @@ void TServiceFichierExterne::SupprimerFichiersObsoletes() {
     TCheminsGardes gardes;
     for (Cardinal numero : FTable->SelectionParGenreCheminRelatif(genre)) {
       TypeFichierExterne contenu;
-      if (FTable->Lire(numero, contenu)) gardes.insert(contenu.CheminRelatif);
+      if (FTable->Lire(numero, contenu)) gardes.insert(CheminRelatifNormalise(contenu.CheminRelatif));
     }
     const String racine = ExcludeTrailingPathDelimiter(infos->GetRepertoireRacine());
     if (racine.empty() || !DirectoryExists(racine) || Systeme::EstLien(racine)) continue;

@@ -77,8 +77,10 @@ class TServiceFichierExterne : public TServicesBaseTransactionnel,
   // The file's content as its record describes it, for the rollback copy: nothing when the base
   // control follows the modifications or the file cannot be loaded.
   Possede<TFluxSerialisable> LireAncienContenu(Cardinal ANumero);
-  // Once per record and transaction: the first copy stays.
-  void SauverCopieRollBack(Cardinal AIdent, TFluxSerialisable* AAncienContenu);
+  // Once per record and transaction: the first copy stays. Made before the change, so that a
+  // copy that cannot be written stops the change while the old content is still in place; the
+  // path of the copy made now (empty when none was), to remove should the change fail.
+  String SauverCopieRollBack(Cardinal AIdent, TFluxSerialisable* AAncienContenu);
   // Folder made with its parents (kind 7 with the folder when it cannot be), then the whole
   // stream written without ever truncating a file already there.
   void EcrireFichier(const String& ACheminComplet, TStream* AStream);

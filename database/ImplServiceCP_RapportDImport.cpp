@@ -1,10 +1,13 @@
 #include "database/ImplServiceCP_RapportDImport.h"
 
+#include <set>
+
 #include "database/ResultatsServices.h"
 #include "database/SerialisateursParametresServices.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
 #include "foundation/containers/FluxSerialisable.h"
 #include "foundation/core/I_TransactionBase.h"
+#include "platform/rtl/SysUtils.h"
 #include "tables/ServiceCP_FichierExterne.h"
 #include "tables/TableCP_FichierExterne.h"
 #include "tables/TableCP_RapportDImport.h"
@@ -16,6 +19,21 @@ namespace ImplServiceCP_RapportDImport {
 [[noreturn]] void LeverContexteIncorrect() {
   const IPtr<IResultat> resultat(Construire<TResultatBaseContexteIncorrect>());
   throw EResultat(resultat.get());
+}
+
+// The report's file name, made unique among the reports' files: reports may share a label, and
+// each keeps a file of its own ("<label> (2).xml" and so on for the later ones).
+String NomFichierLibre(TXiFichierExterne& AFichiers, const String& ALibelle) {
+  std::set<String> pris;
+  for (const Cardinal numero : AFichiers.SelectionParGenreCheminRelatif(TXiRapportDImport_Base::GenreFichierRapport)) {
+    TypeFichierExterne f;
+    if (AFichiers.Lire(numero, f)) pris.insert(f.CheminRelatif);
+  }
+  String nom = TServiceRapportDImport::NomFichierRapport(ALibelle);
+  // One more name than there are files: the walk ends on a free one.
+  for (std::size_t i = 2; pris.count(nom) != 0 && i <= pris.size() + 2; ++i)
+    nom = TServiceRapportDImport::NomFichierRapport(ALibelle + u" (" + IntToStr(Integer(i)) + u")");
+  return nom;
 }
 
 }  // namespace ImplServiceCP_RapportDImport
@@ -51,7 +69,8 @@ IPtr<IResultat> TServiceRapportDImport::Creer(const String& ALibelle, TDateTime 
   TGardeTransaction transaction(*this);
   Cardinal fichier = 0;
   ServiceRequis<IServiceFichierExterne>()
-      ->CreerFichier(NomFichierRapport(ALibelle), TXiRapportDImport_Base::GenreFichierRapport, AStreamFichier, fichier);
+      ->CreerFichier(NomFichierLibre(*FFichiersExternes, ALibelle), TXiRapportDImport_Base::GenreFichierRapport,
+                     AStreamFichier, fichier);
   TypeRapportDImport contenu = FTable->NouvelArticle();
   contenu.Libelle = ALibelle;
   contenu.Date = ADate;

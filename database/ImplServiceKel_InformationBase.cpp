@@ -4,15 +4,25 @@
 #include "database/SerialisateursParametresServices.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/values/ProxyAutoServiceInvocable.h"
+#include "platform/rtl/Exception.h"
 
 namespace ql {
 
-TXiInformationBase* TServiceInformationBase::Table() const { return GetBase()->GetTable<TXiInformationBase>(); }
+TXiInformationBase* TServiceInformationBase::Table() const {
+  // Registered with every school base: one without the log refuses the operations.
+  TXiInformationBase* table = GetBase()->GetTable<TXiInformationBase>();
+  if (!table) throw EInvalidOperation(u"Journal des opérations absent de la base");
+  return table;
+}
+
+TXiInformationBase* TServiceInformationBase::TableSiPresente() const {
+  return GetBase()->GetTable<TXiInformationBase>();
+}
 
 void TServiceInformationBase::EnregistrerProxies() {
   TProxyAutoServiceInvocable* proxy = TProxyAutoServiceInvocable::Creer<IServiceInformationBase>();
   const IPtr<IProxyServiceInvocable> garde(proxy);
-  TXiInformationBase* table = Table();
+  TXiInformationBase* table = TableSiPresente();
   if (table) {
     const IPtr<ISerialisateurParametre> article(Construire<TSerialisateurArticle>(table));
     proxy->GetMethode(u"CreerSurModele")->AffecterSerialisateurParametre(u"AInformationBase", article.get());

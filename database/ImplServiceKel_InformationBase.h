@@ -27,7 +27,9 @@ class TServiceInformationBase : public TServiceKelvra, public virtual IServiceIn
   void EnregistrerProxies() override;
 
  private:
+  // The base's log table; raises when the base has none.
   TXiInformationBase* Table() const;
+  TXiInformationBase* TableSiPresente() const;
 };
 
 }  // namespace ql

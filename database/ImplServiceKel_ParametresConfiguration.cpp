@@ -155,16 +155,18 @@ void TServiceParametresConfiguration::ModifierSemainesCalendaires(bool ASemaines
 void TServiceParametresConfiguration::ModifierGestionB2I(bool AGestionB2I) { Parametres().SetGestionB2I(AGestionB2I); }
 
 void TServiceParametresConfiguration::ModifierGestionECTS(bool AGestionECTS) {
+  // The flag and the models change together or not at all.
+  TGardeTransaction transaction(*this);
   Parametres().SetGestionECTS(AGestionECTS);
-  if (AGestionECTS) return;
   auto* bulletins = static_cast<TXiBulletin*>(GetBaseKel()->GetTableHeritee(TXiBulletin::ClassInfo()));
-  if (!bulletins) return;
-  for (Cardinal numero : bulletins->ListeNumerosArticles()) {
-    TypeBulletin bulletin;
-    if (!bulletins->Lire(numero, bulletin) || !bulletin.AfficherECTS) continue;
-    bulletin.AfficherECTS = false;
-    ServiceRequis<IServiceBulletin>()->Modifier(numero, bulletin);
-  }
+  if (!AGestionECTS && bulletins)
+    for (Cardinal numero : bulletins->ListeNumerosArticles()) {
+      TypeBulletin bulletin;
+      if (!bulletins->Lire(numero, bulletin) || !bulletin.AfficherECTS) continue;
+      bulletin.AfficherECTS = false;
+      ServiceRequis<IServiceBulletin>()->Modifier(numero, bulletin);
+    }
+  transaction.Valider();
 }
 
 void TServiceParametresConfiguration::ModifierMiseAJourBrevet(bool AMiseAJourBrevet) {

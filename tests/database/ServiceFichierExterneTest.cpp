@@ -200,6 +200,39 @@ TEST_F(ServiceFichierExterne, AFailedCreationLeavesNoRecordBehind) {
   }));
 }
 
+TEST_F(ServiceFichierExterne, CreerFichierNeverWritesOverTheFileOfAnotherRecord) {
+  const Cardinal n = Creer(u"Sorties/plan.txt", "abc");
+  for (const char16_t* meme : {u"Sorties/plan.txt", u"Sorties//plan.txt", u"Sorties/./plan.txt"}) {
+    SCOPED_TRACE(StringToUtf8(meme));
+    EXPECT_THROW(Creer(meme, "autre"), Exception);
+  }
+  EXPECT_EQ(NombreArticles(), 1);
+  EXPECT_EQ(Lire(Repertoire(1) / "Sorties/plan.txt"), "abc");
+  Possede<TFluxSerialisable> lu;
+  EXPECT_NO_THROW(Service->GetStreamFichier(n, lu));
+  // A file that no record describes is replaced, as before.
+  fs::create_directories(Repertoire(1));
+  std::ofstream(Repertoire(1) / "libre.txt") << "old";
+  Creer(u"libre.txt", "abc");
+  EXPECT_EQ(Lire(Repertoire(1) / "libre.txt"), "abc");
+}
+
+TEST_F(ServiceFichierExterne, ARecordIsNeverRenamedOntoTheFileOfAnother) {
+  const Cardinal a = Creer(u"a.txt", "abc");
+  const Cardinal b = Creer(u"b.txt", "autre");
+  fs::remove(Repertoire(1) / "b.txt");  // b's file is missing: nothing on disk stops the move
+  EXPECT_EQ(GenreLeve([&] { Service->ModifierNomFichier(a, u"b.txt"); }), R::ErreurRenommage);
+  EXPECT_EQ(Article(a).CheminRelatif, u"a.txt");
+  EXPECT_EQ(Lire(Repertoire(1) / "a.txt"), "abc");
+  // Deleting b then leaves a's file alone.
+  Service->SupprimerFichier(b, true);
+  EXPECT_EQ(Lire(Repertoire(1) / "a.txt"), "abc");
+  // Its own name, or a free one, is still allowed.
+  Service->ModifierNomFichier(a, u"a.txt");
+  Service->ModifierNomFichier(a, u"c.txt");
+  EXPECT_EQ(Lire(Repertoire(1) / "c.txt"), "abc");
+}
+
 TEST_F(ServiceFichierExterne, CreerEnregistrementFichierRecordsOnlyAFileThatIsThere) {
   Cardinal n = 99;
   Service->CreerEnregistrementFichier(u"absent.txt", 1, Flux("abc").get(), n);
@@ -235,6 +268,31 @@ TEST_F(ServiceFichierExterne, RollBackCopiesKeepTheContentFromBeforeTheFirstChan
   EXPECT_FALSE(fs::exists(DossierRollBack() / std::to_string(Article(n).Ident)));
   Service->RollBack();
   EXPECT_EQ(Lire(Repertoire(1) / "doc.txt"), "v4");
+}
+
+TEST_F(ServiceFichierExterne, ACopyThatCannotBeKeptStopsTheChangeBeforeTheOldContentIsLost) {
+  const Cardinal n = Creer(u"doc.txt", "v1");
+  // The copy's write fails: the file and its record stay.
+  PannesFichiers::Armer(TypeOperationFichier::ofEcriture, 1);
+  EXPECT_THROW(Service->SupprimerFichier(n, false), Exception);
+  PannesFichiers::Desarmer();
+  EXPECT_TRUE(Table->ArticleExiste(n));
+  EXPECT_EQ(Lire(Repertoire(1) / "doc.txt"), "v1");
+
+  // A rewrite that fails at its second write, undone by the caller's transaction: the old
+  // content comes back and matches the record again.
+  const Cardinal m = Creer(u"autre.txt", "w1");
+  {
+    IPtr<ITransactionBase> t = Base->OuvrirTransaction(false);
+    PannesFichiers::Armer(TypeOperationFichier::ofEcriture, 2);
+    EXPECT_THROW(Service->ModifierFichier(m, Flux("w2").get(), false), Exception);
+    PannesFichiers::Desarmer();
+    t->Annuler();
+  }
+  Service->RollBack();
+  EXPECT_EQ(Lire(Repertoire(1) / "autre.txt"), "w1");
+  Possede<TFluxSerialisable> lu;
+  EXPECT_NO_THROW(Service->GetStreamFichier(m, lu));
 }
 
 TEST_F(ServiceFichierExterne, TheRollbackFolderBelongsToOneBaseInTheUsersDataFolder) {
@@ -356,6 +414,8 @@ TEST_F(ServiceFichierExterne, SupprimerFichiersObsoletesPurgesOnlyTheKindsThatAs
   configuration->InfosGenre(6)->FOptions = {TypeOptionGenreFichierExterne::OGFEX_SuppressionFichiersObsoletes};
   Creer(u"garde.txt", "a");
   Creer(u"Sous/garde.txt", "b");
+  Creer(u"Sous//double.txt", "c");  // recorded as given, found by the walk in its plain form
+  Creer(u"./point.txt", "d");
   const fs::path r1 = Repertoire(1);
   fs::create_directories(r1 / "Vide" / "Plus");
   fs::create_directories(r1 / "Sous");
@@ -375,6 +435,8 @@ TEST_F(ServiceFichierExterne, SupprimerFichiersObsoletesPurgesOnlyTheKindsThatAs
   Service->SupprimerFichiersObsoletes();
   EXPECT_TRUE(fs::exists(r1 / "garde.txt"));
   EXPECT_TRUE(fs::exists(r1 / "Sous" / "garde.txt"));
+  EXPECT_TRUE(fs::exists(r1 / "Sous" / "double.txt"));
+  EXPECT_TRUE(fs::exists(r1 / "point.txt"));
   EXPECT_FALSE(fs::exists(r1 / "orphelin.txt"));
   EXPECT_FALSE(fs::exists(r1 / "Sous" / "orphelin.txt"));
   EXPECT_FALSE(fs::exists(r1 / "Vide"));

@@ -170,6 +170,28 @@ TEST_F(ServicesImport, ALabelNeverLeadsTheReportOutOfItsFolder) {
   EXPECT_EQ(TServiceRapportDImport::NomFichierRapport(u"a\\b:c\td"), u"a_b_c_d.xml");
 }
 
+TEST_F(ServicesImport, TwoReportsWithOneLabelKeepTheirOwnFiles) {
+  const Cardinal a = CreerRapport(u"Import EDT", "<premier/>");
+  const Cardinal b = CreerRapport(u"Import EDT", "<second-rapport/>");
+  const Cardinal c = CreerRapport(u"Import EDT", "<troisieme/>");
+  auto service = GetService<IServiceRapportDImport>(Registre.get());
+  struct Cas {
+    Cardinal Rapport;
+    Int64 Taille;
+  };
+  for (const Cas& cas : {Cas{a, 10}, Cas{b, 17}, Cas{c, 12}}) {
+    Possede<TFluxSerialisable> lu;
+    service->RecupererStreamFichier(cas.Rapport, lu);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->GetSize(), cas.Taille) << cas.Rapport;
+  }
+  TypeRapportDImport r;
+  Base->Rapports->Lire(a, r);
+  TypeFichierExterne f;
+  Base->Fichiers->Lire(r.NumeroFichierExterne, f);
+  EXPECT_EQ(f.CheminRelatif, u"Import EDT.xml");
+}
+
 TEST_F(ServicesImport, AFailedReportLeavesNeitherRecord) {
   auto service = GetService<IServiceRapportDImport>(Registre.get());
   Cardinal n = 0;
@@ -274,6 +296,32 @@ TEST_F(ServicesImport, TheBaseLogCreatesFromItsModelsAndDeletesOverArrays) {
   r = service->SupprimerToutes(TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
   ASSERT_TRUE(r);
   EXPECT_FALSE(r->EstErreur());
+}
+
+// A school base whose tables do not include the log.
+class TBaseSansJournalEssai : public TBaseXiKel {
+  QL_CLASS(TBaseSansJournalEssai, TBaseXiKel)
+
+ public:
+  TBaseSansJournalEssai() : TBaseXiKel(2) {}
+  void CreerTables() override {}
+};
+
+TEST_F(ServicesImport, TheBaseLogRefusesItsOperationsOnABaseWithoutItsTable) {
+  Possede<TBaseSansJournalEssai> base(Construire<TBaseSansJournalEssai>());
+  Possede<TListeProxiesServicesInvocables> registre(Construire<TListeProxiesServicesInvocables>());
+  CreerService<TServiceInformationBase>(registre.get(), base.get(), nullptr);
+  auto service = GetService<IServiceInformationBase>(registre.get());
+  ASSERT_TRUE(service);
+  Cardinal n = 7;
+  EXPECT_THROW(service->Creer(TypeInfoBaseOperation::IBO_Creation, n), Exception);
+  EXPECT_THROW(service->CreerSurModele(TypeInformationBase(), true, n), Exception);
+  EXPECT_THROW(service->CreerSurModele(TypeInformationBase(), false, n), Exception);
+  EXPECT_THROW(service->ModifierResultatOperation(1, TypeInfoBaseResultatOperation::IBR_Ok), Exception);
+  EXPECT_THROW(service->Supprimer(1), Exception);
+  EXPECT_THROW(service->SupprimerToutes(TypeOptionOperationTableau::OOT_ContinuerSiErreur), Exception);
+  EXPECT_EQ(n, 7u);
+  registre->Vider();
 }
 
 TEST_F(ServicesImport, ImportManagementHooksDoNothingButThePurge) {

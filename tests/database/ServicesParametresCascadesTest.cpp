@@ -425,6 +425,28 @@ TEST_F(ServicesParametresCascades, TheConfigurationServiceChangesOneValueOfItsRe
   EXPECT_FALSE(b.AfficherECTS);
 }
 
+TEST_F(ServicesParametresCascades, TurningECTSOffPutsTheModelsBackTogetherWhenOneIsRefused) {
+  auto service = Service<IServiceParametresConfiguration>();
+  service->ModifierGestionECTS(true);
+  std::vector<Cardinal> modeles;
+  for (Integer i = 0; i < 3; ++i) modeles.push_back(Base->Bulletins->AjouterArticle(Modele(true)));
+  Base->Bulletins->Refuses = {modeles[2]};
+  EXPECT_THROW(service->ModifierGestionECTS(false), EExceptionModificationImpossible);
+  // The models written before the refusal go back with it.
+  for (Cardinal n : modeles) {
+    TypeBulletin b;
+    Base->Bulletins->Lire(n, b);
+    EXPECT_TRUE(b.AfficherECTS) << n;
+  }
+  Base->Bulletins->Refuses.clear();
+  service->ModifierGestionECTS(false);
+  for (Cardinal n : modeles) {
+    TypeBulletin b;
+    Base->Bulletins->Lire(n, b);
+    EXPECT_FALSE(b.AfficherECTS) << n;
+  }
+}
+
 TEST_F(ServicesParametresCascades, TheLabelServiceRefusesAPositionOutsideItsEnumeration) {
   auto service = Service<IServiceParametresLibelle>();
   service->ModifierLibelleSemaineA(u"Semaine verte");
