@@ -229,6 +229,17 @@ TEST_F(GestionMenus, CommandesPartageesParGroupe) {
   EXPECT_EQ(contextuel2->Entrees().Items(3)->FMenuItem->Action(), fiche.Enlever);
 }
 
+TEST_F(GestionMenus, CommandeAbsenteDeLaFicheSansEntree) {
+  fiche.Fiche.CmdAffecterExamenScolaire = nullptr;
+  TOvPopupMenu popup(nullptr);
+  auto* contextuel = Construire<TMenuContextuel>(&popup);
+  const IPtr<IInterface> reference(contextuel);
+  gestionnaire->AjouterGroupes({1, 2}, contextuel);
+  EXPECT_EQ(G().ItemsPartages()->Count(), 5);
+  ASSERT_EQ(contextuel->Entrees().Count(), 2);
+  EXPECT_EQ(contextuel->Entrees().Items(0)->FMenuItem->Action(), fiche.Supprimer);
+}
+
 TEST_F(GestionMenus, CopieGardeLActionEtLaMetAJour) {
   TListeActions liste(u"C", 1);
   bool misAJour = false;
