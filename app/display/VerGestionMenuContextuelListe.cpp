@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/controls/MenuContextuel.h"
 #include "ui/controls/OvMenuItem.h"
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/Menus.h"
 
 namespace ql {
@@ -10,13 +12,16 @@ namespace ql {
 namespace VerGestionMenuContextuelListe {
 
 namespace {
-TVoisins& Voisins() {
-  static TVoisins v;
-  return v;
+std::function<const TMenusFiche*()>& AccesFicheMenus() {
+  static std::function<const TMenusFiche*()> f;
+  return f;
 }
+
+const TMenusFiche* FicheMenus() { return AccesFicheMenus() ? AccesFicheMenus()() : nullptr; }
 
 TMenuItem* CopieItem(const TMenuItem* ASource) {
   auto* copie = Construire<TOvMenuItem>();
+  if (ASource->Action()) copie->SetAction(ASource->Action());
   copie->Caption = ASource->Caption;
   copie->OnClick = ASource->OnClick;
   copie->ImageIndex = ASource->ImageIndex;
@@ -25,8 +30,21 @@ TMenuItem* CopieItem(const TMenuItem* ASource) {
   copie->Enabled = ASource->Enabled;
   copie->Visible = ASource->Visible;
   copie->Checked = ASource->Checked;
+  copie->ShortCutText = ASource->ShortCutText;
   for (Integer i = 0; i < ASource->Count(); ++i) copie->Add(CopieItem(ASource->Items(i)));
+  copie->InitiateAction();
   return copie;
+}
+
+// The sub-menu of that caption among the items this build made under AParent, made when missing.
+TMenuItem* SousMenu(TMenuItem* AParent, const String& ACaption, std::vector<TMenuItem*>& AFaits) {
+  for (TMenuItem* i : AFaits)
+    if (i->Parent() == AParent && !i->Action() && i->Caption == ACaption) return i;
+  auto* sous = Construire<TOvMenuItem>();
+  sous->Caption = ACaption;
+  AParent->Add(sous);
+  AFaits.push_back(sous);
+  return sous;
 }
 
 // The lowest start and the total count of the entries of one kind (from the menu's size and 0).
@@ -43,7 +61,33 @@ std::pair<Integer, Integer> Etendue(const TDicoInfosListeAction& ADico, TypeGenr
 }
 }  // namespace
 
-void DefinirVoisins(TVoisins AVoisins) { Voisins() = std::move(AVoisins); }
+void DefinirFicheMenus(std::function<const TMenusFiche*()> AFicheMenus) { AccesFicheMenus() = std::move(AFicheMenus); }
+
+Integer ConstruireMenu(TActionList* AListeActions, TMenuItem* AMenu, bool AAvecSeparateurs) {
+  if (!AListeActions || !AMenu) return 0;
+  const Integer avant = AMenu->Count();
+  if (AAvecSeparateurs) {
+    auto* separateur = Construire<TOvMenuItem>();
+    separateur->Caption = u"-";
+    AMenu->Add(separateur);
+  }
+  std::vector<TMenuItem*> sousMenus;
+  for (Integer i = 0; i < AListeActions->ActionCount(); ++i) {
+    TContainedAction* action = AListeActions->Actions(i);
+    TMenuItem* parent = AMenu;
+    const String& categorie = action->Category;
+    for (std::size_t debut = 0; debut < categorie.size();) {
+      std::size_t fin = categorie.find(u'/', debut);
+      if (fin == String::npos) fin = categorie.size();
+      if (fin > debut) parent = SousMenu(parent, categorie.substr(debut, fin - debut), sousMenus);
+      debut = fin + 1;
+    }
+    auto* item = Construire<TOvMenuItem>();
+    item->SetAction(action);
+    parent->Add(item);
+  }
+  return AMenu->Count() - avant;
+}
 
 Integer CopierItems(TMenuItem* ASource, Integer APosition, Integer ANombre, TMenuItem* ADestination) {
   if (!ASource || !ADestination || APosition < 0 || APosition >= ASource->Count() || ANombre <= 0) return 0;
@@ -63,23 +107,36 @@ using namespace VerGestionMenuContextuelListe;
 
 TGestionnaireMenuContextuelListe::TGestionnaireMenuContextuelListe() : TObjetInterfacable(true) {}
 
-void TGestionnaireMenuContextuelListe::AjouterGroupes(const std::vector<Integer>& AGroupes, TObject* AMenuContextuel) {
-  if (FItemsPartages.empty()) {
-    TMenuItem* editer = nullptr;
-    TMenuItem* extraire = nullptr;
-    if (!Voisins().MenusParDefaut || !Voisins().MenusParDefaut(editer, extraire)) return;
-    FItemsPartages = {{u"CmdAffecterExamenScolaire", 1, 1}, {u"CmdSupprimerSelection", 1, 2},
-                      {u"CmdToutSelectionner", 2, 2},       {u"CmdToutExtraire", 1, 3},
-                      {u"CmdExtraireSelection", 2, 3},      {u"CmdEnleverSelection", 3, 3}};
+// Out of line: the list of shared entries is only declared in the header.
+TGestionnaireMenuContextuelListe::~TGestionnaireMenuContextuelListe() = default;
+
+void TGestionnaireMenuContextuelListe::AjouterGroupes(const std::vector<Integer>& AGroupes,
+                                                      TMenuContextuel* AMenuContextuel) {
+  if (!FItemsPartages) {
+    const TMenusFiche* fiche = FicheMenus();
+    if (!fiche) return;
+    FItemsPartages = std::make_unique<TListeMenuContextuelItem>();
+    FItemsPartages->ImageList = fiche->Images;
+    const struct {
+      TBasicAction* Commande;
+      Cardinal Rang, Groupe;
+    } commandes[] = {{fiche->CmdAffecterExamenScolaire, 1, 1}, {fiche->CmdSupprimerSelection, 1, 2},
+                     {fiche->CmdToutSelectionner, 2, 2},       {fiche->CmdToutExtraire, 1, 3},
+                     {fiche->CmdExtraireSelection, 2, 3},      {fiche->CmdEnleverSelection, 3, 3}};
+    for (const auto& c : commandes) {
+      // A command the form lacks gives no entry rather than an item that runs nothing.
+      if (!c.Commande) continue;
+      auto& item = FItemsCommandes.emplace_back(Construire<TOvMenuItem>());
+      item->SetAction(c.Commande);
+      FItemsPartages->Ajouter(item.get(), c.Groupe, c.Rang, String(), 9, -1);
+    }
   }
-  if (!Voisins().AjouterAuMenuContextuel) return;
-  for (const TMenuContextuelItemPartage& item : FItemsPartages)
-    if (std::find(AGroupes.begin(), AGroupes.end(), item.Groupe) != AGroupes.end())
-      Voisins().AjouterAuMenuContextuel(AMenuContextuel, item);
+  if (!AMenuContextuel) return;
+  AMenuContextuel->CopierGroupes(std::vector<Cardinal>(AGroupes.begin(), AGroupes.end()), *FItemsPartages);
 }
 
 void TGestionnaireMenuContextuelListe::AjouterActions(TypeGenreMenuContextuel AGenre, const String& ATitre,
-                                                      TObject* AListeActions) {
+                                                      TActionList* AListeActions) {
   TMenuItem* cible = AGenre == TypeGenreMenuContextuel::GMC_Editer ? FCibleEditer : FCibleExtraire;
   if (!cible) return;
   const Integer debut = cible->Count();
@@ -93,15 +150,15 @@ void TGestionnaireMenuContextuelListe::AjouterActions(TypeGenreMenuContextuel AG
     cible->Add(titre);
     ++nombre;
   }
-  if (Voisins().ConstruireMenu) nombre += Voisins().ConstruireMenu(AListeActions, cible, ATitre.empty());
+  nombre += ConstruireMenu(AListeActions, cible, ATitre.empty());
   if (CiblesParDefaut()) FInsertionsListes.insert({AListeActions, {AGenre, debut, nombre}});
 }
 
-void TGestionnaireMenuContextuelListe::AjouterActionsEditer(const String& ATitre, TObject* AListeActions) {
+void TGestionnaireMenuContextuelListe::AjouterActionsEditer(const String& ATitre, TActionList* AListeActions) {
   AjouterActions(TypeGenreMenuContextuel::GMC_Editer, ATitre, AListeActions);
 }
 
-void TGestionnaireMenuContextuelListe::AjouterActionsExtraire(const String& ATitre, TObject* AListeActions) {
+void TGestionnaireMenuContextuelListe::AjouterActionsExtraire(const String& ATitre, TActionList* AListeActions) {
   AjouterActions(TypeGenreMenuContextuel::GMC_Extraire, ATitre, AListeActions);
 }
 
@@ -141,11 +198,9 @@ void TGestionnaireMenuContextuelListe::CopierCibles() {
 }
 
 void TGestionnaireMenuContextuelListe::ReinitialiserCibles() {
-  TMenuItem* editer = nullptr;
-  TMenuItem* extraire = nullptr;
-  if (Voisins().MenusParDefaut && Voisins().MenusParDefaut(editer, extraire)) {
-    FMenuEditer = editer;
-    FMenuExtraire = extraire;
+  if (const TMenusFiche* fiche = FicheMenus()) {
+    FMenuEditer = fiche->Editer1;
+    FMenuExtraire = fiche->MenuExtraction;
   }
   FCibleEditer = FMenuEditer;
   FCibleExtraire = FMenuExtraire;

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "app/display/VerGestionMenuContextuelListe.h"
+#include "ui/controls/MenuContextuel.h"
 #include "ui/controls/OvMenuItem.h"
+#include "ui/graphics/OvPopupMenu.h"
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/Menus.h"
 
 namespace ql {
@@ -18,11 +22,38 @@ std::vector<String> Libelles(const TMenuItem& m) {
   return l;
 }
 
-// An action list: its name and how many commands it has.
-struct TListeActions : TObject {
-  TListeActions(String n, Integer c) : Nom(std::move(n)), Nombre(c) {}
-  String Nom;
-  Integer Nombre;
+// An action list of a list: Nombre commands named Nom1, Nom2...
+struct TListeActions : TActionList {
+  TListeActions(const String& nom, Integer nombre) : TActionList(nullptr) {
+    for (Integer i = 1; i <= nombre; ++i) {
+      auto* a = Construire<TAction>(this);
+      a->SetCaption(nom + IntToStr(i));
+      a->OnExecute = [this, i](TObject*) { Executees.push_back(i); };
+    }
+  }
+  TAction* Action(Integer i) const { return dynamic_cast<TAction*>(Actions(i)); }
+  std::vector<Integer> Executees;
+};
+
+// The menus form: its two menus and shared commands, built by the test.
+struct TFicheMenusTest {
+  TFicheMenusTest() {
+    for (TAction** a : {&Affecter, &Supprimer, &ToutSelectionner, &ToutExtraire, &ExtraireSelection, &Enlever}) {
+      *a = Construire<TAction>(&Commandes);
+      (*a)->OnExecute = [this, a](TObject*) { Executee = *a; };
+    }
+    Supprimer->SetCaption(u"Supprimer la sélection");
+    ToutSelectionner->SetCaption(u"Tout sélectionner");
+    Fiche = {&Editer1, &MenuExtraction, Affecter, Supprimer, ToutSelectionner,
+             ToutExtraire, ExtraireSelection, Enlever, &Images};
+  }
+  TMenuItem Editer1;
+  TMenuItem MenuExtraction;
+  TActionList Commandes{nullptr};
+  TImageList Images{nullptr, 16, 16};
+  TAction *Affecter, *Supprimer, *ToutSelectionner, *ToutExtraire, *ExtraireSelection, *Enlever;
+  TAction* Executee = nullptr;
+  TMenusFiche Fiche;
 };
 
 class GestionMenus : public ::testing::Test {
@@ -30,26 +61,11 @@ class GestionMenus : public ::testing::Test {
   void SetUp() override {
     for (const Char* c : {u"Copier", u"Coller"}) Ajouter(editer, c);
     Ajouter(extraire, u"Tout extraire");
-    TVoisins v;
-    v.MenusParDefaut = [this](TMenuItem*& e, TMenuItem*& x) {
-      if (!FormeMenus) return false;
-      e = &editer;
-      x = &extraire;
-      return true;
-    };
-    v.ConstruireMenu = [](TObject* l, TMenuItem* m, bool avecSeparateurs) {
-      auto* liste = static_cast<TListeActions*>(l);
-      Integer n = 0;
-      if (avecSeparateurs) ++n, Ajouter(*m, u"-");
-      for (Integer i = 1; i <= liste->Nombre; ++i, ++n) Ajouter(*m, liste->Nom + IntToStr(i));
-      return n;
-    };
-    v.AjouterAuMenuContextuel = [this](TObject*, const TMenuContextuelItemPartage& i) { Contextuel.push_back(i.Commande); };
-    DefinirVoisins(std::move(v));
+    DefinirFicheMenus([this]() -> const TMenusFiche* { return FormeMenus ? &fiche.Fiche : nullptr; });
     gestionnaire = IPtr<IGestionMenuContextuelListe>(Construire<TGestionnaireMenuContextuelListe>());
     gestionnaire->ReinitialiserCibles();
   }
-  void TearDown() override { DefinirVoisins({}); }
+  void TearDown() override { DefinirFicheMenus({}); }
   static void Ajouter(TMenuItem& m, const String& c) {
     auto* i = Construire<TOvMenuItem>();
     i->Caption = c;
@@ -58,9 +74,9 @@ class GestionMenus : public ::testing::Test {
   TGestionnaireMenuContextuelListe& G() { return *dynamic_cast<TGestionnaireMenuContextuelListe*>(gestionnaire.get()); }
 
   bool FormeMenus = true;
-  TMenuItem editer;
-  TMenuItem extraire;
-  std::vector<String> Contextuel;
+  TFicheMenusTest fiche;
+  TMenuItem& editer = fiche.Editer1;
+  TMenuItem& extraire = fiche.MenuExtraction;
   IPtr<IGestionMenuContextuelListe> gestionnaire;
 };
 
@@ -128,16 +144,116 @@ TEST_F(GestionMenus, CiblesCopieesEtTransfert) {
   EXPECT_TRUE(G().InsertionsListes().empty());
 }
 
+TEST_F(GestionMenus, ItemsInseresSuiventLesActionsDeLaListe) {
+  TListeActions liste(u"L", 2);
+  gestionnaire->AjouterActionsEditer(u"Titre", &liste);
+  ASSERT_EQ(editer.Count(), 6);
+  TMenuItem* premier = editer.Items(4);
+  TMenuItem* second = editer.Items(5);
+  EXPECT_EQ(premier->Action(), liste.Action(0));
+  liste.Action(0)->SetCaption(u"Renommée");
+  liste.Action(0)->SetEnabled(false);
+  liste.Action(1)->SetChecked(true);
+  EXPECT_EQ(premier->Caption, u"Renommée");
+  EXPECT_FALSE(premier->Enabled);
+  EXPECT_TRUE(second->Checked);
+  second->Click();
+  EXPECT_EQ(liste.Executees, std::vector<Integer>{2});
+  // A disabled action does not run from its item.
+  premier->Click();
+  EXPECT_EQ(liste.Executees, std::vector<Integer>{2});
+
+  // Moved into other menus, the items still run the list's actions.
+  TMenuItem versEditer;
+  TMenuItem versExtraire;
+  gestionnaire->TransfererActions(&versEditer, &versExtraire);
+  ASSERT_EQ(versEditer.Count(), 4);
+  EXPECT_EQ(versEditer.Items(3)->Action(), liste.Action(1));
+  versEditer.Items(3)->Click();
+  EXPECT_EQ(liste.Executees, (std::vector<Integer>{2, 2}));
+  liste.Action(1)->SetCaption(u"Suivie");
+  EXPECT_EQ(versEditer.Items(3)->Caption, u"Suivie");
+}
+
+TEST_F(GestionMenus, CategoriesEnSousMenus) {
+  TListeActions liste(u"A", 4);
+  liste.Action(0)->Category = u"Notes/Export";
+  liste.Action(1)->Category = u"Notes";
+  liste.Action(2)->Category = u"Notes/Export";
+  TMenuItem menu;
+  // Separator, sub-menu "Notes", then the action without category.
+  EXPECT_EQ(ConstruireMenu(&liste, &menu, true), 3);
+  EXPECT_EQ(Libelles(menu), (std::vector<String>{u"-", u"Notes", u"A4"}));
+  const TMenuItem* notes = menu.Items(1);
+  EXPECT_EQ(Libelles(*notes), (std::vector<String>{u"Export", u"A2"}));
+  EXPECT_EQ(Libelles(*notes->Items(0)), (std::vector<String>{u"A1", u"A3"}));
+  EXPECT_EQ(notes->Items(0)->Items(1)->Action(), liste.Action(2));
+  EXPECT_EQ(ConstruireMenu(nullptr, &menu, true), 0);
+  EXPECT_EQ(menu.Count(), 3);
+}
+
 TEST_F(GestionMenus, CommandesPartageesParGroupe) {
+  TOvPopupMenu popup(nullptr);
+  auto* contextuel = Construire<TMenuContextuel>(&popup);
+  const IPtr<IInterface> reference(contextuel);
+  // No menus form yet: nothing built, nothing added.
   FormeMenus = false;
-  gestionnaire->AjouterGroupes({2}, nullptr);
-  EXPECT_TRUE(Contextuel.empty());
+  gestionnaire->AjouterGroupes({2}, contextuel);
+  EXPECT_EQ(G().ItemsPartages(), nullptr);
+  EXPECT_EQ(contextuel->Entrees().Count(), 0);
+
   FormeMenus = true;
-  gestionnaire->AjouterGroupes({2}, nullptr);
-  EXPECT_EQ(Contextuel, (std::vector<String>{u"CmdSupprimerSelection", u"CmdToutSelectionner"}));
-  Contextuel.clear();
-  gestionnaire->AjouterGroupes({1, 3}, nullptr);
-  EXPECT_EQ(Contextuel.size(), 4u);
+  gestionnaire->AjouterGroupes({2}, contextuel);
+  ASSERT_NE(G().ItemsPartages(), nullptr);
+  EXPECT_EQ(G().ItemsPartages()->Count(), 6);
+  ASSERT_EQ(contextuel->Entrees().Count(), 2);
+  const TMenuContextuelItem* e = contextuel->Entrees().Items(0);
+  EXPECT_EQ(e->FMenuItem->Action(), fiche.Supprimer);
+  EXPECT_EQ(e->FImageInd, 9);
+  EXPECT_EQ(e->FImageEna, -1);
+  EXPECT_EQ(contextuel->Entrees().Items(1)->FMenuItem->Action(), fiche.ToutSelectionner);
+  EXPECT_EQ(contextuel->Entrees().ImageList, &fiche.Images);
+
+  // The popup shows the commands and its items run them.
+  contextuel->Remplir();
+  ASSERT_EQ(popup.Items()->Count(), 2);
+  EXPECT_EQ(popup.Items()->Items(0)->Caption, u"Supprimer la sélection");
+  popup.Items()->Items(1)->Click();
+  EXPECT_EQ(fiche.Executee, fiche.ToutSelectionner);
+
+  TOvPopupMenu autre(nullptr);
+  auto* contextuel2 = Construire<TMenuContextuel>(&autre);
+  const IPtr<IInterface> reference2(contextuel2);
+  gestionnaire->AjouterGroupes({1, 3}, contextuel2);
+  ASSERT_EQ(contextuel2->Entrees().Count(), 4);
+  EXPECT_EQ(contextuel2->Entrees().Items(3)->FMenuItem->Action(), fiche.Enlever);
+}
+
+TEST_F(GestionMenus, CommandeAbsenteDeLaFicheSansEntree) {
+  fiche.Fiche.CmdAffecterExamenScolaire = nullptr;
+  TOvPopupMenu popup(nullptr);
+  auto* contextuel = Construire<TMenuContextuel>(&popup);
+  const IPtr<IInterface> reference(contextuel);
+  gestionnaire->AjouterGroupes({1, 2}, contextuel);
+  EXPECT_EQ(G().ItemsPartages()->Count(), 5);
+  ASSERT_EQ(contextuel->Entrees().Count(), 2);
+  EXPECT_EQ(contextuel->Entrees().Items(0)->FMenuItem->Action(), fiche.Supprimer);
+}
+
+TEST_F(GestionMenus, CopieGardeLActionEtLaMetAJour) {
+  TListeActions liste(u"C", 1);
+  bool misAJour = false;
+  liste.Action(0)->OnUpdate = [&misAJour](TObject*) { misAJour = true; };
+  TMenuItem source;
+  auto* item = Construire<TOvMenuItem>();
+  item->SetAction(liste.Action(0));
+  source.Add(item);
+  gestionnaire->CopierMenus(nullptr, &source, nullptr, nullptr);
+  ASSERT_EQ(extraire.Count(), 2);
+  EXPECT_EQ(extraire.Items(1)->Action(), liste.Action(0));
+  EXPECT_TRUE(misAJour);
+  extraire.Items(1)->Click();
+  EXPECT_EQ(liste.Executees, std::vector<Integer>{1});
 }
 
 TEST(GestionMenusItems, CopieEtSuppressionBornees) {
