@@ -651,7 +651,13 @@ void TIndexComparaison_::FusionnerEnAttente() {
     std::vector<Cardinal> mots;
     TrierEntrees(attente, false, &mots);
     const Integer count = FListe.Count();
-    if (Int64(attente.size()) * 32 < count) {
+    if (count == 0) {
+      // The first use of an index loaded in one step: the sorted entries are the list.
+      if (ClesDansEntrees())
+        FListe.AssignerEntrees(mots.data(), attente.size());
+      else
+        FListe.Assign(TOpenArray<Cardinal>(attente.data(), attente.size()));
+    } else if (Int64(attente.size()) * 32 < count) {
       // A few entries into a long list: each is placed by a search that starts at the previous
       // one's place.
       Integer debut = 0;
