@@ -61,6 +61,8 @@ class TBaseXiNoteBench : public TBaseXi {
 // "--one-by-one": the table file creates its records one by one as it reads them, to compare
 // with its reading all of them, then creating them in one step (the engine's way).
 bool lectureEnBloc = true;
+// "--profile=open:N": after the save, only N openings of ours, for a profiler.
+int ouverturesProfil = 0;
 
 class TNetXiNoteBench : public TNetXiMonoFichier {
   QL_OBJET_SERIALISABLE(TNetXiNoteBench, TNetXiMonoFichier)
@@ -435,6 +437,10 @@ void Executer(Etat& e, int repetitions) {
   bench::ComparerAvecCharge(lignes, repetitions);
   lignes.clear();
   base.reset();  // the file is free for the openings
+  if (ouverturesProfil > 0) {
+    for (int i = 0; i < ouverturesProfil; ++i) e.somme += SommeNotes(OuvrirBase(e.instantane)->Table());
+    return;
+  }
 
   // The base file with orders: a copy of the snapshot, put on disk (the first durable entry of
   // either side must not flush the copy's bytes), opened, then changed.
@@ -524,7 +530,10 @@ int main(int argc, char** argv) {
     Etat e;
     code = bench::Lancer([&] {
       for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--one-by-one") lectureEnBloc = false;
+        if (std::string(argv[i]) == "--one-by-one")
+          lectureEnBloc = false;
+        else if (std::string(argv[i]).rfind("--profile=open:", 0) == 0)
+          ouverturesProfil = std::max(1, std::stoi(std::string(argv[i]).substr(15)));
       e.dossier = DossierTemporaire();
       Executer(e, bench::Repetitions(argc, argv, 5));
       std::printf("[%lld]\n", static_cast<long long>(e.somme));

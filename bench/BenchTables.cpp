@@ -174,6 +174,32 @@ double ParcourirSqlite(Sqlite& q) {
   });
 }
 
+// A walk that needs only the index's own fields: the pupils of each assignment, read from the
+// unique index's entries (SQLite answers it from its unique index of the same fields).
+double ParcourirCles(Table& t) {
+  TXiNoteBench& x = *t.table;
+  return Mesurer([&] {
+    TypeNoteBench cle;
+    TypeParcoursIndexT<TypeNoteBench> p;
+    for (Cardinal d = 1; d <= NbDevoirs; ++d) {
+      cle.NumeroDevoir = d;
+      x.IndexDevoirEleve->DebuterParcoursCle(p, cle, 1);
+      while (x.IndexDevoirEleve->ParcoursSuivantCle(p, cle) && cle.NumeroDevoir == d) somme += cle.NumeroEleve;
+    }
+  });
+}
+
+double ParcourirClesSqlite(Sqlite& q) {
+  sqlite3_stmt* sel = q.Preparer("SELECT eleve FROM note WHERE devoir = ?");
+  return Mesurer([&] {
+    for (Cardinal d = 1; d <= NbDevoirs; ++d) {
+      sqlite3_bind_int(sel, 1, Integer(d));
+      while (sqlite3_step(sel) == SQLITE_ROW) somme += sqlite3_column_int(sel, 0);
+      sqlite3_reset(sel);
+    }
+  });
+}
+
 double Modifier(Table& t, const std::vector<Cardinal>& positions) {
   TXiNoteBench& x = *t.table;
   return Mesurer([&] {
@@ -272,6 +298,13 @@ int main(int argc, char** argv) {
   DemarrerUnites();
   const int code = bench::Lancer([&] {
     const int repetitions = bench::Repetitions(argc, argv, 5);
+    // "--line=PREFIX": only the lines whose name starts with it (for a profiler).
+    std::string seules;
+    for (int i = 1; i < argc; ++i)
+      if (std::string(argv[i]).rfind("--line=", 0) == 0) seules = std::string(argv[i]).substr(7);
+    const auto filtrer = [&](std::vector<bench::Ligne>& l) {
+      std::erase_if(l, [&](const bench::Ligne& x) { return x.Nom.rfind(seules, 0) != 0; });
+    };
     // The tables that the reading and non-destructive lines share.
     Table nous;
     nous.Remplir();
@@ -296,6 +329,8 @@ int main(int argc, char** argv) {
                       cotes([&](Schema s) { return ChercherSqlite(*eux[int(s)], cles); })});
     lignes.push_back({"walk 1000 pupils", {"", [&] { return Parcourir(nous); }},
                       cotes([&](Schema s) { return ParcourirSqlite(*eux[int(s)]); })});
+    lignes.push_back({"walk 400 assignments, keys", {"", [&] { return ParcourirCles(nous); }},
+                      cotes([&](Schema s) { return ParcourirClesSqlite(*eux[int(s)]); })});
     lignes.push_back({"modify 100000", {"", [&] { return Modifier(nous, modifications); }},
                       cotes([&](Schema s) { return ModifierSqlite(*eux[int(s)], modifications); })});
     lignes.push_back({"delete 50000", {"", [&] {
@@ -308,6 +343,7 @@ int main(int argc, char** argv) {
                         RemplirSqlite(*q);
                         return SupprimerSqlite(*q, suppressions);
                       })});
+    filtrer(lignes);
     bench::ComparerAvecCharge(lignes, repetitions);
     // The rollback works on tables with holes, as a table that lived has: the same deletions.
     Supprimer(nous, suppressions);
@@ -315,6 +351,7 @@ int main(int argc, char** argv) {
     lignes.clear();
     lignes.push_back({"rollback 10000", {"", [&] { return Annuler(nous); }},
                       cotes([&](Schema s) { return AnnulerSqlite(*eux[int(s)]); })});
+    filtrer(lignes);
     bench::ComparerAvecCharge(lignes, repetitions);
     std::printf("[%lld]\n", static_cast<long long>(somme));
   });

@@ -118,7 +118,8 @@ bool MemesMots(const Cardinal* A, const Cardinal* B, std::size_t ANombre) {
 // is false (the order is complete all the same).
 template <std::size_t N, typename Remplir, typename Unique>
 bool TrierParCles(std::vector<Cardinal>& ANumeros, Remplir&& ARemplir, std::size_t AMotsCle,
-                  const Unique* AUnique) {
+                  const Unique* AUnique, std::vector<Cardinal>* AMots) {
+  static_assert(sizeof(TypeCleTri<N>) == N * sizeof(Cardinal));
   const std::size_t n = ANumeros.size();
   TTableauClesTri<N> cles(new TypeCleTri<N>[n]);
   for (std::size_t i = 0; i < n; ++i) {
@@ -136,6 +137,11 @@ bool TrierParCles(std::vector<Cardinal>& ANumeros, Remplir&& ARemplir, std::size
     if (n >= SeuilTriParOctets) tampon.reset(new TypeCleTri<N>[n]);
     triees = TrierCles(cles.get(), tampon.get(), n, std::is_sorted(ANumeros.begin(), ANumeros.end()) ? 4 : 0);
     for (std::size_t i = 0; i < n; ++i) ANumeros[i] = triees[i].Mots[N - 1];
+  }
+  if (AMots) {
+    // Copied as they are (a resize would first fill the room with zeros).
+    const Cardinal* mots = triees[0].Mots;
+    AMots->assign(mots, mots + n * N);
   }
   if (AUnique)
     for (std::size_t i = 1; i < n; ++i)
@@ -171,96 +177,126 @@ using TListeTriee = TIndexComparaison_::TListeTrieeParNumeros;
 
 Integer TListeTriee::Bloc(Integer APos) const {
   if (APos < 0 || APos >= FCount) detail::ErreurEtendue();
+  // The next block's start bounds this one: no division by the entry's width on a walk's path.
   const std::size_t k = FDernierBloc;
-  if (k < FDebuts.size() && APos >= FDebuts[k] && APos < FDebuts[k] + Integer(FBlocs[k].size())) return Integer(k);
+  if (k < FDebuts.size() && APos >= FDebuts[k] && APos < (k + 1 < FDebuts.size() ? FDebuts[k + 1] : FCount))
+    return Integer(k);
   FDernierBloc = std::size_t(std::upper_bound(FDebuts.begin(), FDebuts.end(), APos) - FDebuts.begin()) - 1;
   return Integer(FDernierBloc);
 }
 
 void TListeTriee::Reindexer() {
   FDebuts.resize(FBlocs.size());
+  FDernieres.resize(FBlocs.size() * FMots);
   Integer debut = 0;
   for (std::size_t k = 0; k < FBlocs.size(); ++k) {
     FDebuts[k] = debut;
-    debut += Integer(FBlocs[k].size());
+    debut += Integer(NombreDansBloc(k));
+    CopierDerniere(k);
   }
   FCount = debut;
 }
 
-void TListeTriee::InsererSansJournal(Integer APos, Cardinal AVal) {
+void TListeTriee::InsererSansJournal(Integer APos, const Cardinal* AMots) {
   if (APos < 0 || APos > FCount) detail::ErreurEtendue();
   if (FBlocs.empty()) {
-    FBlocs.emplace_back().reserve(TailleMaxBloc);
+    FBlocs.emplace_back().reserve(TailleMaxBloc * FMots);
     FDebuts.push_back(0);
+    FDernieres.resize(FMots);
   }
   const std::size_t k = APos == FCount ? FBlocs.size() - 1 : std::size_t(Bloc(APos));
   std::vector<Cardinal>& bloc = FBlocs[k];
-  bloc.insert(bloc.begin() + (APos - FDebuts[k]), AVal);
+  bloc.insert(bloc.begin() + std::ptrdiff_t(std::size_t(APos - FDebuts[k]) * FMots), AMots, AMots + FMots);
   for (std::size_t j = k + 1; j < FDebuts.size(); ++j) ++FDebuts[j];
   ++FCount;
-  if (bloc.size() >= TailleMaxBloc) {
+  const std::size_t nombre = bloc.size() / FMots;
+  if (nombre >= TailleMaxBloc) {
     // Split in two halves.
-    std::vector<Cardinal> moitie(bloc.begin() + std::ptrdiff_t(bloc.size() / 2), bloc.end());
-    moitie.reserve(TailleMaxBloc);
-    bloc.resize(bloc.size() / 2);
-    const Integer debut = FDebuts[k] + Integer(bloc.size());
-    FBlocs.insert(FBlocs.begin() + std::ptrdiff_t(k + 1), std::move(moitie));
+    const std::size_t moitie = nombre / 2;
+    std::vector<Cardinal> fin;
+    fin.reserve(TailleMaxBloc * FMots);
+    fin.assign(bloc.begin() + std::ptrdiff_t(moitie * FMots), bloc.end());
+    bloc.resize(moitie * FMots);
+    const Integer debut = FDebuts[k] + Integer(moitie);
+    FBlocs.insert(FBlocs.begin() + std::ptrdiff_t(k + 1), std::move(fin));
     FDebuts.insert(FDebuts.begin() + std::ptrdiff_t(k + 1), debut);
+    FDernieres.insert(FDernieres.begin() + std::ptrdiff_t((k + 1) * FMots), FMots, 0);
+    CopierDerniere(k + 1);
   }
+  CopierDerniere(k);
 }
 
-Cardinal TListeTriee::SupprimerSansJournal(Integer APos) {
+Cardinal TListeTriee::SupprimerSansJournal(Integer APos, std::vector<Cardinal>* ARetires) {
   const std::size_t k = std::size_t(Bloc(APos));
   std::vector<Cardinal>& bloc = FBlocs[k];
-  const auto it = bloc.begin() + (APos - FDebuts[k]);
-  const Cardinal valeur = *it;
-  bloc.erase(it);
+  const auto it = bloc.begin() + std::ptrdiff_t(std::size_t(APos - FDebuts[k]) * FMots);
+  const Cardinal valeur = it[std::ptrdiff_t(FMots - 1)];
+  if (ARetires) ARetires->insert(ARetires->end(), it, it + std::ptrdiff_t(FMots));
+  bloc.erase(it, it + std::ptrdiff_t(FMots));
   for (std::size_t j = k + 1; j < FDebuts.size(); ++j) --FDebuts[j];
   --FCount;
   if (bloc.empty()) {
     FBlocs.erase(FBlocs.begin() + std::ptrdiff_t(k));
     FDebuts.erase(FDebuts.begin() + std::ptrdiff_t(k));
+    FDernieres.erase(FDernieres.begin() + std::ptrdiff_t(k * FMots),
+                     FDernieres.begin() + std::ptrdiff_t((k + 1) * FMots));
+  } else {
+    CopierDerniere(k);
   }
   return valeur;
 }
 
 void TListeTriee::InsererA(Integer APos, Cardinal AVal) {
-  InsererSansJournal(APos, AVal);
-  Journaliser(TypeOp::opInsere, APos, AVal);
+  if (FMots != 1) detail::ErreurEtendue();
+  InsererEntreeA(APos, &AVal);
+}
+
+void TListeTriee::InsererEntreeA(Integer APos, const Cardinal* AMots) {
+  InsererSansJournal(APos, AMots);
+  if (Journalise()) FJournal.push_back({TypeOp::opInsere, APos, 0});
 }
 
 Cardinal TListeTriee::Delete(Integer APos) {
-  const Cardinal valeur = SupprimerSansJournal(APos);
-  Journaliser(TypeOp::opSupprime, APos, valeur);
+  if (!Journalise()) return SupprimerSansJournal(APos, nullptr);
+  const std::size_t mots = FJournalMots.size();
+  const Cardinal valeur = SupprimerSansJournal(APos, &FJournalMots);
+  FJournal.push_back({TypeOp::opSupprime, APos, mots});
   return valeur;
 }
 
 void TListeTriee::DeplacerA(Integer ADe, Integer AVers) {
   if (ADe == AVers) return;
-  const Cardinal valeur = Delete(ADe);
-  InsererA(AVers, valeur);
+  std::vector<Cardinal> mots(Entree(ADe), Entree(ADe) + FMots);
+  Delete(ADe);
+  InsererEntreeA(AVers, mots.data());
 }
 
 void TListeTriee::Sauvegarder() {
   if (!FNiveaux.empty() && !FNiveaux.back().Sauvegarde) {
-    FJournal.push_back({TypeOp::opSauvegarde, Integer(FSauvegardes.size()), 0});
+    FJournal.push_back({TypeOp::opSauvegarde, Integer(FSauvegardes.size()), FJournalMots.size()});
     FSauvegardes.push_back(std::move(FBlocs));
     FNiveaux.back().Sauvegarde = true;
   }
   FBlocs.clear();
   FDebuts.clear();
+  FDernieres.clear();
   FCount = 0;
 }
 
 void TListeTriee::Clear() { Sauvegarder(); }
 
 void TListeTriee::Assign(TOpenArray<Cardinal> AValeurs) {
+  if (FMots != 1) detail::ErreurEtendue();
+  AssignerEntrees(AValeurs.data(), AValeurs.size());
+}
+
+void TListeTriee::AssignerEntrees(const Cardinal* AMots, std::size_t ANombre) {
   Sauvegarder();
-  for (std::size_t i = 0; i < AValeurs.size(); i += TailleMaxBloc / 2) {
-    const std::size_t fin = std::min(AValeurs.size(), i + TailleMaxBloc / 2);
+  for (std::size_t i = 0; i < ANombre; i += TailleMaxBloc / 2) {
+    const std::size_t fin = std::min(ANombre, i + TailleMaxBloc / 2);
     std::vector<Cardinal>& bloc = FBlocs.emplace_back();
-    bloc.reserve(TailleMaxBloc);
-    bloc.assign(AValeurs.begin() + std::ptrdiff_t(i), AValeurs.begin() + std::ptrdiff_t(fin));
+    bloc.reserve(TailleMaxBloc * FMots);
+    bloc.assign(AMots + i * FMots, AMots + fin * FMots);
   }
   Reindexer();
 }
@@ -268,7 +304,8 @@ void TListeTriee::Assign(TOpenArray<Cardinal> AValeurs) {
 std::vector<Cardinal> TListeTriee::Items() const {
   std::vector<Cardinal> r;
   r.reserve(std::size_t(FCount));
-  for (const auto& bloc : FBlocs) r.insert(r.end(), bloc.begin(), bloc.end());
+  for (const auto& bloc : FBlocs)
+    for (std::size_t i = FMots - 1; i < bloc.size(); i += FMots) r.push_back(bloc[i]);
   return r;
 }
 
@@ -279,6 +316,7 @@ void TListeTriee::Commit() {
   FNiveaux.pop_back();
   if (FNiveaux.empty()) {
     FJournal.clear();
+    FJournalMots.clear();
     FSauvegardes.clear();
   }
   // Otherwise the entries now belong to the enclosing level.
@@ -294,6 +332,7 @@ void TListeTriee::Rollback() {
     const std::size_t indice = std::size_t(FJournal[i].Position);
     FBlocs = std::move(FSauvegardes[indice]);
     FSauvegardes.resize(indice);
+    FJournalMots.resize(FJournal[i].Mots);
     FJournal.resize(i);
     Reindexer();
     break;
@@ -301,14 +340,17 @@ void TListeTriee::Rollback() {
   while (FJournal.size() > debut) {
     const TypeEntree e = FJournal.back();
     FJournal.pop_back();
-    if (e.Genre == TypeOp::opInsere)
-      SupprimerSansJournal(e.Position);
-    else
-      InsererSansJournal(e.Position, e.Valeur);
+    if (e.Genre == TypeOp::opInsere) {
+      SupprimerSansJournal(e.Position, nullptr);
+    } else {
+      InsererSansJournal(e.Position, FJournalMots.data() + e.Mots);
+      FJournalMots.resize(e.Mots);
+    }
   }
   FNiveaux.pop_back();
   if (FNiveaux.empty()) {
     FJournal.clear();
+    FJournalMots.clear();
     FSauvegardes.clear();
   }
 }
@@ -342,6 +384,10 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, Possede<TObject> AFiltreObje
   FComparaison = TComparaisonContenus(this, &TIndexComparaison_::ComparerContenus);
   if (FFiltre == TAuxDeclIndex::DeclarationIndex(true)) FGenreConstant = 1;
   if (FFiltre == TAuxDeclIndex::DeclarationIndex(false)) FGenreConstant = 2;
+  // Integer keys of up to three parts live beside the numbers: a search compares words of the
+  // index instead of reading a record at each step (a cache miss each).
+  const std::size_t mots = FParties.size() + (FGenreConstant ? 0 : 1) + 1;
+  if (FClesEntieres && mots <= 4) FListe = TListeTrieeParNumeros(mots);
   Remplir();
   FXi->AjouterHook(this);
 }
@@ -401,16 +447,80 @@ Integer TIndexComparaison_::ComparerEntrees(Cardinal A, Cardinal B) const {
   return A < B ? -1 : (A > B ? 1 : 0);
 }
 
+void TIndexComparaison_::MotsEntree(const void* AContenu, Byte AGenre, Cardinal ANumero, Cardinal* AMots) const {
+  std::size_t i = 0;
+  for (const TypePartieCle& p : FParties) AMots[i++] = ImagePartie(p, AContenu);
+  if (!FGenreConstant) AMots[i++] = AGenre;
+  AMots[i] = ANumero;
+}
+
+void TIndexComparaison_::InsererEntree(Integer APos, Cardinal ANumero) {
+  if (!ClesDansEntrees()) {
+    FListe.InsererA(APos, ANumero);
+    return;
+  }
+  Cardinal mots[4];
+  const void* c = Contenu(ANumero);
+  MotsEntree(c, Genre(c), ANumero, mots);
+  FListe.InsererEntreeA(APos, mots);
+}
+
+bool TIndexComparaison_::CleEgaleA(Integer APos, const void* ACle, Integer ANbChamps, const Cardinal* AImages) const {
+  if (!ClesDansEntrees()) return Comparer(Contenu(FListe[APos]), ACle, ANbChamps) == 0;
+  const Cardinal* e = FListe.Entree(APos);
+  for (std::size_t i = 0, n = NombreParties(ANbChamps); i < n; ++i)
+    if (e[i] != AImages[i]) return false;
+  return true;
+}
+
+bool TIndexComparaison_::LireCleDeRang(Integer ARang, Cardinal ANumero, void* AContenu) {
+  if (!ClesDansEntrees() || ARang < 1 || ARang > FListe.Count()) return false;
+  const Cardinal* e = FListe.Entree(ARang - 1);
+  if (e[FListe.MotsParEntree() - 1] != ANumero) return false;
+  auto* contenu = static_cast<Byte*>(AContenu);
+  for (std::size_t i = 0; i < FParties.size(); ++i) {
+    const TypePartieCle& p = FParties[i];
+    // The image undone: the same mask again, then the field's own width.
+    const Cardinal v = e[i] ^ p.FMasque;
+    if (p.FTaille == 4) {
+      std::memcpy(contenu + p.FOffset, &v, 4);
+    } else if (p.FTaille == 2) {
+      const Word w = Word(v);
+      std::memcpy(contenu + p.FOffset, &w, 2);
+    } else {
+      contenu[p.FOffset] = Byte(v);
+    }
+  }
+  return true;
+}
+
 Integer TIndexComparaison_::RechercherRang(const void* ACle, Integer ANbChamps, Byte AGenre, Cardinal ANumero,
                                            bool& ATrouve, Integer ADebut) const {
   // Integer keys: the searched key's images are taken once.
-  const std::size_t nbParties =
-      ANbChamps > 0 && std::size_t(ANbChamps) < FParties.size() ? std::size_t(ANbChamps) : FParties.size();
+  const std::size_t nbParties = NombreParties(ANbChamps);
   constexpr std::size_t MaxImages = 8;
   Cardinal images[MaxImages];
   const bool parImages = FClesEntieres && nbParties <= MaxImages;
   if (parImages)
     for (std::size_t i = 0; i < nbParties; ++i) images[i] = ImagePartie(FParties[i], ACle);
+  if (ClesDansEntrees()) {
+    // The entries' own words: no record is read.
+    const std::size_t dernier = FListe.MotsParEntree() - 1;
+    const std::size_t motGenre = FParties.size();
+    const Integer pos = FListe.PremierVraiEntree(
+        [&](const Cardinal* e) {
+          for (std::size_t i = 0; i < nbParties; ++i)
+            if (e[i] != images[i]) return e[i] > images[i];
+          if (AGenre == 0) return true;
+          const Byte genre = FGenreConstant ? FGenreConstant : Byte(e[motGenre]);
+          return AGenre < genre || (AGenre == genre && e[dernier] >= ANumero);
+        },
+        ADebut);
+    if ((pos < FListe.Count() && CleEgaleA(pos, ACle, ANbChamps, images)) ||
+        (pos > ADebut && CleEgaleA(pos - 1, ACle, ANbChamps, images)))
+      ATrouve = true;
+    return pos + 1;
+  }
   const auto comparerCle = [&](const void* c) -> Integer {
     if (!parImages) return Comparer(c, ACle, ANbChamps);
     for (std::size_t i = 0; i < nbParties; ++i) {
@@ -439,6 +549,18 @@ Integer TIndexComparaison_::RechercherRang(const void* ACle, Integer ANbChamps, 
 
 Integer TIndexComparaison_::RangExact(const void* AContenu, Byte AGenre, Cardinal ANumero) const {
   if (AGenre == 0) return 0;
+  if (ClesDansEntrees()) {
+    // The first entry not below the record's words, which is its own when it is there.
+    Cardinal mots[4];
+    MotsEntree(AContenu, AGenre, ANumero, mots);
+    const std::size_t nombre = FListe.MotsParEntree();
+    const Integer pos = FListe.PremierVraiEntree([&](const Cardinal* e) {
+      for (std::size_t i = 0; i < nombre; ++i)
+        if (e[i] != mots[i]) return e[i] > mots[i];
+      return true;
+    });
+    return pos < FListe.Count() && FListe[pos] == ANumero ? pos + 1 : 0;
+  }
   const Integer pos = FListe.PremierVrai([&](Cardinal n) {
     if (n == ANumero) return true;
     const void* c = Contenu(n);
@@ -458,12 +580,27 @@ void TIndexComparaison_::Remplir() {
   for (Cardinal n : *FXi)
     if (Genre(Contenu(n)) != 0) numeros.push_back(n);
   if (numeros.empty()) return;
-  TrierEntrees(numeros);
-  FListe.Assign(TOpenArray<Cardinal>(numeros.data(), numeros.size()));
+  std::vector<Cardinal> mots;
+  TrierEntrees(numeros, false, &mots);
+  if (ClesDansEntrees())
+    FListe.AssignerEntrees(mots.data(), numeros.size());
+  else
+    FListe.Assign(TOpenArray<Cardinal>(numeros.data(), numeros.size()));
 }
 
-bool TIndexComparaison_::TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVerifierUnicite) const {
-  if (ANumeros.size() < 2) return true;
+bool TIndexComparaison_::TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVerifierUnicite,
+                                      std::vector<Cardinal>* AMots) const {
+  if (!ClesDansEntrees()) AMots = nullptr;
+  if (ANumeros.size() < 2) {
+    if (AMots) {
+      AMots->resize(ANumeros.size() * FListe.MotsParEntree());
+      if (!ANumeros.empty()) {
+        const void* c = Contenu(ANumeros[0]);
+        MotsEntree(c, Genre(c), ANumeros[0], AMots->data());
+      }
+    }
+    return true;
+  }
   const std::size_t parties = FParties.size();
   const std::size_t mots = parties + (FGenreConstant ? 0 : 1) + 1;
   const auto remplir = [this](Cardinal n, Cardinal* AMots) {
@@ -477,9 +614,10 @@ bool TIndexComparaison_::TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVer
     return (FGenreConstant ? FGenreConstant : AMots[parties]) == 1;
   };
   const auto* verifier = AVerifierUnicite ? &unique : nullptr;
-  if (FClesEntieres && mots <= 2) return TrierParCles<2>(ANumeros, remplir, parties, verifier);
-  if (FClesEntieres && mots <= 3) return TrierParCles<3>(ANumeros, remplir, parties, verifier);
-  if (FClesEntieres && mots <= 4) return TrierParCles<4>(ANumeros, remplir, parties, verifier);
+  // The entries' words are the sort keys' (the same count of words).
+  if (FClesEntieres && mots <= 2) return TrierParCles<2>(ANumeros, remplir, parties, verifier, AMots);
+  if (FClesEntieres && mots <= 3) return TrierParCles<3>(ANumeros, remplir, parties, verifier, AMots);
+  if (FClesEntieres && mots <= 4) return TrierParCles<4>(ANumeros, remplir, parties, verifier, AMots);
   TMergeSort<Cardinal>::Sort(ANumeros.data(), Integer(ANumeros.size()) - 1,
                              [this](Cardinal a, Cardinal b) { return ComparerEntrees(a, b); });
   for (std::size_t i = 1; AVerifierUnicite && i < ANumeros.size(); ++i) {
@@ -500,7 +638,7 @@ void TIndexComparaison_::FusionnerEnAttente() {
     FEnAttente.Clear();
     const void* c = Contenu(n);
     bool trouve = false;
-    FListe.InsererA(RechercherRang(c, 0, Genre(c), n, trouve) - 1, n);
+    InsererEntree(RechercherRang(c, 0, Genre(c), n, trouve) - 1, n);
   } else {
     std::vector<Cardinal> attente;
     attente.reserve(std::size_t(m));
@@ -510,9 +648,16 @@ void TIndexComparaison_::FusionnerEnAttente() {
       if (Genre(Contenu(n)) != 0) attente.push_back(n);
     }
     FEnAttente.Clear();
-    TrierEntrees(attente);
+    std::vector<Cardinal> mots;
+    TrierEntrees(attente, false, &mots);
     const Integer count = FListe.Count();
-    if (Int64(attente.size()) * 32 < count) {
+    if (count == 0) {
+      // The first use of an index loaded in one step: the sorted entries are the list.
+      if (ClesDansEntrees())
+        FListe.AssignerEntrees(mots.data(), attente.size());
+      else
+        FListe.Assign(TOpenArray<Cardinal>(attente.data(), attente.size()));
+    } else if (Int64(attente.size()) * 32 < count) {
       // A few entries into a long list: each is placed by a search that starts at the previous
       // one's place.
       Integer debut = 0;
@@ -520,9 +665,35 @@ void TIndexComparaison_::FusionnerEnAttente() {
         const void* c = Contenu(n);
         bool trouve = false;
         const Integer rang = RechercherRang(c, 0, Genre(c), n, trouve, debut);
-        FListe.InsererA(rang - 1, n);
+        InsererEntree(rang - 1, n);
         debut = rang;
       }
+    } else if (ClesDansEntrees()) {
+      // One merge pass of both sorted sequences of words.
+      const std::size_t nombre = FListe.MotsParEntree();
+      std::vector<Cardinal> fusion;
+      fusion.reserve((std::size_t(count) + attente.size()) * nombre);
+      const auto avant = [nombre](const Cardinal* a, const Cardinal* b) {
+        for (std::size_t k = 0; k < nombre; ++k)
+          if (a[k] != b[k]) return a[k] < b[k];
+        return false;
+      };
+      Integer i = 0;
+      std::size_t j = 0;
+      while (i < count && j < attente.size()) {
+        const Cardinal* a = FListe.Entree(i);
+        const Cardinal* b = mots.data() + j * nombre;
+        if (!avant(b, a)) {
+          fusion.insert(fusion.end(), a, a + nombre);
+          ++i;
+        } else {
+          fusion.insert(fusion.end(), b, b + nombre);
+          ++j;
+        }
+      }
+      for (; i < count; ++i) fusion.insert(fusion.end(), FListe.Entree(i), FListe.Entree(i) + nombre);
+      fusion.insert(fusion.end(), mots.begin() + std::ptrdiff_t(j * nombre), mots.end());
+      FListe.AssignerEntrees(fusion.data(), fusion.size() / nombre);
     } else {
       // One merge pass of both sorted sequences.
       std::vector<Cardinal> fusion;
@@ -560,6 +731,17 @@ void TIndexComparaison_::Verifier() const {
     if (ga == 1 && gb == 1) throw Exception(u"Erreur de tri (doublon) !");
     if (ga == 2 && gb == 2 && a > b) throw Exception(u"Erreur de tri (numéros articles sur tri non unique)");
   }
+  if (ClesDansEntrees()) {
+    // The words kept beside each number are its record's.
+    const std::size_t nombre = FListe.MotsParEntree();
+    Cardinal mots[4];
+    for (Integer i = 0; i < FListe.Count(); ++i) {
+      const Cardinal n = FListe[i];
+      const void* c = Contenu(n);
+      MotsEntree(c, Genre(c), n, mots);
+      if (!std::equal(mots, mots + nombre, FListe.Entree(i))) throw Exception(u"Erreur de tri (clé d'entrée) !");
+    }
+  }
 }
 
 // A unique entry for AContenu may take its place: no other entry has an equal key. ARang: the
@@ -570,11 +752,12 @@ bool TIndexComparaison_::CleUniqueLibre(const void* AContenu, Cardinal ANumero, 
   ARang = RechercherRang(AContenu, 0, 1, ANumero, trouve);
   if (!trouve) return true;
   // Equal keys: only the record's own entry may be among them.
+  Cardinal images[4] = {};
+  if (ClesDansEntrees()) MotsEntree(AContenu, 1, ANumero, images);
   bool t = false;
   for (Integer r = RechercherRang(AContenu, 0, 0, 0, t); r <= FListe.Count(); ++r) {
-    const Cardinal n = FListe[r - 1];
-    if (Comparer(Contenu(n), AContenu, 0) != 0) break;
-    if (n != ANumero) return false;
+    if (!CleEgaleA(r - 1, AContenu, 0, images)) break;
+    if (FListe[r - 1] != ANumero) return false;
   }
   return true;
 }
@@ -587,7 +770,7 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AContenu) {
 
 void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
   if (FGenreOperation == 1) {
-    FListe.InsererA(FRangInsertion - 1, ANumero);
+    InsererEntree(FRangInsertion - 1, ANumero);
     if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
   } else if (FGenreOperation == 2) {
     FEnAttente.Add(ANumero);
@@ -636,7 +819,9 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
         const Integer depuis = FPositionAncienne - 1;
         Integer vers = FRangInsertion - 1;
         if (FPositionAncienne < FRangInsertion) --vers;
-        FListe.DeplacerA(depuis, vers);
+        // The entry leaves its old place and comes back with its new key.
+        FListe.Delete(depuis);
+        InsererEntree(vers, ANumero);
         FDernierRangTrouve = 0;
         if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
         return;
@@ -648,7 +833,7 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
   }
   FDernierRangTrouve = 0;
   if (FGenreOperation == 1) {
-    FListe.InsererA(FRangInsertion - 1, ANumero);
+    InsererEntree(FRangInsertion - 1, ANumero);
     if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
   } else if (FGenreOperation == 2) {
     FEnAttente.Add(ANumero);
@@ -684,6 +869,7 @@ void TIndexComparaison_::ReserverCreations(Integer ANombre) {
 
 bool TIndexComparaison_::AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) {
   FTriEnBloc.clear();
+  FMotsEnBloc.clear();
   if (FListe.Count() != 0 || FEnAttente.Count() != 0) return false;
   // Non-unique entries wait for the first use, as they do one by one.
   if (FGenreConstant == 2) return true;
@@ -691,11 +877,14 @@ bool TIndexComparaison_::AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer
   entrees.reserve(std::size_t(ANombre));
   for (Integer i = 0; i < ANombre; ++i) {
     const Cardinal n = ANumeroPremier + Cardinal(i);
-    if (Genre(Contenu(n)) != 0) entrees.push_back(n);
+    if (FGenreConstant != 0 || Genre(Contenu(n)) != 0) entrees.push_back(n);
   }
   // Equal keys lie side by side: where a unique entry is among them, one record of the load would
   // be refused; the load then goes one by one, where the refusal is reported.
-  if (!TrierEntrees(entrees, true)) return false;
+  if (!TrierEntrees(entrees, true, &FMotsEnBloc)) {
+    FMotsEnBloc = {};
+    return false;
+  }
   FTriEnBloc = std::move(entrees);
   return true;
 }
@@ -705,6 +894,26 @@ void TIndexComparaison_::ApresCreationsEnBloc(Cardinal ANumeroPremier, Integer A
   if (FGenreConstant == 2) {
     enAttente.reserve(std::size_t(ANombre));
     for (Integer i = 0; i < ANombre; ++i) enAttente.push_back(ANumeroPremier + Cardinal(i));
+  } else if (ClesDansEntrees()) {
+    // The sorted words go in as they are; a filtered index keeps its unique entries there and
+    // leaves the others waiting.
+    const std::size_t nombre = FListe.MotsParEntree();
+    if (FGenreConstant == 1) {
+      FListe.AssignerEntrees(FMotsEnBloc.data(), FTriEnBloc.size());
+    } else {
+      std::vector<Cardinal> uniques;
+      uniques.reserve(FMotsEnBloc.size());
+      const std::size_t motGenre = FParties.size();
+      for (std::size_t i = 0; i < FTriEnBloc.size(); ++i) {
+        const Cardinal* e = FMotsEnBloc.data() + i * nombre;
+        if (e[motGenre] == 1)
+          uniques.insert(uniques.end(), e, e + nombre);
+        else
+          enAttente.push_back(FTriEnBloc[i]);
+      }
+      std::sort(enAttente.begin(), enAttente.end());
+      FListe.AssignerEntrees(uniques.data(), uniques.size() / nombre);
+    }
   } else if (FGenreConstant == 1) {
     FListe.Assign(TOpenArray<Cardinal>(FTriEnBloc.data(), FTriEnBloc.size()));
   } else {
@@ -716,6 +925,7 @@ void TIndexComparaison_::ApresCreationsEnBloc(Cardinal ANumeroPremier, Integer A
   }
   if (!enAttente.empty()) FEnAttente.AssignSorted(TOpenArray<Cardinal>(enAttente.data(), enAttente.size()));
   FTriEnBloc = {};
+  FMotsEnBloc = {};
   FDernierRangTrouve = 0;
   if (OptionsLibrairies::Options.xi.verifindexes) Verifier();
 }
@@ -756,11 +966,10 @@ std::vector<Cardinal> TIndexComparaison_::ChercherTous(const void* ACle, Integer
   bool trouve = false;
   Integer rang = ChercherRang(ACle, ANbChamps, trouve);
   if (!trouve) return r;
-  for (; rang <= FListe.Count(); ++rang) {
-    const Cardinal n = FListe[rang - 1];
-    if (Comparer(Contenu(n), ACle, ANbChamps) != 0) break;
-    r.push_back(n);
-  }
+  Cardinal images[4] = {};
+  if (ClesDansEntrees())
+    for (std::size_t i = 0, n = NombreParties(ANbChamps); i < n; ++i) images[i] = ImagePartie(FParties[i], ACle);
+  for (; rang <= FListe.Count() && CleEgaleA(rang - 1, ACle, ANbChamps, images); ++rang) r.push_back(FListe[rang - 1]);
   return r;
 }
 
@@ -774,11 +983,15 @@ Integer TIndexComparaison_::CompterEgaux(const void* ACle, Integer ANbChamps) {
   bool trouve = false;
   const Integer premier = ChercherRang(ACle, ANbChamps, trouve);
   if (!trouve) return 0;
-  // The first entry above the key, by a second binary search.
+  // The first entry above the key, by a second binary search (among entries not below the key,
+  // the equal ones come first).
+  Cardinal images[4] = {};
+  if (ClesDansEntrees())
+    for (std::size_t i = 0, n = NombreParties(ANbChamps); i < n; ++i) images[i] = ImagePartie(FParties[i], ACle);
   Integer lo = premier - 1, hi = FListe.Count();
   while (lo < hi) {
     const Integer milieu = (lo + hi) / 2;
-    if (Comparer(Contenu(FListe[milieu]), ACle, ANbChamps) > 0)
+    if (!CleEgaleA(milieu, ACle, ANbChamps, images))
       hi = milieu;
     else
       lo = milieu + 1;
@@ -879,6 +1092,13 @@ bool AvancerParcoursIndex(TypeParcoursIndex& AParcours) {
 bool AvancerParcoursIndexEtLire(TypeParcoursIndex& AParcours, void* ABuffer) {
   if (!AvancerParcoursIndex(AParcours)) return false;
   AParcours.FTable->Descripteur().Copier(AParcours.FTable->ContenuDe(AParcours.FNumero), ABuffer);
+  return true;
+}
+
+bool AvancerParcoursIndexEtLireCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, void* ABuffer) {
+  if (!AvancerParcoursIndex(AParcours)) return false;
+  if (!AIndex->LireCleDeRang(AParcours.FRang, AParcours.FNumero, ABuffer))
+    AParcours.FTable->Descripteur().Copier(AParcours.FTable->ContenuDe(AParcours.FNumero), ABuffer);
   return true;
 }
 

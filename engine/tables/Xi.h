@@ -76,6 +76,12 @@ class TIndexComparaison_ : public TIndexXi {
   // The given numbers that exist and enter the index, in index order.
   std::vector<Cardinal> TrierNumeros(TOpenArray<Cardinal> ANumeros, bool ASansDoublons);
   const std::vector<TInfoChamp*>& GetChampsCompares() const { return FChampsCompares; }
+  // The entries keep their keys beside their numbers (every key part an integer, at most three
+  // parts): searches read no record, and walks may read the key fields from the index.
+  bool ClesDansEntrees() const { return FListe.MotsParEntree() > 1; }
+  // Writes the key fields of the entry at ARang (from 1) into AContenu, its other fields left as
+  // they are, when the entries keep their keys and that entry is ANumero's; false otherwise.
+  bool LireCleDeRang(Integer ARang, Cardinal ANumero, void* AContenu);
 
   bool EstUnique() const { return FFiltre == TAuxDeclIndex::DeclarationIndex(true); }
   bool EstNonFiltre() const { return FGenreConstant != 0; }
@@ -136,6 +142,18 @@ class TIndexComparaison_ : public TIndexXi {
   Integer ComparerContenus(const void* A, const void* B, Integer ANbChamps) { return Comparer(A, B, ANbChamps); }
   // Order of two present entries: key, then kind, then number.
   Integer ComparerEntrees(Cardinal A, Cardinal B) const;
+  // The words of an entry kept beside its number: the images of the key parts, the kind for a
+  // filtered index, the number.
+  void MotsEntree(const void* AContenu, Byte AGenre, Cardinal ANumero, Cardinal* AMots) const;
+  // Places the present record ANumero at APos (0-based) of the sorted list.
+  void InsererEntree(Integer APos, Cardinal ANumero);
+  // The key parts compared for ANbChamps (0 or less: all).
+  std::size_t NombreParties(Integer ANbChamps) const {
+    return ANbChamps > 0 && std::size_t(ANbChamps) < FParties.size() ? std::size_t(ANbChamps) : FParties.size();
+  }
+  // Whether the entry at APos (0-based) has the key of ACle on ANbChamps fields; AImages: the
+  // images of ACle's first parts when the entries keep their keys.
+  bool CleEgaleA(Integer APos, const void* ACle, Integer ANbChamps, const Cardinal* AImages) const;
   // 1-based insertion rank of (key, kind, number) from ADebut (0-based).
   Integer RechercherRang(const void* ACle, Integer ANbChamps, Byte AGenre, Cardinal ANumero, bool& ATrouve,
                          Integer ADebut = 0) const;
@@ -147,7 +165,9 @@ class TIndexComparaison_ : public TIndexXi {
   // Puts present numbers in entry order: by compact keys sorted by bytes when every key part is
   // an integer, by the comparer otherwise (the same order: the number breaks every tie). With
   // AVerifierUnicite, false when a unique entry has an equal key beside it.
-  bool TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVerifierUnicite = false) const;
+  // AMots, when the entries keep their keys: their words in that order.
+  bool TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVerifierUnicite = false,
+                    std::vector<Cardinal>* AMots = nullptr) const;
   void Remplir();
   void Verifier() const;
 
@@ -166,6 +186,7 @@ class TIndexComparaison_ : public TIndexXi {
   TEnsemble_Transactionnel FEnAttente;
   // The entries of a load in one step, sorted, between its check and its placing.
   std::vector<Cardinal> FTriEnBloc;
+  std::vector<Cardinal> FMotsEnBloc;  // their words, when the entries keep their keys
   bool FRetire = false;
 };
 
@@ -195,6 +216,9 @@ bool InitialiserParcoursIndexDepuisCle(TypeParcoursIndex& AParcours, TIndexCompa
                                        const void* ACle, Integer ANbChamps);
 bool AvancerParcoursIndex(TypeParcoursIndex& AParcours);
 bool AvancerParcoursIndexEtLire(TypeParcoursIndex& AParcours, void* ABuffer);
+// One step; the key fields of the new entry into ABuffer, from the index when its entries keep
+// their keys, otherwise with the whole record (then every field is copied).
+bool AvancerParcoursIndexEtLireCle(TypeParcoursIndex& AParcours, TIndexComparaison_* AIndex, void* ABuffer);
 // The table's unique indexes, in hook order.
 std::vector<TIndexComparaison_*> ListeIndexUniques(const TXi* ATable);
 // An index made from field names ("!" descending; "a.b" nested), with a Boolean filter field.
@@ -330,6 +354,12 @@ class TIndexComparaison : public TIndexComparaison_ {
   }
   bool ParcoursSuivantLire(TypeParcoursIndexT<T>& AParcours, T& AContenu) {
     return Xi::AvancerParcoursIndexEtLire(AParcours, &AContenu);
+  }
+  // For a walk that needs only the key fields: they come into ACle without the record being read
+  // when the entries keep their keys (ClesDansEntrees); FArticle is not kept.
+  bool ParcoursSuivantCle(TypeParcoursIndexT<T>& AParcours, T& ACle) {
+    AParcours.FArticle = nullptr;
+    return Xi::AvancerParcoursIndexEtLireCle(AParcours, this, &ACle);
   }
   Cardinal ChercherPremier(const T& ACle, Integer ANbChamps) {
     return TIndexComparaison_::ChercherPremier(&ACle, ANbChamps);

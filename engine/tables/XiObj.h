@@ -3,6 +3,7 @@
 // restores the records, the numbering and every observer exactly.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <new>
@@ -55,37 +56,57 @@ class TArticleXi_ : public TObject {
 };
 
 // Record numbers in an order of their owner's (an index's entries, a table's free numbers): blocks
-// of at most TailleMaxBloc numbers, so that an insertion or a deletion moves a few hundred bytes
+// of at most TailleMaxBloc entries, so that an insertion or a deletion moves a few kilobytes
 // whatever the count; changes are journaled per transaction level and undone exactly on rollback.
+// An entry is a fixed number of words whose last one is the number: an index keeps its entries'
+// keys beside their numbers, so that a search reads no record.
 class TListeNumerosTriee {
  public:
+  TListeNumerosTriee() = default;
+  explicit TListeNumerosTriee(std::size_t AMotsParEntree) : FMots(AMotsParEntree == 0 ? 1 : AMotsParEntree) {}
+
+  std::size_t MotsParEntree() const { return FMots; }
   Integer Count() const { return FCount; }
   // 0-based.
-  Cardinal operator[](Integer APos) const {
+  Cardinal operator[](Integer APos) const { return Entree(APos)[FMots - 1]; }
+  // The words of the entry at APos (0-based), its number last.
+  const Cardinal* Entree(Integer APos) const {
     const Integer k = Bloc(APos);
-    return FBlocs[std::size_t(k)][std::size_t(APos - FDebuts[std::size_t(k)])];
+    return FBlocs[std::size_t(k)].data() + std::size_t(APos - FDebuts[std::size_t(k)]) * FMots;
   }
+  // A list of one word per entry.
   void InsererA(Integer APos, Cardinal AVal);
+  // AMots: the entry's words.
+  void InsererEntreeA(Integer APos, const Cardinal* AMots);
   Cardinal Delete(Integer APos);
   void DeplacerA(Integer ADe, Integer AVers);
   void Assign(TOpenArray<Cardinal> AValeurs);
+  // ANombre entries of words, in order.
+  void AssignerEntrees(const Cardinal* AMots, std::size_t ANombre);
   void Clear();
+  // The numbers, in order.
   std::vector<Cardinal> Items() const;
   // The first position from ADebut whose number satisfies APred (Count when none), for a
-  // predicate false then true along the list: blocks first, then inside one block.
+  // predicate false then true along the list.
   template <typename Pred>
   Integer PremierVrai(Pred&& APred, Integer ADebut = 0) const {
+    const std::size_t dernier = FMots - 1;
+    return PremierVraiEntree([&](const Cardinal* e) { return APred(e[dernier]); }, ADebut);
+  }
+  // The same for a predicate on the entries' words: blocks first, then inside one block.
+  template <typename Pred>
+  Integer PremierVraiEntree(Pred&& APred, Integer ADebut = 0) const {
     if (ADebut >= FCount) return FCount;
     // Loads in key order (identifiers, for one) append: one comparison.
-    if (!APred(FBlocs.back().back())) return FCount;
+    if (!APred(DerniereEntree(FBlocs.size() - 1))) return FCount;
     std::size_t k = ADebut <= 0 ? 0 : std::size_t(Bloc(ADebut));
-    // The last block holds a true number: the first one lies in blocks k..fin.
+    // The last block holds a true entry: the first one lies in blocks k..fin.
     std::size_t fin = FBlocs.size() - 1;
     // Loads in nearly the list's order land among the last blocks: two probes there spare a
     // search over the whole list (whose probes miss the cache).
     for (std::size_t pas = 1; pas <= 2 && fin > k; pas *= 2) {
       const std::size_t j = fin - k >= pas ? fin - pas : k;
-      if (!APred(FBlocs[j].back())) {
+      if (!APred(DerniereEntree(j))) {
         k = j + 1;
         break;
       }
@@ -93,17 +114,17 @@ class TListeNumerosTriee {
     }
     while (k < fin) {
       const std::size_t milieu = (k + fin) / 2;
-      if (APred(FBlocs[milieu].back()))
+      if (APred(DerniereEntree(milieu)))
         fin = milieu;
       else
         k = milieu + 1;
     }
     if (k == FBlocs.size()) return FCount;
-    const std::vector<Cardinal>& bloc = FBlocs[k];
-    std::size_t lo = ADebut > FDebuts[k] ? std::size_t(ADebut - FDebuts[k]) : 0, hi = bloc.size() - 1;
+    const Cardinal* bloc = FBlocs[k].data();
+    std::size_t lo = ADebut > FDebuts[k] ? std::size_t(ADebut - FDebuts[k]) : 0, hi = NombreDansBloc(k) - 1;
     while (lo < hi) {
       const std::size_t milieu = (lo + hi) / 2;
-      if (APred(bloc[milieu]))
+      if (APred(bloc + milieu * FMots))
         hi = milieu;
       else
         lo = milieu + 1;
@@ -116,32 +137,43 @@ class TListeNumerosTriee {
   void Rollback();
 
  private:
-  static constexpr std::size_t TailleMaxBloc = 1024;
+  static constexpr std::size_t TailleMaxBloc = 1024;  // entries
   enum class TypeOp : Byte { opInsere, opSupprime, opSauvegarde };
   struct TypeEntree {
     TypeOp Genre;
     Integer Position;  // opSauvegarde: the index of the saved blocks
-    Cardinal Valeur;
+    // opSupprime: where the removed entry's words start in FJournalMots; opSauvegarde: the size
+    // of FJournalMots at the backup.
+    std::size_t Mots;
   };
   struct TypeNiveau {
     std::size_t DebutJournal;
     bool Sauvegarde;  // the level holds a full backup: later changes need no entry
   };
 
-  Integer Bloc(Integer APos) const;
-  void Journaliser(TypeOp AGenre, Integer APos, Cardinal AVal) {
-    if (!FNiveaux.empty() && !FNiveaux.back().Sauvegarde) FJournal.push_back({AGenre, APos, AVal});
+  std::size_t NombreDansBloc(std::size_t k) const { return FBlocs[k].size() / FMots; }
+  // The last entry of block k, from the copies kept side by side: a search over the blocks stays
+  // in a few cache lines instead of touching one block's memory per step.
+  const Cardinal* DerniereEntree(std::size_t k) const { return FDernieres.data() + k * FMots; }
+  void CopierDerniere(std::size_t k) {
+    std::copy(FBlocs[k].end() - std::ptrdiff_t(FMots), FBlocs[k].end(), FDernieres.begin() + std::ptrdiff_t(k * FMots));
   }
+  Integer Bloc(Integer APos) const;
+  bool Journalise() const { return !FNiveaux.empty() && !FNiveaux.back().Sauvegarde; }
   // Hands the present blocks to the journal (inside a level) and leaves the list empty.
   void Sauvegarder();
   void Reindexer();
-  void InsererSansJournal(Integer APos, Cardinal AVal);
-  Cardinal SupprimerSansJournal(Integer APos);
+  void InsererSansJournal(Integer APos, const Cardinal* AMots);
+  // Removes the entry, its words appended to ARetires when given; answers its number.
+  Cardinal SupprimerSansJournal(Integer APos, std::vector<Cardinal>* ARetires);
 
+  std::size_t FMots = 1;  // words per entry
   std::vector<std::vector<Cardinal>> FBlocs;
-  std::vector<Integer> FDebuts;  // rank (0-based) of each block's first number
+  std::vector<Integer> FDebuts;  // rank (0-based) of each block's first entry
+  std::vector<Cardinal> FDernieres;  // the words of each block's last entry
   Integer FCount = 0;
   std::vector<TypeEntree> FJournal;
+  std::vector<Cardinal> FJournalMots;  // the words of the removed entries, in journal order
   std::vector<TypeNiveau> FNiveaux;
   std::vector<std::vector<std::vector<Cardinal>>> FSauvegardes;
   // The block of the last look-up: walks read neighbouring positions.

@@ -238,4 +238,112 @@ TEST(XiIndexTri, ReserverNeChangeRienDeVisible) {
   EXPECT_EQ(t->Creer(a), 2u);
 }
 
+namespace {
+
+// Whether the case's keys can live beside the index's numbers: integer parts only, at most four
+// words with the kind of a filtered index and the number.
+bool ClesAttenduesDansEntrees(const TypeCas& c) {
+  for (const TypePartie& p : c.Parties)
+    if (p.Champ == u"Nom") return false;
+  return c.Parties.size() + (c.Filtre != 0 ? 1 : 0) + 1 <= 4;
+}
+
+bool MemesChampsCles(const TypeArticleTri& a, const TypeArticleTri& b, const TypeCas& c) {
+  for (const TypePartie& p : c.Parties)
+    if (ComparerPartie(a, b, p.Champ) != 0) return false;
+  return true;
+}
+
+// The index holds every indexed record in order, finds each one by its key, and a walk reading
+// the keys gives each record's key fields (from the index alone when it keeps them: the other
+// fields of the buffer are left as they were).
+void VerifierIndex(const TXiTri& t, TIndexComparaison<TypeArticleTri>* index, const TypeCas& c) {
+  const std::vector<Cardinal> ordre = OrdreAttendu(t, c);
+  ASSERT_EQ(index->ListeNumeros(), ordre);
+  for (Cardinal n : t) {
+    const Integer rang = index->RangDeNumero(n);
+    if (GenreAttendu(c, *static_cast<const TypeArticleTri*>(t.ContenuDe(n))) == 0) {
+      EXPECT_EQ(rang, 0) << n;
+    } else {
+      ASSERT_GT(rang, 0) << n;
+      EXPECT_EQ(index->NumeroDeRang(rang), n);
+    }
+  }
+  TypeParcoursIndexT<TypeArticleTri> p;
+  index->DebuterParcours(p);
+  TypeArticleTri cle;
+  cle.Nom = u"témoin";
+  std::vector<Cardinal> vus;
+  while (index->ParcoursSuivantCle(p, cle)) {
+    vus.push_back(p.FNumero);
+    const auto& article = *static_cast<const TypeArticleTri*>(t.ContenuDe(p.FNumero));
+    EXPECT_TRUE(MemesChampsCles(cle, article, c)) << p.FNumero;
+    if (index->ClesDansEntrees()) {
+      EXPECT_EQ(cle.Nom, u"témoin");
+    }
+  }
+  EXPECT_EQ(vus, ordre);
+}
+
+}  // namespace
+
+// Creations, modifications and deletions, in nested levels committed or rolled back, keep every
+// index exact, the keys kept beside the numbers included; a rollback gives back the very list.
+TEST(XiIndexTri, ChangementsEtAnnulationsGardentLesEntreesExactes) {
+  const TypeCas unique = {"unique", {{u"Valeur", false}, {u"Mot", true}}, 0};
+  for (const TypeCas& c : Cas()) {
+    SCOPED_TRACE(c.Nom);
+    Possede<TXiTri> t(Construire<TXiTri>());
+    auto* index = Declarer(*t, c);
+    auto* indexUnique = t->DeclarerIndex(true, Noms(unique));
+    EXPECT_EQ(index->ClesDansEntrees(), ClesAttenduesDansEntrees(c));
+    EXPECT_TRUE(indexUnique->ClesDansEntrees());
+    Cardinal graine = 3;
+    for (Integer i = 0; i < 300; ++i) t->Creer(ArticleAuHasard(graine));
+    const auto changer = [&](Integer nombre) {
+      for (Integer i = 0; i < nombre; ++i) {
+        const std::vector<Cardinal> numeros = t->ListeNumerosArticles();
+        graine = graine * 1103515245u + 12345u;
+        const Cardinal n = numeros.empty() ? 1 : numeros[(graine >> 8) % numeros.size()];
+        const TypeArticleTri a = ArticleAuHasard(graine);
+        switch (i % 3) {
+          case 0:
+            t->Creer(a);
+            break;
+          case 1:
+            t->Modifier(n, &a);  // refused when the unique key is taken
+            break;
+          default:
+            t->Supprimer(n);
+        }
+      }
+    };
+    const auto verifier = [&] {
+      VerifierIndex(*t, index, c);
+      VerifierIndex(*t, indexUnique, unique);
+    };
+    changer(300);
+    verifier();
+    t->DebuterTransaction();
+    changer(150);
+    const std::vector<Cardinal> milieu = index->ListeNumeros(), milieuUnique = indexUnique->ListeNumeros();
+    t->DebuterTransaction();
+    changer(150);
+    verifier();
+    t->AnnulerTransaction();
+    EXPECT_EQ(index->ListeNumeros(), milieu);
+    EXPECT_EQ(indexUnique->ListeNumeros(), milieuUnique);
+    verifier();
+    t->ValiderTransaction();
+    verifier();
+    const std::vector<Cardinal> avant = index->ListeNumeros(), avantUnique = indexUnique->ListeNumeros();
+    t->DebuterTransaction();
+    changer(300);
+    t->AnnulerTransaction();
+    EXPECT_EQ(index->ListeNumeros(), avant);
+    EXPECT_EQ(indexUnique->ListeNumeros(), avantUnique);
+    verifier();
+  }
+}
+
 }  // namespace XiIndexTriTests
