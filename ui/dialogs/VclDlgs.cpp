@@ -12,6 +12,10 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QAbstractItemView>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -508,6 +512,46 @@ TChoixRepQuillaryDialog::TChoixRepQuillaryDialog(TComposant* AOwner)
     o->installEventFilter(FFiltreCopies.get());
 }
 
+namespace VclDlgsCopies {
+// Asked of the file itself: the model learns what its entries are in the background.
+bool EstDossier(const QFileSystemModel& AModele, const QModelIndex& AIndex) {
+  return QFileInfo(AModele.filePath(AIndex)).isDir();
+}
+
+// The copies' folder dialog lists the teacher grade files beside the folders, dimmed: only a
+// folder can be chosen.
+class TModeleGrise : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& AIndex, int ARole) const override {
+    if (ARole == Qt::ForegroundRole && AIndex.isValid())
+      if (const auto* fs = qobject_cast<const QFileSystemModel*>(sourceModel()); fs && !VclDlgsCopies::EstDossier(*fs, mapToSource(AIndex)))
+        return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    return QIdentityProxyModel::data(AIndex, ARole);
+  }
+};
+
+// A selected item that is not a folder is deselected in both views of the dialog, and the
+// (hidden) name field forgets it.
+void DeselectionnerFichiers(QFileDialog& ADialogue) {
+  bool deselectionne = false;
+  for (const char* nom : {"listView", "treeView"}) {
+    auto* vue = ADialogue.findChild<QAbstractItemView*>(QLatin1String(nom));
+    QItemSelectionModel* selection = vue ? vue->selectionModel() : nullptr;
+    if (!selection) continue;
+    const auto* modele = qobject_cast<const QAbstractProxyModel*>(vue->model());
+    const auto* fs = modele ? qobject_cast<const QFileSystemModel*>(modele->sourceModel()) : nullptr;
+    if (!fs) continue;
+    for (const QModelIndex& i : selection->selectedIndexes())
+      if (i.column() == 0 && !EstDossier(*fs, modele->mapToSource(i))) {
+        selection->select(i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        deselectionne = true;
+      }
+  }
+  if (auto* nom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); nom && deselectionne) nom->clear();
+}
+}  // namespace VclDlgsCopies
+
 Integer TChoixRepQuillaryDialog::PremierNumero() const {
   return VclDlgs::PremierNumero(PontQt::DepuisQString(FPremierNumero->text()));
 }
@@ -519,6 +563,14 @@ bool TChoixRepQuillaryDialog::Renumerotation() const { return FRenumerotation->i
 void TChoixRepQuillaryDialog::AvantAffichage(QFileDialog& ADialogue) {
   // Folders are chosen; the teacher grade files are listed beside them.
   ADialogue.setNameFilter(QStringLiteral("* (*.vqx)"));
+  ADialogue.setProxyModel(new VclDlgsCopies::TModeleGrise(&ADialogue));
+  for (const char* nom : {"listView", "treeView"})
+    if (auto* vue = ADialogue.findChild<QAbstractItemView*>(QLatin1String(nom)); vue && vue->selectionModel())
+      QObject::connect(vue->selectionModel(), &QItemSelectionModel::selectionChanged, vue,
+                       [this, &ADialogue] {
+                         VclDlgsCopies::DeselectionnerFichiers(ADialogue);
+                         MettreAJourAction();
+                       });
   auto* boutons = ADialogue.findChild<QDialogButtonBox*>();
   // The file list keeps half its height plus two button heights: the containers take the rest.
   if (QWidget* liste = ADialogue.findChild<QWidget*>(QStringLiteral("splitter"))) {

@@ -7,6 +7,10 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QFileDialog>
+#include <QBrush>
+#include <QFileSystemModel>
+#include <QAbstractProxyModel>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -395,11 +399,26 @@ TEST(VclDlgs, DossierDesCopiesFermeParSonActionSeulement) {
     EXPECT_EQ(liste->maximumHeight(), liste->minimumHeight());
     // Nothing selected in an existing folder: the action may run.
     EXPECT_TRUE(action->isEnabled());
-    // A teacher grade file selected: refused, the dialog stays.
-    AQt.selectFile(QString::fromStdString((dossier / "notes.vqx").string()));
-    EXPECT_FALSE(action->isEnabled());
-    EXPECT_FALSE(d->ButtonActionClick());
-    EXPECT_NE(AQt.result(), QDialog::Accepted);
+    // A teacher grade file is listed dimmed, and selecting it leaves nothing selected: the
+    // action still names the folder itself.
+    const QString vqx = QString::fromStdString((dossier / "notes.vqx").string());
+    auto* vue = AQt.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    const auto* proxy = vue ? qobject_cast<const QAbstractProxyModel*>(vue->model()) : nullptr;
+    const auto* fs = proxy ? qobject_cast<const QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+    if (!fs) {
+      ADD_FAILURE() << "no dimming model over the file list";
+      return false;
+    }
+    const QBrush grise = QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+    EXPECT_EQ(proxy->mapFromSource(fs->index(vqx)).data(Qt::ForegroundRole).value<QBrush>(), grise);
+    EXPECT_NE(proxy->mapFromSource(fs->index(QString::fromStdString((dossier / "classe").string())))
+                  .data(Qt::ForegroundRole)
+                  .value<QBrush>(),
+              grise);
+    AQt.selectFile(vqx);
+    for (const QModelIndex& i : vue->selectionModel()->selectedIndexes())
+      EXPECT_NE(i.data().toString(), QStringLiteral("notes.vqx"));
+    EXPECT_TRUE(action->isEnabled());
     // A folder removed while selected: refused as well.
     fs::create_directories(dossier / "parti");
     AQt.selectFile(QString::fromStdString((dossier / "parti").string()));
