@@ -135,6 +135,11 @@ String ShortCutToText(TShortCut AShortCut) {
 TBasicActionLink::TBasicActionLink(TObject* AClient) : FClient(AClient) { Actions::Inscrire(this); }
 
 TBasicActionLink::~TBasicActionLink() {
+  // Freed by the handler Execute runs: the action, still alive, forgets the client now.
+  if (FLibereEnExecution) {
+    *FLibereEnExecution = true;
+    if (FAction) FAction->ActionComponent = nullptr;
+  }
   SetAction(nullptr);
   Actions::Desinscrire(this);
 }
@@ -153,15 +158,25 @@ bool TBasicActionLink::Execute(TObject* AComponent) {
   if (!FAction) return false;
   TBasicAction* a = FAction;
   a->ActionComponent = AComponent;
+  // The handler may free the action, or this link with its client: neither is touched then.
+  bool libere = false;
+  bool* const englobant = std::exchange(FLibereEnExecution, &libere);
+  const auto finir = [&] {
+    if (libere) {
+      if (englobant) *englobant = true;
+      return;
+    }
+    FLibereEnExecution = englobant;
+    if (FAction == a) a->ActionComponent = nullptr;
+  };
   bool r = false;
   try {
     r = a->Execute();
   } catch (...) {
-    if (FAction == a) a->ActionComponent = nullptr;
+    finir();
     throw;
   }
-  // The handler may have freed the action (or this link's client).
-  if (FAction == a) a->ActionComponent = nullptr;
+  finir();
   return r;
 }
 

@@ -69,6 +69,10 @@ class TBasicActionLink : public TObject {
   virtual void ActionLiberee() { FAction = nullptr; }
   TObject* FClient;
   TBasicAction* FAction = nullptr;
+
+ private:
+  // While Execute runs: set when the handler frees this link (with its client).
+  bool* FLibereEnExecution = nullptr;
 };
 
 // A link to a custom action: each property of the client follows the action's while the client

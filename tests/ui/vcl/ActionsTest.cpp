@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/BoucleEvenements.h"
@@ -281,6 +282,38 @@ TEST(Actions, LiberationsDansLesDeuxSens) {
   Cliquer(*f.Controle);
   EXPECT_EQ(f.Controle->Action(), nullptr);
   EXPECT_EQ(liste.ActionCount(), 0);
+}
+
+// A handler that frees the client that ran it (a window closed by its own button): the action
+// lives on and keeps no pointer to the freed client.
+TEST(Actions, ClientLibereParSonAction) {
+  TActionList liste(nullptr);
+  auto* a = Construire<TAction>(&liste);
+  std::vector<TObject*> composants;
+  TObject* client = nullptr;
+  a->OnExecute = [&](TObject*) {
+    composants.push_back(a->ActionComponent);
+    TObject::Free(std::exchange(client, nullptr));
+  };
+
+  auto* item = Construire<TMenuItem>();
+  client = item;
+  item->SetAction(a);
+  item->Click();
+  EXPECT_EQ(client, nullptr);
+  EXPECT_EQ(a->ActionComponent, nullptr);
+  EXPECT_EQ(a->ClientCount(), 0);
+
+  auto* c = Construire<TCustomControl>(nullptr);
+  client = c;
+  c->SetAction(a);
+  c->Click();
+  EXPECT_EQ(client, nullptr);
+  EXPECT_EQ(a->ActionComponent, nullptr);
+  EXPECT_EQ(a->ClientCount(), 0);
+  ASSERT_EQ(composants.size(), 2u);
+  EXPECT_EQ(composants[0], static_cast<TObject*>(item));
+  EXPECT_EQ(composants[1], static_cast<TObject*>(c));
 }
 
 TEST(Actions, ItemDeMenuSuitSonAction) {
