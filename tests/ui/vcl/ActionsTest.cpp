@@ -368,6 +368,30 @@ TEST(Actions, ItemDeMenuSuitSonAction) {
   EXPECT_EQ(executions, 1);
 }
 
+// An update that rebuilds the menu about to open (a list of recent files): the items it freed
+// are not reached, the new ones are.
+TEST(Actions, MenuReconstruitParUneMiseAJour) {
+  TActionList liste(nullptr);
+  auto* a = Construire<TAction>(&liste);
+  auto* b = Construire<TAction>(&liste);
+  auto* nouvelle = Construire<TAction>(&liste);
+  TPopupMenu menu(nullptr);
+  int majB = 0, majNouvelle = 0;
+  b->OnUpdate = [&](TObject*) { ++majB; };
+  nouvelle->OnUpdate = [&](TObject*) { ++majNouvelle; };
+  a->OnUpdate = [&](TObject*) {
+    menu.Items()->Clear();
+    menu.Items()->Add(Construire<TMenuItem>())->SetAction(a);
+    menu.Items()->Add(Construire<TMenuItem>())->SetAction(nouvelle);
+  };
+  menu.Items()->Add(Construire<TMenuItem>())->SetAction(a);
+  menu.Items()->Add(Construire<TMenuItem>())->SetAction(b);
+  menu.Items()->InitiateActions();
+  EXPECT_EQ(menu.Items()->Count(), 2);
+  EXPECT_EQ(majB, 0);
+  EXPECT_EQ(majNouvelle, 1);
+}
+
 TEST(Actions, BarreDuMenuPrincipal) {
   TFiche fiche(nullptr);
   fiche.SetBounds(0, 0, 300, 100);
