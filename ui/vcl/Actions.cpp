@@ -30,6 +30,12 @@ void Inscrire(TBasicActionLink* ALien) {
   Liens().push_back(ALien);
   if (TraitementRepos() == 0) TraitementRepos() = BoucleEvenements::AjouterTraitementInactif(&MettreAJourAuRepos);
 }
+// The action lists alive, for an image list that goes (kept to the very end: image lists may
+// go during the program's exit).
+std::vector<TActionList*>& ListesVivantes() {
+  static auto* listes = new std::vector<TActionList*>;
+  return *listes;
+}
 void Desinscrire(TBasicActionLink* ALien) {
   auto& liens = Liens();
   liens.erase(std::remove(liens.begin(), liens.end(), ALien), liens.end());
@@ -51,6 +57,11 @@ bool ImageDeLAction(const TBasicAction* AAction, Integer AImageIndex, TColor AFo
   AImage.Transparent = true;
   AImage.TransparentColor = AFond;
   return true;
+}
+
+void ImagesLiberees(const TImageList* AImages) {
+  for (TActionList* l : ListesVivantes())
+    if (l->Images == AImages) l->Images = nullptr;
 }
 
 void MettreAJourAuRepos() {
@@ -446,6 +457,7 @@ struct TActionList::TFiltreRaccourcis : QObject {
 };
 
 TActionList::TActionList(TComposant* AOwner) : TComposant(AOwner) {
+  Actions::ListesVivantes().push_back(this);
   for (TComposant* o = AOwner; o; o = o->Owner())
     if (auto* c = dynamic_cast<TControle*>(o); c && c->Widget()) {
       FFiltre = std::make_unique<TFiltreRaccourcis>();
@@ -457,6 +469,8 @@ TActionList::TActionList(TComposant* AOwner) : TComposant(AOwner) {
 }
 
 TActionList::~TActionList() {
+  auto& listes = Actions::ListesVivantes();
+  listes.erase(std::remove(listes.begin(), listes.end(), this), listes.end());
   FFiltre.reset();
   // The actions are freed with the list's components, after this list's members: they must
   // not reach back into it.

@@ -302,6 +302,8 @@ namespace Actions {
 bool ImageDeLAction(const TBasicAction* AAction, Integer AImageIndex, TColor AFond, TBitmap& AImage);
 // One idle update: every action reached by a client on show, once (the loop runs it when idle).
 void MettreAJourAuRepos();
+// An image list is being freed: the action lists showing its pictures lose it.
+void ImagesLiberees(const TImageList* AImages);
 }  // namespace Actions
 
 }  // namespace ql

@@ -19,7 +19,7 @@ namespace ql {
 
 TImageList::TImageList(TComposant* AOwner, Integer AWidth, Integer AHeight)
     : TComposant(AOwner), FWidth(AWidth), FHeight(AHeight) {}
-TImageList::~TImageList() = default;
+TImageList::~TImageList() { Actions::ImagesLiberees(this); }
 
 Integer TImageList::Add(Possede<TBitmap> ABitmap) {
   FImages.push_back(std::move(ABitmap));

@@ -316,6 +316,24 @@ TEST(Actions, ClientLibereParSonAction) {
   EXPECT_EQ(composants[1], static_cast<TObject*>(c));
 }
 
+// The image list freed before the action list (a form frees its last made components first):
+// the list forgets it and its actions simply have no picture.
+TEST(Actions, ListeDImagesLibereeAvantLaListe) {
+  TActionList liste(nullptr);
+  auto images = CreerPossede<TImageList>(nullptr, 16, 16);
+  auto image = Possede<TBitmap>(Construire<TBitmap>());
+  image->SetSize(16, 16);
+  images->Add(std::move(image));
+  liste.Images = images.get();
+  auto* a = Construire<TAction>(&liste);
+  a->SetImageIndex(0);
+  TBitmap dessin;
+  EXPECT_TRUE(Actions::ImageDeLAction(a, 0, clFuchsia, dessin));
+  images = nullptr;
+  EXPECT_EQ(liste.Images, nullptr);
+  EXPECT_FALSE(Actions::ImageDeLAction(a, 0, clFuchsia, dessin));
+}
+
 TEST(Actions, ItemDeMenuSuitSonAction) {
   TActionList liste(nullptr);
   auto* a = Construire<TAction>(&liste);
