@@ -30,6 +30,12 @@ void Inscrire(TBasicActionLink* ALien) {
   Liens().push_back(ALien);
   if (TraitementRepos() == 0) TraitementRepos() = BoucleEvenements::AjouterTraitementInactif(&MettreAJourAuRepos);
 }
+// The action lists alive, for an image list that goes (kept to the very end: image lists may
+// go during the program's exit).
+std::vector<TActionList*>& ListesVivantes() {
+  static auto* listes = new std::vector<TActionList*>;
+  return *listes;
+}
 void Desinscrire(TBasicActionLink* ALien) {
   auto& liens = Liens();
   liens.erase(std::remove(liens.begin(), liens.end(), ALien), liens.end());
@@ -51,6 +57,11 @@ bool ImageDeLAction(const TBasicAction* AAction, Integer AImageIndex, TColor AFo
   AImage.Transparent = true;
   AImage.TransparentColor = AFond;
   return true;
+}
+
+void ImagesLiberees(const TImageList* AImages) {
+  for (TActionList* l : ListesVivantes())
+    if (l->Images == AImages) l->Images = nullptr;
 }
 
 void MettreAJourAuRepos() {
@@ -135,6 +146,11 @@ String ShortCutToText(TShortCut AShortCut) {
 TBasicActionLink::TBasicActionLink(TObject* AClient) : FClient(AClient) { Actions::Inscrire(this); }
 
 TBasicActionLink::~TBasicActionLink() {
+  // Freed by the handler Execute runs: the action, still alive, forgets the client now.
+  if (FLibereEnExecution) {
+    *FLibereEnExecution = true;
+    if (FAction) FAction->ActionComponent = nullptr;
+  }
   SetAction(nullptr);
   Actions::Desinscrire(this);
 }
@@ -153,15 +169,25 @@ bool TBasicActionLink::Execute(TObject* AComponent) {
   if (!FAction) return false;
   TBasicAction* a = FAction;
   a->ActionComponent = AComponent;
+  // The handler may free the action, or this link with its client: neither is touched then.
+  bool libere = false;
+  bool* const englobant = std::exchange(FLibereEnExecution, &libere);
+  const auto finir = [&] {
+    if (libere) {
+      if (englobant) *englobant = true;
+      return;
+    }
+    FLibereEnExecution = englobant;
+    if (FAction == a) a->ActionComponent = nullptr;
+  };
   bool r = false;
   try {
     r = a->Execute();
   } catch (...) {
-    if (FAction == a) a->ActionComponent = nullptr;
+    finir();
     throw;
   }
-  // The handler may have freed the action (or this link's client).
-  if (FAction == a) a->ActionComponent = nullptr;
+  finir();
   return r;
 }
 
@@ -431,6 +457,7 @@ struct TActionList::TFiltreRaccourcis : QObject {
 };
 
 TActionList::TActionList(TComposant* AOwner) : TComposant(AOwner) {
+  Actions::ListesVivantes().push_back(this);
   for (TComposant* o = AOwner; o; o = o->Owner())
     if (auto* c = dynamic_cast<TControle*>(o); c && c->Widget()) {
       FFiltre = std::make_unique<TFiltreRaccourcis>();
@@ -442,6 +469,8 @@ TActionList::TActionList(TComposant* AOwner) : TComposant(AOwner) {
 }
 
 TActionList::~TActionList() {
+  auto& listes = Actions::ListesVivantes();
+  listes.erase(std::remove(listes.begin(), listes.end(), this), listes.end());
   FFiltre.reset();
   // The actions are freed with the list's components, after this list's members: they must
   // not reach back into it.

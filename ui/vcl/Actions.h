@@ -69,6 +69,10 @@ class TBasicActionLink : public TObject {
   virtual void ActionLiberee() { FAction = nullptr; }
   TObject* FClient;
   TBasicAction* FAction = nullptr;
+
+ private:
+  // While Execute runs: set when the handler frees this link (with its client).
+  bool* FLibereEnExecution = nullptr;
 };
 
 // A link to a custom action: each property of the client follows the action's while the client
@@ -298,6 +302,8 @@ namespace Actions {
 bool ImageDeLAction(const TBasicAction* AAction, Integer AImageIndex, TColor AFond, TBitmap& AImage);
 // One idle update: every action reached by a client on show, once (the loop runs it when idle).
 void MettreAJourAuRepos();
+// An image list is being freed: the action lists showing its pictures lose it.
+void ImagesLiberees(const TImageList* AImages);
 }  // namespace Actions
 
 }  // namespace ql

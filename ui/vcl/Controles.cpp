@@ -99,7 +99,9 @@ class TFiltreAlignement : public QObject {
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     const QEvent::Type t = e->type();
-    if (t == QEvent::Resize || t == QEvent::ContentsRectChange) TControle::AlignerEnfants(w);
+    // A child freed or moved to another parent leaves its place to the others.
+    if (t == QEvent::Resize || t == QEvent::ContentsRectChange || t == QEvent::ChildRemoved)
+      TControle::AlignerEnfants(w);
     if (t == QEvent::Resize || t == QEvent::Move || t == QEvent::ShowToParent || t == QEvent::HideToParent) {
       const TControle* c = TControle::DeWidget(w);
       if (c && c->Align() != TAlign::alNone && w->parentWidget()) TControle::AlignerEnfants(w->parentWidget(), c);

@@ -19,7 +19,7 @@ namespace ql {
 
 TImageList::TImageList(TComposant* AOwner, Integer AWidth, Integer AHeight)
     : TComposant(AOwner), FWidth(AWidth), FHeight(AHeight) {}
-TImageList::~TImageList() = default;
+TImageList::~TImageList() { Actions::ImagesLiberees(this); }
 
 Integer TImageList::Add(Possede<TBitmap> ABitmap) {
   FImages.push_back(std::move(ABitmap));
@@ -87,7 +87,8 @@ void TMenuItem::InitiateAction() {
 }
 
 void TMenuItem::InitiateActions() {
-  for (TMenuItem* i : std::vector<TMenuItem*>(FItems)) i->InitiateAction();
+  // An update may rebuild the menu: each item is taken from the list as it is now.
+  for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->InitiateAction();
 }
 
 TComposant* TMenuItem::GetParentMenu() const {

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/BoucleEvenements.h"
@@ -283,6 +284,56 @@ TEST(Actions, LiberationsDansLesDeuxSens) {
   EXPECT_EQ(liste.ActionCount(), 0);
 }
 
+// A handler that frees the client that ran it (a window closed by its own button): the action
+// lives on and keeps no pointer to the freed client.
+TEST(Actions, ClientLibereParSonAction) {
+  TActionList liste(nullptr);
+  auto* a = Construire<TAction>(&liste);
+  std::vector<TObject*> composants;
+  TObject* client = nullptr;
+  a->OnExecute = [&](TObject*) {
+    composants.push_back(a->ActionComponent);
+    TObject::Free(std::exchange(client, nullptr));
+  };
+
+  auto* item = Construire<TMenuItem>();
+  client = item;
+  item->SetAction(a);
+  item->Click();
+  EXPECT_EQ(client, nullptr);
+  EXPECT_EQ(a->ActionComponent, nullptr);
+  EXPECT_EQ(a->ClientCount(), 0);
+
+  auto* c = Construire<TCustomControl>(nullptr);
+  client = c;
+  c->SetAction(a);
+  c->Click();
+  EXPECT_EQ(client, nullptr);
+  EXPECT_EQ(a->ActionComponent, nullptr);
+  EXPECT_EQ(a->ClientCount(), 0);
+  ASSERT_EQ(composants.size(), 2u);
+  EXPECT_EQ(composants[0], static_cast<TObject*>(item));
+  EXPECT_EQ(composants[1], static_cast<TObject*>(c));
+}
+
+// The image list freed before the action list (a form frees its last made components first):
+// the list forgets it and its actions simply have no picture.
+TEST(Actions, ListeDImagesLibereeAvantLaListe) {
+  TActionList liste(nullptr);
+  auto images = CreerPossede<TImageList>(nullptr, 16, 16);
+  auto image = Possede<TBitmap>(Construire<TBitmap>());
+  image->SetSize(16, 16);
+  images->Add(std::move(image));
+  liste.Images = images.get();
+  auto* a = Construire<TAction>(&liste);
+  a->SetImageIndex(0);
+  TBitmap dessin;
+  EXPECT_TRUE(Actions::ImageDeLAction(a, 0, clFuchsia, dessin));
+  images = nullptr;
+  EXPECT_EQ(liste.Images, nullptr);
+  EXPECT_FALSE(Actions::ImageDeLAction(a, 0, clFuchsia, dessin));
+}
+
 TEST(Actions, ItemDeMenuSuitSonAction) {
   TActionList liste(nullptr);
   auto* a = Construire<TAction>(&liste);
@@ -333,6 +384,30 @@ TEST(Actions, ItemDeMenuSuitSonAction) {
   item->Click();
   EXPECT_EQ(propres, 1);
   EXPECT_EQ(executions, 1);
+}
+
+// An update that rebuilds the menu about to open (a list of recent files): the items it freed
+// are not reached, the new ones are.
+TEST(Actions, MenuReconstruitParUneMiseAJour) {
+  TActionList liste(nullptr);
+  auto* a = Construire<TAction>(&liste);
+  auto* b = Construire<TAction>(&liste);
+  auto* nouvelle = Construire<TAction>(&liste);
+  TPopupMenu menu(nullptr);
+  int majB = 0, majNouvelle = 0;
+  b->OnUpdate = [&](TObject*) { ++majB; };
+  nouvelle->OnUpdate = [&](TObject*) { ++majNouvelle; };
+  a->OnUpdate = [&](TObject*) {
+    menu.Items()->Clear();
+    menu.Items()->Add(Construire<TMenuItem>())->SetAction(a);
+    menu.Items()->Add(Construire<TMenuItem>())->SetAction(nouvelle);
+  };
+  menu.Items()->Add(Construire<TMenuItem>())->SetAction(a);
+  menu.Items()->Add(Construire<TMenuItem>())->SetAction(b);
+  menu.Items()->InitiateActions();
+  EXPECT_EQ(menu.Items()->Count(), 2);
+  EXPECT_EQ(majB, 0);
+  EXPECT_EQ(majNouvelle, 1);
 }
 
 TEST(Actions, BarreDuMenuPrincipal) {

@@ -174,6 +174,27 @@ TEST(Alignement, ControlesReplacesQuandLeParentChange) {
   EXPECT_EQ(client.BoundsRect(), avant);
 }
 
+TEST(Alignement, ControleRetireDuParent) {
+  // An aligned control freed, or moved to another parent, gives its place to the others.
+  TControle parent(nullptr), autreParent(nullptr);
+  parent.SetBounds(0, 0, 300, 200);
+  auto* haut = Construire<TControle>(&parent);
+  auto* gauche = Construire<TControle>(&parent);
+  TControle client(&parent);
+  for (TControle* c : {haut, gauche, &client}) c->SetParent(&parent);
+  haut->SetBounds(0, 0, 10, 40);
+  haut->SetAlign(TAlign::alTop);
+  gauche->SetBounds(0, 0, 30, 10);
+  gauche->SetAlign(TAlign::alLeft);
+  client.SetAlign(TAlign::alClient);
+  parent.Widget()->show();
+  EXPECT_EQ(client.BoundsRect(), Rect(30, 40, 300, 200));
+  TObject::Free(haut);
+  EXPECT_EQ(client.BoundsRect(), Rect(30, 0, 300, 200));
+  gauche->SetParent(&autreParent);
+  EXPECT_EQ(client.BoundsRect(), Rect(0, 0, 300, 200));
+}
+
 TEST(Alignement, ParentCacheEtControlesImbriques) {
   // Nothing shown: the placing happens at once, down the tree.
   TControle fenetre(nullptr);
