@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database/OutilsParametres.h"
 #include "database/ServiceKel_AbsenceEleve.h"
 #include "database/ServiceKel_CahierDeTexte.h"
 #include "database/ServiceKel_Dispense.h"
