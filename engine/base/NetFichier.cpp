@@ -566,6 +566,8 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
                                 IPtr<IResultat>& resultat) {
   if (!cible && !FFichierReseau) ReOuvrir(true);
   const String entete = Format(u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
+  // A file replaced on disk was flushed through its temporary file before the rename.
+  bool surDisque = false;
   {
     TMiseDeCote miseDeCote(*this, true);
     try {
@@ -589,7 +591,7 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
         cible->EcrireFlux(miseDeCote.Contenu());
       } else {
         try {
-          RemplacerFichier(miseDeCote.Contenu(), miseDeCote.MisDeCote);
+          surDisque = RemplacerFichier(miseDeCote.Contenu(), miseDeCote.MisDeCote);
         } catch (EExceptionEcritureFichierPhysique&) {
           throw;
         } catch (std::exception& e) {
@@ -603,10 +605,14 @@ void TNetFichier::EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant
       RelancerAvecResultat<EExceptionEcritureFichier>(resultat, entete);
     }
   }
-  if (!cible) ViderTampons();
+  if (cible) return;
+  if (surDisque)
+    FTamponsNonVides = false;
+  else
+    ViderTampons();
 }
 
-void TNetFichier::RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ouvert) {
+bool TNetFichier::RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ouvert) {
   auto* disque = ouvert ? dynamic_cast<TFileStream*>(ouvert->GetFlux()) : nullptr;
   if (!disque) {
     // Not a file on disk: the content is simply replaced.
@@ -617,7 +623,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ou
     contenu->SetPosition(0);
     if (OvFile::CopierFlux(contenu, flux, contenu->GetSize()) != contenu->GetSize())
       LeverAvecMessage<EExceptionEcritureFichierPhysique>(SErreurEcritureFlux);
-    return;
+    return false;
   }
   // The live file is never truncated (OvFile::RemplacerFichier).
   bool dossierSurDisque = false;
@@ -638,6 +644,7 @@ void TNetFichier::RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ou
   if (!dossierSurDisque)
     LeverAvecMessage<EExceptionEcritureFichierPhysique>(
         Format(SErreurEcritureFlush, {ExtractFilePath(FNomFichier)}));
+  return true;
 }
 
 void TNetFichier::EcrireCommandes(const TypeListeObjet& commandes, IPtr<IErreur>& erreur) {

@@ -187,8 +187,9 @@ class TNetFichier : public TObjetInterfacable,
   class TLectureEnMemoire;
   void EcrireUneFois(IBinaryFormatter* cible, IProgression* notifiant, IPtr<IResultat>& resultat);
   // The snapshot in the memory stream replaces the file on disk (temporary file, flush,
-  // rename, reopening in the file's mode).
-  void RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ouvert);
+  // rename, folder flush, reopening in the file's mode): true when it did, its bytes then
+  // already on disk; false when the open file is not on disk and its content was replaced.
+  bool RemplacerFichier(TStream* contenu, Possede<TFichierReseau>& ouvert);
   String Destination(const String& destination, bool changerExtension);
 
   bool FEnvoiPartiel = false;
