@@ -99,7 +99,7 @@ class SerialisateursTest : public ::testing::Test {
     DeclarerParametreNumeroEtGenreArticle(serveur, u"LireParGenre", u"ANumeroArticle", u"AGenreArticle",
                                           {Reception(), nullptr});
     Service = Construire<TServiceNumeros>();
-    serveur->SetImplementation(static_cast<IServiceNumeros*>(Service));
+    serveur->SetImplementation(&static_cast<IServiceNumeros&>(*Service));
     Registre->DefinirProxy(IServiceNumeros::IID, serveur);
   }
   void TearDown() override { Registre->Vider(); }
