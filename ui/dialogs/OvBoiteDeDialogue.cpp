@@ -18,6 +18,7 @@
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
 #include "ui/graphics/OvbsSkinData.h"
+#include "ui/vcl/Consts.h"
 #include "ui/vcl/PontQt.h"
 
 namespace ql {
@@ -25,14 +26,11 @@ namespace ql {
 namespace OvBoiteDeDialogue {
 
 // The class library's own captions are those of its French translation.
-QL_RESOURCESTRING(Consts_SYesButton, u"&Oui");
 QL_RESOURCESTRING(ChainesStd_RS_OuiTous, u"Oui pour tous");
-QL_RESOURCESTRING(Consts_SNoButton, u"&Non");
 QL_RESOURCESTRING(ChainesStd_RS_NonTous, u"Non pour tous");
 QL_RESOURCESTRING(ChainesStd_RS_Annuler, u"&Annuler");
 QL_RESOURCESTRING(ChainesStd_RS_Valider, u"&Valider");
 QL_RESOURCESTRING(ChainesStd_RS_Reessayer, u"&Réessayer");
-QL_RESOURCESTRING(Consts_SCloseButton, u"&Fermer");
 QL_RESOURCESTRING(ChainesStd_RS_Creer, u"&Créer");
 QL_RESOURCESTRING(ChainesStd_RS_Interrompre, u"&Interrompre");
 QL_RESOURCESTRING(ChainesStd_RS_Exporter, u"&Exporter");

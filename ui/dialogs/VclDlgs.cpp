@@ -38,6 +38,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/vcl/Application.h"
+#include "ui/vcl/Consts.h"
 #include "ui/vcl/PontQt.h"
 
 namespace ql {
@@ -673,31 +674,15 @@ bool TChoixRepQuillaryDialog::Execute() {
 
 // --- message dialog ---
 
-QL_RESOURCESTRING(VclDlgs_RS_Avertissement, u"Avertissement");
-QL_RESOURCESTRING(VclDlgs_RS_Erreur, u"Erreur");
-QL_RESOURCESTRING(VclDlgs_RS_Information, u"Information");
-QL_RESOURCESTRING(VclDlgs_RS_Confirmation, u"Confirmation");
-QL_RESOURCESTRING(VclDlgs_RS_Oui, u"&Oui");
-QL_RESOURCESTRING(VclDlgs_RS_Non, u"&Non");
-QL_RESOURCESTRING(VclDlgs_RS_OK, u"OK");
-QL_RESOURCESTRING(VclDlgs_RS_Annuler, u"Annuler");
-QL_RESOURCESTRING(VclDlgs_RS_Abandonner, u"&Abandonner");
-QL_RESOURCESTRING(VclDlgs_RS_Reessayer, u"&Réessayer");
-QL_RESOURCESTRING(VclDlgs_RS_Ignorer, u"&Ignorer");
-QL_RESOURCESTRING(VclDlgs_RS_Tous, u"&Tous");
-QL_RESOURCESTRING(VclDlgs_RS_NonATout, u"N&on à tout");
-QL_RESOURCESTRING(VclDlgs_RS_OuiATout, u"Oui à &tout");
-QL_RESOURCESTRING(VclDlgs_RS_Aide, u"&Aide");
-QL_RESOURCESTRING(VclDlgs_RS_Fermer, u"&Fermer");
 
 namespace VclDlgs {
 
 String CaptionMessage(TMsgDlgType AType) {
   switch (AType) {
-    case TMsgDlgType::mtWarning: return LoadResString(VclDlgs_RS_Avertissement);
-    case TMsgDlgType::mtError: return LoadResString(VclDlgs_RS_Erreur);
-    case TMsgDlgType::mtInformation: return LoadResString(VclDlgs_RS_Information);
-    case TMsgDlgType::mtConfirmation: return LoadResString(VclDlgs_RS_Confirmation);
+    case TMsgDlgType::mtWarning: return LoadResString(Consts_SMsgDlgWarning);
+    case TMsgDlgType::mtError: return LoadResString(Consts_SMsgDlgError);
+    case TMsgDlgType::mtInformation: return LoadResString(Consts_SMsgDlgInformation);
+    case TMsgDlgType::mtConfirmation: return LoadResString(Consts_SMsgDlgConfirm);
     case TMsgDlgType::mtCustom: break;
   }
   const TApplication* a = ApplicationVcl::Application();
@@ -707,8 +692,8 @@ String CaptionMessage(TMsgDlgType AType) {
 
 String LibelleBouton(TMsgDlgBtn ABouton) {
   static const std::array<const TResStringRec*, 12> libelles = {
-      &VclDlgs_RS_Oui,     &VclDlgs_RS_Non,  &VclDlgs_RS_OK,       &VclDlgs_RS_Annuler,  &VclDlgs_RS_Abandonner, &VclDlgs_RS_Reessayer,
-      &VclDlgs_RS_Ignorer, &VclDlgs_RS_Tous, &VclDlgs_RS_NonATout, &VclDlgs_RS_OuiATout, &VclDlgs_RS_Aide,       &VclDlgs_RS_Fermer};
+      &Consts_SYesButton,    &Consts_SNoButton,  &Consts_SOKButton,      &Consts_SCancelButton,   &Consts_SAbortButton, &Consts_SRetryButton,
+      &Consts_SIgnoreButton, &Consts_SAllButton, &Consts_SNoToAllButton, &Consts_SYesToAllButton, &Consts_SHelpButton,       &Consts_SCloseButton};
   return LoadResString(*libelles[std::size_t(ABouton)]);
 }
 
