@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/Demarrage.h"
 #include "app/frame/ApplicationQuillary.h"
 #include "app/frame/CmdLine.h"
 #include "app/frame/EcranPrincipal.h"
+#include "screens/Demarrage.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   // The program's own resources (pictures, "DRC") are the files beside it.
   ql::Ressources::DefinirModuleProgramme(std::make_unique<ql::TModuleRessourcesDossier>(
       ql::ExtractFilePath(ql::ApplicationOrvane::CheminExecutable())));
-  ql::app::DeclarerUnites();
+  ql::screens::DeclarerUnites();
   ql::DemarrerUnites();
   {
     ql::TBoucleEvenementsQt boucle;

@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 dossiers=()
-for d in platform foundation engine tables formats database ui app tools; do [[ -d $d ]] && dossiers+=("$d"); done
+for d in platform foundation engine tables formats database ui app print screens tools; do [[ -d $d ]] && dossiers+=("$d"); done
 
 grep -rHE --include='*.h' --include='*.cpp' '^#include "' "${dossiers[@]}" | awk '
 BEGIN {
@@ -34,6 +34,8 @@ BEGIN {
   # registry reaches the application frame); its start-up unit declares the libraries it links.
   permis["ui"] = "platform/ foundation/"
   permis["app"] = "platform/ foundation/ engine/ tables/ formats/ database/ ui/"
+  permis["print"] = permis["app"] " app/"
+  permis["screens"] = permis["print"] " print/"
   # Developer tools stand alone (Qt only).
   permis["tools"] = ""
 }
@@ -53,6 +55,8 @@ function permise(de, cible,   liste, n, i) {
 {
   fichier = $0; sub(/:.*/, "", fichier)
   cible = $0; sub(/^[^"]*"/, "", cible); sub(/".*/, "", cible)
+  # The program itself (app/main.cpp) links every library and declares the units of the top one.
+  if (fichier == "app/main.cpp") next
   de = dossier(fichier); vers = dossier(cible)
   if (!(vers in permis) || de == vers) next
   if (!(de in permis)) { print fichier ": folder " de " is missing from the table"; fautes++; next }
