@@ -12,6 +12,7 @@
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
 #include "engine/base/NetFormatter.h"
+#include "engine/formats/NetBaseClientServeurVER.h"
 #include "engine/base/ListeNetFormatterClass.h"
 #include "engine/formats/VerFormattersQuillary.h"
 #include "engine/formats/VerFormattersVerdane.h"
@@ -79,31 +80,27 @@ void DefinirGenreConstructionBase(Integer AGenre) { GGenreConstructionBase = AGe
 TSeams& Seams() { return SeamsEnVigueur(); }
 void ReinitialiserSeams() { SeamsEnVigueur() = SeamsParDefaut(); }
 
-bool ChoisirNomEnregistrement(TNetBase* ABase, const String& ARepertoireInitial, String& ANom,
-                              bool& ASupprimerResiduels) {
-  ANom.clear();
-  ASupprimerResiduels = false;
-  const String actuel = ABase ? ABase->GetNomFichier() : String();
-  TNetFichier* principal = ABase ? ABase->GetFichierPrincipal() : nullptr;
-  String extension = principal ? principal->GetExtension() : String();
-  if (extension.empty()) extension = ExtractFileExt(actuel);
-  if (extension.empty()) extension = u".ver";
+bool DialogueEnregistrement(NetBaseClientServeurVER::TDialogueEnregistrement& ADialogue) {
   TSaveDialog dialogue(nullptr);
-  dialogue.Title = u"Enregistrer la base sous";
-  dialogue.SetFileName(actuel.empty() ? String(u"Sans_Nom") : ChangeFileExt(ExtractFileName(actuel), u""));
-  dialogue.InitialDir = !ARepertoireInitial.empty() ? ARepertoireInitial : ExtractFilePath(actuel);
-  dialogue.SetFilter(Format(u"(*%s)|*%s", {extension, extension}));
-  dialogue.Options.Include(TOpenOption::ofOverwritePrompt);
-  if (!dialogue.Execute()) return false;
-  ANom = dialogue.FileName();
-  if (ANom.empty()) return false;
-  if (ANom.front() != u'/') ANom = IncludeTrailingPathDelimiter(dialogue.InitialDir) + ANom;
-  if (ExtractFileExt(ANom).empty()) ANom += extension;
+  dialogue.Title = ADialogue.Titre;
+  dialogue.SetFileName(ADialogue.NomFichier);
+  dialogue.InitialDir = ADialogue.RepertoireInitial;
+  dialogue.SetFilter(ADialogue.Filtre);
+  dialogue.DefaultExt = ADialogue.Extension;
+  if (!dialogue.Execute() || dialogue.FileName().empty()) return false;
+  const String nom = dialogue.FileName();
+  if (nom.front() == u'/') {
+    ADialogue.RepertoireChoisi = ExtractFileDir(nom);
+    ADialogue.NomChoisi = ExtractFileName(nom);
+  } else {
+    ADialogue.RepertoireChoisi = dialogue.InitialDir;
+    ADialogue.NomChoisi = nom;
+  }
   return true;
 }
 
-void Initialiser() { NetBase::DefinirChoixNomEnregistrement(&ChoisirNomEnregistrement); }
-void Finaliser() { NetBase::DefinirChoixNomEnregistrement(nullptr); }
+void Initialiser() { NetBaseClientServeurVER::Services().DialogueEnregistrement = &DialogueEnregistrement; }
+void Finaliser() { NetBaseClientServeurVER::Services().DialogueEnregistrement = nullptr; }
 
 }  // namespace VerGestionnaireFichier
 

@@ -18,6 +18,9 @@ namespace ql {
 
 class TNetBase;
 struct IGestionResultatVerrouillageFichier;
+namespace NetBaseClientServeurVER {
+struct TDialogueEnregistrement;
+}
 struct TInfoClasseNetFormatter;
 
 class TGestionnaireFichier : public TObject {
@@ -174,12 +177,10 @@ struct TSeams {
 TSeams& Seams();
 void ReinitialiserSeams();
 
-// The name a base is saved under when the user chooses it (the base layer's save-as choice):
-// the class layer's save dialog "Enregistrer la base sous" in the folder given (the base's own
-// without one), the base's name proposed, the extension of its main file kept. False on cancel.
-bool ChoisirNomEnregistrement(TNetBase* ABase, const String& ARepertoireInitial, String& ANom,
-                              bool& ASupprimerResiduels);
-// Start-up: the base layer asks the user through ChoisirNomEnregistrement; Finaliser undoes it.
+// The save-as dialog of the product's bases when the user chooses the name: the class layer's
+// save dialog with the title, proposed name, folder and filter the base gives; false on cancel.
+bool DialogueEnregistrement(NetBaseClientServeurVER::TDialogueEnregistrement& ADialogue);
+// Start-up: the product's bases ask the user through DialogueEnregistrement; Finaliser undoes it.
 void Initialiser();
 void Finaliser();
 
