@@ -25,6 +25,7 @@
 #include "engine/journal/NetInfosFichierEnregistrerSous.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/core/I_Progression.h"
+#include "foundation/values/LeverErreur.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
@@ -740,6 +741,166 @@ TEST_F(GestionnaireFichier, AuxiliaryManagerReadsQuietly) {
   EXPECT_TRUE(ListeNetBases::EstNetBaseChargee(numero));
   EXPECT_TRUE(Boites.empty());
   EXPECT_TRUE(Ihm->Erreurs.empty());
+}
+
+}  // namespace VerGestionnaireFichierTests
+
+namespace VerGestionnaireFichierTests {
+
+// The year transition's frame: the options screen and the clean-up are the seams' doubles.
+TEST_F(GestionnaireFichier, YearTransitionBuildsAndSavesUnderANewNameOrLeavesNothingOpen) {
+  const String chemin = EcrireBaseFermee("Annee.ver");
+  Integer reinitialisations = 0, nettoyages = 0;
+  bool accepter = false;
+  auto& seams = VerGestionnaireFichier::Seams();
+  seams.ReinitialiserCriteresExtraction = [&] { ++reinitialisations; };
+  seams.DemanderOptionsNettoyage = [&](TGestionnaireFichier&) { return accepter; };
+  seams.NettoyerBasePourAnneeSuivante = [&](TNetBase* base) {
+    ++nettoyages;
+    EXPECT_EQ(base, ListeNetBases::ObtenirNetBase(0));
+  };
+  struct Cas {
+    bool Accepter;
+    const char* NouveauNom;  // empty: the save-as is cancelled
+    const char16_t* Message;
+  };
+  const Cas cas[] = {
+      {false, "", u"Annulation de la construction de la base à partir de celle de l'année précédente"},
+      {true, "", u"Echec de la construction de la base à partir de celle de l'année précédente"},
+      {true, "Suivante.ver", nullptr}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.NouveauNom);
+    accepter = c.Accepter;
+    reinitialisations = nettoyages = 0;
+    Ihm->Erreurs.clear();
+    Ihm->NomEnregistrerSous = *c.NouveauNom ? S(Dossier / c.NouveauNom) : String();
+    const auto gestionnaire = CreerPossede<TGestionnaireNotant>(chemin, Ihm, ListeNetBases::ObtenirNetBase(0));
+    const bool lue = gestionnaire->LireLaBase(true, String());
+    EXPECT_EQ(nettoyages, c.Accepter ? 1 : 0);
+    if (c.Message) {
+      EXPECT_FALSE(lue);
+      ASSERT_EQ(Ihm->Erreurs.size(), 1u);
+      EXPECT_EQ(Ihm->Erreurs[0].first, String(c.Message));
+      EXPECT_EQ(Ihm->Erreurs[0].second, u"Lecture de la base impossible");
+      // Reset by the build, then by the release of the base.
+      EXPECT_EQ(reinitialisations, 2);
+      EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(0));
+    } else {
+      EXPECT_TRUE(lue) << (Ihm->Erreurs.empty() ? "" : StringToUtf8(Ihm->Erreurs[0].first));
+      EXPECT_EQ(gestionnaire->GetNomFichier(), S(Dossier / c.NouveauNom));
+      EXPECT_TRUE(FileExists(S(Dossier / c.NouveauNom)));
+      // The creation from the old base is in the new base's history.
+      auto* ecole = dynamic_cast<TBaseXiVer*>(ListeNetBases::ObtenirBaseXi(0));
+      ASSERT_NE(ecole, nullptr);
+      bool trouvee = false;
+      for (const Cardinal n : ecole->XiInformationBase->ListeNumerosArticles()) {
+        TypeInformationBase ligne;
+        ecole->XiInformationBase->Lire(n, ligne);
+        trouvee = trouvee || ligne.Operation == TypeInfoBaseOperation::IBO_CreationDepuisAncienneBase;
+      }
+      EXPECT_TRUE(trouvee);
+      // No missing-files question and no update step in a year transition.
+      EXPECT_EQ(gestionnaire->Etapes, (std::vector<std::string>{"ApresLecture", "ApresEnregistrerSous", "MAJ"}));
+      EXPECT_TRUE(Boites.empty());
+    }
+  }
+}
+
+TEST_F(GestionnaireFichier, ClosingFreesTheNumberAndWhatHangsOnIt) {
+  CreerBaseEssai("Liberee.ver");
+  Integer reinitialisations = 0;
+  std::vector<Integer> assistants;
+  VerGestionnaireFichier::Seams().ReinitialiserCriteresExtraction = [&] { ++reinitialisations; };
+  VerGestionnaireFichier::Seams().LibererEvenementsAssistantAppreciation = [&](Integer n) { assistants.push_back(n); };
+  auto* fabrique = Construire<TInstanciateurEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionnaireFichier::IID, fabrique);
+  EXPECT_TRUE(TGestionnaireFichier::FermerBaseDansInterface());
+  EXPECT_EQ(fabrique->Appels, 1);
+  EXPECT_EQ(reinitialisations, 1);
+  EXPECT_EQ(assistants, (std::vector<Integer>{0}));
+  EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(0));
+  // Nothing is saved by a closing: no ".bak" was taken.
+  EXPECT_FALSE(fs::exists(Dossier / "Liberee.bak"));
+}
+
+TEST_F(GestionnaireFichier, WithoutAFactoryThePlainManagerServes) {
+  const auto gestionnaire = TGestionnaireFichier::CreerDepuisApplication(String(), nullptr, Ihm);
+  ASSERT_NE(gestionnaire.get(), nullptr);
+  EXPECT_EQ(gestionnaire->ClassType(), TGestionnaireFichier::ClassInfo());
+  EXPECT_EQ(gestionnaire->GetIHMGestionFichier(), static_cast<IIHMGestionFichier*>(Ihm));
+}
+
+// ---- The default interaction object ----
+
+TEST_F(GestionnaireFichier, DefaultInteractionAsksTheNewBasesName) {
+  String titre, proposition, initial, filtre;
+  String reponse = u"Nouvelle";
+  auto ancienne = DialoguesFichiers::DefinirExecution([&](TOpenDialog& d, QFileDialog&) {
+    titre = d.Title;
+    proposition = d.FileName();
+    initial = d.InitialDir;
+    filtre = d.Filter();
+    d.SetFileName(reponse);
+    return true;
+  });
+  const IPtr<IIHMGestionFichier> ihm = TGestionnaireFichier::CreerIHMParDefaut();
+  String nom;
+  EXPECT_TRUE(ihm->DemanderNomNouvelleBase(nom, S(Dossier) + u"/", u".ver"));
+  EXPECT_EQ(titre, u"Enregistrer la nouvelle base sous");
+  EXPECT_EQ(proposition, u"Sans_Nom");
+  EXPECT_EQ(initial, S(Dossier) + u"/");
+  EXPECT_EQ(filtre, u"(*.ver)|*.ver");
+  EXPECT_EQ(nom, S(Dossier / "Nouvelle.ver"));
+  // A name with its own extension keeps it.
+  reponse = S(Dossier / "Autre.vqx");
+  EXPECT_TRUE(ihm->DemanderNomNouvelleBase(nom, S(Dossier), u".ver"));
+  EXPECT_EQ(nom, S(Dossier / "Autre.vqx"));
+  DialoguesFichiers::DefinirExecution(std::move(ancienne));
+  // Cancelled (the fixture's runner): false.
+  EXPECT_FALSE(ihm->DemanderNomNouvelleBase(nom, S(Dossier), u".ver"));
+}
+
+TEST_F(GestionnaireFichier, DefaultInteractionMessages) {
+  const IPtr<IIHMGestionFichier> ihm = TGestionnaireFichier::CreerIHMParDefaut();
+  Reponses = {IDNO, IDYES};
+  EXPECT_FALSE(ihm->ConfirmerRemplacement());
+  EXPECT_TRUE(ihm->ConfirmerRemplacement());
+  ASSERT_EQ(Boites.size(), 2u);
+  EXPECT_EQ(Boites[0].Texte, u"Le fichier existe déjà, voulez-vous le remplacer ?");
+  EXPECT_EQ(Boites[0].Boutons, Bouton(bmOui) | Bouton(bmNon));
+  Boites.clear();
+
+  ihm->AfficherErreur(String(), u"Titre");
+  EXPECT_TRUE(Boites.empty());
+  ListeNetBases::ChangerBaseCourante(2);
+  ihm->AfficherErreur(u"Texte", u"Titre");
+  ASSERT_EQ(Boites.size(), 1u);
+  EXPECT_EQ(Boites[0].Titre, u"Titre");
+  EXPECT_EQ(BasesCourantesPendantBoites.back(), 0);
+  EXPECT_EQ(ListeNetBases::BaseCourante(), 2);
+  ListeNetBases::ChangerBaseCourante(0);
+
+  Boites.clear();
+  try {
+    LeverAvecMessage<EExceptionNet>(u"Erreur du résultat");
+  } catch (EExceptionNet& e) {
+    EXPECT_TRUE(ihm->TraiterException(e));
+  }
+  EXPECT_TRUE(ihm->TraiterException(Exception(u"Simple message")));
+  ASSERT_EQ(Boites.size(), 2u);
+  EXPECT_EQ(Boites[0].Texte, u"Erreur du résultat");
+  EXPECT_EQ(Boites[1].Texte, u"Simple message");
+
+  // One choices object per interaction object, pointed at the folder of each call.
+  TInfosFichierEnregistrerSous* infos = ihm->GetInfosEnregistrerSous(u"/un");
+  EXPECT_EQ(ihm->GetInfosEnregistrerSous(u"/deux"), infos);
+  EXPECT_TRUE(infos->GetChoixUtilisateur());
+  EXPECT_EQ(infos->GetInitialDir(), u"/deux");
+
+  IPtr<IProgression> attente;
+  ihm->CreerProgression(u"Enregistrement en cours ...", 0x20, attente);
+  ASSERT_NE(attente.get(), nullptr);
+  attente->Masquer();
 }
 
 }  // namespace VerGestionnaireFichierTests
