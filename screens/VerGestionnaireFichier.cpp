@@ -1,5 +1,6 @@
 #include "screens/VerGestionnaireFichier.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/display/I_GestionUtilisateurConnecte.h"
@@ -180,7 +181,6 @@ std::vector<String> FichiersDeMemeNom(const String& ADossier, const String& ANom
   for (const TEntreeDossier& e : entrees) {
     if (e.Genre != TypeEntreeDossier::tedFichier) continue;
     if (ChangeFileExt(e.Nom, u"") != ANomSansExtension) continue;
-    if (ExtractFileExt(e.Nom).empty() && e.Nom != ANomSansExtension) continue;
     resultat.push_back(e.Nom);
   }
   return resultat;
@@ -687,10 +687,19 @@ void TGestionnaireFichier::SupprimerLaBase(const String& ANom) {
   const auto echec = [](const String& nom) {
     return Exception(Format(u"Impossible de supprimer le fichier %0:s de la base", {ExtractFileName(nom)}));
   };
-  if (!SupprimerFichierOuLien(ANom)) throw echec(ANom);
   const String repertoire = IncludeTrailingPathDelimiter(dossier);
-  for (const String& nom : FichiersDeMemeNom(repertoire, ChangeFileExt(ExtractFileName(ANom), u"")))
-    if (!DeleteFile(repertoire + nom)) throw echec(nom);
+  const std::vector<String> compagnons = FichiersDeMemeNom(repertoire, ChangeFileExt(ExtractFileName(ANom), u""));
+  // A backup or archive written beside its base shares the base's name: the files of that name
+  // are then the base's own, and only the backup goes.
+  const bool aCoteDUneBase = (extension == u".sauv" || extension == u".arch") &&
+                           std::any_of(compagnons.begin(), compagnons.end(), [](const String& nom) {
+                             const String e = LowerCase(ExtractFileExt(nom));
+                             return e == u".ver" || e == u".hver" || e == u".vqx";
+                           });
+  if (!SupprimerFichierOuLien(ANom)) throw echec(ANom);
+  if (!aCoteDUneBase)
+    for (const String& nom : compagnons)
+      if (nom != ExtractFileName(ANom) && !DeleteFile(repertoire + nom)) throw echec(nom);
   if (!EstRepertoireReserve(dossier)) RemoveDir(dossier);
 }
 

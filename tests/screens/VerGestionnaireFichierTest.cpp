@@ -14,6 +14,8 @@
 #include "app/frame/CmdLine.h"
 #include "app/frame/ObjRegistre.h"
 #include "database/BaseXiVer.h"
+#include "database/ParametresKel_Propriete.h"
+#include "engine/tables/BaseXiKel.h"
 #include "database/InstanciateurBaseVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
@@ -656,14 +658,23 @@ TEST_F(SuppressionBase, CompanionsGoAndTheEmptyFolderToo) {
   fs::create_directories(d / "sous");
   for (const char* nom : {"Lycee.ver", "Lycee.cfg", "Lycee.bak", "Lycee", "Autre.ver"}) Ecrire(d / nom, "x");
   G->SupprimerLaBase(S(d / "Lycee.ver"));
-  for (const char* nom : {"Lycee.ver", "Lycee.cfg", "Lycee.bak"}) EXPECT_FALSE(fs::exists(d / nom)) << nom;
+  for (const char* nom : {"Lycee.ver", "Lycee.cfg", "Lycee.bak", "Lycee"}) EXPECT_FALSE(fs::exists(d / nom)) << nom;
   EXPECT_TRUE(fs::exists(d / "Autre.ver"));
   EXPECT_TRUE(fs::exists(d / "sous"));
   // Once nothing else is left, the folder goes with the last base.
   fs::remove(d / "sous");
-  fs::remove(d / "Lycee");
   G->SupprimerLaBase(S(d / "Autre.ver"));
   EXPECT_FALSE(fs::exists(d));
+}
+
+TEST_F(SuppressionBase, ABackupBesideItsBaseGoesAlone) {
+  const fs::path d = Dossier / "aCote";
+  fs::create_directories(d);
+  for (const char* nom : {"Lycee.ver", "Lycee.cfg", "Lycee.sauv", "Lycee.arch"}) Ecrire(d / nom, "x");
+  Vieillir(d / "Lycee.sauv", 20 * 86400);
+  G->SupprimerLaBase(S(d / "Lycee.sauv"));
+  EXPECT_FALSE(fs::exists(d / "Lycee.sauv"));
+  for (const char* nom : {"Lycee.ver", "Lycee.cfg", "Lycee.arch"}) EXPECT_TRUE(fs::exists(d / nom)) << nom;
 }
 
 // A provider that reserves one folder.
@@ -901,6 +912,27 @@ TEST_F(GestionnaireFichier, DefaultInteractionMessages) {
   ihm->CreerProgression(u"Enregistrement en cours ...", 0x20, attente);
   ASSERT_NE(attente.get(), nullptr);
   attente->Masquer();
+}
+
+}  // namespace VerGestionnaireFichierTests
+
+namespace VerGestionnaireFichierTests {
+
+// Before each save the base records its own file's name, unless a teacher is connected.
+TEST_F(GestionnaireFichier, SaveRecordsTheBasesNameUnlessATeacherIsConnected) {
+  const String chemin = CreerBaseEssai("Nommee.ver");
+  auto* ecole = dynamic_cast<TBaseXiKel*>(ListeNetBases::ObtenirBaseXi(0));
+  ASSERT_TRUE(ecole && ecole->ParametresPropriete);
+  const auto nom = [&] { return ecole->ParametresPropriete->GetNomBaseVerdane(); };
+  VerGestionnaireFichier::Seams().UnProfesseurEstConnecte = [] { return true; };
+  const String avant = nom();
+  EXPECT_TRUE(CreerPossede<TGestionnaireFichier>(String(), Ihm, ListeNetBases::ObtenirNetBase(0))
+                  ->EnregistrerLaBaseCourante());
+  EXPECT_EQ(nom(), avant);
+  VerGestionnaireFichier::Seams().UnProfesseurEstConnecte = [] { return false; };
+  EXPECT_TRUE(CreerPossede<TGestionnaireFichier>(String(), Ihm, ListeNetBases::ObtenirNetBase(0))
+                  ->EnregistrerLaBaseCourante());
+  EXPECT_EQ(nom(), chemin);
 }
 
 }  // namespace VerGestionnaireFichierTests
