@@ -1,9 +1,14 @@
 #include "screens/Demarrage.h"
 
+#include "platform/rtl/Units.h"
 #include "print/Demarrage.h"
+#include "screens/VerGestionnaireFichier.h"
 
 namespace ql::screens {
 
-void DeclarerUnites() { ql::print::DeclarerUnites(); }
+void DeclarerUnites() {
+  ql::print::DeclarerUnites();
+  DeclarerUnite({"VerGestionnaireFichier", &VerGestionnaireFichier::Initialiser, &VerGestionnaireFichier::Finaliser});
+}
 
 }  // namespace ql::screens
