@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Units.h"
 #include "print/Demarrage.h"
+#include "screens/InstanciateurGestionnaireFichierQuillary.h"
 #include "screens/VerGestionnaireFichier.h"
 
 namespace ql::screens {
@@ -9,6 +10,8 @@ namespace ql::screens {
 void DeclarerUnites() {
   ql::print::DeclarerUnites();
   DeclarerUnite({"VerGestionnaireFichier", &VerGestionnaireFichier::Initialiser, &VerGestionnaireFichier::Finaliser});
+  DeclarerUnite({"InstanciateurGestionnaireFichierQuillary", &InstanciateurGestionnaireFichierQuillary::Initialiser,
+                 &InstanciateurGestionnaireFichierQuillary::Finaliser});
 }
 
 }  // namespace ql::screens

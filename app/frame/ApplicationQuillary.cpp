@@ -12,6 +12,7 @@
 #include "app/display/InterlocuteurLocal.h"
 #include "app/display/OvGroupesDeTravail.h"
 #include "app/frame/CmdLine.h"
+#include "app/frame/FichiersEdition.h"
 #include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/frame/InformationApplication.h"
 #include "app/frame/LocalisationPersistancePhoto.h"
@@ -53,6 +54,8 @@ void TApplicationQuillary::Initialiser() {
       {[](TFiche* f) { return ObjRegistre::RestaurerPositionFiche(f, TPosition::poDesigned, {}, u""); },
        [](TFiche* f) { ObjRegistre::SauverPositionFiche(f, {}, u""); }});
   TApplicationClientGraphique::Initialiser();
+  if (const auto instanciateur = FichiersEdition::CreerInstanciateur())
+    TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionnaireFichier::IID, instanciateur.get());
   if (const auto pairs = Interlocuteur::GetGestionnaireInterlocuteurs()) {
     IPtr<IInterlocuteur> local;
     if (!pairs->Trouver(1, local)) pairs->Enregistrer({1}, CreerInterlocuteurLocal(1, nullptr).get());
@@ -106,9 +109,9 @@ void TApplicationQuillary::Demarrer() {
           MB_OK | MB_ICONINFORMATION);
   }
   if (FEcranPrincipal) FEcranPrincipal->Show();
-  // Opening the base named on the command line needs the base-file life cycle, which is not
-  // there yet: the name is read and kept for it.
+  // The base named on the command line (never under "UnitTests"), through the base-file manager.
   FFichierLigneDeCommande = CmdLine::FichierBaseLigneDeCommande();
+  if (!FFichierLigneDeCommande.empty()) FichiersEdition::OuvrirBase(FFichierLigneDeCommande);
 }
 
 void TApplicationQuillary::CreerFichesPrincipales() {
@@ -131,7 +134,7 @@ void TApplicationQuillary::Terminer() {
   LibererFichesPrincipales();
   if (FEcranPrincipal) ObjRegistre::SauverFenetrePrincipale(FEcranPrincipal);
   for (const TGUID& g : {IInformationApplication::IID, ILocalisationPersistancePhoto::IID, IMoteurAffichageParametre::IID,
-                         IMoteurAffichage::IID, IGestionUtilisateurConnecte::IID})
+                         IMoteurAffichage::IID, IInstanciateurGestionnaireFichier::IID, IGestionUtilisateurConnecte::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(g);
   ListeNetBases::ObtenirListeNetBases().Vider();
   OvFicParametrageOrvane::DefinirMemoirePosition({});

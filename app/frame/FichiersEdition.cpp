@@ -1,0 +1,30 @@
+#include "app/frame/FichiersEdition.h"
+
+namespace ql::FichiersEdition {
+
+namespace {
+TFabriqueInstanciateur& Fabrique() {
+  static TFabriqueInstanciateur f;
+  return f;
+}
+TOuvertureBase& Ouverture() {
+  static TOuvertureBase o;
+  return o;
+}
+}  // namespace
+
+void DefinirFabriqueInstanciateur(TFabriqueInstanciateur AFabrique) { Fabrique() = std::move(AFabrique); }
+
+IPtr<IInstanciateurGestionnaireFichier> CreerInstanciateur() {
+  return Fabrique() ? Fabrique()() : IPtr<IInstanciateurGestionnaireFichier>();
+}
+
+void DefinirOuvertureBase(TOuvertureBase AOuverture) { Ouverture() = std::move(AOuverture); }
+
+bool OuvrirBase(const String& ANomFichier) {
+  if (!Ouverture()) return false;
+  Ouverture()(ANomFichier);
+  return true;
+}
+
+}  // namespace ql::FichiersEdition
