@@ -115,6 +115,31 @@ TEST_F(Rapport, RienAImprimerLeveAucuneDonneeEtRendLOrientation) {
   EXPECT_TRUE(impression.Imprimante->Documents.empty());
 }
 
+// Rows printed on landscape pages.
+class TImprimablePaysage : public TImprimableLignes {
+ public:
+  using TImprimableLignes::TImprimableLignes;
+  TPrinterOrientation GetOrientationCourante() override { return TPrinterOrientation::poLandscape; }
+};
+
+TEST_F(Rapport, LesPagesDeLAutreOrientationSontTourneesSurLaFeuille) {
+  Ajouter(3, u"A");
+  Construire<TImprimablePaysage>(rapport.get(), 3, String(u"B"))->OptionsListe().FAvecTitre = false;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 2u);
+  // The printer is in landscape when the pages go out: the portrait page is turned a quarter,
+  // its top-left corner going to the bottom-left of the sheet.
+  const auto* a = Pages()[0].Trouver(u"A 0");
+  const auto* b = Pages()[1].Trouver(u"B 0");
+  ASSERT_TRUE(a && b);
+  EXPECT_LT(b->Position.y(), 500);
+  EXPECT_GT(a->Position.y(), 2000);
+  EXPECT_LT(a->Position.x(), 500);
+  // Afterwards the printer and the report have their orientation back.
+  EXPECT_EQ(impression.Imprimante->FMode.Orientation, TPrinterOrientation::poPortrait);
+  EXPECT_EQ(rapport->Options().FOrientation, TPrinterOrientation::poPortrait);
+}
+
 TEST_F(Rapport, SansSourceChaqueImprimableCommenceUnePage) {
   Ajouter(3, u"A");
   Ajouter(2, u"B");
