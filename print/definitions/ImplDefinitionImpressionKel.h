@@ -11,9 +11,8 @@ class TDefinitionImpressionKel : public TDefinitionImpression, public virtual ID
 
  public:
   bool ImpressionAutorisee() override { return true; }
-  bool Imprimer(const std::vector<String>& AIdentifiants, TObject* AAppelant) override {
-    return ImpressionAutorisee() && TDefinitionImpression::Imprimer(AIdentifiants, AAppelant);
-  }
+  // The base's answer when printing is allowed, else false.
+  bool Imprimer(const std::vector<String>& AIdentifiants, TObject* AAppelant) override;
 };
 
 }  // namespace ql

@@ -10,10 +10,8 @@ class TOptionsImprimableListe : public TOptionsImprimable {
   QL_CLASS(TOptionsImprimableListe, TOptionsImprimable)
 
  public:
-  TOptionsImprimableListe() {
-    FTitre.clear();
-    FRenduTitre.FMargeTitre = TMargeVerticale(0.5);
-  }
+  // No title text; half a centimetre under the title.
+  TOptionsImprimableListe();
 
   bool FAvecTitre = true;
   bool FAutoriserSautPageAnticipe = false;

@@ -128,7 +128,8 @@ TEST_F(BaseOuverte, LesCompteursDeChaqueTable) {
   EXPECT_EQ(ligne, (std::vector<String>{nom, IntToStr(Int64(matieres.DernierIdent())), IntToStr(Int64(plusGrand)),
                                         IntToStr(matieres.NombreArticles())}));
   EXPECT_GE(matieres.DernierIdent(), 2u);
-  if (sansIdent) {
+  ASSERT_NE(sansIdent, nullptr);
+  {
     for (const auto& page : Pages())
       if (page.Trouver(sansIdent->ClassName())) {
         EXPECT_EQ(Ligne(page, sansIdent->ClassName()).at(2), u"0");
