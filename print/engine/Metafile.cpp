@@ -14,7 +14,16 @@ TMetafile::TMetafile(TSize ATaille) : FTaille(ATaille), FPicture(std::make_uniqu
 TMetafile::~TMetafile() = default;
 
 void TMetafile::Jouer(QPainter& APainter, TPoint AOrigine) const {
-  APainter.drawPicture(AOrigine.X, AOrigine.Y, *FPicture);
+  // A picture plays back scaled from its own resolution to the device's; the page was recorded
+  // in the device's pixels already, so that scaling is undone.
+  APainter.save();
+  APainter.translate(AOrigine.X, AOrigine.Y);
+  if (const QPaintDevice* peripherique = APainter.device();
+      peripherique && peripherique->logicalDpiX() > 0 && peripherique->logicalDpiY() > 0)
+    APainter.scale(qreal(FPicture->logicalDpiX()) / peripherique->logicalDpiX(),
+                   qreal(FPicture->logicalDpiY()) / peripherique->logicalDpiY());
+  APainter.drawPicture(0, 0, *FPicture);
+  APainter.restore();
 }
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& AMetafile, Integer APixelsPerInch)

@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextItem>
 
 #include <deque>
@@ -80,9 +81,16 @@ class TMoteurEnregistreur : public QPaintEngine {
     for (int i = 0; i < n; ++i) Page().Rectangles.push_back(FTransformation.mapRect(QRectF(rects[i])));
   }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-  void drawPath(const QPainterPath&) override {}
+  // Filled shapes may come as polygons or paths: their bounding rectangles are kept.
+  void drawPolygon(const QPointF* points, int n, PolygonDrawMode) override {
+    Page().Rectangles.push_back(FTransformation.map(QPolygonF(QList<QPointF>(points, points + n))).boundingRect());
+  }
+  void drawPolygon(const QPoint* points, int n, PolygonDrawMode) override {
+    Page().Rectangles.push_back(FTransformation.map(QPolygonF(QPolygon(QList<QPoint>(points, points + n)))).boundingRect());
+  }
+  void drawPath(const QPainterPath& chemin) override {
+    Page().Rectangles.push_back(FTransformation.map(chemin).boundingRect());
+  }
   void drawLines(const QLineF*, int) override {}
   void drawLines(const QLine*, int) override {}
 

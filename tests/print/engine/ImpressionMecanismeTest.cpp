@@ -89,6 +89,14 @@ TEST_F(Rapport, LesLignesSeSuiventDePageEnPageAvecEnTete) {
     for (const auto& t : Pages()[p].Textes) total += t.Texte.rfind(u"Ligne ", 0) == 0;
   }
   EXPECT_EQ(total, 150);
+  // Every text lies on the printable area, the rows from the left margin (1 cm less the
+  // non-printable margin, plus the text margin).
+  for (const auto& page : Pages())
+    for (const auto& t : page.Textes) {
+      EXPECT_TRUE(t.Position.x() >= 0 && t.Position.x() < 2380 && t.Position.y() >= 0 && t.Position.y() < 3408)
+          << StringToUtf8(t.Texte);
+    }
+  EXPECT_NEAR(Pages()[0].Trouver(u"Ligne 0")->Position.x(), 67 + 6, 2);
   // Rows go down the page in order, inside the printable area, under the header band.
   const auto* l0 = Pages()[0].Trouver(u"Ligne 0");
   const auto* l1 = Pages()[0].Trouver(u"Ligne 1");

@@ -111,6 +111,13 @@ TEST_F(BaseOuverte, LesCompteursDeChaqueTable) {
     }
   }
   EXPECT_EQ(lignes, base->NombreTables());
+  // Each page's list block is painted white before its rows, across the content width (A4 at
+  // 300 pixels per inch less 1 cm margins) and 10 pixels beyond.
+  for (const auto& page : Pages()) {
+    ASSERT_FALSE(page.Rectangles.empty());
+    EXPECT_EQ(page.Rectangles.front().width(), 2244 + 10);
+    EXPECT_LT(page.Rectangles.front().top(), page.Trouver(u"Valeur des compteurs")->Position.y());
+  }
   for (Integer i = 0; i < base->NombreTables(); ++i) {
     bool trouve = false;
     for (const auto& page : Pages()) trouve = trouve || TrouverCoupe(page, base->GetTableParIndice(i)->ClassName());
