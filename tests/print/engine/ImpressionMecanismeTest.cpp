@@ -239,4 +239,43 @@ TEST_F(Rapport, UnDeuxiemeBlocAvantLeRenduEstRefuse) {
   rapport->LibererPages();
 }
 
+TEST_F(Rapport, LesGouttieresSeulementEntreLesBlocs) {
+  rapport->NouvellePage(true);
+  rapport->CalculerGeometriePage();
+  const TPoint origine = rapport->OriginePage();
+  const TGouttieres gouttieres(10, 20, TypeUniteImp::impPixel);
+  TBlocImpression* b = rapport->GetBloc(gouttieres, {1000, 100}, false);
+  EXPECT_EQ(b->Rect(), Rect(origine.X, origine.Y, origine.X + 1000, origine.Y + 100));
+  rapport->ReleaseBloc(b, false);
+  b = rapport->GetBloc(gouttieres, {1000, 50}, false);
+  EXPECT_EQ(b->Rect(), Rect(origine.X + 1010, origine.Y, origine.X + 2010, origine.Y + 50));
+  rapport->ReleaseBloc(b, false);
+  // No room on the line: a new line under the lowest block, at the left edge, after the gutter.
+  b = rapport->GetBloc(gouttieres, {1000, 100}, false);
+  EXPECT_EQ(b->Rect(), Rect(origine.X, origine.Y + 120, origine.X + 1000, origine.Y + 220));
+  rapport->ReleaseBloc(b, false);
+  // Larger than what is left of the page: nothing.
+  EXPECT_EQ(rapport->GetBloc(gouttieres, {100, rapport->TaillePage().cy}, false), nullptr);
+  rapport->LibererPages();
+}
+
+// Asks for blocks larger than the page.
+class TImprimableGrandsBlocs : public TImprimableLignes {
+ public:
+  using TImprimableLignes::TImprimableLignes;
+  void CalculerTailleBloc(bool APageVierge, bool ARenvois, TypePositionnementBloc& AOptions, TSize& ATaille) override {
+    TImprimableLignes::CalculerTailleBloc(APageVierge, ARenvois, AOptions, ATaille);
+    if (!AOptions.Contains(TypeActionBloc::impIgnorerBloc)) ATaille = {100000, 100000};
+  }
+};
+
+TEST_F(Rapport, UnBlocPlusGrandQueLaPageEstRameneALaPage) {
+  Construire<TImprimableGrandsBlocs>(rapport.get(), 3, String(u"G"))->OptionsListe().FAvecTitre = false;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 1u);
+  EXPECT_TRUE(Pages()[0].Trouver(u"G 2"));
+  ASSERT_FALSE(Pages()[0].Rectangles.empty());
+  EXPECT_LE(Pages()[0].Rectangles.front().right(), 2380 + 10);
+}
+
 }  // namespace ImpressionMecanismeTests
