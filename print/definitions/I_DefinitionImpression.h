@@ -10,6 +10,7 @@
 
 namespace ql {
 
+class TObject;
 class TOptionsImpressionCommun;
 class TProprietes;
 
