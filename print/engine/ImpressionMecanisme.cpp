@@ -231,6 +231,8 @@ void TRapport::SupprimerDernierePage() {
 void TRapport::ValiderGenerationPage() { LibererCanevasEtPages(true); }
 
 void TRapport::LibererPages() {
+  FCanvasTampon.reset();
+  FMetafileTampon.reset();
   LibererCanevasEtPages(false);
   LibererConvertisseur();
   if (FCibleCourante) FCibleCourante->RestaurerConfiguration();
@@ -502,6 +504,12 @@ void TRapport::NouvellePage(bool APremierePage) {
 }
 
 void TRapport::DebuterContenuPage() {
+  // Several copies per sheet: the page is drawn into a buffer page, repeated when it closes.
+  if (FOptions->FNbRepetitionsPourMassicotage > 1 && FCibleCourante) {
+    FCanvasTampon.reset();
+    FMetafileTampon.reset();
+    FCibleCourante->CreerMetafileEtCanvas(FMetafileTampon, FCanvasTampon);
+  }
   FOriginePage = FOriginePourNouvellePage;
   FTaillePage = FTaillePourNouvellePage;
   ReinitialiserPositionsBlocs();
@@ -598,11 +606,18 @@ void TRapport::CalculerGeometriePage() {
 }
 
 void TRapport::ImprimerEnteteEtPiedDePage() {
-  using ImpressionMecanisme::Rogner;
   if (FCibleCourante) FCibleCourante->AjouterPageAuDocument(NumeroDernierePage());
-  TCanvas* canevas = CanevasCourant();
-  if (!canevas) return;
-  const TFontSauvegarde garde(canevas->Font);
+  if (TCanvas* canevas = CanevasCourant()) {
+    const TFontSauvegarde garde(canevas->Font);
+    DessinerEnteteEtPied(*canevas);
+  }
+  // After the font went back: the repetition frees the buffer page's canvas.
+  if (FCanvasTampon) RepeterPagePourMassicotage();
+}
+
+void TRapport::DessinerEnteteEtPied(TCanvas& ACanvas) {
+  using ImpressionMecanisme::Rogner;
+  TCanvas* canevas = &ACanvas;
   const TOptionsRapport& o = *FOptions;
   FOriginePage = FOriginePourNouvellePage;
   FTaillePage = FTaillePourNouvellePage;
@@ -660,6 +675,24 @@ void TRapport::ImprimerEnteteEtPiedDePage() {
       TDessinImp::EcrireTexte(*canevas, r, o.FPied[static_cast<std::size_t>(i)], TAlignment::taLeftJustify,
                               TAlignment::taCenter, true, u".");
     }
+  }
+}
+
+void TRapport::RepeterPagePourMassicotage() {
+  TSize imprimable;
+  FCibleCourante->TaillePageImprimable(imprimable);
+  FTaillePage = imprimable;
+  const TSize n = FRepartiteurBloc->RepartirBlocs(FOptions->FNbRepetitionsPourMassicotage, FOptions->FOrientation);
+  const TSize copie{FTaillePage.cx / n.cx, FTaillePage.cy / n.cy};
+  FOriginePage = {};
+  ReinitialiserPositionsBlocs();
+  FCanvasTampon.reset();
+  const Possede<TMetafile> tampon(FMetafileTampon.release());
+  TCanvas* page = CanevasCourant();
+  if (!page || !page->Painter() || copie.cx <= 0 || copie.cy <= 0) return;
+  while (TBlocImpression* bloc = GetBloc(TGouttieres(), copie, false)) {
+    tampon->Jouer(*page->Painter(), {bloc->Rect().Left, bloc->Rect().Top});
+    ReleaseBloc(bloc, false);
   }
 }
 

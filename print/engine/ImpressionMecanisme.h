@@ -194,6 +194,7 @@ class TRapport : public TObject {
   void CalculerGeometriePage();
   void ImprimerEnteteEtPiedDePage();
   void ImprimerNumerosDePage();
+  void RepeterPagePourMassicotage();
 
  protected:
   virtual void ExecuterGeneration(bool APageDEssai);
@@ -203,6 +204,7 @@ class TRapport : public TObject {
 
  private:
   void LibererConvertisseur();
+  void DessinerEnteteEtPied(TCanvas& ACanvas);
 
   Possede<TBlocImpression> FBloc;
   bool FBlocEstReserve = false;

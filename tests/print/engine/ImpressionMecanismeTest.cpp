@@ -148,6 +148,25 @@ TEST_F(Rapport, LesPagesDeLAutreOrientationSontTourneesSurLaFeuille) {
   EXPECT_EQ(rapport->Options().FOrientation, TPrinterOrientation::poPortrait);
 }
 
+TEST_F(Rapport, QuatreCopiesParFeuilleChacuneAvecSonEnTete) {
+  Ajouter(3, u"Ligne");
+  rapport->Options().FNbRepetitionsPourMassicotage = 4;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 1u);
+  std::vector<QPointF> copies, entetes;
+  for (const auto& t : Pages()[0].Textes) {
+    if (t.Texte == u"Ligne 0") copies.push_back(t.Position);
+    if (t.Texte == u"Page 1") entetes.push_back(t.Position);
+  }
+  ASSERT_EQ(copies.size(), 4u);
+  ASSERT_EQ(entetes.size(), 4u);
+  // Two columns and two rows of copies, a half page apart.
+  EXPECT_NEAR(copies[1].x() - copies[0].x(), 2380 / 2, 1);
+  EXPECT_NEAR(copies[2].y() - copies[0].y(), 3408 / 2, 1);
+  EXPECT_NEAR(copies[3].x() - copies[2].x(), 2380 / 2, 1);
+  for (const auto& p : copies) EXPECT_TRUE(p.x() < 2380 && p.y() < 3408);
+}
+
 TEST_F(Rapport, SansSourceChaqueImprimableCommenceUnePage) {
   Ajouter(3, u"A");
   Ajouter(2, u"B");
