@@ -88,6 +88,22 @@ class TImprimableDocuments : public TImprimableListe {
   }
 };
 
+// Reserves, on each page it starts, a box for the page number at the top of its block.
+class TImprimableNumerote : public TImprimableDocuments {
+ public:
+  using TImprimableDocuments::TImprimableDocuments;
+  Integer HauteurTitresColonnes(TBlocImpression& b, bool) override { return Options().HauteurLigneStd(); }
+  bool ImprimerTitresColonnes(TBlocImpression& b, bool) override {
+    TReservationRectsNumeroPage& boites = Rapport()->ReservationRectsNumeroPage();
+    if (boites.AjouterPage(Rapport()->NumeroDernierePage())) {
+      const TRect ligne = b.GetLignes(b.FNumLigneRef, 1);
+      boites.SetDernierRect(Rect(ligne.Right - 400, ligne.Top, ligne.Right, ligne.Bottom));
+    }
+    b.AvancerLigneRef(1);
+    return true;
+  }
+};
+
 struct ImpressionListe : ::testing::Test {
   TImpressionEnregistree impression;
   Possede<TRapport> rapport{Construire<TRapport>()};
@@ -145,6 +161,24 @@ TEST_F(ImpressionListe, UnePageTropPetitePourUneLigneEstSignalee) {
   ASSERT_EQ(impression.Boites.size(), 1u);
   EXPECT_EQ(impression.Boites[0].second, u"Espace trop restreint sur la page.\r\nReduisez la police ou les marges");
   EXPECT_TRUE(impression.Imprimante->Documents.empty());
+}
+
+TEST(NumerosDePage, NumerotesDansChaqueDocument) {
+  TImpressionEnregistree impression;
+  const Possede<TRapport> rapport(Construire<TRapport>());
+  Construire<TImprimableNumerote>(rapport.get())->OptionsListe().FAvecTitre = false;
+  const Possede<TCibleRapportImprimante> cible(Construire<TCibleRapportImprimante>(rapport.get()));
+  rapport->SetCibleRapport(cible.get(), TypeCibleRapport::impCibleImprimante);
+  rapport->Options().FAvecDate = false;
+  rapport->Options().FAvecPage = false;
+  ASSERT_TRUE(rapport->Lancer());
+  const auto& pages = impression.Imprimante->Documents.at(0).Pages;
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_TRUE(pages[0].Trouver(u"Page 1/2"));
+  EXPECT_TRUE(pages[1].Trouver(u"Page 2/2"));
+  // A one-page document gets no number.
+  for (const auto& t : pages[2].Textes) EXPECT_EQ(t.Texte.find(u"Page"), String::npos);
+  EXPECT_EQ(rapport->ReservationRectsNumeroPage().Count(), 0);
 }
 
 }  // namespace ImprimableListeTests
