@@ -1,5 +1,7 @@
 #include "ui/vcl/Canvas.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -63,7 +65,11 @@ TCanvas::~TCanvas() = default;
 
 void TCanvas::AppliquerPolice() const {
   if (!Painter()) return;
-  Painter()->setFont(PontQt::VersQFont(Font));
+  QFont f = PontQt::VersQFont(Font);
+  // A font counted at a device's resolution draws at its pixel height, whatever the resolution
+  // of the surface recording it (a recorded print page plays back on the printer).
+  if (Font.PixelsPerInch > 0 && Font.PixelsPerInch != 96) f.setPixelSize(std::max(1, -Font.Height()));
+  Painter()->setFont(f);
   Painter()->setPen(PontQt::VersQColor(Font.Color));
 }
 

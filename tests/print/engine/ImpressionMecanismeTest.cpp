@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include "print/ImprimanteEnregistreuse.h"
+#include "foundation/core/I_Progression.h"
+#include "foundation/core/ObjetInterfacable.h"
+#include "print/engine/ImpressionBloc.h"
+#include "print/engine/ImpressionCible.h"
+#include "print/engine/ImpressionUtil.h"
+#include "print/lists/ImprimableListe.h"
+#include "ui/vcl/Canvas.h"
+
+namespace ImpressionMecanismeTests {
+using namespace ql;
+using namespace ql::essais_impression;
+
+// A list of numbered rows "<prefix> i", one per line.
+class TImprimableLignes : public TImprimableListe {
+ public:
+  TImprimableLignes(TRapport* r, Integer n, String prefixe) : TImprimableListe(r), FN(n), FPrefixe(std::move(prefixe)) {}
+  void DebuterParcours() override {
+    if (SourceImprimable() && SourceImprimable() == SourceAbandonnee) throw EAbortImpressionSource(u"");
+    SourcesListes().Vider();
+    SourcesListes().AjouterListe(Construire<TListeSimple>(FN), false);
+    TImprimableListe::DebuterParcours();
+  }
+  bool ImprimerLignes(TBlocImpression& b, bool) override {
+    TListe* l = GetListeCourante();
+    while (!l->EstEpuise() && !EstBlocPlein(b)) {
+      EcrireTexteAvecMarges(*b.Canvas(), b.GetLignes(b.FNumLigneRef, 1),
+                            FPrefixe + u" " + IntToStr(l->FIndiceParcoursVertical), TAlignment::taLeftJustify,
+                            TAlignment::taCenter, true, u".");
+      b.AvancerLigneRef(1);
+      l->Avancer();
+    }
+    return true;
+  }
+  TSourceImprimable* SourceAbandonnee = nullptr;
+
+ private:
+  Integer FN;
+  String FPrefixe;
+};
+
+class TProgressionEssai : public TObjetInterfacable, public IProgression {
+ public:
+  TProgressionEssai() : TObjetInterfacable(true) {}
+  bool Interrompu() override { return ++Appels > InterrompreApres; }
+  void SetTexte(StringView) override {}
+  void SetTexteInfoProgression(StringView) override {}
+  void SetValeur(Cardinal) override {}
+  void SetValeurMin(Cardinal) override {}
+  void SetValeurMax(Cardinal) override {}
+  void Avancer(Cardinal) override {}
+  void SetOptions(TOvPatienceOptions) override {}
+  TOvPatienceOptions GetOptions() override { return {}; }
+  void Afficher() override {}
+  void Masquer() override {}
+  int Appels = 0;
+  int InterrompreApres = 1000000;
+};
+
+struct Rapport : ::testing::Test {
+  TImpressionEnregistree impression;
+  Possede<TRapport> rapport{Construire<TRapport>()};
+  Possede<TCibleRapportImprimante> cible;
+  void SetUp() override {
+    cible.reset(Construire<TCibleRapportImprimante>(rapport.get()));
+    rapport->SetCibleRapport(cible.get(), TypeCibleRapport::impCibleImprimante);
+    rapport->Options().FAvecDate = false;
+  }
+  TImprimableLignes* Ajouter(Integer n, String prefixe) {
+    auto* i = Construire<TImprimableLignes>(rapport.get(), n, std::move(prefixe));
+    i->OptionsListe().FAvecTitre = false;
+    return i;
+  }
+  std::vector<TPageEnregistree>& Pages() { return impression.Imprimante->Documents.at(0).Pages; }
+};
+
+TEST_F(Rapport, LesLignesSeSuiventDePageEnPageAvecEnTete) {
+  Ajouter(150, u"Ligne");
+  rapport->Options().FNomDuJob = u"Essai";
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(impression.Imprimante->Documents.size(), 1u);
+  EXPECT_EQ(impression.Imprimante->Documents[0].Titre, u"Essai");
+  ASSERT_GE(Pages().size(), 2u);
+  int total = 0;
+  for (std::size_t p = 0; p < Pages().size(); ++p) {
+    EXPECT_EQ(Pages()[p].Compter(u"Page " + IntToStr(Int64(p + 1))), 1) << p;
+    for (const auto& t : Pages()[p].Textes) total += t.Texte.rfind(u"Ligne ", 0) == 0;
+  }
+  EXPECT_EQ(total, 150);
+  // Every text lies on the printable area, the rows from the left margin (1 cm less the
+  // non-printable margin, plus the text margin).
+  for (const auto& page : Pages())
+    for (const auto& t : page.Textes) {
+      EXPECT_TRUE(t.Position.x() >= 0 && t.Position.x() < 2380 && t.Position.y() >= 0 && t.Position.y() < 3408)
+          << StringToUtf8(t.Texte);
+    }
+  EXPECT_NEAR(Pages()[0].Trouver(u"Ligne 0")->Position.x(), 67 + 6, 2);
+  // Rows go down the page in order, inside the printable area, under the header band.
+  const auto* l0 = Pages()[0].Trouver(u"Ligne 0");
+  const auto* l1 = Pages()[0].Trouver(u"Ligne 1");
+  ASSERT_TRUE(l0 && l1);
+  EXPECT_LT(l0->Position.y(), l1->Position.y());
+  EXPECT_GT(l0->Position.y(), Pages()[0].Trouver(u"Page 1")->Position.y());
+  // The recorded page plays back at the size measured for the device: 10 points at 300 pixels
+  // per inch.
+  EXPECT_EQ(l0->TaillePixels, 42);
+  EXPECT_EQ(rapport->NumeroDernierePage(), 0);  // pages freed after printing
+}
+
+TEST_F(Rapport, RienAImprimerLeveAucuneDonneeEtRendLOrientation) {
+  Ajouter(0, u"Ligne");
+  rapport->Options().FOrientation = TPrinterOrientation::poLandscape;
+  try {
+    rapport->Lancer();
+    FAIL();
+  } catch (const EExceptionImpressionAucuneDonnee& e) {
+    EXPECT_EQ(e.Message(), u"Aucune donnée à imprimer !");
+  }
+  EXPECT_EQ(rapport->NumeroDernierePage(), 0);
+  EXPECT_EQ(rapport->Options().FOrientation, TPrinterOrientation::poLandscape);
+  EXPECT_TRUE(impression.Imprimante->Documents.empty());
+}
+
+// Rows printed on landscape pages.
+class TImprimablePaysage : public TImprimableLignes {
+ public:
+  using TImprimableLignes::TImprimableLignes;
+  TPrinterOrientation GetOrientationCourante() override { return TPrinterOrientation::poLandscape; }
+};
+
+TEST_F(Rapport, LesPagesDeLAutreOrientationSontTourneesSurLaFeuille) {
+  Ajouter(3, u"A");
+  Construire<TImprimablePaysage>(rapport.get(), 3, String(u"B"))->OptionsListe().FAvecTitre = false;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 2u);
+  // The printer is in landscape when the pages go out: the portrait page is turned a quarter,
+  // its top-left corner going to the bottom-left of the sheet.
+  const auto* a = Pages()[0].Trouver(u"A 0");
+  const auto* b = Pages()[1].Trouver(u"B 0");
+  ASSERT_TRUE(a && b);
+  EXPECT_LT(b->Position.y(), 500);
+  EXPECT_GT(a->Position.y(), 2000);
+  EXPECT_LT(a->Position.x(), 500);
+  // Afterwards the printer and the report have their orientation back.
+  EXPECT_EQ(impression.Imprimante->FMode.Orientation, TPrinterOrientation::poPortrait);
+  EXPECT_EQ(rapport->Options().FOrientation, TPrinterOrientation::poPortrait);
+}
+
+TEST_F(Rapport, QuatreCopiesParFeuilleChacuneAvecSonEnTete) {
+  Ajouter(3, u"Ligne");
+  rapport->Options().FNbRepetitionsPourMassicotage = 4;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 1u);
+  std::vector<QPointF> copies, entetes;
+  for (const auto& t : Pages()[0].Textes) {
+    if (t.Texte == u"Ligne 0") copies.push_back(t.Position);
+    if (t.Texte == u"Page 1") entetes.push_back(t.Position);
+  }
+  ASSERT_EQ(copies.size(), 4u);
+  ASSERT_EQ(entetes.size(), 4u);
+  // Two columns and two rows of copies, a half page apart.
+  EXPECT_NEAR(copies[1].x() - copies[0].x(), 2380 / 2, 1);
+  EXPECT_NEAR(copies[2].y() - copies[0].y(), 3408 / 2, 1);
+  EXPECT_NEAR(copies[3].x() - copies[2].x(), 2380 / 2, 1);
+  for (const auto& p : copies) EXPECT_TRUE(p.x() < 2380 && p.y() < 3408);
+}
+
+TEST_F(Rapport, SansSourceChaqueImprimableCommenceUnePage) {
+  Ajouter(3, u"A");
+  Ajouter(2, u"B");
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_TRUE(Pages()[0].Trouver(u"A 2"));
+  EXPECT_FALSE(Pages()[0].Trouver(u"B 0"));
+  EXPECT_TRUE(Pages()[1].Trouver(u"B 1"));
+}
+
+TEST_F(Rapport, UneSourceAbandonneeEstSauteeEtUnImprimableVideNeLaissePasDePage) {
+  TImprimableLignes* i = Ajouter(2, u"L");
+  auto* s1 = Construire<TSourceImprimable>();
+  auto* s2 = Construire<TSourceImprimable>();
+  auto* s3 = Construire<TSourceImprimable>();
+  rapport->AjouterSourceImprimable(s1);
+  rapport->AjouterSourceImprimable(s2);
+  rapport->AjouterSourceImprimable(s3);
+  i->SourceAbandonnee = s2;
+  Ajouter(0, u"Vide");
+  ASSERT_TRUE(rapport->Lancer());
+  EXPECT_EQ(Pages().size(), 2u);  // one page per printed source; none for the aborted one
+  i->SourceAbandonnee = nullptr;
+}
+
+TEST_F(Rapport, LInterruptionLibereLesPagesEtNImprimeRien) {
+  Ajouter(150, u"Ligne");
+  IPtr<TProgressionEssai> progression(Construire<TProgressionEssai>());
+  progression->InterrompreApres = 1;
+  rapport->SetProgression(progression.get());
+  rapport->Options().FOrientation = TPrinterOrientation::poLandscape;
+  EXPECT_THROW(rapport->Lancer(), EExceptionImpressionInterruption);
+  EXPECT_EQ(rapport->NumeroDernierePage(), 0);
+  EXPECT_EQ(rapport->Options().FOrientation, TPrinterOrientation::poLandscape);
+  EXPECT_TRUE(impression.Imprimante->Documents.empty());
+  EXPECT_EQ(DessinImp::ConvertisseurUnitesCourant(), nullptr);
+}
+
+TEST_F(Rapport, UneGrandeImpressionRefuseeNImprimeRien) {
+  Ajouter(150, u"Ligne");
+  cible->Options().FDeclencherAlerteCible = true;
+  cible->Options().FLimiteAlerteCible = 1;
+  impression.Reponses.push_back(IDNO);
+  EXPECT_THROW(rapport->Lancer(), EExceptionImpressionInterruption);
+  ASSERT_EQ(impression.Boites.size(), 1u);
+  EXPECT_EQ(impression.Boites[0].first, u"Attention !");
+  EXPECT_NE(impression.Boites[0].second.find(u"Vous avez lancé une impression de "), String::npos);
+  EXPECT_TRUE(impression.Imprimante->Documents.empty());
+  // At the threshold exactly nothing is asked.
+  cible->Options().FLimiteAlerteCible = 100;
+  impression.Boites.clear();
+  EXPECT_TRUE(rapport->Lancer());
+  EXPECT_TRUE(impression.Boites.empty());
+}
+
+TEST_F(Rapport, LaConfigurationDeLImprimanteEstRendue) {
+  Ajouter(3, u"Ligne");
+  impression.Imprimante->FMode.NbCopies = 1;
+  cible->OptionsImprimante().FNbCopies = 3;
+  rapport->Options().FOrientation = TPrinterOrientation::poLandscape;
+  ASSERT_TRUE(rapport->Lancer());
+  EXPECT_EQ(impression.Imprimante->FMode.NbCopies, 1);
+  EXPECT_EQ(impression.Imprimante->FMode.Orientation, TPrinterOrientation::poPortrait);
+}
+
+TEST_F(Rapport, UnDeuxiemeBlocAvantLeRenduEstRefuse) {
+  Ajouter(3, u"Ligne");
+  rapport->NouvellePage(true);
+  rapport->SetTaillePage({1000, 1000});
+  rapport->CalculerGeometriePage();
+  TBlocImpression* b = rapport->GetBloc(TGouttieres(), {100, 100}, false);
+  ASSERT_NE(b, nullptr);
+  try {
+    rapport->GetBloc(TGouttieres(), {100, 100}, false);
+    FAIL();
+  } catch (const EExceptionImpression& e) {
+    EXPECT_EQ(e.Message(), u"Bloc verrouillé demandé pour impression");
+    EXPECT_FALSE(TExceptionImpression::Traiter(e));
+  }
+  // A block given back blank leaves the next one exactly where it was.
+  const TRect avant = b->Rect();
+  rapport->ReleaseBloc(b, true);
+  b = rapport->GetBloc(TGouttieres(), {100, 100}, false);
+  EXPECT_EQ(b->Rect(), avant);
+  rapport->ReleaseBloc(b, false);
+  b = rapport->GetBloc(TGouttieres(), {100, 100}, false);
+  EXPECT_EQ(b->Rect().Left, avant.Right);
+  rapport->ReleaseBloc(b, false);
+  rapport->LibererPages();
+}
+
+TEST_F(Rapport, LesGouttieresSeulementEntreLesBlocs) {
+  rapport->NouvellePage(true);
+  rapport->CalculerGeometriePage();
+  const TPoint origine = rapport->OriginePage();
+  const TGouttieres gouttieres(10, 20, TypeUniteImp::impPixel);
+  TBlocImpression* b = rapport->GetBloc(gouttieres, {1000, 100}, false);
+  EXPECT_EQ(b->Rect(), Rect(origine.X, origine.Y, origine.X + 1000, origine.Y + 100));
+  rapport->ReleaseBloc(b, false);
+  b = rapport->GetBloc(gouttieres, {1000, 50}, false);
+  EXPECT_EQ(b->Rect(), Rect(origine.X + 1010, origine.Y, origine.X + 2010, origine.Y + 50));
+  rapport->ReleaseBloc(b, false);
+  // No room on the line: a new line under the lowest block, at the left edge, after the gutter.
+  b = rapport->GetBloc(gouttieres, {1000, 100}, false);
+  EXPECT_EQ(b->Rect(), Rect(origine.X, origine.Y + 120, origine.X + 1000, origine.Y + 220));
+  rapport->ReleaseBloc(b, false);
+  // Larger than what is left of the page: nothing.
+  EXPECT_EQ(rapport->GetBloc(gouttieres, {100, rapport->TaillePage().cy}, false), nullptr);
+  rapport->LibererPages();
+}
+
+// Asks for blocks larger than the page.
+class TImprimableGrandsBlocs : public TImprimableLignes {
+ public:
+  using TImprimableLignes::TImprimableLignes;
+  void CalculerTailleBloc(bool APageVierge, bool ARenvois, TypePositionnementBloc& AOptions, TSize& ATaille) override {
+    TImprimableLignes::CalculerTailleBloc(APageVierge, ARenvois, AOptions, ATaille);
+    if (!AOptions.Contains(TypeActionBloc::impIgnorerBloc)) ATaille = {100000, 100000};
+  }
+};
+
+TEST_F(Rapport, UnBlocPlusGrandQueLaPageEstRameneALaPage) {
+  Construire<TImprimableGrandsBlocs>(rapport.get(), 3, String(u"G"))->OptionsListe().FAvecTitre = false;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 1u);
+  EXPECT_TRUE(Pages()[0].Trouver(u"G 2"));
+  ASSERT_FALSE(Pages()[0].Rectangles.empty());
+  EXPECT_LE(Pages()[0].Rectangles.front().right(), 2380 + 10);
+}
+
+}  // namespace ImpressionMecanismeTests
