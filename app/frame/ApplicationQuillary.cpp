@@ -16,7 +16,7 @@
 #include "app/frame/InformationApplication.h"
 #include "app/frame/LocalisationPersistancePhoto.h"
 #include "app/frame/ObjRegistre.h"
-#include "app/frame/EcranPrincipal.h"
+#include "app/frame/I_FichesPrincipales.h"
 #include "app/frame/InstanceUnique.h"
 #include "engine/journal/Interlocuteur.h"
 #include "engine/base/ListeNetBases.h"
@@ -27,6 +27,7 @@
 #include "platform/rtl/Systeme.h"
 #include "ui/dialogs/OvFicParametrageOrvane.h"
 #include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/Controles.h"
 #include "ui/vcl/Application.h"
 
 namespace ql {
@@ -92,7 +93,7 @@ void TApplicationQuillary::Demarrer() {
   ObjRegistre::EcrireValeurSession(u"Chemin Executable", ExtractFilePath(Systeme::FichierProgramme()));
 
   CreerFichesPrincipales();
-  ObjRegistre::RestaurerFenetrePrincipale(FEcranPrincipal);
+  if (FEcranPrincipal) ObjRegistre::RestaurerFenetrePrincipale(FEcranPrincipal->Fiche());
 
   if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
     const QSize t = ecran->size();
@@ -105,19 +106,21 @@ void TApplicationQuillary::Demarrer() {
                  {640, 480}),
           MB_OK | MB_ICONINFORMATION);
   }
-  if (FEcranPrincipal) FEcranPrincipal->Show();
+  if (FEcranPrincipal) FEcranPrincipal->Fiche()->Show();
   // Opening the base named on the command line needs the base-file life cycle, which is not
   // there yet: the name is read and kept for it.
   FFichierLigneDeCommande = CmdLine::FichierBaseLigneDeCommande();
 }
 
 void TApplicationQuillary::CreerFichesPrincipales() {
-  FEcranPrincipal = CreerFiche<TEcranPrincipal>();
-  if (TApplication* a = Bibliotheque()) {
-    a->SetMainForm(FEcranPrincipal);
-    FEcranPrincipal->SetCaption(a->Title);
-  }
-  if (const auto p = GetProprietesAffichage()) p->SetTaillePolice(8);
+  const FichesPrincipales::TConstructeurs& constructeurs = FichesPrincipales::Constructeurs();
+  if (constructeurs.EcranPrincipal) FEcranPrincipal = constructeurs.EcranPrincipal(ProprietaireFiches());
+  if (FEcranPrincipal)
+    if (TApplication* a = Bibliotheque()) a->SetMainForm(FEcranPrincipal->Fiche());
+  if (const auto p = GetProprietesAffichage())
+    p->SetTaillePolice(FEcranPrincipal ? FEcranPrincipal->TaillePoliceAffichage() : 8);
+  if (constructeurs.FicheMenus) FFicheMenus = constructeurs.FicheMenus(ProprietaireFiches());
+  OnInactiviteEdition = TEvenementInactivite(this, &TApplicationQuillary::SurInactiviteEdition);
   InstanceUnique::DefinirActionPremierPlan([this] {
     if (FEcranPrincipal) FEcranPrincipal->AmenerAuPremierPlan();
   });
@@ -125,11 +128,25 @@ void TApplicationQuillary::CreerFichesPrincipales() {
 
 void TApplicationQuillary::LibererFichesPrincipales() {
   InstanceUnique::DefinirActionPremierPlan(nullptr);
+  // The list of open bases is emptied next, the forms freed last.
+  if (FEcranPrincipal) FEcranPrincipal->AbonnerNotifications(false);
+  OnInactiviteEdition = nullptr;
+}
+
+void TApplicationQuillary::SurInactiviteEdition(TObject*, bool&) {
+  if (AffichageMessages::NombreAffiches() > 0) return;
+  if (FEcranPrincipal) FEcranPrincipal->MettreAJourBoutons();
+  if (FFicheMenus)
+    if (const auto& actualiser = FichesPrincipales::Constructeurs().ActualiserMenus) actualiser();
+}
+
+void TApplicationQuillary::SuspendreNotificationsFenetrePrincipale(bool ASuspendre) {
+  if (FEcranPrincipal) FEcranPrincipal->AbonnerNotifications(!ASuspendre);
 }
 
 void TApplicationQuillary::Terminer() {
   LibererFichesPrincipales();
-  if (FEcranPrincipal) ObjRegistre::SauverFenetrePrincipale(FEcranPrincipal);
+  if (FEcranPrincipal) ObjRegistre::SauverFenetrePrincipale(FEcranPrincipal->Fiche());
   for (const TGUID& g : {IInformationApplication::IID, ILocalisationPersistancePhoto::IID, IMoteurAffichageParametre::IID,
                          IMoteurAffichage::IID, IGestionUtilisateurConnecte::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(g);
@@ -137,6 +154,7 @@ void TApplicationQuillary::Terminer() {
   OvFicParametrageOrvane::DefinirMemoirePosition({});
   TApplicationClientGraphique::Terminer();
   FEcranPrincipal = nullptr;
+  FFicheMenus = nullptr;
 }
 
 }  // namespace ql
