@@ -3,10 +3,13 @@
 #include <iterator>
 
 #include "app/display/VerGestionMenuContextuelListe.h"
+#include "engine/base/ListeNetBases.h"
+#include "engine/base/MenuOrvane.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
 #include "ui/graphics/OvPopupMenu.h"
 #include "ui/vcl/Actions.h"
+#include "ui/vcl/Application.h"
 #include "ui/vcl/Menus.h"
 
 namespace ql {
@@ -15,11 +18,43 @@ namespace EcnMenus {
 namespace {
 
 TFicheMenus* Instance = nullptr;
+bool FSelectionCouranteNonVide = false;
+
+struct TCommandeDifferee {
+  std::function<void(TObject*)> Methode;
+  TObject* Emetteur = nullptr;
+};
+TCommandeDifferee& CommandeDifferee() {
+  static TCommandeDifferee c;
+  return c;
+}
 
 TFenetrePrincipale& Fenetre() {
   static TFenetrePrincipale f;
   return f;
 }
+
+TLecteurEtat& LecteurEtat() {
+  static TLecteurEtat l;
+  return l;
+}
+
+TEtatMenus LireEtat() { return LecteurEtat() ? LecteurEtat()() : EtatParDefaut(); }
+
+// Makes base 0 current for the refresh and gives the saved number back, also on error.
+struct TBaseZeroCourante {
+  TBaseZeroCourante() {
+    ListeNetBases::SauverBaseCourante();
+    ListeNetBases::ChangerBaseCourante(0);
+  }
+  ~TBaseZeroCourante() { ListeNetBases::RestaurerBaseCourante(); }
+  TBaseZeroCourante(const TBaseZeroCourante&) = delete;
+  TBaseZeroCourante& operator=(const TBaseZeroCourante&) = delete;
+};
+
+const char16_t* const LibelleGroupesNonUtilises = u"Extraire les groupes non utilisés";
+const char16_t* const LibelleRessourcesNonUtilisees = u"Extraire les ressources non utilisées";
+const char16_t* const TitreGroupes = u"                         ------GROUPES------";
 
 // What an item of the menus' tables is: a command (an action of the form), a plain item (a
 // sub-menu or an item without command), a separator or a title.
@@ -343,7 +378,33 @@ TFicheMenus* FicheMenus() { return Instance; }
 
 void DefinirFenetrePrincipale(TFenetrePrincipale AFenetre) { Fenetre() = std::move(AFenetre); }
 
+TLecteurEtat DefinirLecteurEtat(TLecteurEtat ALecteur) {
+  TLecteurEtat ancien = std::move(LecteurEtat());
+  LecteurEtat() = std::move(ALecteur);
+  return ancien;
+}
+
+TEtatMenus EtatParDefaut() {
+  TEtatMenus e;
+  e.BaseChargee = ListeNetBases::EstNetBaseChargee(0);
+  e.BaseModifiee = e.BaseChargee && ListeNetBases::EstNetBaseModifiee(0);
+  e.NomBase = e.BaseChargee ? ListeNetBases::NomAffichageNetBase(0) : String();
+  return e;
+}
+
+bool SelectionCouranteNonVide() { return FSelectionCouranteNonVide; }
+
+void DiffererCommande(std::function<void(TObject*)> AMethode, TObject* AEmetteur) {
+  CommandeDifferee() = {std::move(AMethode), AEmetteur};
+}
+
+void EffacerCommandeDifferee() { CommandeDifferee() = {}; }
+
+bool CommandeDiffereeEnAttente() { return static_cast<bool>(CommandeDifferee().Methode); }
+
 void Initialiser() {
+  FSelectionCouranteNonVide = false;
+  EffacerCommandeDifferee();
   VerGestionMenuContextuelListe::DefinirFicheMenus(
       []() -> const VerGestionMenuContextuelListe::TMenusFiche* {
         return Instance ? &Instance->MenusFiche() : nullptr;
@@ -353,6 +414,8 @@ void Initialiser() {
 void Finaliser() {
   VerGestionMenuContextuelListe::DefinirFicheMenus({});
   Fenetre() = {};
+  LecteurEtat() = {};
+  EffacerCommandeDifferee();
 }
 
 }  // namespace EcnMenus
@@ -361,8 +424,30 @@ TFicheMenus::TFicheMenus(TComposant* AOwner)
     : TFiche(AOwner), FMenusFiche(std::make_unique<VerGestionMenuContextuelListe::TMenusFiche>()) {
   SetName(u"FicheMenus");
   ConstruireMenus();
-  EcnMenus::Instance = this;
+  // The debug and screen-size menus are never shown.
+  Montrer(u"MenuDebugD", false);
+  for (const char16_t* nom : {u"MenuDebug", u"MenuResolution"}) {
+    Montrer(nom, false);
+    Activer(nom, false);
+  }
   PoserMenu(MenuDebut);
+  EcnMenus::Instance = this;
+  for (const char16_t* nom : {u"CmdDiagnostiquerPerformancesConnexion", u"CmdSconet", u"CmdENTImporter",
+                              u"CmdGererBasesAnneesPrecedentes"})
+    Montrer(nom, false);
+  Montrer(u"CmdHebergement", true);
+  // The maintenance menus only on a maintenance workstation, without the base verifier's items.
+  const bool maintenance = TMenuOrvane::EstVisible();
+  Montrer(u"MenuSAV", maintenance);
+  Montrer(u"MenuSAVch", maintenance);
+  if (maintenance)
+    for (const char16_t* nom : {u"CmdActiverDesactiverVerificateurBase", u"CmdVerifierBaseManuellement",
+                                u"CmdCorrigerBase", u"CmdDebugTrait2"})
+      Montrer(nom, false);
+  ActualiserMenusMiseAJour();
+  for (const char16_t* nom : {u"FItemArchiverBaseCourante", u"CmdTelechargerZipPreparationAnneeSuivante"})
+    Montrer(nom, false);
+  Montrer(u"FMenuGenererFichiersH", true);
 }
 
 TFicheMenus::~TFicheMenus() {
@@ -435,6 +520,7 @@ void TFicheMenus::ConstruireMenus() {
     FActions.emplace(d.Nom, action);
   }
   for (const char16_t* nom : ItemsContextuels) Item(nom)->SetMenuContextuel(true);
+  Brancher({u"CmdQuitter", u"Quitter1"}, &TFicheMenus::CmdQuitterClick);
   MenuDebut->Loaded();
   MenuCharge->Loaded();
 
@@ -451,6 +537,247 @@ void TFicheMenus::ConstruireMenus() {
   *FMenusFiche = {Editer1,         MenuExtraction,       CmdAffecterExamenScolaire, CmdSupprimerSelection,
                   CmdToutSelectionner, CmdToutExtraire, CmdExtraireSelection,      CmdEnleverSelection,
                   ImagesMenu};
+}
+
+void TFicheMenus::Brancher(std::initializer_list<const char16_t*> ANoms, void (TFicheMenus::*AMethode)()) {
+  for (const char16_t* nom : ANoms) Action(nom)->OnExecute = [this, AMethode](TObject*) { (this->*AMethode)(); };
+}
+
+// Closing the main window ends the program through the window's own close handling.
+void TFicheMenus::CmdQuitterClick() {
+  if (TApplication* application = ApplicationVcl::Application())
+    if (TFiche* principale = application->MainForm()) principale->Close();
+}
+
+void TFicheMenus::Montrer(StringView ANom, bool AVisible) {
+  if (TAction* a = Action(ANom)) {
+    a->SetVisible(AVisible);
+  } else if (TOvMenuItem* i = Item(ANom); i && i->Visible != AVisible) {
+    i->Visible = AVisible;
+    i->MenuChanged();
+  }
+}
+
+void TFicheMenus::Activer(StringView ANom, bool AEnabled) {
+  if (TAction* a = Action(ANom)) {
+    a->SetEnabled(AEnabled && a->OnExecute);
+  } else if (TOvMenuItem* i = Item(ANom); i && i->Enabled != AEnabled) {
+    i->Enabled = AEnabled;
+    i->MenuChanged();
+  }
+}
+
+void TFicheMenus::MontrerEtActiver(StringView ANom, bool AValeur) {
+  Montrer(ANom, AValeur);
+  Activer(ANom, AValeur);
+}
+
+void TFicheMenus::Libeller(StringView ANom, StringView ALibelle) {
+  if (TAction* a = Action(ANom)) {
+    a->SetCaption(ALibelle);
+  } else if (TOvMenuItem* i = Item(ANom); i && i->Caption != ALibelle) {
+    i->Caption = String(ALibelle);
+    i->MenuChanged();
+  }
+}
+
+bool TFicheMenus::EstVisible(StringView ANom) const {
+  const TOvMenuItem* i = Item(ANom);
+  return i && i->Visible;
+}
+
+void TFicheMenus::ActualiserMenuGeneral() {
+  using namespace EcnMenus;
+  const TBaseZeroCourante baseZero;
+  const TEtatMenus e = LireEtat();
+  if (!e.BaseChargee && Fenetre().ActualiserLogo) Fenetre().ActualiserLogo();
+  FSelectionCouranteNonVide = (!e.ListeDevoirsActive && e.SelectionListeCourante) ||
+                              (e.ListeDevoirsActive && e.SelectionDevoirs) ||
+                              (e.RecapBrevetActif && e.SelectionRecapBrevet);
+  ActualiserMenuDebut();
+  if (e.BaseChargee) {
+    ActualiserMenuFichier();
+    ActualiserMenuExtraction();
+  } else {
+    Montrer(u"CmdPasserEnModeConseilDeClasse", false);
+  }
+  ActualiserMenuAide();
+  ActualiserRaccourciColler();
+  Libeller(u"CmdAfficherInformationBase", u"A propos de " + e.NomBase);
+  // A queued command waits for the interface to be free; it stays queued until a command that
+  // opens or builds a base clears it.
+  if (CommandeDifferee().Methode && !e.InterfaceOccupee) {
+    const TCommandeDifferee c = CommandeDifferee();
+    c.Methode(c.Emetteur);
+  }
+}
+
+void TFicheMenus::ActualiserMenuDebut() {
+  MontrerEtActiver(u"Nouvellebase1", true);
+  for (const char16_t* nom : {u"AssistantDeConstructionDeBase1", u"EnvoyerBaseInternet", u"GererProfilsMessagerie1"})
+    Montrer(nom, false);
+  Montrer(u"ArchiverEtcompacterUnebaseDeb", true);
+  Montrer(u"Trait1MenuDebut", EstVisible(u"ArchiverEtcompacterUnebaseDeb"));
+  for (const char16_t* nom : {u"CmdTymDebut", u"CmdZTDebut", u"STSWEB1", u"CmdAdministrationUtilisateurs1",
+                              u"CmdDebutChangerMotDePasse", u"CmdVerdaneDebut", u"CmdNettoyerLaBaseDebut",
+                              u"MenuAssistanceBaseNonChargee"})
+    Montrer(nom, false);
+  Montrer(u"Trait5MenuDebut", true);
+}
+
+void TFicheMenus::ActualiserMenuFichier() {
+  using namespace EcnMenus;
+  const TEtatMenus e = LireEtat();
+  // The class-council command copies the main window's button.
+  bool visible = false, actif = false;
+  String libelle;
+  if (e.BaseChargee && Fenetre().BoutonConseilDeClasse && Fenetre().BoutonConseilDeClasse(visible, actif, libelle)) {
+    Montrer(u"CmdPasserEnModeConseilDeClasse", visible);
+    Activer(u"CmdPasserEnModeConseilDeClasse", actif);
+    Libeller(u"CmdPasserEnModeConseilDeClasse", libelle);
+  } else {
+    Montrer(u"CmdPasserEnModeConseilDeClasse", false);
+  }
+  if (e.BaseChargee) Montrer(u"CmdImprimerDocSpecial", false);
+  MontrerEtActiver(u"CmdNouvelleBase", true);
+  Montrer(u"AssistantDeConstructionDeBase", !e.UnProfesseurEstConnecte);
+  Activer(u"AssistantDeConstructionDeBase", true);
+  for (const char16_t* nom : {u"CmdChargerBase", u"ReouvrirUneBase", u"RecuprerUneBaseCompactee"}) Montrer(nom, true);
+  Montrer(u"CmdRecupererPhotosCompactees", false);
+  MontrerEtActiver(u"CmdFusionnerAvec", false);
+  Montrer(u"CmdEnregistrer", true);
+  Activer(u"CmdEnregistrer", e.BaseModifiee || e.FichiersGeneresAEnregistrer);
+  MontrerEtActiver(u"CmdEnregistrerSous", true);
+  MontrerEtActiver(u"ArchiverEtCompacterUneBase", true);
+  for (const char16_t* nom : {u"CmdArchiverEtCompacterPhotosEleves", u"CmdCreerCopieBase",
+                              u"CmdTelechargerZipPreparationAnneeSuivante", u"CmdFermerBaseClient",
+                              u"CmdGererProfilsMessagerie", u"CmdEchangeQuillary", u"Trait2Fichier", u"CmdTym",
+                              u"CmdZT", u"CmdSconet", u"CmdStsWeb", u"STSWEB1"})
+    Montrer(nom, false);
+  MontrerEtActiver(u"CmdMailerBase", e.UnAutreProfesseurEstConnecte);
+  Montrer(u"Trait1Fichier", true);
+  // The import and export sub-menus are shown by their rules only when they hold commands.
+  const auto sousMenu = [this](StringView nom, bool regle) {
+    const TOvMenuItem* i = Item(nom);
+    Montrer(nom, regle && i && i->Count() > 0);
+  };
+  sousMenu(u"CmdVERDANE", e.UnAutreProfesseurEstConnecte);
+  for (const char16_t* nom : {u"CmdSocleENT", u"CmdNOTANET", u"CmdCoba", u"Trait7Coba"}) Montrer(nom, false);
+  Montrer(u"CmdHebergement", e.EstProprietaireDuFichier);
+  Montrer(u"CmdUtilitaires", true);
+  Montrer(u"CmdModeExclusif", false);
+  Montrer(u"Rechercherunebase1", true);
+  Montrer(u"CmdRechercherAppreciation", e.UnAutreProfesseurEstConnecte);
+  Montrer(u"CmdChangerMotDePasse", true);
+  for (const char16_t* nom : {u"CmdModifierSonLoginParProf", u"CmdRendreAnonyme", u"CmdMAJGlobaleSMS"})
+    Montrer(nom, false);
+  Libeller(u"CmdChangerMotDePasse", e.MotDePasseDefini ? u"Modifier le mot de passe..." : u"Définir un mot de passe...");
+  sousMenu(u"CmdAutresImportExport", e.ProprietaireSansPersonnel);
+  Montrer(u"Trait9Fichier", e.ImpressionAutorisee);
+  Montrer(u"CmdImpressionContexte", e.ImpressionAutorisee);
+  Activer(u"CmdImpressionContexte", e.ImpressionAutorisee && e.AffichageImprimable);
+  Libeller(u"CmdImprimerDocSpecial", e.GenreListeCourant == 2   ? u"Imprimer les mots de passe des professeurs"
+                                     : e.GenreListeCourant == 5 ? u"Imprimer les mots de passe des élèves"
+                                                                : u"Imprimer les mots de passe des responsables");
+  MontrerEtActiver(u"CmdPublipostage", false);
+  MontrerEtActiver(u"CmdEnvoyerSMS", false);
+  for (const char16_t* nom : {u"MenuAssistanceBaseNonChargee", u"CmdEnvoyerUneBaseAuSAV", u"CmdParamsInfosDynamiques"})
+    Montrer(nom, false);
+  Montrer(u"CmdTelechargerManuel", true);
+  Montrer(u"MenuAssistance", true);
+  MontrerEtActiver(u"CmdFermerBase", e.BaseChargee);
+  for (const char16_t* nom : {u"CmdAdministrationUtilisateurs", u"CmdAdministrationUtilisateurs1",
+                              u"CmdChangerConnection", u"CmdListeDesSauvegardes", u"BROMCOM1",
+                              u"cmdRenouvelermoncontratdhbergementCharge"})
+    Montrer(nom, false);
+}
+
+void TFicheMenus::ActualiserMenuExtraction() {
+  using namespace EcnMenus;
+  const TEtatMenus e = LireEtat();
+  const auto dansGroupe = [&e](StringView g) { return e.Groupe == g; };
+  const auto dansOnglet = [&e](StringView g, StringView o) { return e.Groupe == g && e.Onglet == o; };
+  const Integer k = e.GenreListeCourant;
+  const bool a = e.ListeDevoirsActive, r = e.RecapBrevetActif, s = e.AffichageServicesActif,
+             o = e.ListeOrientationActive;
+  const bool eleveVieScolaire = dansOnglet(u"DONNEES", u"ELEVE") && e.Affichage == u"VIESCLOLAIREELEVES";
+  const bool selection = SelectionCouranteNonVide();
+
+  bool horsExtraction = k == 4 || e.GroupeActif == 4 || e.GroupeActif == 5 || e.Affichage == u"ABSENCES" ||
+                        e.Affichage == u"DISPENSE" || e.Affichage == u"ListeDispense";
+  for (const char16_t* onglet : {u"INSPECTEUR", u"PERSONNEL", u"MATIERE", u"PROFESSEUR", u"CLASSE", u"GROUPE",
+                                 u"ELEVE", u"RESPONSABLE"})
+    horsExtraction = horsExtraction || dansOnglet(u"DONNEES", onglet);
+  for (const char16_t* onglet : {u"SAISIEMATIERE", u"SAISIEPROF", u"SAISIECLASSE", u"RELEVE"})
+    horsExtraction = horsExtraction || dansOnglet(u"NOTES", onglet);
+
+  bool possible = (e.UnProfesseurEstConnecte && !dansGroupe(u"STAGES"))
+                      ? false
+                      : (k != 0 || eleveVieScolaire) && !dansGroupe(u"CONSEILDECLASSE");
+  if (dansGroupe(u"COMPETENCES"))
+    possible = !e.UnProfesseurEstConnecte && dansOnglet(u"COMPETENCES", u"EVALUATION");
+  else if (dansGroupe(u"CAHIERDETEXTES"))
+    possible = !e.UnProfesseurEstConnecte && dansOnglet(u"CAHIERDETEXTES", u"RECAPITULATIFCDT");
+
+  Montrer(u"TitreRessources", false);
+  Montrer(u"CmdDefinirExtraction", a);
+  if (TAction* definir = Action(u"CmdDefinirExtraction"))
+    definir->SetShortCut(ShortCut(u'F', TShiftState{TShiftStateItem::ssCtrl}));
+  Activer(u"CmdDefinirExtraction", a || dansOnglet(u"DONNEES", u"ELEVE"));
+  Montrer(u"Trait3Extraction", a);
+  Activer(u"MenuExtraction", possible || a || s || r || o);
+
+  const bool commandes = (possible || a || r) && !horsExtraction;
+  MontrerEtActiver(u"CmdToutExtraire", commandes);
+  Montrer(u"CmdExtraireSelection", commandes);
+  Montrer(u"CmdEnleverSelection", commandes);
+  const bool surSelection = (e.SelectionDossiers || selection) && commandes;
+  Activer(u"CmdExtraireSelection", surSelection);
+  Activer(u"CmdEnleverSelection", surSelection);
+  Montrer(u"Trait2Extraction", !(a && horsExtraction));
+
+  Montrer(u"CmdExtraireEquipePeda", !a && (possible || !s) && e.GroupeActif != 10 && e.GroupeActif != 12 &&
+                                        !eleveVieScolaire && k == 0 && !e.UnPersonnelEstConnecte && !r && !o &&
+                                        !dansGroupe(u"COMPETENCES"));
+  Activer(u"CmdExtraireEquipePeda", selection && possible && !a && (k == 0 || k == 3 || k == 4 || k == 9));
+  Montrer(u"CmdExtraireParMetaMatiere", false);
+  Activer(u"CmdExtraireParMetaMatiere", possible && !a && k == 2);
+
+  Montrer(u"CmdExtraireRessourcesNonUtilisees",
+          possible && e.GroupeActif == 1 && (k == 0 || k == 9) && !eleveVieScolaire);
+  Activer(u"CmdExtraireRessourcesNonUtilisees", possible && (k == 0 || k == 4 || k == 9) && !eleveVieScolaire);
+  Libeller(u"CmdExtraireRessourcesNonUtilisees", k == 4 ? LibelleGroupesNonUtilises : LibelleRessourcesNonUtilisees);
+  if (k == 4) Libeller(u"TitreRessources", TitreGroupes);
+
+  for (const char16_t* nom : {u"CmdExtraireLesElevesSansPhoto", u"CmdExtraireLesProfsSansPhoto",
+                              u"CmdExtraireElevesSansResponsables", u"CmdExtraireResponsablesDesElevesSelectionnes",
+                              u"CmdExtraireElevesDesMaitresDeStageSelectionnes"})
+    Montrer(nom, false);
+  for (const char16_t* nom : {u"CmdExtraireResponsablesDesElevesSelectionnes",
+                              u"CmdExtraireElevesDesMaitresDeStageSelectionnes"})
+    Activer(nom, EstVisible(nom) && selection);
+  Montrer(u"TraitExtractionDevoir", s);
+  Montrer(u"CmdExtraireEleves", false);
+}
+
+void TFicheMenus::ActualiserRaccourciColler() {
+  const EcnMenus::TEtatMenus e = EcnMenus::LireEtat();
+  const Integer k = e.GenreListeCourant;
+  const bool colle = e.BaseChargee && ((k >= 1 && k <= 5) || k == 8 || k == 10) && e.ListeCouranteAControle &&
+                     !e.InterfaceOccupee && EstVisible(u"CmdImporterLePressePapier");
+  if (TAction* a = Action(u"CmdImporterLePressePapier"))
+    a->SetShortCut(colle ? ShortCut(u'V', TShiftState{TShiftStateItem::ssCtrl}) : TShortCut(0));
+}
+
+void TFicheMenus::ActualiserMenusMiseAJour() {
+  Montrer(u"CmdTelechargerUneMiseAjour", false);
+  Montrer(u"CmdActivationMiseAJourAuto", false);
+  Libeller(u"CmdActivationMiseAJourAuto", u"Activer la mise à jour automatique");
+}
+
+void TFicheMenus::ActualiserMenuAide() {
+  Montrer(u"Apropos1", true);
+  Montrer(u"CmdInfosClient", false);
 }
 
 TOvMenuItem* TFicheMenus::Ajouter(TMenuItem* AParent, StringView ANom, StringView ALibelle) {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/display/VerGestionMenuContextuelListe.h"
+#include "engine/base/ListeNetBases.h"
 #include "screens/EcnMenus.h"
 #include "ui/controls/MenuContextuel.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
 #include "ui/graphics/OvPopupMenu.h"
 #include "ui/vcl/Actions.h"
+#include "ui/vcl/Application.h"
 #include "ui/vcl/Menus.h"
 
 namespace ql {
@@ -190,7 +192,9 @@ TEST_F(FicheMenus, CommandeSansGestionnaireDesactiveeALOuverture) {
 TEST(FicheMenusAccesseur, NilAvantCreationEtApresLiberation) {
   EXPECT_EQ(EcnMenus::FicheMenus(), nullptr);
   std::vector<TOvMainMenu*> poses;
-  EcnMenus::DefinirFenetrePrincipale({[&poses](TOvMainMenu* m) { poses.push_back(m); }});
+  EcnMenus::TFenetrePrincipale fenetre;
+  fenetre.PoserMenu = [&poses](TOvMainMenu* m) { poses.push_back(m); };
+  EcnMenus::DefinirFenetrePrincipale(fenetre);
   {
     Possede<TFicheMenus> fiche(Construire<TFicheMenus>(nullptr));
     EXPECT_EQ(EcnMenus::FicheMenus(), fiche.get());
@@ -250,6 +254,287 @@ TEST(FicheMenusContextuel, EntreesPartageesSurLesActionsDeLaFiche) {
   EXPECT_EQ(fiche->Editer1->Items(fiche->Editer1->Count() - 1)->Caption, u"Commande de la liste");
   gestionnaire->RetirerActions();
   EXPECT_EQ(fiche->Editer1->Count(), avant);
+}
+
+
+// The refresh reads a scripted state; the commands it rules get a handler so that their enabling
+// shows (a command without handler stays disabled whatever the rule says).
+class RafraichissementMenus : public FicheMenus {
+ protected:
+  void SetUp() override {
+    FicheMenus::SetUp();
+    ancien = EcnMenus::DefinirLecteurEtat([this] { return etat; });
+    for (const char16_t* nom : {u"CmdEnregistrer", u"CmdFermerBase", u"CmdToutExtraire", u"CmdExtraireSelection",
+                                u"CmdEnleverSelection", u"CmdImpressionContexte"})
+      fiche->Action(nom)->OnExecute = [](TObject*) {};
+  }
+  void TearDown() override {
+    EcnMenus::DefinirLecteurEtat(std::move(ancien));
+    EcnMenus::DefinirFenetrePrincipale({});
+    EcnMenus::EffacerCommandeDifferee();
+  }
+  bool Visible(const char16_t* nom) const { return fiche->Item(nom)->Visible; }
+  bool Actif(const char16_t* nom) const { return fiche->Item(nom)->Enabled; }
+  EcnMenus::TEtatMenus etat;
+  EcnMenus::TLecteurEtat ancien;
+};
+
+TEST_F(RafraichissementMenus, SansBase) {
+  Integer logos = 0;
+  EcnMenus::TFenetrePrincipale fenetre;
+  fenetre.ActualiserLogo = [&logos] { ++logos; };
+  EcnMenus::DefinirFenetrePrincipale(fenetre);
+  fiche->Action(u"CmdPasserEnModeConseilDeClasse")->SetVisible(true);
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(logos, 1);
+  EXPECT_FALSE(Visible(u"CmdPasserEnModeConseilDeClasse"));
+  EXPECT_EQ(fiche->Item(u"CmdAfficherInformationBase")->Caption, u"A propos de ");
+  // The start menu without the product sub-menus.
+  for (const char16_t* nom : {u"CmdTymDebut", u"CmdZTDebut", u"STSWEB1", u"CmdVerdaneDebut",
+                              u"AssistantDeConstructionDeBase1", u"MenuAssistanceBaseNonChargee", u"MenuDebugD"}) {
+    SCOPED_TRACE(StringToUtf8(nom));
+    EXPECT_FALSE(Visible(nom));
+  }
+  for (const char16_t* nom : {u"Chargerunebase1", u"Nouvellebase1", u"ArchiverEtcompacterUnebaseDeb",
+                              u"Trait1MenuDebut", u"Trait5MenuDebut", u"Quitter1"})
+    EXPECT_TRUE(Visible(nom));
+  EXPECT_TRUE(Visible(u"Apropos1"));
+  EXPECT_FALSE(Visible(u"CmdInfosClient"));
+}
+
+struct TCasFichier {
+  const char* Nom;
+  std::function<void(EcnMenus::TEtatMenus&)> Etat;
+  std::vector<std::pair<const char16_t*, bool>> Visibles, Actifs;
+};
+
+TEST_F(RafraichissementMenus, MenuFichierSelonLaBaseEtLUtilisateur) {
+  const TCasFichier cas[] = {
+      {"base chargee, non modifiee",
+       [](EcnMenus::TEtatMenus& e) { e.BaseChargee = true; },
+       {{u"CmdFermerBase", true}, {u"CmdEnregistrer", true}, {u"CmdMailerBase", false}, {u"CmdHebergement", false},
+        {u"CmdRechercherAppreciation", false}, {u"AssistantDeConstructionDeBase", true},
+        {u"CmdImpressionContexte", false}, {u"Trait9Fichier", false}, {u"CmdEchangeQuillary", false},
+        {u"CmdFusionnerAvec", false}, {u"CmdPasserEnModeConseilDeClasse", false}},
+       {{u"CmdFermerBase", true}, {u"CmdEnregistrer", false}}},
+      {"base modifiee",
+       [](EcnMenus::TEtatMenus& e) { e.BaseChargee = e.BaseModifiee = true; },
+       {{u"CmdEnregistrer", true}},
+       {{u"CmdEnregistrer", true}}},
+      {"fichiers generes a enregistrer",
+       [](EcnMenus::TEtatMenus& e) { e.BaseChargee = e.FichiersGeneresAEnregistrer = true; },
+       {},
+       {{u"CmdEnregistrer", true}}},
+      {"un professeur connecte",
+       [](EcnMenus::TEtatMenus& e) { e.BaseChargee = e.UnProfesseurEstConnecte = e.UnAutreProfesseurEstConnecte = true; },
+       // Sending by e-mail has no handler here: shown, but disabled.
+       {{u"CmdMailerBase", true}, {u"CmdRechercherAppreciation", true}, {u"AssistantDeConstructionDeBase", false}},
+       {{u"CmdMailerBase", false}}},
+      {"l'administrateur connecte",
+       [](EcnMenus::TEtatMenus& e) { e.BaseChargee = e.UnProfesseurEstConnecte = e.EstProprietaireDuFichier = true; },
+       {{u"CmdHebergement", true}, {u"CmdMailerBase", false}},
+       {}},
+      {"impression permise",
+       [](EcnMenus::TEtatMenus& e) { e.BaseChargee = e.ImpressionAutorisee = true; },
+       {{u"CmdImpressionContexte", true}, {u"Trait9Fichier", true}},
+       {{u"CmdImpressionContexte", false}}},
+      {"impression permise sur un affichage imprimable",
+       [](EcnMenus::TEtatMenus& e) { e.BaseChargee = e.ImpressionAutorisee = e.AffichageImprimable = true; },
+       {},
+       {{u"CmdImpressionContexte", true}}},
+  };
+  for (const TCasFichier& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    etat = {};
+    c.Etat(etat);
+    fiche->ActualiserMenuGeneral();
+    for (const auto& [nom, v] : c.Visibles) EXPECT_EQ(Visible(nom), v) << StringToUtf8(nom);
+    for (const auto& [nom, v] : c.Actifs) EXPECT_EQ(Actif(nom), v) << StringToUtf8(nom);
+  }
+}
+
+TEST_F(RafraichissementMenus, LibellesSelonLEtat) {
+  etat.BaseChargee = true;
+  etat.NomBase = u"Notes de 4e B";
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(fiche->Item(u"CmdAfficherInformationBase")->Caption, u"A propos de Notes de 4e B");
+  EXPECT_EQ(fiche->Item(u"CmdChangerMotDePasse")->Caption, u"Définir un mot de passe...");
+  EXPECT_EQ(fiche->Item(u"CmdImprimerDocSpecial")->Caption, u"Imprimer les mots de passe des responsables");
+  etat.MotDePasseDefini = true;
+  etat.GenreListeCourant = 5;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(fiche->Item(u"CmdChangerMotDePasse")->Caption, u"Modifier le mot de passe...");
+  EXPECT_EQ(fiche->Item(u"CmdImprimerDocSpecial")->Caption, u"Imprimer les mots de passe des élèves");
+}
+
+TEST_F(RafraichissementMenus, CommandeConseilDeClasseCopieLeBouton) {
+  EcnMenus::TFenetrePrincipale fenetre;
+  fenetre.BoutonConseilDeClasse = [](bool& v, bool& a, String& l) {
+    v = a = true;
+    l = u"Passer en mode conseil";
+    return true;
+  };
+  EcnMenus::DefinirFenetrePrincipale(fenetre);
+  fiche->Action(u"CmdPasserEnModeConseilDeClasse")->OnExecute = [](TObject*) {};
+  etat.BaseChargee = true;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_TRUE(Visible(u"CmdPasserEnModeConseilDeClasse"));
+  EXPECT_TRUE(Actif(u"CmdPasserEnModeConseilDeClasse"));
+  EXPECT_EQ(fiche->Item(u"CmdPasserEnModeConseilDeClasse")->Caption, u"Passer en mode conseil");
+}
+
+TEST_F(RafraichissementMenus, SelectionCourante) {
+  struct TCas {
+    bool Devoirs, SelDevoirs, SelListe, Recap, SelRecap, Attendu;
+  };
+  const TCas cas[] = {
+      {false, false, false, false, false, false}, {false, false, true, false, false, true},
+      {true, false, true, false, false, false},   {true, true, false, false, false, true},
+      {false, false, false, true, true, true},    {false, false, false, true, false, false},
+  };
+  for (const TCas& c : cas) {
+    etat = {};
+    etat.ListeDevoirsActive = c.Devoirs;
+    etat.SelectionDevoirs = c.SelDevoirs;
+    etat.SelectionListeCourante = c.SelListe;
+    etat.RecapBrevetActif = c.Recap;
+    etat.SelectionRecapBrevet = c.SelRecap;
+    fiche->ActualiserMenuGeneral();
+    EXPECT_EQ(EcnMenus::SelectionCouranteNonVide(), c.Attendu);
+  }
+}
+
+TEST_F(RafraichissementMenus, ExtractionSurLaListeDesDevoirsEtSurLesEleves) {
+  etat.BaseChargee = true;
+  etat.GroupeActif = 3;
+  etat.Groupe = u"NOTES";
+  etat.Onglet = u"DEVOIRS";
+  etat.ListeDevoirsActive = true;
+  etat.SelectionDevoirs = true;
+  fiche->ActualiserMenuGeneral();
+  for (const char16_t* nom : {u"CmdToutExtraire", u"CmdExtraireSelection", u"CmdEnleverSelection"}) {
+    EXPECT_TRUE(Visible(nom)) << StringToUtf8(nom);
+    EXPECT_TRUE(Actif(nom)) << StringToUtf8(nom);
+  }
+  EXPECT_TRUE(Actif(u"MenuExtraction"));
+  EXPECT_TRUE(Visible(u"CmdDefinirExtraction"));
+  EXPECT_EQ(fiche->Item(u"CmdDefinirExtraction")->ShortCutText, u"Ctrl+F");
+
+  // The pupils' list of the data workspace extracts through its own commands.
+  etat = {};
+  etat.BaseChargee = true;
+  etat.GroupeActif = 1;
+  etat.Groupe = u"DONNEES";
+  etat.Onglet = u"ELEVE";
+  etat.Affichage = u"LISTE";
+  etat.GenreListeCourant = 5;
+  etat.SelectionListeCourante = true;
+  fiche->ActualiserMenuGeneral();
+  for (const char16_t* nom : {u"CmdToutExtraire", u"CmdExtraireSelection", u"CmdEnleverSelection",
+                              u"CmdDefinirExtraction", u"Trait3Extraction"})
+    EXPECT_FALSE(Visible(nom)) << StringToUtf8(nom);
+  EXPECT_TRUE(Actif(u"MenuExtraction"));
+
+  // The groups' list: its own caption and title.
+  etat.Onglet = u"AUTRE";
+  etat.GenreListeCourant = 4;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(fiche->Item(u"CmdExtraireRessourcesNonUtilisees")->Caption, u"Extraire les groupes non utilisés");
+  EXPECT_EQ(fiche->Item(u"TitreRessources")->Caption, u"                         ------GROUPES------");
+  EXPECT_FALSE(Visible(u"TitreRessources"));
+
+  // Nothing to extract on a class-council display.
+  etat = {};
+  etat.BaseChargee = true;
+  etat.Groupe = u"CONSEILDECLASSE";
+  etat.GenreListeCourant = 5;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_FALSE(Actif(u"MenuExtraction"));
+}
+
+TEST_F(RafraichissementMenus, RaccourciColler) {
+  etat.BaseChargee = true;
+  etat.GenreListeCourant = 5;
+  etat.ListeCouranteAControle = true;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(fiche->Item(u"CmdImporterLePressePapier")->ShortCutText, u"Ctrl+V");
+  // Not while an entry is being edited, nor on a list kind that takes no paste.
+  etat.InterfaceOccupee = true;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(fiche->Item(u"CmdImporterLePressePapier")->ShortCutText, u"");
+  etat.InterfaceOccupee = false;
+  etat.GenreListeCourant = 6;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(fiche->Item(u"CmdImporterLePressePapier")->ShortCutText, u"");
+}
+
+TEST_F(RafraichissementMenus, BaseCouranteRendueMemeSurErreur) {
+  ListeNetBases::ChangerBaseCourante(3);
+  Integer baseLue = -1;
+  EcnMenus::DefinirLecteurEtat([&baseLue] {
+    baseLue = ListeNetBases::BaseCourante();
+    return EcnMenus::TEtatMenus{};
+  });
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(baseLue, 0);
+  EXPECT_EQ(ListeNetBases::BaseCourante(), 3);
+  EcnMenus::DefinirLecteurEtat([]() -> EcnMenus::TEtatMenus { throw Exception(u"règle"); });
+  EXPECT_THROW(fiche->ActualiserMenuGeneral(), Exception);
+  EXPECT_EQ(ListeNetBases::BaseCourante(), 3);
+  ListeNetBases::ChangerBaseCourante(0);
+}
+
+TEST_F(RafraichissementMenus, CommandeDiffereeAuRepos) {
+  std::vector<TObject*> emetteurs;
+  TOvMenuItem* item = fiche->Item(u"CmdNouvelleBase");
+  EcnMenus::DiffererCommande([&emetteurs](TObject* s) { emetteurs.push_back(s); }, item);
+  etat.InterfaceOccupee = true;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_TRUE(emetteurs.empty());
+  etat.InterfaceOccupee = false;
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(emetteurs, std::vector<TObject*>{item});
+  // Still queued until a command that opens a base clears it.
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(emetteurs.size(), 2u);
+  EcnMenus::EffacerCommandeDifferee();
+  EXPECT_FALSE(EcnMenus::CommandeDiffereeEnAttente());
+  fiche->ActualiserMenuGeneral();
+  EXPECT_EQ(emetteurs.size(), 2u);
+}
+
+// The class library's application object with no loop of its own.
+struct TApplicationEssai : TApplication {
+  void HandleMessage() override {}
+};
+
+TEST_F(FicheMenus, QuitterFermeLaFenetrePrincipale) {
+  TApplicationEssai application;
+  TApplication* ancienne = ApplicationVcl::Definir(&application);
+  Possede<TFiche> principale(Construire<TFiche>(nullptr));
+  Integer demandes = 0;
+  principale->OnCloseQuery = [&demandes](TFiche*) {
+    ++demandes;
+    return false;
+  };
+  principale->Show();
+  application.SetMainForm(principale.get());
+  for (const char16_t* nom : {u"CmdQuitter", u"Quitter1"}) {
+    fiche->Item(nom)->InitiateAction();
+    EXPECT_TRUE(fiche->Item(nom)->Enabled);
+    fiche->Item(nom)->Click();
+  }
+  EXPECT_EQ(demandes, 2);
+  application.SetMainForm(nullptr);
+  ApplicationVcl::Definir(ancienne);
+}
+
+TEST(FicheMenusEtat, LecteurParDefautSansBase) {
+  const EcnMenus::TEtatMenus e = EcnMenus::EtatParDefaut();
+  EXPECT_FALSE(e.BaseChargee);
+  EXPECT_FALSE(e.BaseModifiee);
+  EXPECT_TRUE(e.NomBase.empty());
+  EXPECT_FALSE(e.UnProfesseurEstConnecte);
 }
 
 }  // namespace EcnMenusTests
