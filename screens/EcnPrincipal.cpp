@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -22,7 +23,11 @@
 #include "engine/base/NetBase.h"
 #include "engine/journal/NetSessionDeTravail.h"
 #include "foundation/stores/SauvegardeurProprietes.h"
+#include "screens/EcnMenus.h"
 #include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/controls/OvMainMenu.h"
+#include "ui/graphics/OvPopupMenu.h"
+#include "ui/vcl/Actions.h"
 #include "ui/controls/OvSkinPanelArrondi.h"
 #include "ui/controls/vclpanel.h"
 #include "ui/dialogs/OvMessages.h"
@@ -98,23 +103,24 @@ TRect RectangleZoneClient(Integer ALargeur, Integer AHauteur) {
 }
 
 void Initialiser() {
-  FichesPrincipales::TConstructeurs c = FichesPrincipales::Constructeurs();
-  c.EcranPrincipal = [](TComposant* AOwner) -> IEcranPrincipal* { return Construire<TEcranPrincipal>(AOwner); };
-  FichesPrincipales::Definir(std::move(c));
+  FichesPrincipales::Definir(
+      {[](TComposant* AOwner) -> IEcranPrincipal* { return Construire<TEcranPrincipal>(AOwner); },
+       &TFicheMenus::Creer,
+       [] {
+         if (TFicheMenus* menus = EcnMenus::FicheMenus()) menus->ActualiserMenuGeneral();
+       }});
 }
 
-void Finaliser() {
-  FichesPrincipales::TConstructeurs c = FichesPrincipales::Constructeurs();
-  c.EcranPrincipal = nullptr;
-  FichesPrincipales::Definir(std::move(c));
-}
+void Finaliser() { FichesPrincipales::Definir({}); }
 
 }  // namespace EcnPrincipal
 
-// The window's show and resize events, handed to the form.
+// The window's show and resize events, handed to the form; the menu bar shown, which goes with
+// its menu (the menus form is freed before the window).
 struct TEcranPrincipal::TFiltre : QObject {
   explicit TFiltre(TEcranPrincipal* AFiche) : QObject(AFiche->Dialogue()), Fiche(AFiche) {}
   TEcranPrincipal* Fiche;
+  QPointer<QWidget> Barre;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
     if (AObjet == Fiche->Dialogue()) {
       if (AEvenement->type() == QEvent::Show)
@@ -256,17 +262,33 @@ TEcranPrincipal::TEcranPrincipal(TComposant* AOwner) : TFiche(AOwner) {
     return fermer;
   };
 
+  for (const auto& [bouton, commande] : {std::pair{OpenBtn, u"CmdChargerBase"}, std::pair{RechercheBtn, u"Rechercherunebase"},
+                                         std::pair{SaveBtn, u"CmdEnregistrer"}})
+    bouton->OnClick = [this, nom = commande](TObject*) { ExecuterCommande(nom); };
+  ReouvreBtn->OnClick = [this](TObject* s) { ReouvreBtnClick(s); };
+
   // The engine finds the window's two tab controls.
   if (const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage())
     moteur->SetControles(FControleOngletsEtAffichages, FControleGroupesDeTravail);
   AbonnerNotifications(true);
   FFiltre = new TFiltre(this);  // owned by the window
   d->installEventFilter(FFiltre);
+  // The menus form, made after the window, shows its menus here.
+  EcnMenus::TFenetrePrincipale fenetre;
+  fenetre.PoserMenu = [this](TOvMainMenu* AMenu) { SetMenuPrincipal(AMenu); };
+  fenetre.BoutonConseilDeClasse = [this](bool& AVisible, bool& AEnabled, String& ALibelle) {
+    AVisible = BtnConseilDeClasse->Visible();
+    AEnabled = BtnConseilDeClasse->Enabled();
+    ALibelle = BtnConseilDeClasse->Hint();
+    return true;
+  };
+  EcnMenus::DefinirFenetrePrincipale(std::move(fenetre));
   FPanelAffichagePostResize(FPanelAffichage);
 }
 
 TEcranPrincipal::~TEcranPrincipal() {
   FEnDestruction = true;
+  EcnMenus::DefinirFenetrePrincipale({});
   if (FFiltre && Dialogue()) Dialogue()->removeEventFilter(FFiltre);
   AbonnerNotifications(false);
   if (const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage()) {
@@ -276,6 +298,8 @@ TEcranPrincipal::~TEcranPrincipal() {
   }
   SetMenuPrincipal(nullptr);
 }
+
+TMainMenu* TEcranPrincipal::MenuPrincipal() const { return FFiltre && FFiltre->Barre ? FMenuPrincipal : nullptr; }
 
 void TEcranPrincipal::AmenerAuPremierPlan() {
   QDialog* d = Dialogue();
@@ -287,12 +311,14 @@ void TEcranPrincipal::AmenerAuPremierPlan() {
 }
 
 void TEcranPrincipal::SetMenuPrincipal(TMainMenu* AMenu) {
-  if (AMenu == FMenuPrincipal) return;
-  if (FMenuPrincipal && FMenuPrincipal->Barre()) FMenuPrincipal->Barre()->hide();
+  if (AMenu && AMenu == MenuPrincipal()) return;
+  // A menu already freed took its bar with it.
+  if (FFiltre && FFiltre->Barre) FFiltre->Barre->hide();
   FMenuPrincipal = AMenu;
   Integer hauteur = 0;
+  QWidget* barre = nullptr;
   if (AMenu) {
-    QWidget* barre = AMenu->Barre();
+    barre = AMenu->Barre();
     if (!barre) {
       barre = AMenu->CreerBarre(FPanelMenuPrincipal->Widget());
       FPanelMenuPrincipal->Widget()->layout()->addWidget(barre);
@@ -301,7 +327,8 @@ void TEcranPrincipal::SetMenuPrincipal(TMainMenu* AMenu) {
     barre->show();
     hauteur = barre->height();
   }
-  FPanelMenuPrincipal->SetBounds(0, 0, Width(), hauteur);
+  if (FFiltre) FFiltre->Barre = barre;
+  if (!FEnDestruction) FPanelMenuPrincipal->SetBounds(0, 0, Width(), hauteur);
 }
 
 // ---- Title and toolbar ----
@@ -600,6 +627,7 @@ void TEcranPrincipal::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBa
       const bool chargee = ANetBase && ANetBase->EstChargee();
       if (!chargee) {
         WMActiverAffichage(nullptr);
+        if (TFicheMenus* menus = EcnMenus::FicheMenus()) menus->PoserMenu(menus->MenuDebut);
       }
       FControleGroupesDeTravail->SetEnabled(chargee);
       FPanelCommandes->SetVisible(true);
@@ -608,6 +636,10 @@ void TEcranPrincipal::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBa
     }
     case TypeEvenementNetBase::evt_FinLectureBase: {
       if (ANetBase && ANetBase->EstChargee()) {
+        if (TFicheMenus* menus = EcnMenus::FicheMenus()) {
+          menus->PoserMenu(menus->MenuCharge);
+          menus->ActualiserMenuGeneral();
+        }
         GroupesDeTravailQuillary::DefinirCodeGroupeActif(0);
         if (const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage()) {
           if (TOvGroupesDeTravail* racine = moteur->GetGroupesDeTravail()) {
@@ -640,7 +672,22 @@ void TEcranPrincipal::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBa
 
 // ---- Toolbar commands ----
 
+void TEcranPrincipal::ExecuterCommande(StringView ANom) {
+  if (TerminerSaisieEnCours(false)) return;
+  if (TFicheMenus* menus = EcnMenus::FicheMenus())
+    if (TAction* action = menus->Action(ANom)) action->Execute();
+}
+
+void TEcranPrincipal::ReouvreBtnClick(TObject*) {
+  if (TerminerSaisieEnCours(false)) return;
+  TFicheMenus* menus = EcnMenus::FicheMenus();
+  if (!menus || !menus->PopupReouvrir) return;
+  const TPoint coin = OpenBtn->ClientToScreen(TPoint{0, OpenBtn->Height()});
+  menus->PopupReouvrir->Popup(coin.X, coin.Y);
+}
+
 void TEcranPrincipal::PrintBtnClick(TObject*) {
+  if (TerminerSaisieEnCours(false)) return;
   const auto& env = EcnPrincipal::Environnement();
   PrintBtn->SetEnabled(false);
   const bool imprime = EcnPrincipal::Demande(env.ImprimerAffichage, false);

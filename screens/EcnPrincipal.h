@@ -101,7 +101,7 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
 
   void DisposerBoutons();
   // The menu bar shown (one of the menus form's main menus; nil: none).
-  TMainMenu* MenuPrincipal() const { return FMenuPrincipal; }
+  TMainMenu* MenuPrincipal() const;
   void SetMenuPrincipal(TMainMenu* AMenu);
 
   // The form's events.
@@ -121,7 +121,9 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   // A base event of base 0: 0 its name changed, 1 closed or closing, 3 loaded.
   void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
 
-  // The toolbar's clicks.
+  // The toolbar's clicks: open, search and save run the menus form's commands; reopen drops the
+  // recent files down under the open button.
+  void ReouvreBtnClick(TObject* ASender);
   void PrintBtnClick(TObject* ASender);
   void BtnSMSClick(TObject* ASender);
 
@@ -157,6 +159,8 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   // The display still in the engine's tree (a posted display is checked when it arrives).
   bool AffichageConnu(const TObjetAffichage* AAffichage) const;
   void EnregistrerPlacement();
+  // Runs the menus form's command of that name, once the entry in progress is ended.
+  void ExecuterCommande(StringView ANom);
 
   TMainMenu* FMenuPrincipal = nullptr;
   QWidget* FBarreMenu = nullptr;

@@ -32,7 +32,10 @@
 #include "foundation/stores/SauvegardeurProprietes.h"
 #include "qt/EnvironnementQt.h"
 #include "ui/CaptureControle.h"
+#include "screens/EcnMenus.h"
 #include "screens/EcnPrincipal.h"
+#include "ui/controls/OvMainMenu.h"
+#include "ui/vcl/Actions.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvSkinPanelArrondi.h"
 #include "ui/controls/vclpanel.h"
@@ -467,6 +470,45 @@ TEST_F(FenetrePrincipale, LePlacementEstEcritPuisRelu) {
   EXPECT_EQ(autre->Width(), 800);
   EXPECT_EQ(autre->Height(), 600);
   TObject::Free(autre);
+}
+
+TEST_F(FenetrePrincipale, LesEvenementsDeLaBaseChangentLaBarreDeMenus) {
+  // The menus form, made after the window, shows its start menu there.
+  auto* menus = static_cast<TFicheMenus*>(TFicheMenus::Creer(nullptr));
+  ASSERT_EQ(ecran->MenuPrincipal(), menus->MenuDebut);
+  EXPECT_GT(ecran->FPanelMenuPrincipal->Height(), 0);
+  ecran->Show();
+  EXPECT_EQ(ecran->FPanelCommandeNavigation->BoundsRect().Top, ecran->FPanelMenuPrincipal->Height());
+  TNetBase* base = ChargerBase();
+  EXPECT_EQ(ecran->MenuPrincipal(), menus->MenuCharge);
+  EXPECT_EQ(menus->MenuCourant(), menus->MenuCharge);
+  EXPECT_TRUE(menus->MenuCharge->Barre()->isVisible());
+  EXPECT_FALSE(menus->MenuDebut->Barre()->isVisible());
+  // The toolbar's open, search and save buttons run the form's commands (save once there is
+  // something to save).
+  std::vector<std::string> commandes;
+  for (const Char* nom : {u"CmdChargerBase", u"Rechercherunebase", u"CmdEnregistrer"})
+    menus->Action(nom)->OnExecute = [&commandes, nom](TObject*) { commandes.push_back(StringToUtf8(nom)); };
+  base->Ouvrir();
+  ecran->MettreAJourBoutons();
+  menus->ActualiserMenuGeneral();  // the idle refresh
+  for (TControle* bouton : {ecran->OpenBtn, ecran->RechercheBtn, ecran->SaveBtn}) Cliquer(bouton);
+  EXPECT_EQ(commandes, (std::vector<std::string>{"CmdChargerBase", "Rechercherunebase", "CmdEnregistrer"}));
+
+  // A change of name only retitles.
+  base->EvenementNetBase().Invoquer(base, TypeEvenementNetBase::evt_NomBaseChange);
+  EXPECT_EQ(ecran->MenuPrincipal(), menus->MenuCharge);
+  base->RetirerEtat(15);
+  base->EvenementNetBase().Invoquer(base, TypeEvenementNetBase::evt_ChargementBaseChange);
+  EXPECT_EQ(ecran->MenuPrincipal(), menus->MenuDebut);
+  EXPECT_TRUE(menus->MenuDebut->Barre()->isVisible());
+  EXPECT_FALSE(menus->MenuCharge->Barre()->isVisible());
+
+  // The form goes first (it was made after the window): its bar with it, the window keeps none.
+  TObject::Free(menus);
+  EXPECT_EQ(ecran->MenuPrincipal(), nullptr);
+  ecran->SetMenuPrincipal(nullptr);
+  EXPECT_EQ(ecran->FPanelMenuPrincipal->Height(), 0);
 }
 
 TEST_F(FenetrePrincipale, LesSMSNeSontPasAutorises) {
