@@ -4,11 +4,13 @@
 #include "print/Demarrage.h"
 #include "screens/EcnMenus.h"
 #include "screens/EcnPrincipal.h"
+#include "screens/VerGestionnaireFichier.h"
 
 namespace ql::screens {
 
 void DeclarerUnites() {
   ql::print::DeclarerUnites();
+  DeclarerUnite({"VerGestionnaireFichier", &VerGestionnaireFichier::Initialiser, &VerGestionnaireFichier::Finaliser});
   DeclarerUnite({"EcnMenus", &EcnMenus::Initialiser, &EcnMenus::Finaliser});
   DeclarerUnite({"EcnPrincipal", &EcnPrincipal::Initialiser, &EcnPrincipal::Finaliser});
 }

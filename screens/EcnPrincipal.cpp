@@ -24,6 +24,7 @@
 #include "engine/journal/NetSessionDeTravail.h"
 #include "foundation/stores/SauvegardeurProprietes.h"
 #include "screens/EcnMenus.h"
+#include "screens/VerGestionnaireFichier.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/graphics/OvPopupMenu.h"
@@ -344,7 +345,7 @@ void TEcranPrincipal::MettreAJourTitre() {
   bool modifiee = false;
   if (chargee) {
     if (!ListeNetBases::NomFichierNetBase(0).empty()) nom = ListeNetBases::NomAffichageNetBase(0);
-    modifiee = ListeNetBases::EstNetBaseModifiee(0) || EcnPrincipal::Demande(env.BaseModifieeParGeneration, false);
+    modifiee = ListeNetBases::EstNetBaseModifiee(0) || VerGestionnaireFichier::GenerationNonEnregistree();
   }
   SetCaption(EcnPrincipal::Titre(produit, utilisateur, chargee, nom, modifiee));
   FControleOngletsEtAffichages->Repeindre();
@@ -360,7 +361,7 @@ void TEcranPrincipal::MettreAJourBoutons() {
       b->SetVisible(false);
     return;
   }
-  const bool generation = Demande(env.BaseModifieeParGeneration, false);
+  const bool generation = VerGestionnaireFichier::GenerationNonEnregistree();
   SaveBtn->SetVisible(true);
   SaveBtn->SetEnabled(ListeNetBases::EstNetBaseModifiee(0) || generation);
   PrintBtn->SetVisible(Demande(env.ImpressionAutorisee, true));
@@ -459,7 +460,9 @@ void TEcranPrincipal::FormResize() {
 bool TEcranPrincipal::FormCloseQuery() {
   EnregistrerPlacement();
   if (TerminerSaisieEnCours(false)) return false;
-  bool fermer = true;
+  // Base 0 loaded: closing only once the base manager closed it, after asking.
+  const bool fermer =
+      !ListeNetBases::EstNetBaseChargee(0) || TGestionnaireFichier::FermerBaseAvecConfirmation(true, 0);
   if (fermer) Hide();
   return fermer;
 }

@@ -54,8 +54,6 @@ struct TEnvironnement {
   // The current display can be printed (false); prints it, answering whether it printed (false).
   std::function<bool()> AffichageImprimable;
   std::function<bool()> ImprimerAffichage;
-  // Base 0 was marked changed by a generation of teacher grade files (false).
-  std::function<bool()> BaseModifieeParGeneration;
 };
 // Installs one (an empty member keeps the neutral answer) and answers the previous one.
 TEnvironnement DefinirEnvironnement(TEnvironnement AEnvironnement);

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@
 #include "ui/controls/vclpanel.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/Ressources.h"
+#include "ui/lists/ControleurListe.h"
+#include "platform/rtl/MessageBox.h"
 #include "platform/rtl/FileUtils.h"
 
 namespace ql {
@@ -509,6 +512,46 @@ TEST_F(FenetrePrincipale, LesEvenementsDeLaBaseChangentLaBarreDeMenus) {
   EXPECT_EQ(ecran->MenuPrincipal(), nullptr);
   ecran->SetMenuPrincipal(nullptr);
   EXPECT_EQ(ecran->FPanelMenuPrincipal->Height(), 0);
+}
+
+// An entry that cannot be ended (the end-of-entry hook reports one still open).
+bool SaisieOuverte(bool) { return true; }
+
+TEST_F(FenetrePrincipale, FermerLaFenetreFermeLaBaseApresConfirmation) {
+  ecran->Show();
+  TNetBase* base = ChargerBase();
+  base->Ouvrir();  // changes not saved
+  std::deque<Integer> reponses{IDCANCEL, IDNO};
+  std::vector<String> textes;
+  const TProcAfficherBoiteMessage avant = ProcAfficherBoiteMessage;
+  ProcAfficherBoiteMessage = [&](bool, StringView texte, StringView, GenreBoiteMessage, BoutonsMessage, TControle*,
+                                 bool) {
+    textes.emplace_back(texte);
+    const Integer r = reponses.front();
+    reponses.pop_front();
+    return r;
+  };
+  // An entry in progress keeps the window open, without a question.
+  const auto crochet = SaisieEnCours::DefinirCrochet(&SaisieOuverte);
+  ecran->Close();
+  SaisieEnCours::DefinirCrochet(crochet);
+  EXPECT_TRUE(ecran->Dialogue()->isVisible());
+  EXPECT_TRUE(textes.empty());
+  // Cancelled: the base stays, the window too.
+  ecran->Close();
+  EXPECT_TRUE(ecran->Dialogue()->isVisible());
+  EXPECT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  // Not saved: the base is closed and freed, the window closes and leaves its menu bar.
+  ecran->Close();
+  ProcAfficherBoiteMessage = avant;
+  EXPECT_FALSE(ecran->Dialogue()->isVisible());
+  EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(0));
+  EXPECT_EQ(textes, (std::vector<String>(2, u"Voulez-vous enregistrer les modifications ?")));
+  EXPECT_EQ(ecran->MenuPrincipal(), nullptr);
+  // The placement was written.
+  String valeur;
+  ObjRegistre::RegistreSession()->LireUserClef(ObjRegistre::RacineSession() + u"Main Window", u"FullSize", valeur);
+  EXPECT_EQ(valeur, u"0");
 }
 
 TEST_F(FenetrePrincipale, LesSMSNeSontPasAutorises) {
