@@ -352,6 +352,21 @@ void TEcranPrincipal::MettreAJourTitre() {
 }
 
 void TEcranPrincipal::MettreAJourBoutons() {
+  // The buttons are laid out again when one of them appears or goes.
+  const std::vector<TOvFlatBoutonImage*> boutons = {SaveBtn,         PrintBtn,     BtnEnvoiEmail,
+                                                    BtnPublipostage, BtnEtiquette, BtnSMS,
+                                                    BtnCorrecteur,   BtnConseilDeClasse};
+  std::vector<bool> avant;
+  for (TOvFlatBoutonImage* b : boutons) avant.push_back(b->Visible());
+  CalculerBoutons();
+  for (std::size_t i = 0; i < boutons.size(); ++i)
+    if (boutons[i]->Visible() != avant[i]) {
+      DisposerBoutons();
+      break;
+    }
+}
+
+void TEcranPrincipal::CalculerBoutons() {
   using EcnPrincipal::Demande;
   const auto& env = EcnPrincipal::Environnement();
   PanelModeExclusif->SetVisible(false);

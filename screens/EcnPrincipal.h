@@ -157,6 +157,8 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   // The display still in the engine's tree (a posted display is checked when it arrives).
   bool AffichageConnu(const TObjetAffichage* AAffichage) const;
   void EnregistrerPlacement();
+  // The toolbar's visibility and enabling rules.
+  void CalculerBoutons();
   // Runs the menus form's command of that name, once the entry in progress is ended.
   void ExecuterCommande(StringView ANom);
 

@@ -321,8 +321,8 @@ TEST_F(FenetrePrincipale, SansBaseLaBarreNOffreQueLOuverture) {
 TEST_F(FenetrePrincipale, AvecUneBaseLaBarreEtLeTitreLaSuivent) {
   ecran->Show();
   TNetBase* base = ChargerBase();
+  // The idle refresh: the buttons that appear are laid out.
   ecran->MettreAJourBoutons();
-  ecran->DisposerBoutons();
   EXPECT_EQ(BoutonsVisibles(), (std::vector<String>{u"OpenBtn", u"ReouvreBtn", u"RechercheBtn", u"SaveBtn",
                                                      u"PrintBtn", u"BtnPublipostage", u"BtnSMS"}));
   EXPECT_FALSE(ecran->SaveBtn->Enabled());
