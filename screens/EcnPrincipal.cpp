@@ -554,13 +554,25 @@ bool TEcranPrincipal::AffichageConnu(const TObjetAffichage* AAffichage) const {
 void TEcranPrincipal::WMActiverAffichage(TOvAffichage* AAffichage) {
   const bool conseil = AAffichage && AAffichage->IdentifiantGroupeDeTravail() == EcnPrincipal::ConseilDeClasse;
   if (conseil) GroupesDeTravailQuillary::DefinirCodeGroupeActif(13);
-  if (const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage())
-    moteur->ChangerAffichage(AAffichage, FPanelZoneClient);
-  if (!AAffichage) {
-    FPanelAffichage->Color = clBtnFace;
-    FPanelAffichage->Invalidate();
-  }
+  if (const IPtr<IMoteurAffichage> m = GetMoteurAffichage()) m->ChangerAffichage(AAffichage, FPanelZoneClient);
+  // The display area takes its workspace's colour, the window's without a display.
+  const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
+  TObjetAffichage* groupe = AAffichage && moteur && moteur->GetGroupesDeTravail()
+                                ? moteur->GetGroupesDeTravail()->Chercher(AAffichage->IdentifiantGroupeDeTravail())
+                                : nullptr;
+  FPanelAffichage->Color = groupe ? groupe->CouleurFond() : clBtnFace;
+  FPanelAffichage->Invalidate();
   MettreAJourPanelSpecial();
+}
+
+void TEcranPrincipal::ActiverPremierGroupe() {
+  const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
+  TCollectionAffichage* groupes = moteur ? moteur->GetGroupesDeTravail() : nullptr;
+  for (Integer i = 0; groupes && i < groupes->Nombre(); ++i)
+    if (TObjetAffichage* g = groupes->Items(i); g->EstDisponible()) {
+      FControleGroupesDeTravail->ActiverAdresse(g->Identifiant(), true);
+      return;
+    }
 }
 
 void TEcranPrincipal::MettreAJourPanelSpecial() {
@@ -666,6 +678,7 @@ void TEcranPrincipal::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBa
           }
           FControleGroupesDeTravail->SetEnabled(true);
           FControleGroupesDeTravail->Resynchroniser(true);
+          ActiverPremierGroupe();
           moteur->ValiderAdresse();
           if (!moteur->AllerA(u"", true)) {
             if (EcnPrincipal::Demande(EcnPrincipal::Environnement().AutreProfesseurConnecte, false))

@@ -154,6 +154,8 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   void AbonnerBase(TNetBase* ANetBase, bool AAbonner);
   void SurChangementSession(ISessionDeTravail* ASession);
   void MettreAJourPanelSpecial();
+  // The bar's first available workspace becomes the current one (a base was loaded).
+  void ActiverPremierGroupe();
   // The display still in the engine's tree (a posted display is checked when it arrives).
   bool AffichageConnu(const TObjetAffichage* AAffichage) const;
   void EnregistrerPlacement();

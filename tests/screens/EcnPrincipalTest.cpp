@@ -429,6 +429,24 @@ TEST_F(FenetrePrincipale, UnBoutonDuBandeauAtteintLeMoteurParLeMessage) {
   EXPECT_TRUE(ecran->FControleGroupesDeTravail->Visible());
 }
 
+TEST_F(FenetrePrincipale, UnAutreProfesseurArriveSurLaSaisieDesNotes) {
+  EcnPrincipal::TEnvironnement env;
+  env.AutreProfesseurConnecte = [] { return true; };
+  EcnPrincipal::DefinirEnvironnement(env);
+  ecran->Show();
+  ChargerBase();
+  ASSERT_TRUE(Attendre([&] { return composition->AffichageCourant() != nullptr; }));
+  EXPECT_EQ(composition->AffichageCourant(), Affichage(u"NOTES.SAISIECLASSE.AFFICHAGESEUL"));
+  EXPECT_EQ(ecran->FPanelAffichage->Color, TColor(0x3060A0));
+  // Loaded again with the address kept: the engine goes back where the user was.
+  ecran->WMActiverAffichage(Affichage(u"DONNEES.MATIERE.FICHE"));
+  moteur->ChangerAffichage(nullptr, nullptr);  // the display closed: its address kept
+  EcnPrincipal::DefinirEnvironnement({});
+  TNetBase* base = ListeNetBases::ObtenirNetBase(0);
+  base->EvenementNetBase().Invoquer(base, TypeEvenementNetBase::evt_FinLectureBase);
+  ASSERT_TRUE(Attendre([&] { return composition->AffichageCourant() == Affichage(u"DONNEES.MATIERE.FICHE"); }));
+}
+
 TEST_F(FenetrePrincipale, LaZoneClientSuitLePanneauDAffichage) {
   ecran->Show();
   ecran->Dialogue()->resize(900, 650);
