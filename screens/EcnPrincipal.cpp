@@ -291,13 +291,20 @@ TEcranPrincipal::~TEcranPrincipal() {
   FEnDestruction = true;
   EcnMenus::DefinirFenetrePrincipale({});
   if (FFiltre && Dialogue()) Dialogue()->removeEventFilter(FFiltre);
+  Detacher();
+  SetMenuPrincipal(nullptr);
+}
+
+void TEcranPrincipal::Detacher() {
   AbonnerNotifications(false);
   if (const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage()) {
     // The display docked in the client zone goes back to the engine before the zone goes.
     moteur->ChangerAffichage(nullptr, nullptr);
     moteur->SetControles(nullptr, nullptr);
   }
-  SetMenuPrincipal(nullptr);
+  // The tabs show nodes of the engine's tree, which goes with the engine.
+  FControleOngletsEtAffichages->AfficherGroupeDeTravail(nullptr);
+  FControleGroupesDeTravail->SetCollectionAffichage(nullptr);
 }
 
 TMainMenu* TEcranPrincipal::MenuPrincipal() const { return FFiltre && FFiltre->Barre ? FMenuPrincipal : nullptr; }

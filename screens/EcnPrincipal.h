@@ -96,6 +96,7 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   void MettreAJourTitre() override;
   void AbonnerNotifications(bool AAbonner) override;
   void AmenerAuPremierPlan() override;
+  void Detacher() override;
 
   void DisposerBoutons();
   // The menu bar shown (one of the menus form's main menus; nil: none).

@@ -128,8 +128,8 @@ void TApplicationQuillary::CreerFichesPrincipales() {
 
 void TApplicationQuillary::LibererFichesPrincipales() {
   InstanceUnique::DefinirActionPremierPlan(nullptr);
-  // The list of open bases is emptied next, the forms freed last.
-  if (FEcranPrincipal) FEcranPrincipal->AbonnerNotifications(false);
+  // The engine and the list of open bases go next, the forms last.
+  if (FEcranPrincipal) FEcranPrincipal->Detacher();
   OnInactiviteEdition = nullptr;
 }
 

@@ -27,6 +27,9 @@ class IEcranPrincipal {
   virtual void AbonnerNotifications(bool AAbonner) = 0;
   // Restored if minimised, raised and activated (a second launch asked).
   virtual void AmenerAuPremierPlan() = 0;
+  // At the application's end, before its services go: the window leaves the display engine and
+  // the open bases (it is freed with the application's forms afterwards).
+  virtual void Detacher() = 0;
 };
 
 namespace FichesPrincipales {

@@ -84,6 +84,7 @@ class TEcranEssai : public TFiche, public IEcranPrincipal {
   void MettreAJourTitre() override {}
   void AbonnerNotifications(bool AAbonner) override { Abonne = AAbonner; }
   void AmenerAuPremierPlan() override {}
+  void Detacher() override { Abonne = false; }
   int Rafraichissements = 0;
   bool Abonne = true;
 };
