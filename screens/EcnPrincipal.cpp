@@ -622,6 +622,7 @@ void TEcranPrincipal::AbonnerNotifications(bool AAbonner) {
 void TEcranPrincipal::AbonnerBase(TNetBase* ANetBase, bool AAbonner) {
   if (!ANetBase) return;
   if (AAbonner && FBaseAbonnee == ANetBase) return;
+  if (AAbonner && FBaseAbonnee) AbonnerBase(FBaseAbonnee, false);
   if (!AAbonner && FBaseAbonnee != ANetBase) return;
   const TEvenementNetBase evenement(this, &TEcranPrincipal::SurEvenementNetBase);
   const TSessionDeTravailChangeEvent session(this, &TEcranPrincipal::SurChangementSession);

@@ -380,6 +380,35 @@ TEST_F(FenetrePrincipale, AvecUneBaseLaBarreEtLeTitreLaSuivent) {
   EXPECT_EQ(ecran->Caption(), u"Quillary (M. Durand en modification)");
 }
 
+TEST_F(FenetrePrincipale, SeuleLaBaseZeroEstSuivie) {
+  ecran->Show();
+  // Another base number: its events do not reach the window.
+  TNetBase* autre = ListeNetBases::ObtenirNetBase(1);
+  autre->AjouterEtat(15);
+  autre->EvenementNetBase().Invoquer(autre, TypeEvenementNetBase::evt_FinLectureBase);
+  EXPECT_EQ(ecran->Caption(), u"Quillary");
+  EXPECT_FALSE(ecran->FControleGroupesDeTravail->Enabled());
+  TNetBase* base = ChargerBase();
+  EXPECT_EQ(ecran->Caption(), u"Quillary - (Sans_Nom)");
+  // Suspended, then subscribed again: retitled at once.
+  ecran->AbonnerNotifications(false);
+  base->SetNomFichier(u"/donnees/notes.vqx");
+  EXPECT_EQ(ecran->Caption(), u"Quillary - (Sans_Nom)");
+  ecran->AbonnerNotifications(true);
+  EXPECT_EQ(ecran->Caption(), u"Quillary - (notes.vqx)");
+  // Base 0 freed, then a new one: the window follows the new one only.
+  ListeNetBases::LibererNetBase(0);
+  EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(0));
+  ChargerBase();
+  EXPECT_EQ(ecran->Caption(), u"Quillary - (Sans_Nom)");
+  // Detached at the application's end: nothing followed, no tabs left.
+  ecran->Detacher();
+  EXPECT_EQ(ecran->FControleGroupesDeTravail->CollectionAffichage(), nullptr);
+  TNetBase* nouvelle = ListeNetBases::ObtenirNetBase(0);
+  nouvelle->SetNomFichier(u"/donnees/autre.vqx");
+  EXPECT_EQ(ecran->Caption(), u"Quillary - (Sans_Nom)");
+}
+
 TEST_F(FenetrePrincipale, UnBoutonDuBandeauAtteintLeMoteurParLeMessage) {
   ecran->Dialogue()->resize(1100, 700);
   ecran->Show();
