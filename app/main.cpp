@@ -7,12 +7,13 @@
 
 #include "app/frame/ApplicationQuillary.h"
 #include "app/frame/CmdLine.h"
-#include "app/frame/EcranPrincipal.h"
+#include "app/frame/I_FichesPrincipales.h"
 #include "screens/Demarrage.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/Units.h"
+#include "ui/vcl/Controles.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/BoiteMessageQt.h"
 #include "ui/vcl/BoucleQt.h"
@@ -26,7 +27,7 @@ struct TFermetureAutomatique {
   ql::TApplicationQuillary* Application = nullptr;
   void SurDemarree(ql::TObject*) {
     ql::BoucleQt::AppelDiffere([a = Application] {
-      if (a->EcranPrincipal()) a->EcranPrincipal()->Close();
+      if (a->EcranPrincipal()) a->EcranPrincipal()->Fiche()->Close();
     });
   }
 };

@@ -17,7 +17,7 @@
 #include "app/frame/InformationApplication.h"
 #include "app/frame/LocalisationPersistancePhoto.h"
 #include "app/frame/ObjRegistre.h"
-#include "app/frame/EcranPrincipal.h"
+#include "app/frame/I_FichesPrincipales.h"
 #include "app/frame/InstanceUnique.h"
 #include "engine/journal/Interlocuteur.h"
 #include "engine/base/ListeNetBases.h"
@@ -28,6 +28,7 @@
 #include "platform/rtl/Systeme.h"
 #include "ui/dialogs/OvFicParametrageOrvane.h"
 #include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/Controles.h"
 #include "ui/vcl/Application.h"
 
 namespace ql {
@@ -95,7 +96,7 @@ void TApplicationQuillary::Demarrer() {
   ObjRegistre::EcrireValeurSession(u"Chemin Executable", ExtractFilePath(Systeme::FichierProgramme()));
 
   CreerFichesPrincipales();
-  ObjRegistre::RestaurerFenetrePrincipale(FEcranPrincipal);
+  if (FEcranPrincipal) ObjRegistre::RestaurerFenetrePrincipale(FEcranPrincipal->Fiche());
 
   if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
     const QSize t = ecran->size();
@@ -108,19 +109,21 @@ void TApplicationQuillary::Demarrer() {
                  {640, 480}),
           MB_OK | MB_ICONINFORMATION);
   }
-  if (FEcranPrincipal) FEcranPrincipal->Show();
+  if (FEcranPrincipal) FEcranPrincipal->Fiche()->Show();
   // The base named on the command line (never under "UnitTests"), through the base-file manager.
   FFichierLigneDeCommande = CmdLine::FichierBaseLigneDeCommande();
   if (!FFichierLigneDeCommande.empty()) FichiersEdition::OuvrirBase(FFichierLigneDeCommande);
 }
 
 void TApplicationQuillary::CreerFichesPrincipales() {
-  FEcranPrincipal = CreerFiche<TEcranPrincipal>();
-  if (TApplication* a = Bibliotheque()) {
-    a->SetMainForm(FEcranPrincipal);
-    FEcranPrincipal->SetCaption(a->Title);
-  }
-  if (const auto p = GetProprietesAffichage()) p->SetTaillePolice(8);
+  const FichesPrincipales::TConstructeurs& constructeurs = FichesPrincipales::Constructeurs();
+  if (constructeurs.EcranPrincipal) FEcranPrincipal = constructeurs.EcranPrincipal(ProprietaireFiches());
+  if (FEcranPrincipal)
+    if (TApplication* a = Bibliotheque()) a->SetMainForm(FEcranPrincipal->Fiche());
+  if (const auto p = GetProprietesAffichage())
+    p->SetTaillePolice(FEcranPrincipal ? FEcranPrincipal->TaillePoliceAffichage() : 8);
+  if (constructeurs.FicheMenus) FFicheMenus = constructeurs.FicheMenus(ProprietaireFiches());
+  OnInactiviteEdition = TEvenementInactivite(this, &TApplicationQuillary::SurInactiviteEdition);
   InstanceUnique::DefinirActionPremierPlan([this] {
     if (FEcranPrincipal) FEcranPrincipal->AmenerAuPremierPlan();
   });
@@ -128,11 +131,25 @@ void TApplicationQuillary::CreerFichesPrincipales() {
 
 void TApplicationQuillary::LibererFichesPrincipales() {
   InstanceUnique::DefinirActionPremierPlan(nullptr);
+  // The engine and the list of open bases go next, the forms last.
+  if (FEcranPrincipal) FEcranPrincipal->Detacher();
+  OnInactiviteEdition = nullptr;
+}
+
+void TApplicationQuillary::SurInactiviteEdition(TObject*, bool&) {
+  if (AffichageMessages::NombreAffiches() > 0) return;
+  if (FEcranPrincipal) FEcranPrincipal->MettreAJourBoutons();
+  if (FFicheMenus)
+    if (const auto& actualiser = FichesPrincipales::Constructeurs().ActualiserMenus) actualiser();
+}
+
+void TApplicationQuillary::SuspendreNotificationsFenetrePrincipale(bool ASuspendre) {
+  if (FEcranPrincipal) FEcranPrincipal->AbonnerNotifications(!ASuspendre);
 }
 
 void TApplicationQuillary::Terminer() {
   LibererFichesPrincipales();
-  if (FEcranPrincipal) ObjRegistre::SauverFenetrePrincipale(FEcranPrincipal);
+  if (FEcranPrincipal) ObjRegistre::SauverFenetrePrincipale(FEcranPrincipal->Fiche());
   for (const TGUID& g : {IInformationApplication::IID, ILocalisationPersistancePhoto::IID, IMoteurAffichageParametre::IID,
                          IMoteurAffichage::IID, IInstanciateurGestionnaireFichier::IID, IGestionUtilisateurConnecte::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(g);
@@ -140,6 +157,7 @@ void TApplicationQuillary::Terminer() {
   OvFicParametrageOrvane::DefinirMemoirePosition({});
   TApplicationClientGraphique::Terminer();
   FEcranPrincipal = nullptr;
+  FFicheMenus = nullptr;
 }
 
 }  // namespace ql

@@ -6,7 +6,7 @@
 
 namespace ql {
 
-class TEcranPrincipal;
+class IEcranPrincipal;
 
 class TApplicationQuillary : public TApplicationClientGraphique {
   QL_CLASS(TApplicationQuillary, TApplicationClientGraphique)
@@ -17,7 +17,11 @@ class TApplicationQuillary : public TApplicationClientGraphique {
   void Demarrer() override;
   void Terminer() override;
 
-  TEcranPrincipal* EcranPrincipal() const { return FEcranPrincipal; }
+  // The main window and the menus form the screens made (nil without them).
+  IEcranPrincipal* EcranPrincipal() const { return FEcranPrincipal; }
+  TFiche* FicheMenus() const { return FFicheMenus; }
+  // The main window leaves (true) or joins again (false) the notifications of the open bases.
+  void SuspendreNotificationsFenetrePrincipale(bool ASuspendre) override;
   // The base file named on the command line (empty when none).
   const String& FichierLigneDeCommande() const { return FFichierLigneDeCommande; }
   // Whether Demarrer checks the single instance (the run-time's debug hook turns it off).
@@ -26,9 +30,13 @@ class TApplicationQuillary : public TApplicationClientGraphique {
  protected:
   virtual void CreerFichesPrincipales();
   virtual void LibererFichesPrincipales();
+  // The edition's idle handler: the window's command states and the menus, unless a message box
+  // is showing.
+  void SurInactiviteEdition(TObject* ASender, bool& AFait);
 
  private:
-  TEcranPrincipal* FEcranPrincipal = nullptr;
+  IEcranPrincipal* FEcranPrincipal = nullptr;
+  TFiche* FFicheMenus = nullptr;
   String FFichierLigneDeCommande;
 };
 

@@ -14,10 +14,23 @@ Integer& Genre() {
   return g;
 }
 constexpr const Char* Identifiants[] = {u"DONNEES", u"NOTES", u"BULLETINS", u"RESULTATS", u"CONSEILDECLASSE"};
+constexpr Integer Codes[] = {1, 3, 4, 5, 13};
+Integer& CodeActif() {
+  static Integer c = 0;
+  return c;
+}
 }  // namespace
 
 Integer GenreGroupeCourant() { return Genre(); }
 void DefinirGenreGroupeCourant(Integer AGenre) { Genre() = AGenre; }
+Integer CodeGroupeActif() { return CodeActif(); }
+void DefinirCodeGroupeActif(Integer ACode) { CodeActif() = ACode; }
+
+Integer CodeGroupe(StringView AIdentifiant) {
+  for (std::size_t i = 0; i < std::size(Identifiants); ++i)
+    if (AIdentifiant == Identifiants[i]) return Codes[i];
+  return 0;
+}
 
 String NomFichierAffiche(StringView AFichier) {
   const String nom = ExtractFileName(AFichier);
@@ -44,6 +57,7 @@ void TGroupesDeTravailQuillary::OnActiverGroupeDeTravail(TObjetAffichage* AObjet
   for (const Char* id : GroupesDeTravailQuillary::Identifiants) {
     if (AObjetAffichage->Identifiant() == id) {
       GroupesDeTravailQuillary::DefinirGenreGroupeCourant(genre);
+      GroupesDeTravailQuillary::DefinirCodeGroupeActif(GroupesDeTravailQuillary::CodeGroupe(id));
       return;
     }
     ++genre;

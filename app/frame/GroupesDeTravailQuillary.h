@@ -25,6 +25,12 @@ namespace GroupesDeTravailQuillary {
 // The kind of the group last activated by the user (its place among the five, from 0).
 Integer GenreGroupeCourant();
 void DefinirGenreGroupeCourant(Integer AGenre);
+// The active workspace code: 0 after a reset (a base loaded), then the code of the group the user
+// last activated: "DONNEES" 1, "NOTES" 3, "BULLETINS" 4, "RESULTATS" 5, "CONSEILDECLASSE" 13.
+Integer CodeGroupeActif();
+void DefinirCodeGroupeActif(Integer ACode);
+// The code of a group's identifier; 0 for another.
+Integer CodeGroupe(StringView AIdentifiant);
 // A ".vqx" name cut at its last " - " (past its first character), ".vqx" put back; any other
 // name whole.
 String NomFichierAffiche(StringView AFichier);

@@ -516,6 +516,15 @@ void Segment(QPainter& p, QPointF a, QPointF b, const QColor& c, qreal e = 1) {
   p.drawLine(a, b);
 }
 
+// A rounded rectangle, filled and framed.
+void Arrondi(QPainter& p, const QRectF& r, qreal rayon, const QColor& fond, const QColor& bord) {
+  QPainterPath chemin;
+  chemin.addRoundedRect(r, rayon, rayon);
+  p.setPen(QPen(bord, 1));
+  p.setBrush(fond);
+  p.drawPath(chemin);
+}
+
 void Plein(QPainter& p, const QPolygonF& points, const QColor& fond, const QColor& bord = QColor()) {
   p.setPen(bord.isValid() ? QPen(bord, 1) : QPen(Qt::NoPen));
   p.setBrush(fond);
@@ -673,6 +682,67 @@ void GCorrecteur(QPainter& p) {
   p.setPen(QPen(QColor(0xD0, 0x20, 0x20), 1));
   p.drawPolyline(QPolygonF{{4, 14}, {5, 13}, {6, 14}, {7, 13}, {8, 14}, {9, 13}, {10, 14}});
   GCoche(p, {9, 8}, 8, Olive::Sombre, 2.2);
+}
+// The main window's toolbar.
+void GDossier(QPainter& p, bool ouvert) {
+  Plein(p, {{1, 4}, {6, 4}, {8, 6}, {15, 6}, {15, 15}, {1, 15}}, Olive::Moyen2, Olive::Sombre);
+  if (ouvert)
+    Plein(p, {{4, 9}, {17, 9}, {14, 15}, {1, 15}}, Olive::Claire, Olive::Sombre);
+  else
+    Cadre(p, 1, 8, 15, 8, Olive::Claire, Olive::Sombre);
+}
+void GRouvrir(QPainter& p) {
+  GDossier(p, true);
+  Plein(p, {{10, 1}, {17, 1}, {13.5, 5}}, Olive::Sombre, Olive::Sombre);
+}
+void GRechercher(QPainter& p) {
+  GFeuille(p, 1, 1, 11, 15);
+  GLignes(p, 3, 4, 6, 3, 3);
+  Segment(p, {12, 12}, {16, 16}, Olive::Sombre, 2.6);
+  Rond(p, 6, 6, 8, Olive::Light, Olive::Sombre);
+}
+void GDisquette(QPainter& p) {
+  Plein(p, {{1, 1}, {14, 1}, {16, 3}, {16, 16}, {1, 16}}, Olive::Moyen1, Olive::Sombre);
+  Cadre(p, 4, 1, 9, 6, Olive::Light, Olive::Sombre);
+  Cadre(p, 10, 2, 2, 4, Olive::Sombre, QColor());
+  Cadre(p, 3, 10, 11, 6, Blanc, Olive::Sombre);
+}
+void GImprimante(QPainter& p) {
+  GFeuille(p, 4, 1, 10, 7);
+  Cadre(p, 1, 7, 16, 7, Olive::Moyen1, Olive::Sombre);
+  Cadre(p, 4, 11, 10, 6, Blanc, Olive::Sombre);
+  Cadre(p, 13, 9, 2, 1, Olive::Sombre, QColor());
+}
+void GEnveloppe(QPainter& p, int y) {
+  Cadre(p, 1, y, 16, 11, Blanc, Olive::Sombre);
+  p.setPen(QPen(Olive::Sombre, 1));
+  p.drawPolyline(QPolygonF{{1.5, y + 0.5}, {9, y + 6.5}, {16.5, y + 0.5}});
+}
+void GEmail(QPainter& p) {
+  GEnveloppe(p, 2);
+  Rond(p, 10, 9, 8, Olive::Moyen1, Olive::Sombre);
+  Rond(p, 12, 11, 4, Olive::Light, Olive::Sombre);
+}
+void GCourrier(QPainter& p) {
+  GFeuille(p, 5, 1, 10, 10);
+  GLignes(p, 7, 4, 5, 2, 2);
+  GEnveloppe(p, 6);
+}
+void GEtiquette(QPainter& p) {
+  Plein(p, {{1, 9}, {8, 2}, {16, 2}, {16, 10}, {9, 17}}, Olive::Claire, Olive::Sombre);
+  Rond(p, 11, 4, 4, Blanc, Olive::Sombre);
+  GLignes(p, 6, 10, 4, 2, 2, Olive::Foncee);
+}
+void GTelephone(QPainter& p) {
+  Arrondi(p, QRectF(4.5, 0.5, 9, 17), 2, Olive::Moyen2, Olive::Sombre);
+  Cadre(p, 6, 3, 6, 7, Olive::Light, Olive::Sombre);
+  for (int i = 0; i < 3; ++i) Cadre(p, 6 + 2 * i, 12, 1, 1, Olive::Sombre, QColor());
+  Cadre(p, 8, 15, 2, 1, Olive::Sombre, QColor());
+}
+void GConseilDeClasse(QPainter& p) {
+  Cadre(p, 1, 12, 16, 4, Olive::Foncee, Olive::Sombre);
+  GPersonne(p, 7, 1, Olive::Moyen1);
+  GPersonne(p, 1, 3, Olive::Light);
 }
 void GFixerFiche(QPainter& p) {
   GFenetre(p, 1, 5, 11, 11);
@@ -888,11 +958,7 @@ void GInfos(QPainter& p, qreal echelle) {
   p.restore();
 }
 void GFaceVide(QPainter& p) {
-  QPainterPath f;
-  f.addRoundedRect(QRectF(1, 1, 15, 15), 3, 3);
-  p.setPen(QPen(Olive::Moyen2, 1));
-  p.setBrush(Olive::Light);
-  p.drawPath(f);
+  Arrondi(p, QRectF(1, 1, 15, 15), 3, Olive::Light, Olive::Moyen2);
 }
 void GMultiSelection(QPainter& p) {
   for (int i = 0; i < 3; ++i) Cadre(p, 1, 2 + 5 * i, 11, 4, i == 1 ? Olive::Moyen1 : Olive::Claire, Olive::Sombre);
@@ -1069,6 +1135,18 @@ std::vector<ImageNommee> Boutons() {
       b18("FichePourBandeauTitre", GFiche),
       b18("PermuterPourBandeau", [](QPainter& p) { GDoubleFleche(p, true); }),
       b18("CorrecteurPourBandeau", GCorrecteur),
+      // The main window's toolbar: 22 x 22 in the 23-pixel band, the spelling button 18 x 18.
+      {"SystemeOuvrir", Bande6(22, [](QPainter& p) { GDossier(p, false); })},
+      {"SystemeRouvrir", Bande6(22, GRouvrir)},
+      {"SystemeRechercher", Bande6(22, GRechercher)},
+      {"SystemeEnregistrer", Bande6(22, GDisquette)},
+      {"SystemeImprimer", Bande6(22, GImprimante)},
+      {"SystemeEnvoiEmail", Bande6(22, GEmail)},
+      {"SystemeEnvoiCourrier", Bande6(22, GCourrier)},
+      {"SystemeEnvoiEtiquette", Bande6(22, GEtiquette)},
+      {"SystemeEnvoiSMS", Bande6(22, GTelephone)},
+      b18("SystemeCorrecteur", GCorrecteur),
+      {"SystemeConseilDeClasse", Bande6(22, GConseilDeClasse)},
       b18("AfficherBandeauFiche", GFixerFiche),
       b18("AfficherCoursPromo+TD", [](QPainter& p) { GCours(p, true, false); }),
       b18("AfficherCoursTD+Promo", [](QPainter& p) { GCours(p, false, true); }),

@@ -17,6 +17,9 @@ class TOvMainMenu : public TMainMenu, public TStyleMenuDessine {
   explicit TOvMainMenu(TComposant* AOwner);
   ~TOvMainMenu() override;
 
+  // The class library's Tag (the menus form tells its two menus apart by it).
+  Integer Tag = 0;
+
   // Nil while the internal check-mark list is in use; nil restores it.
   TImageList* Images() const { return FImages == FCoches.get() ? nullptr : FImages; }
   void SetImages(TImageList* AImages) { FImages = AImages ? AImages : FCoches.get(); }

@@ -18,7 +18,7 @@
 #include "app/frame/CmdLine.h"
 #include "app/frame/ServiceNTOrvane.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
-#include "app/frame/EcranPrincipal.h"
+#include "app/frame/I_FichesPrincipales.h"
 #include "app/frame/InformationApplication.h"
 #include "app/frame/LocalisationPersistancePhoto.h"
 #include "app/frame/ObjRegistre.h"
@@ -74,9 +74,31 @@ class TApplicationEssai : public TApplicationQuillary {
   }
 };
 
+// The main window the screens would give: a bare form that counts its idle refreshes.
+class TEcranEssai : public TFiche, public IEcranPrincipal {
+ public:
+  using TFiche::TFiche;
+  TFiche* Fiche() override { return this; }
+  Integer TaillePoliceAffichage() override { return 12; }
+  void MettreAJourBoutons() override { ++Rafraichissements; }
+  void MettreAJourTitre() override {}
+  void AbonnerNotifications(bool AAbonner) override { Abonne = AAbonner; }
+  void AmenerAuPremierPlan() override {}
+  void Detacher() override { Abonne = false; }
+  int Rafraichissements = 0;
+  bool Abonne = true;
+};
+
 class ChaineApplication : public ::testing::Test {
  protected:
   void SetUp() override {
+    FAnciensConstructeurs = FichesPrincipales::Definir(
+        {[](TComposant* o) -> IEcranPrincipal* { return Construire<TEcranEssai>(o); },
+         [this](TComposant* o) {
+           menus = Construire<TFiche>(o);
+           return menus;
+         },
+         [this] { ++menusActualises; }});
     const std::string tmp = ::testing::TempDir() + "chaine";
     std::filesystem::create_directories(tmp);
     setenv("XDG_DATA_HOME", tmp.c_str(), 1);
@@ -90,6 +112,7 @@ class ChaineApplication : public ::testing::Test {
     ApplicationVcl::Definir(nullptr);
     InstanceUnique::LibererPlaces();
     InstanceUnique::DefinirDossierExecution(String());
+    FichesPrincipales::Definir(std::move(FAnciensConstructeurs));
   }
   template <typename I>
   bool Enregistre() {
@@ -98,6 +121,11 @@ class ChaineApplication : public ::testing::Test {
 
   TApplicationScriptee bibliotheque;
   TApplicationEssai* application;
+  TFiche* menus = nullptr;
+  int menusActualises = 0;
+
+ private:
+  FichesPrincipales::TConstructeurs FAnciensConstructeurs;
 };
 
 TEST_F(ChaineApplication, SeulsLePremierInitialiserEtLeDernierTerminerAgissent) {
@@ -123,9 +151,25 @@ TEST_F(ChaineApplication, EnregistrementsPuisRetraits) {
   EXPECT_NE(GetCompositionAffichageClientGraphique(), nullptr);
   EXPECT_TRUE(Enregistre<IMoteurAffichageParametre>());
   EXPECT_TRUE(Enregistre<IModeCommit>());
+  // The main forms come from the constructors the screens install: the window, then the menus.
   ASSERT_NE(application->EcranPrincipal(), nullptr);
-  EXPECT_EQ(bibliotheque.MainForm(), application->EcranPrincipal());
-  EXPECT_EQ(bibliotheque.ComponentCount(), 1);
+  EXPECT_EQ(bibliotheque.MainForm(), application->EcranPrincipal()->Fiche());
+  EXPECT_EQ(application->FicheMenus(), menus);
+  ASSERT_EQ(bibliotheque.ComponentCount(), 2);
+  EXPECT_EQ(bibliotheque.Components(0), application->EcranPrincipal()->Fiche());
+  EXPECT_EQ(bibliotheque.Components(1), menus);
+  // The window's display font size went to the display properties (12: large fonts).
+  EXPECT_TRUE(GetProprietesAffichage()->GetGrandesPolices());
+  // The edition's idle handler refreshes the window's commands and the menus.
+  bool fait = false;
+  ASSERT_TRUE(application->OnInactiviteEdition);
+  application->OnInactiviteEdition(nullptr, fait);
+  EXPECT_EQ(static_cast<TEcranEssai*>(application->EcranPrincipal())->Rafraichissements, 1);
+  EXPECT_EQ(menusActualises, 1);
+  application->SuspendreNotificationsFenetrePrincipale(true);
+  EXPECT_FALSE(static_cast<TEcranEssai*>(application->EcranPrincipal())->Abonne);
+  application->SuspendreNotificationsFenetrePrincipale(false);
+  EXPECT_TRUE(static_cast<TEcranEssai*>(application->EcranPrincipal())->Abonne);
   EXPECT_EQ(GetGestionUtilisateurConnecte()->GetModeAcces(), 6);
   EXPECT_EQ(bibliotheque.Icone, u"QUILLARY");
   EXPECT_TRUE(Enregistre<IInformationApplication>());

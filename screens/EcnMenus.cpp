@@ -1,0 +1,791 @@
+#include "screens/EcnMenus.h"
+
+#include <iterator>
+
+#include "app/display/VerGestionMenuContextuelListe.h"
+#include "engine/base/ListeNetBases.h"
+#include "engine/base/MenuOrvane.h"
+#include "ui/controls/OvMainMenu.h"
+#include "ui/controls/OvMenuItem.h"
+#include "ui/graphics/OvPopupMenu.h"
+#include "ui/vcl/Actions.h"
+#include "ui/vcl/Application.h"
+#include "ui/vcl/Menus.h"
+
+namespace ql {
+
+namespace EcnMenus {
+namespace {
+
+TFicheMenus* Instance = nullptr;
+bool FSelectionCouranteNonVide = false;
+
+struct TCommandeDifferee {
+  std::function<void(TObject*)> Methode;
+  TObject* Emetteur = nullptr;
+};
+TCommandeDifferee& CommandeDifferee() {
+  static TCommandeDifferee c;
+  return c;
+}
+
+TFenetrePrincipale& Fenetre() {
+  static TFenetrePrincipale f;
+  return f;
+}
+
+TLecteurEtat& LecteurEtat() {
+  static TLecteurEtat l;
+  return l;
+}
+
+TEtatMenus LireEtat() { return LecteurEtat() ? LecteurEtat()() : EtatParDefaut(); }
+
+// Makes base 0 current for the refresh and gives the saved number back, also on error.
+struct TBaseZeroCourante {
+  TBaseZeroCourante() {
+    ListeNetBases::SauverBaseCourante();
+    ListeNetBases::ChangerBaseCourante(0);
+  }
+  ~TBaseZeroCourante() { ListeNetBases::RestaurerBaseCourante(); }
+  TBaseZeroCourante(const TBaseZeroCourante&) = delete;
+  TBaseZeroCourante& operator=(const TBaseZeroCourante&) = delete;
+};
+
+const char16_t* const LibelleGroupesNonUtilises = u"Extraire les groupes non utilisés";
+const char16_t* const LibelleRessourcesNonUtilisees = u"Extraire les ressources non utilisées";
+const char16_t* const TitreGroupes = u"                         ------GROUPES------";
+
+// What an item of the menus' tables is: a command (an action of the form), a plain item (a
+// sub-menu or an item without command), a separator or a title.
+enum class TGenreItem : Byte { Commande, Simple, Separateur, Titre };
+constexpr TGenreItem C = TGenreItem::Commande;
+constexpr TGenreItem S = TGenreItem::Simple;
+constexpr TGenreItem L = TGenreItem::Separateur;
+constexpr TGenreItem T = TGenreItem::Titre;
+
+struct TDescriptionItem {
+  const char16_t* Parent;  // an item's name, or "MenuDebut" / "MenuCharge" for the bars
+  const char16_t* Nom;
+  TGenreItem Genre;
+  const char16_t* Libelle;
+  char16_t Raccourci = 0;  // Ctrl with that letter
+  Integer Tag = 0;
+  bool Visible = true;
+};
+
+// Both menus in their order; the visibility is the one the form starts with (the refresh then
+// rules the items it knows).
+const TDescriptionItem DescriptionMenus[] = {
+    // Start menu.
+    {u"MenuDebut", u"Fichier1", S, u"&Fichier"},
+    {u"Fichier1", u"Chargerunebase1", C, u"&Ouvrir un fichier de notes ...", u'O'},
+    {u"Fichier1", u"ReouvrirUneBaseDebut", S, u"Rouvrir un fichier de notes"},
+    {u"Fichier1", u"RecuprerUneBaseCompacteeDeb", C, u"Récupérer un fichier de notes compacté", 0, 1},
+    {u"Fichier1", u"Nouvellebase1", C, u"&Nouveau fichier de notes"},
+    {u"Fichier1", u"AssistantDeConstructionDeBase1", C, u"Assistant de construction de base", 0, 0, false},
+    {u"Fichier1", u"Trait1MenuDebut", L, u"-"},
+    {u"Fichier1", u"ArchiverEtcompacterUnebaseDeb", C, u"Archiver et compacter un fichier de notes", 0, 0},
+    {u"Fichier1", u"EnvoyerBaseInternet", S, u"Envoyer un fichier de notes par internet", 0, 0, false},
+    {u"Fichier1", u"Trait2MenuDebut", L, u"-"},
+    {u"Fichier1", u"STSWEB1", S, u"STSWEB", 0, 0, false},
+    {u"STSWEB1", u"ConstruirelabasedepuisSTSWEB1", C, u"Construire une base"},
+    {u"Fichier1", u"CmdTymDebut", S, u"TYM", 0, 0, false},
+    {u"CmdTymDebut", u"ConstruireBaseDepuisTym1", C, u"Construire une base", 0, 2},
+    {u"Fichier1", u"CmdZTDebut", S, u"ZENTARO", 0, 0, false},
+    {u"CmdZTDebut", u"ConstruireBaseDepuisZT1", C, u"Construire une base à partir d'ZENTARO ...", 0, 3},
+    {u"Fichier1", u"CmdVerdaneDebut", S, u"VERDANE", 0, 0, false},
+    {u"CmdVerdaneDebut", u"CmdNettoyerLaBaseDebut", C, u"Construire une base à partir de celle de l'année précédente", 0, 0, false},
+    {u"Fichier1", u"Trait5MenuDebut", L, u"-"},
+    {u"Fichier1", u"CmdUtilitairesDebut", S, u"Utilitaires"},
+    {u"CmdUtilitairesDebut", u"Rechercherunebase", C, u"Rechercher un fichier de notes"},
+    {u"CmdUtilitairesDebut", u"CmdDebutChangerMotDePasse", C, u"Définir un mot de passe...", 0, 0, false},
+    {u"CmdUtilitairesDebut", u"CmdAdministrationUtilisateurs1", C, u"Administration des utilisateurs", 0, 0, false},
+    {u"Fichier1", u"Trait6MenuDebut", L, u"-"},
+    {u"Fichier1", u"Quitter1", C, u"&Quitter", u'Q'},
+    {u"MenuDebut", u"MenuAssistanceBaseNonChargee", S, u"Assistance", 0, 0, false},
+    {u"MenuAssistanceBaseNonChargee", u"CmdParamsInfosDynamiquesBNC", C, u"Paramétrer le contenu du menu Assistance..."},
+    {u"MenuAssistanceBaseNonChargee", u"CmdConfigParametreConnexion", C, u"Messagerie électronique"},
+    {u"MenuAssistanceBaseNonChargee", u"GererProfilsMessagerie1", C, u"Gérer les profils de messagerie", 0, 0, false},
+    {u"MenuDebut", u"Aide2", S, u"?"},
+    {u"Aide2", u"Apropos2", C, u"A propos ..."},
+    {u"MenuDebut", u"MenuSAV", S, u"Menu ORVANE", 0, 0, false},
+    {u"MenuSAV", u"CmdOptionsDebugD", C, u"Options Debug"},
+    {u"MenuSAV", u"CmdTestsServices", C, u"Tests services"},
+    {u"MenuSAV", u"CmdTestsParametres", C, u"Tests parametres"},
+    {u"MenuDebut", u"MenuDebugD", S, u"Debug", 0, 0, false},
+    {u"MenuDebugD", u"CmdTestComplete", C, u"Config TestComplete"},
+    {u"MenuDebugD", u"CmdTraitementBases", C, u"Traitement Bases"},
+    {u"MenuDebugD", u"CmdComparer2Bases", C, u"Comparer 2 Bases"},
+
+    // Base menu: File.
+    {u"MenuCharge", u"FileMenu", S, u"&Fichier"},
+    {u"FileMenu", u"CmdChargerBase", C, u"&Ouvrir un fichier de notes ...", u'O'},
+    {u"FileMenu", u"ReouvrirUneBase", S, u"Rouvrir un fichier de notes"},
+    {u"FileMenu", u"RecuprerUneBaseCompactee", C, u"Récupérer un fichier de notes compacté", 0, 1},
+    {u"FileMenu", u"CmdRecupererPhotosCompactees", C, u"Récupérer les photos compactées", 0, 1, false},
+    {u"FileMenu", u"CmdNouvelleBase", C, u"&Nouveau fichier de notes"},
+    {u"FileMenu", u"AssistantDeConstructionDeBase", C, u"Assistant de construction de base"},
+    {u"FileMenu", u"CmdFusionnerAvec", S, u"&Fusionner avec ...", 0, 0, false},
+    {u"FileMenu", u"Trait1Fichier", L, u"-"},
+    {u"FileMenu", u"CmdEnregistrer", C, u"&Enregistrer", u'E'},
+    {u"FileMenu", u"CmdEnregistrerSous", C, u"Enregistrer &sous ..."},
+    {u"FileMenu", u"ArchiverEtCompacterUneBase", C, u"Archiver et compacter un fichier de notes", 0, 0},
+    {u"FileMenu", u"CmdArchiverEtCompacterPhotosEleves", C, u"Archiver et compacter les photos des élèves", 0, 0, false},
+    {u"FileMenu", u"CmdCreerCopieBase", C, u"Créer une copie de la base", 0, 0, false},
+    {u"FileMenu", u"FItemArchiverBaseCourante", C, u"Archiver et compacter la base", 0, 0, false},
+    {u"FileMenu", u"CmdTelechargerZipPreparationAnneeSuivante", C, u"Préparer l'année suivante", 0, 0, false},
+    {u"FileMenu", u"CmdMailerBase", C, u"Envoyer le fichier de notes par e-mail", 0, 0, false},
+    {u"FileMenu", u"Trait2Fichier", L, u"-", 0, 0, false},
+    {u"FileMenu", u"CmdEchangeQuillary", S, u"Échange avec Quillary", 0, 0, false},
+    {u"CmdEchangeQuillary", u"CmdGenererBaseProfesseurClient", C, u""},
+    {u"CmdEchangeQuillary", u"CmdBasePourProfExtrait", C, u"Générer les fichiers de notes des professeurs extraits"},
+    {u"CmdEchangeQuillary", u"CmdBaseProfSelectionne", C, u"Générer les fichiers de notes des professeurs sélectionnés", u'G'},
+    {u"CmdEchangeQuillary", u"CmdBaseTousLesProfs", C, u"Générer les fichiers de notes de tous les professeurs"},
+    {u"CmdEchangeQuillary", u"TraitGenererFichierFamille1", L, u"-"},
+    {u"CmdEchangeQuillary", u"TraitGenererFichierFamille2", L, u"-"},
+    {u"CmdEchangeQuillary", u"CmdSuspendreAutoriserImport", C, u"Suspendre l'import des fichiers de notes"},
+    {u"CmdEchangeQuillary", u"CmdImporterCopieProf", C, u"Récupérer les fichiers de notes des professeurs", u'P'},
+    {u"FileMenu", u"Trait3Fichier", L, u"-"},
+    {u"FileMenu", u"CmdSconet", S, u"SCONET", 0, 0, false},
+    {u"FileMenu", u"CmdStsWeb", S, u"STSWEB", 0, 0, false},
+    {u"FileMenu", u"CmdTym", S, u"TYM", 0, 0, false},
+    {u"FileMenu", u"CmdZT", S, u"ZENTARO", 0, 0, false},
+    {u"FileMenu", u"CmdVERDANE", S, u"QUILLARY", 0, 0, false},
+    {u"FileMenu", u"CmdHebergement", S, u"HEBERGEMENT DE VERDANE", 0, 0, false},
+    {u"CmdHebergement", u"FMenuGenererFichiersH", C, u"Générer les fichiers pour l'hébergement"},
+    {u"FileMenu", u"CmdNOTANET", S, u"LPC/NOTANET/GIBII/ADMISSION POST-BAC/CANDISUP", 0, 0, false},
+    {u"FileMenu", u"CmdCoba", S, u"AUTRES APPLICATIFS", 0, 0, false},
+    {u"FileMenu", u"BROMCOM1", S, u"BROMCOM", 0, 0, false},
+    {u"FileMenu", u"CmdSocleENT", S, u"Socles ENT", 0, 0, false},
+    {u"FileMenu", u"CmdENTImporter", S, u"ENT", 0, 0, false},
+    {u"FileMenu", u"CmdAutresImportExport", S, u"Autres import/export", 0, 0, false},
+    {u"FileMenu", u"Trait7Coba", L, u"-", 0, 0, false},
+    {u"FileMenu", u"CmdUtilitaires", S, u"Utilitaires"},
+    {u"CmdUtilitaires", u"CmdModeExclusif", C, u"Passer en mode usage exclusif", 0, 0, false},
+    {u"CmdUtilitaires", u"Rechercherunebase1", C, u"Rechercher un fichier de notes"},
+    {u"CmdUtilitaires", u"CmdRechercherAppreciation", C, u"Rechercher un fichier d'appréciations", 0, 0, false},
+    {u"CmdUtilitaires", u"CmdChangerMotDePasse", C, u"Définir un mot de passe..."},
+    {u"CmdUtilitaires", u"CmdModifierSonLoginParProf", C, u"Changer l'identifiant ...", 0, 0, false},
+    {u"CmdUtilitaires", u"TraitSeparationUtilitaireSousMenus", L, u"-"},
+    {u"CmdUtilitaires", u"CmdRendreAnonyme", C, u"Rendre les ressources anonymes", 0, 0, false},
+    {u"CmdUtilitaires", u"CmdMAJGlobaleSMS", C, u"Remise à jour des SMS", 0, 0, false},
+    {u"FileMenu", u"CmdChangerConnection", C, u"Changer de connexion ...", 0, 0, false},
+    {u"FileMenu", u"CmdPasserEnModeConseilDeClasse", C, u"Passer en mode conseil de classe", 0, 0, false},
+    {u"FileMenu", u"CmdAdministrationUtilisateurs", C, u"Administration des utilisateurs", 0, 0, false},
+    {u"FileMenu", u"CmdGererBasesAnneesPrecedentes", C, u"Gérer les années précédentes", 0, 0, false},
+    {u"FileMenu", u"CmdListeDesSauvegardes", C, u"Liste des sauvegardes", 0, 0, false},
+    {u"FileMenu", u"Trait9Fichier", L, u"-"},
+    {u"FileMenu", u"CmdImpressionContexte", C, u"&Imprimer", u'I'},
+    {u"FileMenu", u"CmdImpression1", S, u"Impression", 0, 0, false},
+    {u"CmdImpression1", u"ImpressionListe", S, u"La &liste ...", 0, 1},
+    {u"ImpressionListe", u"ImpressionListeMatieres", S, u"des &matières", 0, 10},
+    {u"ImpressionListe", u"ImpressionListeProfesseurs", S, u"des &professeurs", 0, 11},
+    {u"ImpressionListe", u"ImpressionListeGroupes", S, u"des &groupes", 0, 12},
+    {u"ImpressionListe", u"ImpressionListeClasses", S, u"des &classes", 0, 13},
+    {u"ImpressionListe", u"ImpressionListeSalles", S, u"des &salles", 0, 14},
+    {u"ImpressionListe", u"ImpressionListeCours", S, u"des c&ours", 0, 15},
+    {u"ImpressionListe", u"ImpressionListeServicesProf", S, u"des &services des cours extraits (prof)", 0, 16},
+    {u"ImpressionListe", u"ImpressionListeServicesClasse", S, u"des s&ervices des cours extraits (classe)", 0, 17},
+    {u"CmdImpression1", u"ImpressionEmploiDuTemps", S, u"L'&emploi du temps ...", 0, 2},
+    {u"ImpressionEmploiDuTemps", u"ImpressionEdtProfesseurs", S, u"des &professeurs extraits", 0, 20},
+    {u"ImpressionEmploiDuTemps", u"ImpressionEdtGroupes", S, u"des &groupes extraits", 0, 21},
+    {u"ImpressionEmploiDuTemps", u"ImpressionEdtClasses", S, u"des &classes extraites", 0, 22},
+    {u"ImpressionEmploiDuTemps", u"ImpressionEdtSalles", S, u"des &salles extraites", 0, 23},
+    {u"CmdImpression1", u"ImpressionEquipes", S, u"Les é&quipes pédagogiques", 0, 30},
+    {u"CmdImpression1", u"ImpressionProfesseurs", S, u"Les &professeurs"},
+    {u"ImpressionProfesseurs", u"ImpressionProfesseursClasses", S, u"avec leurs &classes", 0, 40},
+    {u"ImpressionProfesseurs", u"ImpressionProfesseursClassesGroupes", S, u"avec leurs classes et &groupes", 0, 41},
+    {u"CmdImpression1", u"ImpressionAbsences", S, u"Les &absences", 0, 50},
+    {u"CmdImpression1", u"ImpressionCoursNonAssures", S, u"Les &cours non assurés", 0, 55},
+    {u"ImpressionCoursNonAssures", u"ImpressionCoursNonAssuresProfesseur", S, u"par professeur", 0, 56},
+    {u"ImpressionCoursNonAssures", u"ImpressionCoursNonAssuresClasse", S, u"par classe", 0, 57},
+    {u"CmdImpression1", u"ImpressionPlanning", S, u"Plannin&g", 0, 99},
+    {u"FileMenu", u"CmdImprimerDocSpecial", C, u"Imprimer les mots de passe des professeurs", 0, 0, false},
+    {u"FileMenu", u"CmdPublipostage", C, u"Publiposter", 0, 0, false},
+    {u"FileMenu", u"CmdEnvoyerSMS", C, u"Envoyer des SMS", 0, 0, false},
+    {u"FileMenu", u"Trait10Fichier", L, u"-"},
+    {u"FileMenu", u"CmdFermerBaseClient", C, u"Fermer la base", 0, 0, false},
+    {u"FileMenu", u"CmdFermerBase", C, u"Fermer le fichier de notes"},
+    {u"FileMenu", u"CmdQuitter", C, u"&Quitter", u'Q'},
+
+    // Base menu: Edit (its items are ruled by tab).
+    {u"MenuCharge", u"Editer1", S, u"&Éditer"},
+    {u"Editer1", u"CmdSupprimerSelection", C, u"&Supprimer la sélection"},
+    {u"Editer1", u"CmdToutSelectionner", C, u"&Tout sélectionner", u'A'},
+    {u"Editer1", u"CmdCopierPressePapier", C, u"Copier les notes dans le presse-papiers", 0, 2},
+    {u"Editer1", u"CmdCopierMoyennesAnnuellesPressePapier", C, u"Copier les moyennes annuelles dans le presse-papier"},
+    {u"Editer1", u"CmdImporterLePressePapier", C, u"Copier le presse-papier dans la liste", 0, 2},
+    {u"Editer1", u"CmdSupprimerSelectionHistorique", C, u"Supprimer la sélection"},
+    {u"Editer1", u"CmdToutSelectionnerHistorique", C, u"Tout sélectionner"},
+    {u"Editer1", u"Trait1Editer", L, u"-"},
+    {u"Editer1", u"CmdAffecterMetaMatiere", C, u"Affecter une &équivalence..."},
+    {u"Editer1", u"CmdAffecterNiveau", C, u"Affecter un &niveau..."},
+    {u"Editer1", u"CmdAffecterFiliere", C, u"Affecter une &filière..."},
+    {u"Editer1", u"CmdAffecterLaNotation", C, u"Affecter une n&otation..."},
+    {u"Editer1", u"CmdAffecterMaquetteReleve", C, u"Affecter une maquette de relevé..."},
+    {u"Editer1", u"CmdAffecterExamenScolaire", C, u"Affecter une série de brevet..."},
+    {u"CmdAffecterExamenScolaire", u"CmdAffecterExamenScolaireAClasse", C, u"Aux classes sélectionnées"},
+    {u"Editer1", u"CmdAffecterProfPrincipal", C, u"Affecter un &professeur principal..."},
+    {u"Editer1", u"CmdAffecterDateConseil", C, u"Affecter une &date de conseil..."},
+    {u"Editer1", u"CmdAffecterCompetences", C, u"Affecter des compétences..."},
+    {u"Editer1", u"CmdAffecterLaCivilite", C, u"Affecter une c&ivilité..."},
+    {u"Editer1", u"Affecterunecouleur1", C, u"Affecter une &couleur..."},
+    {u"Editer1", u"CmdAffecterFamille", C, u"Affecter une famille..."},
+    {u"Editer1", u"CmdAffecterDiscipline", C, u"Affecter une discipline..."},
+    {u"Editer1", u"CmdAffecterAutorisation", C, u"Affecter une autorisation..."},
+    {u"Editer1", u"CmdAffecterExamenScolaireAEleve", C, u"Affecter une série brevet aux élèves sélectionnés"},
+    {u"Editer1", u"CmdRemplirNiveauA2", C, u"Modifier le niveau A2 des élèves sélectionnés", 0, 1},
+    {u"Editer1", u"CmdRemplirB2I", C, u"Modifier le B2i des élèves sélectionnés"},
+    {u"Editer1", u"CmdRemplirAvisDuChef", C, u"Modifier l'avis du chef d'établissement pour les élèves sélectionnés"},
+    {u"Editer1", u"CmdAffecterASSR", C, u"Attribuer une Attestation Scolaire de Sécurité Routière aux élèves sélectionnés", 0, 10},
+    {u"Editer1", u"CmdAffecterResponsables", S, u"Affecter le même responsable aux élèves sélectionnés"},
+    {u"CmdAffecterResponsables", u"CmdAffecterResponsable1", C, u"1er responsable", 0, 1},
+    {u"CmdAffecterResponsables", u"CmdAffecterResponsable2", C, u"2nd responsable", 0, 2},
+    {u"CmdAffecterResponsables", u"CmdAffecterAutresContacts", C, u"Autres contacts"},
+    {u"Editer1", u"CmdAffecterUnefonction", C, u"Affecter une fonction ..."},
+    {u"Editer1", u"Trait2Editer", L, u"-"},
+    {u"Editer1", u"CmdModifierLIdentifiantMaitreDeStage", S, u"Affecter un identifiant aux maîtres de stage sélectionnés"},
+    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterLeNomCommeIdentifiantMDS", C, u"Affecter le nom comme identifiant"},
+    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterPremieresLettresNomEtPrenomMDS", C,
+     u"Affecter un identifiant constitué des 3 premières lettres du nom et des 2 premières du prénom"},
+    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterUnIdentifiantAleatoireMDS", C, u"Affecter un identifiant aléatoire"},
+    {u"Editer1", u"CmdAffecterUnMotDePasseAleatoireAuxMaitresDeStage", C, u"Affecter un mot de passe aux maîtres de stage sélectionnés"},
+    {u"Editer1", u"CmdModifierLIdentifiantPersonnel", S, u"Affecter un identifiant aux personnels sélectionnés"},
+    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterLeNomCommeIdentifiantPersonnel", C, u"Affecter le nom comme identifiant"},
+    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterNomEtPrenomPersonnel", C, u"Affecter le nom et prénom"},
+    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterUnIdentifiantAleatoirePersonnel", C, u"Affecter un identifiant aléatoire"},
+    {u"Editer1", u"CmdModifierLIdentifiantIPR", S, u"Affecter un identifiant aux inspecteurs pédagogiques sélectionnés"},
+    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterLeNomCommeIdentifiantIPR", C, u"Affecter le nom comme identifiant"},
+    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterPremieresLettresNomEtPrenomIPR", C,
+     u"Affecter un identifiant constitué des 3 premières lettres du nom et des 2 premières du prénom"},
+    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterUnIdentifiantAleatoireIPR", C, u"Affecter un identifiant aléatoire"},
+    {u"Editer1", u"CmdAffecterUnMotDePasseAleatoireIPR", C, u"Affecter un mot de passe aléatoire aux inspecteurs pédagogiques sélectionnés"},
+    {u"Editer1", u"Trait3Editer", L, u"-"},
+    {u"Editer1", u"CmdRegrouperMatieresSelection", C, u"Regrouper les matières des services sélectionnés"},
+    {u"Editer1", u"Trait4Editer", L, u"-", 0, 0, false},
+    {u"Editer1", u"CmdCreerDevoir", C, u"Créer un devoir"},
+    {u"Editer1", u"CmdAfficherParametresServicesEtSousServices", C, u"Afficher les paramètres des services et sous-services"},
+    {u"Editer1", u"CmdAfficherDevoirsOrdreChronologique", C, u"Afficher les devoirs par ordre chronologique inversé"},
+    {u"Editer1", u"CmdChangerJeuCoefficientElevesSelection", C, u"Changer le jeu de coefficient des élèves sélectionnés"},
+    {u"Editer1", u"Trait6Editer", L, u"-"},
+    {u"Editer1", u"CmdAjouterAbsenceParProf", C, u"Ajouter une absence à l'élève sélectionné (touches + ou ->)", 0, 1},
+    {u"Editer1", u"Trait7Editer", L, u"-"},
+    {u"Editer1", u"CmdAttributionAutomatiquePhoto", C, u"Attribuer automatiquement les photos"},
+    {u"Editer1", u"CmdAttributionPhotoPersonnelSelectionne", C, u"Attribuer une photo au personnel sélectionné"},
+    {u"Editer1", u"CmdSupprimerPhotoPersonnelSelectionne", C, u"Supprimer la photo du personnel sélectionné"},
+    {u"Editer1", u"Trait8Editer", L, u"-"},
+    {u"Editer1", u"CmdCreerNouvelEvenement", C, u"Créer un nouvel événement"},
+    {u"Editer1", u"CmdModifierEvenementSelectionne", C, u"Modifier l'événement sélectionné"},
+    {u"Editer1", u"CmdSupprimerEvenementSelectionne", C, u"Supprimer l'événement sélectionné"},
+    {u"Editer1", u"Trait9Editer", L, u"-"},
+    {u"Editer1", u"CmdSaisirMenuJourSelectionne", C, u"Saisir le menu sélectionné"},
+    {u"Editer1", u"CmdModifierMenuJourSelectionne", C, u"Modifier le menu sélectionné"},
+    {u"Editer1", u"CmdSupprimerMenuJourSelectionne", C, u"Supprimer le menu sélectionné"},
+    {u"Editer1", u"Trait10Editer", L, u"-"},
+    {u"Editer1", u"CmdCopierAppreciation", C, u"Copier les appréciations de l'élève"},
+    {u"Editer1", u"CmdCollerAppreciation", C, u"Coller les appréciations de l'élève"},
+    {u"Editer1", u"TraitEditerStage", L, u"-"},
+    {u"Editer1", u"TraitB2I", L, u"-", 0, 0, false},
+
+    // Base menu: Extract.
+    {u"MenuCharge", u"MenuExtraction", S, u"E&xtraire"},
+    {u"MenuExtraction", u"Trait3Extraction", L, u"-"},
+    {u"MenuExtraction", u"TitreRessources", T, u"", 0, 0, false},
+    {u"MenuExtraction", u"CmdDefinirExtraction", C, u"Définir une extraction", u'F'},
+    {u"MenuExtraction", u"CmdToutExtraire", C, u"&Tout extraire", u'T'},
+    {u"MenuExtraction", u"Trait1Extraction", L, u"-"},
+    {u"MenuExtraction", u"CmdExtraireSelection", C, u"E&xtraire la sélection", u'X'},
+    {u"MenuExtraction", u"CmdEnleverSelection", C, u"Enle&ver la sélection"},
+    {u"MenuExtraction", u"Trait2Extraction", L, u"-"},
+    {u"MenuExtraction", u"CmdExtraireEquipePeda", C, u"Extraire l'équipe &pédagogique"},
+    {u"MenuExtraction", u"CmdExtraireParMetaMatiere", C, u"Extraire en fonction des &matières d'équivalence"},
+    {u"MenuExtraction", u"N11", L, u"-"},
+    {u"MenuExtraction", u"CmdExtraireRessourcesNonUtilisees", C, u"Extraire les ressources non utilisées"},
+    {u"MenuExtraction", u"CmdExtraireLesElevesSansPhoto", C, u"Extraire les élèves sans photo"},
+    {u"MenuExtraction", u"CmdExtraireLesProfsSansPhoto", C, u"Extraire les professeurs sans photo"},
+    {u"MenuExtraction", u"CmdExtraireElevesSansResponsables", C, u"Extraire les élèves sans responsables"},
+    {u"MenuExtraction", u"CmdExtraireElevesDesMaitresDeStageSelectionnes", C, u"Extraire les élèves des maîtres de stage sélectionnés"},
+    {u"MenuExtraction", u"CmdExtraireResponsablesDesElevesSelectionnes", C, u"Extraire les responsables des élèves sélectionnés"},
+    {u"MenuExtraction", u"TraitExtractionDevoir", L, u"-"},
+    {u"MenuExtraction", u"CmdExtraireEleves", C, u"Définir une extraction d'élèves"},
+
+    // Base menu: settings (the settings engine puts its pages first), assistance, help,
+    // maintenance, debug and screen size.
+    {u"MenuCharge", u"Options1", S, u"&Paramètres"},
+    {u"Options1", u"TraitModesConsultation", L, u"-"},
+    {u"Options1", u"CmdModesConsultation", C, u"M&odes de consultation ..."},
+    {u"Options1", u"TraitAppreciations", L, u"-"},
+    {u"Options1", u"CmdAppreciations", C, u"Appréciations de l'assistant de saisie"},
+    {u"MenuCharge", u"MenuAssistance", S, u"Assistance"},
+    {u"MenuAssistance", u"CmdTelechargerUneMiseAjour", C, u"Mettre à jour VERDANE", 0, 0, false},
+    {u"MenuAssistance", u"CmdActivationMiseAJourAuto", C, u"Activer la mise à jour automatique", 0, 0, false},
+    {u"MenuAssistance", u"CmdEnvoyerUneBaseAuSAV", C, u"Poser une question au service d'assistance de ORVALIS", 0, 0, false},
+    {u"MenuAssistance", u"CmdTelechargerManuel", C, u"Télécharger le guide de l'enseignant"},
+    {u"MenuAssistance", u"N3", L, u"-"},
+    {u"MenuAssistance", u"CmdParamsInfosDynamiques", C, u"Paramétrer le contenu du menu Assistance...", 0, 0, false},
+    {u"MenuAssistance", u"CmdDiagnostiquerPerformancesConnexion", C, u"Tester les performances de la connexion réseau ...", 0, 0, false},
+    {u"MenuAssistance", u"AfficherVosParamDeConnexion", C, u"Messagerie électronique"},
+    {u"MenuAssistance", u"cmdRenouvelermoncontratdhbergementCharge", C, u"Renouveler mon contrat d'hébergement", 0, 0, false},
+    {u"MenuAssistance", u"CmdGererProfilsMessagerie", C, u"Gérer les profils de messagerie", 0, 0, false},
+    {u"MenuCharge", u"Aide1", S, u"?"},
+    {u"Aide1", u"Apropos1", C, u"A propos ..."},
+    {u"Aide1", u"CmdInfosClient", C, u"Afficher la liste des utilisateurs connectés", 0, 0, false},
+    {u"Aide1", u"CmdAfficherInformationBase", C, u"A propos de "},
+    {u"MenuCharge", u"MenuSAVch", S, u"Menu ORVANE", 0, 0, false},
+    {u"MenuSAVch", u"CmdDebugTrait8", L, u"-"},
+    {u"MenuSAVch", u"CmdActiverDesactiverVerificateurBase", C, u"Vérificateur de base actif"},
+    {u"MenuSAVch", u"CmdVerifierBaseManuellement", C, u"Vérifier la base manuellement"},
+    {u"MenuSAVch", u"CmdCorrigerBase", C, u"Corriger la base"},
+    {u"MenuSAVch", u"CmdDebugTrait2", L, u"-"},
+    {u"MenuSAVch", u"CmdTester", S, u"Tests automatiques"},
+    {u"CmdTester", u"CmdTestParametresBase", C, u"Paramètres de base"},
+    {u"CmdTester", u"CmdTesterServicesInvocables", C, u"Tester les services invocables"},
+    {u"CmdTester", u"ScenarioTests", C, u"Scénarios de Tests"},
+    {u"CmdTester", u"TraitTester", L, u"-"},
+    {u"CmdTester", u"CmdTestAffichages", S, u"Affichages"},
+    {u"CmdTestAffichages", u"CmdTestAffichagesLancer", C, u"Lancer"},
+    {u"CmdTestAffichages", u"CmdTestAffichagesStopper", C, u"Stopper"},
+    {u"MenuSAVch", u"CmdOptionsDebug", C, u"Options Debug"},
+    {u"MenuSAVch", u"CmdInfoInvocationServices", C, u"Info invocation services ..."},
+    {u"MenuSAVch", u"CmdTestsCharge", C, u"Tests de charges"},
+    {u"MenuSAVch", u"CmdTestServicesBaseUTI", C, u"Tester les services de la base utilisateurs ..."},
+    {u"MenuSAVch", u"CmdTestIdentiteSerialiserDeserialiser", C, u"Test identite Serialiser Deserialiser"},
+    {u"MenuSAVch", u"CmdTesterEnvoiOrdresReseau", C, u"Tester l'envoi d'ordres réseau synchrone/asynchrone"},
+    {u"MenuCharge", u"MenuDebug", S, u"Debug", 0, 0, false},
+    {u"MenuDebug", u"CmdEnregistrerCopieSauvegarde", C, u"Ecrire une copie de sauvegarde"},
+    {u"MenuCharge", u"MenuResolution", S, u"Résolution Ecran", 0, 0, false},
+    {u"MenuResolution", u"Resolution800", C, u"800*600", 0, 1},
+    {u"MenuResolution", u"Resolution1024", C, u"1024*768", 0, 2},
+    {u"MenuResolution", u"Resolution1280", C, u"1280*1024", 0, 3},
+    {u"MenuResolution", u"Resolution1600", C, u"1600*1200", 0, 4},
+};
+
+// The items whose command the lists' context menus offer too.
+const char16_t* const ItemsContextuels[] = {
+    u"CmdSupprimerSelection", u"CmdToutSelectionner", u"CmdSupprimerSelectionHistorique",
+    u"CmdToutSelectionnerHistorique", u"Trait1Editer", u"CmdAffecterMetaMatiere", u"CmdAffecterNiveau",
+    u"CmdAffecterFiliere", u"CmdAffecterLaNotation", u"CmdAffecterMaquetteReleve", u"CmdAffecterExamenScolaire",
+    u"CmdAffecterProfPrincipal", u"CmdAffecterDateConseil", u"CmdAffecterCompetences", u"CmdAffecterLaCivilite",
+    u"Affecterunecouleur1", u"CmdAffecterFamille", u"CmdAffecterDiscipline", u"CmdAffecterAutorisation",
+    u"CmdAffecterUnefonction", u"Trait2Editer", u"Trait6Editer", u"CmdModifierMenuJourSelectionne",
+    u"CmdSupprimerMenuJourSelectionne", u"CmdToutExtraire", u"CmdExtraireSelection", u"CmdEnleverSelection",
+};
+
+}  // namespace
+
+TFicheMenus* FicheMenus() { return Instance; }
+
+void DefinirFenetrePrincipale(TFenetrePrincipale AFenetre) { Fenetre() = std::move(AFenetre); }
+
+TLecteurEtat DefinirLecteurEtat(TLecteurEtat ALecteur) {
+  TLecteurEtat ancien = std::move(LecteurEtat());
+  LecteurEtat() = std::move(ALecteur);
+  return ancien;
+}
+
+TEtatMenus EtatParDefaut() {
+  TEtatMenus e;
+  e.BaseChargee = ListeNetBases::EstNetBaseChargee(0);
+  e.BaseModifiee = e.BaseChargee && ListeNetBases::EstNetBaseModifiee(0);
+  e.NomBase = e.BaseChargee ? ListeNetBases::NomAffichageNetBase(0) : String();
+  return e;
+}
+
+bool SelectionCouranteNonVide() { return FSelectionCouranteNonVide; }
+
+void DiffererCommande(std::function<void(TObject*)> AMethode, TObject* AEmetteur) {
+  CommandeDifferee() = {std::move(AMethode), AEmetteur};
+}
+
+void EffacerCommandeDifferee() { CommandeDifferee() = {}; }
+
+bool CommandeDiffereeEnAttente() { return static_cast<bool>(CommandeDifferee().Methode); }
+
+void Initialiser() {
+  FSelectionCouranteNonVide = false;
+  EffacerCommandeDifferee();
+  VerGestionMenuContextuelListe::DefinirFicheMenus(
+      []() -> const VerGestionMenuContextuelListe::TMenusFiche* {
+        return Instance ? &Instance->MenusFiche() : nullptr;
+      });
+}
+
+void Finaliser() {
+  VerGestionMenuContextuelListe::DefinirFicheMenus({});
+  Fenetre() = {};
+  LecteurEtat() = {};
+  EffacerCommandeDifferee();
+}
+
+}  // namespace EcnMenus
+
+TFicheMenus::TFicheMenus(TComposant* AOwner)
+    : TFiche(AOwner), FMenusFiche(std::make_unique<VerGestionMenuContextuelListe::TMenusFiche>()) {
+  SetName(u"FicheMenus");
+  ConstruireMenus();
+  // The debug and screen-size menus are never shown.
+  Montrer(u"MenuDebugD", false);
+  for (const char16_t* nom : {u"MenuDebug", u"MenuResolution"}) {
+    Montrer(nom, false);
+    Activer(nom, false);
+  }
+  PoserMenu(MenuDebut);
+  EcnMenus::Instance = this;
+  for (const char16_t* nom : {u"CmdDiagnostiquerPerformancesConnexion", u"CmdSconet", u"CmdENTImporter",
+                              u"CmdGererBasesAnneesPrecedentes"})
+    Montrer(nom, false);
+  Montrer(u"CmdHebergement", true);
+  // The maintenance menus only on a maintenance workstation, without the base verifier's items.
+  const bool maintenance = TMenuOrvane::EstVisible();
+  Montrer(u"MenuSAV", maintenance);
+  Montrer(u"MenuSAVch", maintenance);
+  if (maintenance)
+    for (const char16_t* nom : {u"CmdActiverDesactiverVerificateurBase", u"CmdVerifierBaseManuellement",
+                                u"CmdCorrigerBase", u"CmdDebugTrait2"})
+      Montrer(nom, false);
+  ActualiserMenusMiseAJour();
+  for (const char16_t* nom : {u"FItemArchiverBaseCourante", u"CmdTelechargerZipPreparationAnneeSuivante"})
+    Montrer(nom, false);
+  Montrer(u"FMenuGenererFichiersH", true);
+}
+
+TFicheMenus::~TFicheMenus() {
+  if (EcnMenus::Instance == this) EcnMenus::Instance = nullptr;
+}
+
+TFiche* TFicheMenus::Creer(TComposant* AOwner) { return ql::Construire<TFicheMenus>(AOwner); }
+
+TOvMenuItem* TFicheMenus::Item(StringView ANom) const {
+  const auto i = FItems.find(ANom);
+  return i == FItems.end() ? nullptr : i->second;
+}
+
+TAction* TFicheMenus::Action(StringView ANom) const {
+  const auto i = FActions.find(ANom);
+  return i == FActions.end() ? nullptr : i->second;
+}
+
+Integer TFicheMenus::TagItem(StringView ANom) const {
+  const auto i = FTags.find(ANom);
+  return i == FTags.end() ? 0 : i->second;
+}
+
+void TFicheMenus::PoserMenu(TOvMainMenu* AMenu) {
+  FMenuCourant = AMenu;
+  if (EcnMenus::Fenetre().PoserMenu) EcnMenus::Fenetre().PoserMenu(AMenu);
+}
+
+void TFicheMenus::ConstruireMenus() {
+  using namespace EcnMenus;
+  ImagesMenu = ql::Construire<TImageList>(this, 16, 16);
+  Commandes = ql::Construire<TActionList>(this);
+  Commandes->SetName(u"Commandes");
+  Commandes->Images = ImagesMenu;
+  PopupReouvrir = ql::Construire<TOvPopupMenu>(this);
+  PopupReouvrir->SetName(u"PopupReouvrir");
+  for (TOvMainMenu** menu : {&MenuCharge, &MenuDebut}) {
+    *menu = ql::Construire<TOvMainMenu>(this);
+    TOvMainMenu& m = **menu;
+    m.MenuItemHeight = 17;
+    m.SeparatorHeight = 10;
+    m.BarWidth = 18;
+    m.FontName = u"Arial";
+    m.FontSize = 9;
+    m.FlatMenu = true;
+    m.FontMenuTitre.Name = u"Arial";
+    m.FontMenuTitre.Style.Include(TFontStyle::fsBold);
+  }
+  MenuCharge->SetName(u"MenuCharge");
+  MenuCharge->Tag = 1;
+  MenuCharge->SetImages(ImagesMenu);
+  MenuDebut->SetName(u"MenuDebut");
+
+  for (const TDescriptionItem& d : DescriptionMenus) {
+    TMenuItem* parent = String(d.Parent) == u"MenuDebut"    ? MenuDebut->Items()
+                        : String(d.Parent) == u"MenuCharge" ? MenuCharge->Items()
+                                                            : Item(d.Parent);
+    TOvMenuItem* item = Ajouter(parent, d.Nom, d.Genre == TGenreItem::Separateur ? u"-" : d.Libelle);
+    item->Visible = d.Visible;
+    if (d.Tag != 0) FTags.emplace(d.Nom, d.Tag);
+    if (d.Genre != TGenreItem::Commande) continue;
+    // Every command is an action: an action without handler is disabled by its update, so a
+    // command whose screen is not there never looks as if it ran.
+    auto* action = ql::Construire<TAction>(Commandes);
+    action->SetName(d.Nom);
+    action->SetCaption(d.Libelle);
+    action->SetVisible(d.Visible);
+    if (d.Raccourci != 0) action->SetShortCut(ShortCut(static_cast<Word>(d.Raccourci), TShiftState{TShiftStateItem::ssCtrl}));
+    item->SetAction(action);
+    FActions.emplace(d.Nom, action);
+  }
+  for (const char16_t* nom : ItemsContextuels) Item(nom)->SetMenuContextuel(true);
+  Brancher({u"CmdQuitter", u"Quitter1"}, &TFicheMenus::CmdQuitterClick);
+  MenuDebut->Loaded();
+  MenuCharge->Loaded();
+
+  FileMenu = Item(u"FileMenu");
+  Editer1 = Item(u"Editer1");
+  MenuExtraction = Item(u"MenuExtraction");
+  Options1 = Item(u"Options1");
+  CmdAffecterExamenScolaire = Action(u"CmdAffecterExamenScolaire");
+  CmdSupprimerSelection = Action(u"CmdSupprimerSelection");
+  CmdToutSelectionner = Action(u"CmdToutSelectionner");
+  CmdToutExtraire = Action(u"CmdToutExtraire");
+  CmdExtraireSelection = Action(u"CmdExtraireSelection");
+  CmdEnleverSelection = Action(u"CmdEnleverSelection");
+  *FMenusFiche = {Editer1,         MenuExtraction,       CmdAffecterExamenScolaire, CmdSupprimerSelection,
+                  CmdToutSelectionner, CmdToutExtraire, CmdExtraireSelection,      CmdEnleverSelection,
+                  ImagesMenu};
+}
+
+void TFicheMenus::Brancher(std::initializer_list<const char16_t*> ANoms, void (TFicheMenus::*AMethode)()) {
+  for (const char16_t* nom : ANoms) Action(nom)->OnExecute = [this, AMethode](TObject*) { (this->*AMethode)(); };
+}
+
+// Closing the main window ends the program through the window's own close handling.
+void TFicheMenus::CmdQuitterClick() {
+  if (TApplication* application = ApplicationVcl::Application())
+    if (TFiche* principale = application->MainForm()) principale->Close();
+}
+
+void TFicheMenus::Montrer(StringView ANom, bool AVisible) {
+  if (TAction* a = Action(ANom)) {
+    a->SetVisible(AVisible);
+  } else if (TOvMenuItem* i = Item(ANom); i && i->Visible != AVisible) {
+    i->Visible = AVisible;
+    i->MenuChanged();
+  }
+}
+
+void TFicheMenus::Activer(StringView ANom, bool AEnabled) {
+  if (TAction* a = Action(ANom)) {
+    a->SetEnabled(AEnabled && a->OnExecute);
+  } else if (TOvMenuItem* i = Item(ANom); i && i->Enabled != AEnabled) {
+    i->Enabled = AEnabled;
+    i->MenuChanged();
+  }
+}
+
+void TFicheMenus::MontrerEtActiver(StringView ANom, bool AValeur) {
+  Montrer(ANom, AValeur);
+  Activer(ANom, AValeur);
+}
+
+void TFicheMenus::Libeller(StringView ANom, StringView ALibelle) {
+  if (TAction* a = Action(ANom)) {
+    a->SetCaption(ALibelle);
+  } else if (TOvMenuItem* i = Item(ANom); i && i->Caption != ALibelle) {
+    i->Caption = String(ALibelle);
+    i->MenuChanged();
+  }
+}
+
+bool TFicheMenus::EstVisible(StringView ANom) const {
+  const TOvMenuItem* i = Item(ANom);
+  return i && i->Visible;
+}
+
+void TFicheMenus::ActualiserMenuGeneral() {
+  using namespace EcnMenus;
+  const TBaseZeroCourante baseZero;
+  const TEtatMenus e = LireEtat();
+  if (!e.BaseChargee && Fenetre().ActualiserLogo) Fenetre().ActualiserLogo();
+  FSelectionCouranteNonVide = (!e.ListeDevoirsActive && e.SelectionListeCourante) ||
+                              (e.ListeDevoirsActive && e.SelectionDevoirs) ||
+                              (e.RecapBrevetActif && e.SelectionRecapBrevet);
+  ActualiserMenuDebut();
+  if (e.BaseChargee) {
+    ActualiserMenuFichier();
+    ActualiserMenuExtraction();
+  } else {
+    Montrer(u"CmdPasserEnModeConseilDeClasse", false);
+  }
+  ActualiserMenuAide();
+  ActualiserRaccourciColler();
+  Libeller(u"CmdAfficherInformationBase", u"A propos de " + e.NomBase);
+  // A queued command waits for the interface to be free; it stays queued until a command that
+  // opens or builds a base clears it.
+  if (CommandeDifferee().Methode && !e.InterfaceOccupee) {
+    const TCommandeDifferee c = CommandeDifferee();
+    c.Methode(c.Emetteur);
+  }
+}
+
+void TFicheMenus::ActualiserMenuDebut() {
+  MontrerEtActiver(u"Nouvellebase1", true);
+  for (const char16_t* nom : {u"AssistantDeConstructionDeBase1", u"EnvoyerBaseInternet", u"GererProfilsMessagerie1"})
+    Montrer(nom, false);
+  Montrer(u"ArchiverEtcompacterUnebaseDeb", true);
+  Montrer(u"Trait1MenuDebut", EstVisible(u"ArchiverEtcompacterUnebaseDeb"));
+  for (const char16_t* nom : {u"CmdTymDebut", u"CmdZTDebut", u"STSWEB1", u"CmdAdministrationUtilisateurs1",
+                              u"CmdDebutChangerMotDePasse", u"CmdVerdaneDebut", u"CmdNettoyerLaBaseDebut",
+                              u"MenuAssistanceBaseNonChargee"})
+    Montrer(nom, false);
+  Montrer(u"Trait5MenuDebut", true);
+}
+
+void TFicheMenus::ActualiserMenuFichier() {
+  using namespace EcnMenus;
+  const TEtatMenus e = LireEtat();
+  // The class-council command copies the main window's button.
+  bool visible = false, actif = false;
+  String libelle;
+  if (e.BaseChargee && Fenetre().BoutonConseilDeClasse && Fenetre().BoutonConseilDeClasse(visible, actif, libelle)) {
+    Montrer(u"CmdPasserEnModeConseilDeClasse", visible);
+    Activer(u"CmdPasserEnModeConseilDeClasse", actif);
+    Libeller(u"CmdPasserEnModeConseilDeClasse", libelle);
+  } else {
+    Montrer(u"CmdPasserEnModeConseilDeClasse", false);
+  }
+  if (e.BaseChargee) Montrer(u"CmdImprimerDocSpecial", false);
+  MontrerEtActiver(u"CmdNouvelleBase", true);
+  Montrer(u"AssistantDeConstructionDeBase", !e.UnProfesseurEstConnecte);
+  Activer(u"AssistantDeConstructionDeBase", true);
+  for (const char16_t* nom : {u"CmdChargerBase", u"ReouvrirUneBase", u"RecuprerUneBaseCompactee"}) Montrer(nom, true);
+  Montrer(u"CmdRecupererPhotosCompactees", false);
+  MontrerEtActiver(u"CmdFusionnerAvec", false);
+  Montrer(u"CmdEnregistrer", true);
+  Activer(u"CmdEnregistrer", e.BaseModifiee || e.FichiersGeneresAEnregistrer);
+  MontrerEtActiver(u"CmdEnregistrerSous", true);
+  MontrerEtActiver(u"ArchiverEtCompacterUneBase", true);
+  for (const char16_t* nom : {u"CmdArchiverEtCompacterPhotosEleves", u"CmdCreerCopieBase",
+                              u"CmdTelechargerZipPreparationAnneeSuivante", u"CmdFermerBaseClient",
+                              u"CmdGererProfilsMessagerie", u"CmdEchangeQuillary", u"Trait2Fichier", u"CmdTym",
+                              u"CmdZT", u"CmdSconet", u"CmdStsWeb", u"STSWEB1"})
+    Montrer(nom, false);
+  MontrerEtActiver(u"CmdMailerBase", e.UnAutreProfesseurEstConnecte);
+  Montrer(u"Trait1Fichier", true);
+  // The import and export sub-menus are shown by their rules only when they hold commands.
+  const auto sousMenu = [this](StringView nom, bool regle) {
+    const TOvMenuItem* i = Item(nom);
+    Montrer(nom, regle && i && i->Count() > 0);
+  };
+  sousMenu(u"CmdVERDANE", e.UnAutreProfesseurEstConnecte);
+  for (const char16_t* nom : {u"CmdSocleENT", u"CmdNOTANET", u"CmdCoba", u"Trait7Coba"}) Montrer(nom, false);
+  Montrer(u"CmdHebergement", e.EstProprietaireDuFichier);
+  Montrer(u"CmdUtilitaires", true);
+  Montrer(u"CmdModeExclusif", false);
+  Montrer(u"Rechercherunebase1", true);
+  Montrer(u"CmdRechercherAppreciation", e.UnAutreProfesseurEstConnecte);
+  Montrer(u"CmdChangerMotDePasse", true);
+  for (const char16_t* nom : {u"CmdModifierSonLoginParProf", u"CmdRendreAnonyme", u"CmdMAJGlobaleSMS"})
+    Montrer(nom, false);
+  Libeller(u"CmdChangerMotDePasse", e.MotDePasseDefini ? u"Modifier le mot de passe..." : u"Définir un mot de passe...");
+  sousMenu(u"CmdAutresImportExport", e.ProprietaireSansPersonnel);
+  Montrer(u"Trait9Fichier", e.ImpressionAutorisee);
+  Montrer(u"CmdImpressionContexte", e.ImpressionAutorisee);
+  Activer(u"CmdImpressionContexte", e.ImpressionAutorisee && e.AffichageImprimable);
+  Libeller(u"CmdImprimerDocSpecial", e.GenreListeCourant == 2   ? u"Imprimer les mots de passe des professeurs"
+                                     : e.GenreListeCourant == 5 ? u"Imprimer les mots de passe des élèves"
+                                                                : u"Imprimer les mots de passe des responsables");
+  MontrerEtActiver(u"CmdPublipostage", false);
+  MontrerEtActiver(u"CmdEnvoyerSMS", false);
+  for (const char16_t* nom : {u"MenuAssistanceBaseNonChargee", u"CmdEnvoyerUneBaseAuSAV", u"CmdParamsInfosDynamiques"})
+    Montrer(nom, false);
+  Montrer(u"CmdTelechargerManuel", true);
+  Montrer(u"MenuAssistance", true);
+  MontrerEtActiver(u"CmdFermerBase", e.BaseChargee);
+  for (const char16_t* nom : {u"CmdAdministrationUtilisateurs", u"CmdAdministrationUtilisateurs1",
+                              u"CmdChangerConnection", u"CmdListeDesSauvegardes", u"BROMCOM1",
+                              u"cmdRenouvelermoncontratdhbergementCharge"})
+    Montrer(nom, false);
+}
+
+void TFicheMenus::ActualiserMenuExtraction() {
+  using namespace EcnMenus;
+  const TEtatMenus e = LireEtat();
+  const auto dansGroupe = [&e](StringView g) { return e.Groupe == g; };
+  const auto dansOnglet = [&e](StringView g, StringView o) { return e.Groupe == g && e.Onglet == o; };
+  const Integer k = e.GenreListeCourant;
+  const bool a = e.ListeDevoirsActive, r = e.RecapBrevetActif, s = e.AffichageServicesActif,
+             o = e.ListeOrientationActive;
+  const bool eleveVieScolaire = dansOnglet(u"DONNEES", u"ELEVE") && e.Affichage == u"VIESCLOLAIREELEVES";
+  const bool selection = SelectionCouranteNonVide();
+
+  bool horsExtraction = k == 4 || e.GroupeActif == 4 || e.GroupeActif == 5 || e.Affichage == u"ABSENCES" ||
+                        e.Affichage == u"DISPENSE" || e.Affichage == u"ListeDispense";
+  for (const char16_t* onglet : {u"INSPECTEUR", u"PERSONNEL", u"MATIERE", u"PROFESSEUR", u"CLASSE", u"GROUPE",
+                                 u"ELEVE", u"RESPONSABLE"})
+    horsExtraction = horsExtraction || dansOnglet(u"DONNEES", onglet);
+  for (const char16_t* onglet : {u"SAISIEMATIERE", u"SAISIEPROF", u"SAISIECLASSE", u"RELEVE"})
+    horsExtraction = horsExtraction || dansOnglet(u"NOTES", onglet);
+
+  bool possible = (e.UnProfesseurEstConnecte && !dansGroupe(u"STAGES"))
+                      ? false
+                      : (k != 0 || eleveVieScolaire) && !dansGroupe(u"CONSEILDECLASSE");
+  if (dansGroupe(u"COMPETENCES"))
+    possible = !e.UnProfesseurEstConnecte && dansOnglet(u"COMPETENCES", u"EVALUATION");
+  else if (dansGroupe(u"CAHIERDETEXTES"))
+    possible = !e.UnProfesseurEstConnecte && dansOnglet(u"CAHIERDETEXTES", u"RECAPITULATIFCDT");
+
+  Montrer(u"TitreRessources", false);
+  Montrer(u"CmdDefinirExtraction", a);
+  if (TAction* definir = Action(u"CmdDefinirExtraction"))
+    definir->SetShortCut(ShortCut(u'F', TShiftState{TShiftStateItem::ssCtrl}));
+  Activer(u"CmdDefinirExtraction", a || dansOnglet(u"DONNEES", u"ELEVE"));
+  Montrer(u"Trait3Extraction", a);
+  Activer(u"MenuExtraction", possible || a || s || r || o);
+
+  const bool commandes = (possible || a || r) && !horsExtraction;
+  MontrerEtActiver(u"CmdToutExtraire", commandes);
+  Montrer(u"CmdExtraireSelection", commandes);
+  Montrer(u"CmdEnleverSelection", commandes);
+  const bool surSelection = (e.SelectionDossiers || selection) && commandes;
+  Activer(u"CmdExtraireSelection", surSelection);
+  Activer(u"CmdEnleverSelection", surSelection);
+  Montrer(u"Trait2Extraction", !(a && horsExtraction));
+
+  Montrer(u"CmdExtraireEquipePeda", !a && (possible || !s) && e.GroupeActif != 10 && e.GroupeActif != 12 &&
+                                        !eleveVieScolaire && k == 0 && !e.UnPersonnelEstConnecte && !r && !o &&
+                                        !dansGroupe(u"COMPETENCES"));
+  Activer(u"CmdExtraireEquipePeda", selection && possible && !a && (k == 0 || k == 3 || k == 4 || k == 9));
+  Montrer(u"CmdExtraireParMetaMatiere", false);
+  Activer(u"CmdExtraireParMetaMatiere", possible && !a && k == 2);
+
+  Montrer(u"CmdExtraireRessourcesNonUtilisees",
+          possible && e.GroupeActif == 1 && (k == 0 || k == 9) && !eleveVieScolaire);
+  Activer(u"CmdExtraireRessourcesNonUtilisees", possible && (k == 0 || k == 4 || k == 9) && !eleveVieScolaire);
+  Libeller(u"CmdExtraireRessourcesNonUtilisees", k == 4 ? LibelleGroupesNonUtilises : LibelleRessourcesNonUtilisees);
+  if (k == 4) Libeller(u"TitreRessources", TitreGroupes);
+
+  for (const char16_t* nom : {u"CmdExtraireLesElevesSansPhoto", u"CmdExtraireLesProfsSansPhoto",
+                              u"CmdExtraireElevesSansResponsables", u"CmdExtraireResponsablesDesElevesSelectionnes",
+                              u"CmdExtraireElevesDesMaitresDeStageSelectionnes"})
+    Montrer(nom, false);
+  for (const char16_t* nom : {u"CmdExtraireResponsablesDesElevesSelectionnes",
+                              u"CmdExtraireElevesDesMaitresDeStageSelectionnes"})
+    Activer(nom, EstVisible(nom) && selection);
+  Montrer(u"TraitExtractionDevoir", s);
+  Montrer(u"CmdExtraireEleves", false);
+}
+
+void TFicheMenus::ActualiserRaccourciColler() {
+  const EcnMenus::TEtatMenus e = EcnMenus::LireEtat();
+  const Integer k = e.GenreListeCourant;
+  const bool colle = e.BaseChargee && ((k >= 1 && k <= 5) || k == 8 || k == 10) && e.ListeCouranteAControle &&
+                     !e.InterfaceOccupee && EstVisible(u"CmdImporterLePressePapier");
+  if (TAction* a = Action(u"CmdImporterLePressePapier"))
+    a->SetShortCut(colle ? ShortCut(u'V', TShiftState{TShiftStateItem::ssCtrl}) : TShortCut(0));
+}
+
+void TFicheMenus::ActualiserMenusMiseAJour() {
+  Montrer(u"CmdTelechargerUneMiseAjour", false);
+  Montrer(u"CmdActivationMiseAJourAuto", false);
+  Libeller(u"CmdActivationMiseAJourAuto", u"Activer la mise à jour automatique");
+}
+
+void TFicheMenus::ActualiserMenuAide() {
+  Montrer(u"Apropos1", true);
+  Montrer(u"CmdInfosClient", false);
+}
+
+TOvMenuItem* TFicheMenus::Ajouter(TMenuItem* AParent, StringView ANom, StringView ALibelle) {
+  auto* item = ql::Construire<TOvMenuItem>();
+  item->Caption = String(ALibelle);
+  AParent->Add(item);
+  FItems.emplace(String(ANom), item);
+  return item;
+}
+
+}  // namespace ql
