@@ -9,7 +9,7 @@
 
 namespace ql {
 
-IPtr<IInterface> TInstanciateurGestionnaireFichier::Instancier(const String&, TNetBase*, IInterface*) {
+TGestionnaireFichier* TInstanciateurGestionnaireFichier::Instancier(const String&, TNetBase*, IIHMGestionFichier*) {
   return nullptr;
 }
 

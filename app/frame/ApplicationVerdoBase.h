@@ -7,12 +7,16 @@
 namespace ql {
 
 class TNetBase;
+class TGestionnaireFichier;
+struct IIHMGestionFichier;
 
 // Makes the file manager of a base from its file name, the base object and the user interface's
-// file-handling callbacks.
+// file-handling callbacks. The manager (screens/VerGestionnaireFichier) is owned by the caller;
+// nil when the instantiator makes none.
 struct IInstanciateurGestionnaireFichier : virtual IInterface {
   QL_INTERFACE(IInstanciateurGestionnaireFichier, "{84FB97C8-F8DF-428E-B98E-1E40233D615D}")
-  virtual IPtr<IInterface> Instancier(const String& nomFichier, TNetBase* base, IInterface* rappelsInterface) = 0;
+  virtual TGestionnaireFichier* Instancier(const String& nomFichier, TNetBase* base,
+                                           IIHMGestionFichier* rappelsInterface) = 0;
 };
 
 // The base of the instantiators: it makes no file manager. The edition's own answers its file
@@ -22,7 +26,8 @@ class TInstanciateurGestionnaireFichier : public TObjetInterfacable, public virt
 
  public:
   TInstanciateurGestionnaireFichier() : TObjetInterfacable(true) {}
-  IPtr<IInterface> Instancier(const String& nomFichier, TNetBase* base, IInterface* rappelsInterface) override;
+  TGestionnaireFichier* Instancier(const String& nomFichier, TNetBase* base,
+                                   IIHMGestionFichier* rappelsInterface) override;
 };
 
 class TApplicationVerdoBase : public TApplicationVerdo {

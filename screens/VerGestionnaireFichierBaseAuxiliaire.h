@@ -2,7 +2,7 @@
 // not involve the user nor touch what shows the current base.
 #pragma once
 
-#include "engine/formats/GestionnaireFichier.h"
+#include "screens/VerGestionnaireFichier.h"
 
 namespace ql {
 
@@ -12,9 +12,9 @@ class TGestionnaireFichierBaseAuxiliaire : public TGestionnaireFichier {
  public:
   using TGestionnaireFichier::TGestionnaireFichier;
 
-  // Nothing: no question, no clean-up, no update after loading.
-  void ApresLectureBase(TNetBase* base) override {}
-  void ApresCreationBase(TNetBase* base) override {}
+  // Nothing: no question, no clean-up, no update after loading or creating.
+  void TraiterApresLecture(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut) override;
+  void TraiterApresCreation() override {}
 };
 
 }  // namespace ql

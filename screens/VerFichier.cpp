@@ -1,0 +1,45 @@
+#include "screens/VerFichier.h"
+
+#include "engine/base/ListeNetBases.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/MessageBox.h"
+#include "screens/VerGestionnaireFichier.h"
+#include "ui/dialogs/OvMessages.h"
+
+namespace ql::VerFichier {
+
+bool DemanderEnregistrementModifications() {
+  const bool generation = VerGestionnaireFichier::GenerationNonEnregistree();
+  if (!ListeNetBases::EstNetBaseModifiee(ListeNetBases::BaseCourante()) && !generation) return true;
+  const String texte = generation ? String(u"Les modifications de la base n'ont pas été enregistrées. Voulez-vous "
+                                           u"sauvegarder ces données avant fermeture ?")
+                                  : String(u"Voulez-vous enregistrer les modifications ?");
+  const Integer reponse = TGestionnaireFichier::AfficherMessage(
+      gbmConfirmation, texte, String(), Bouton(bmOui) | Bouton(bmNon) | Bouton(bmAnnuler));
+  if (reponse == IDYES) {
+    const Possede<TGestionnaireFichier> gestionnaire =
+        TGestionnaireFichier::CreerDepuisApplication(String(), ListeNetBases::ObtenirNetBaseCourante(), nullptr);
+    gestionnaire->EnregistrerLaBaseCourante();
+    return true;
+  }
+  return reponse == IDNO;
+}
+
+void RepertoireBases(const String& ANomBase, String& ARepertoire) {
+  const String executable = IncludeTrailingPathDelimiter(VerGestionnaireFichier::Seams().RepertoireApplication());
+  String dossier = DirectoryExists(executable + u"Base de données") ? executable + u"Base de données/"
+                                                                    : executable + u"Bases de données/";
+  if (!ANomBase.empty()) dossier += ExtractFileExt(ANomBase).empty() ? ANomBase : ChangeFileExt(ANomBase, u"");
+  ForceDirectories(dossier);
+  if (DirectoryExists(dossier)) {
+    ARepertoire = dossier;
+    return;
+  }
+  ARepertoire = executable;
+  TGestionnaireFichier::AfficherMessage(gbmInformation,
+                                        u"La création de dossiers étant impossible, votre base de données sera "
+                                        u"enregistrée dans le dossier de l'exécutable VERDANE.",
+                                        String(), Bouton(bmValider));
+}
+
+}  // namespace ql::VerFichier

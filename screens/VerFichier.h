@@ -1,0 +1,19 @@
+// Free routines of the base files' life cycle: the question whether to save before closing and
+// the folder where new bases go.
+#pragma once
+
+#include "platform/rtl/String.h"
+
+namespace ql::VerFichier {
+
+// True when nothing needs saving, or the user answered Yes (the base is then saved, whatever
+// the save gave) or No; false on Cancel.
+bool DemanderEnregistrementModifications();
+
+// "Base de données" beside the executable when it exists, else "Bases de données", and under it
+// the base's own folder (its name without extension) when ANomBase is given; created with its
+// parents. Falls back to the executable's folder, with a message, when it cannot be created.
+// Without a name the folder ends with the separator.
+void RepertoireBases(const String& ANomBase, String& ARepertoire);
+
+}  // namespace ql::VerFichier

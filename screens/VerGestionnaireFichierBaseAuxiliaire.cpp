@@ -1,0 +1,7 @@
+#include "screens/VerGestionnaireFichierBaseAuxiliaire.h"
+
+namespace ql {
+
+void TGestionnaireFichierBaseAuxiliaire::TraiterApresLecture(bool, const String&) {}
+
+}  // namespace ql
