@@ -2,9 +2,18 @@
 
 #include <iterator>
 
+#include "app/display/ImplMoteurAffichageParametre.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/MenuOrvane.h"
+#include "app/frame/ObjRegistre.h"
+#include "platform/rtl/ChainesRessources.h"
+#include "platform/rtl/FileUtils.h"
+#include "screens/IHMGestionFichier.h"
+#include "screens/VerFichier.h"
+#include "screens/VerGestionnaireFichier.h"
+#include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/DialoguesFichiers.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
 #include "ui/graphics/OvPopupMenu.h"
@@ -13,6 +22,11 @@
 #include "ui/vcl/Menus.h"
 
 namespace ql {
+
+QL_RESOURCESTRING(EcnMenus_RS_FichierInaccessible, u"Ce fichier de notes n'est pas accessible.");
+QL_RESOURCESTRING(EcnMenus_RS_FiltreFichiersDeNotes, u"Fichiers de Notes Quillary (*");
+QL_RESOURCESTRING(EcnMenus_RS_FiltreVersionsPrecedentes, u"Versions précédentes (*");
+QL_RESOURCESTRING(EcnMenus_RS_FiltreSauvegardes, u"Sauvegardes (*");
 
 namespace EcnMenus {
 namespace {
@@ -402,6 +416,19 @@ void EffacerCommandeDifferee() { CommandeDifferee() = {}; }
 
 bool CommandeDiffereeEnAttente() { return static_cast<bool>(CommandeDifferee().Methode); }
 
+String DernierFichierOuvert(StringView AExtension) {
+  const String extension(AExtension);
+  const String dernier = ObjRegistre::LireBaseMemorisee(1);
+  if (!dernier.empty() && FileExists(dernier)) return dernier;
+  const String dossier = ExtractFilePath(dernier);
+  if (!dossier.empty() && DirectoryExists(dossier)) return dossier + u"*" + extension;
+  return u"*" + extension;
+}
+
+bool FichierAccessible(StringView ANomFichier) {
+  return !ANomFichier.empty() && ANomFichier.front() == u'/' && FileExists(ANomFichier);
+}
+
 void Initialiser() {
   FSelectionCouranteNonVide = false;
   EffacerCommandeDifferee();
@@ -501,16 +528,17 @@ void TFicheMenus::ConstruireMenus() {
   MenuCharge->SetImages(ImagesMenu);
   MenuDebut->SetName(u"MenuDebut");
 
-  for (const TDescriptionItem& d : DescriptionMenus) {
+  // One item of the tables: a command follows its action of the same name.
+  const auto ajouter = [this](const TDescriptionItem& d) {
     TMenuItem* parent = String(d.Parent) == u"MenuDebut"    ? MenuDebut->Items()
                         : String(d.Parent) == u"MenuCharge" ? MenuCharge->Items()
                                                             : Item(d.Parent);
     TOvMenuItem* item = Ajouter(parent, d.Nom, d.Genre == TGenreItem::Separateur ? u"-" : d.Libelle);
     item->Visible = d.Visible;
     if (d.Tag != 0) FTags.emplace(d.Nom, d.Tag);
-    if (d.Genre != TGenreItem::Commande) continue;
-    // Every command is an action: an action without handler is disabled by its update, so a
-    // command whose screen is not there never looks as if it ran.
+    if (d.Genre != TGenreItem::Commande) return;
+    // A command without handler is disabled by its action's update, so a command whose screen is
+    // not there never looks as if it ran.
     auto* action = ql::Construire<TAction>(Commandes);
     action->SetName(d.Nom);
     action->SetCaption(d.Libelle);
@@ -518,8 +546,27 @@ void TFicheMenus::ConstruireMenus() {
     if (d.Raccourci != 0) action->SetShortCut(ShortCut(static_cast<Word>(d.Raccourci), TShiftState{TShiftStateItem::ssCtrl}));
     item->SetAction(action);
     FActions.emplace(d.Nom, action);
+  };
+  // The settings engine puts its pages into the settings menu before the form's own items.
+  const auto estParametres = [](const TDescriptionItem& d) { return String(d.Parent) == u"Options1"; };
+  for (const TDescriptionItem& d : DescriptionMenus)
+    if (!estParametres(d)) ajouter(d);
+  if (const IPtr<IMoteurAffichageParametre> moteur = GetMoteurAffichageParametre()) {
+    moteur->SetIDGroupeNouvelleColonne(u"PARAMETRESABSENCES");
+    moteur->ConstruireMenu(Item(u"Options1"));
   }
+  for (const TDescriptionItem& d : DescriptionMenus)
+    if (estParametres(d)) ajouter(d);
   for (const char16_t* nom : ItemsContextuels) Item(nom)->SetMenuContextuel(true);
+
+  OpenDialog = ql::Construire<TOpenDialog>(this);
+  Brancher({u"CmdChargerBase", u"Chargerunebase1"}, &TFicheMenus::CmdChargerBaseClick);
+  Brancher({u"CmdNouvelleBase", u"Nouvellebase1"}, &TFicheMenus::CmdNouvelleBaseClick);
+  Brancher({u"CmdEnregistrer"}, &TFicheMenus::CmdEnregistrerClick);
+  Brancher({u"CmdEnregistrerSous"}, &TFicheMenus::CmdEnregistrerSousClick);
+  Brancher({u"CmdCreerCopieBase"}, &TFicheMenus::CmdCreerCopieBaseClick);
+  Brancher({u"CmdFermerBase"}, &TFicheMenus::CmdFermerBaseClick);
+  Brancher({u"CmdEnregistrerCopieSauvegarde"}, &TFicheMenus::CmdEnregistrerCopieSauvegardeClick);
   Brancher({u"CmdQuitter", u"Quitter1"}, &TFicheMenus::CmdQuitterClick);
   MenuDebut->Loaded();
   MenuCharge->Loaded();
@@ -541,6 +588,82 @@ void TFicheMenus::ConstruireMenus() {
 
 void TFicheMenus::Brancher(std::initializer_list<const char16_t*> ANoms, void (TFicheMenus::*AMethode)()) {
   for (const char16_t* nom : ANoms) Action(nom)->OnExecute = [this, AMethode](TObject*) { (this->*AMethode)(); };
+}
+
+void TFicheMenus::CmdChargerBaseClick() {
+  using namespace EcnMenus;
+  EffacerCommandeDifferee();
+  const String dernier = DernierFichierOuvert(ExtensionFichierDeNotes);
+  OpenDialog->InitialDir = ExtractFilePath(dernier);
+  OpenDialog->SetFileName(FileExists(dernier) ? dernier : String());
+  const String vqx = ExtensionFichierDeNotes;
+  OpenDialog->SetFilter(LoadResString(EcnMenus_RS_FiltreFichiersDeNotes) + vqx + u")|*" + vqx + u"|" +
+                        LoadResString(EcnMenus_RS_FiltreVersionsPrecedentes) + u".bak)|*.bak|" +
+                        LoadResString(EcnMenus_RS_FiltreSauvegardes) + u".sauv)|*.sauv");
+  OpenDialog->FilterIndex = 1;
+  if (OpenDialog->Execute()) CmdChargerBaseAvecLeNom(OpenDialog->FileName());
+}
+
+bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {
+  // A name that reaches no file is reported here, before the current base is closed for it.
+  if (!EcnMenus::FichierAccessible(ANomFichier)) {
+    AfficherBoiteMessage(true, LoadResString(EcnMenus_RS_FichierInaccessible), String(), gbmInformation,
+                         Bouton(bmValider));
+    return false;
+  }
+  return TGestionnaireFichier::OuvrirBaseDansInterface(
+      ANomFichier, static_cast<Cardinal>(ListeNetBases::BaseCourante()), nullptr, nullptr);
+}
+
+void TFicheMenus::RechargerBaseNumero(Integer APosition) {
+  CmdChargerBaseAvecLeNom(ObjRegistre::LireBaseMemorisee(APosition));
+}
+
+void TFicheMenus::CmdNouvelleBaseClick() {
+  EcnMenus::EffacerCommandeDifferee();
+  const Integer numero = ListeNetBases::BaseCourante();
+  const IPtr<IIHMGestionFichier> ihm(ql::Construire<TIHMGestionFichierAppGraphique>());
+  if (TGestionnaireFichier::DemanderEtCreerBase(static_cast<Cardinal>(numero), ihm.get(), nullptr)) return;
+  // Given up: the slot gets a fresh base object (not loaded), so no closed base lingers there.
+  ListeNetBases::LibererNetBase(numero);
+  ListeNetBases::ObtenirNetBase(numero);
+}
+
+void TFicheMenus::CmdEnregistrerClick() {
+  const Possede<TGestionnaireFichier> gestionnaire = TGestionnaireFichier::CreerDepuisApplication(
+      ListeNetBases::NomFichierNetBase(ListeNetBases::BaseCourante()), ListeNetBases::ObtenirNetBaseCourante(), nullptr);
+  gestionnaire->EnregistrerLaBaseCourante();
+}
+
+void TFicheMenus::CmdEnregistrerSousClick() {
+  const Possede<TGestionnaireFichier> gestionnaire = TGestionnaireFichier::CreerDepuisApplication(
+      ListeNetBases::NomFichierNetBase(ListeNetBases::BaseCourante()), ListeNetBases::ObtenirNetBaseCourante(), nullptr);
+  gestionnaire->EnregistrerLaBaseSous(String());
+}
+
+void TFicheMenus::CmdCreerCopieBaseClick() {
+  TGestionnaireFichier::DemanderEtCopierBase(static_cast<Cardinal>(ListeNetBases::BaseCourante()));
+}
+
+void TFicheMenus::CmdFermerBaseClick() {
+  EcnMenus::EffacerCommandeDifferee();
+  if (EcnMenus::LireEtat().UnAutreProfesseurEstConnecte)
+    FermerFichierDeNotes();
+  else
+    TGestionnaireFichier::FermerBaseAvecConfirmation(false);
+}
+
+bool TFicheMenus::FermerFichierDeNotes() {
+  if (!VerFichier::DemanderEnregistrementModifications()) return false;
+  PoserMenu(MenuDebut);
+  TGestionnaireFichier::FermerBaseDansInterface();
+  return true;
+}
+
+void TFicheMenus::CmdEnregistrerCopieSauvegardeClick() {
+  const Possede<TGestionnaireFichier> gestionnaire = TGestionnaireFichier::CreerDepuisApplication(
+      ListeNetBases::NomFichierNetBase(0), ListeNetBases::ObtenirNetBase(0), nullptr);
+  gestionnaire->EnregistrerFichierSauvegarde(true, true);
 }
 
 // Closing the main window ends the program through the window's own close handling.

@@ -20,6 +20,7 @@ class TMenuItem;
 class TOvMainMenu;
 class TOvMenuItem;
 class TOvPopupMenu;
+class TOpenDialog;
 
 namespace VerGestionMenuContextuelListe {
 struct TMenusFiche;
@@ -83,6 +84,16 @@ class TFicheMenus : public TFiche {
   void ActualiserMenusMiseAJour();
   void ActualiserMenuAide();
 
+  // Opens that grade file in the current base slot; false when it is not reachable (reported)
+  // or could not be opened.
+  bool CmdChargerBaseAvecLeNom(const String& ANomFichier);
+  // Opens the recent file at that position of the recent-files list (from 1).
+  void RechargerBaseNumero(Integer APosition);
+  // Closes the open grade file from the teacher's side; false when the user cancelled.
+  bool FermerFichierDeNotes();
+  // The open dialog of the File commands.
+  TOpenDialog* OpenDialog = nullptr;
+
  private:
   void ConstruireMenus();
   TOvMenuItem* Ajouter(TMenuItem* AParent, StringView ANom, StringView ALibelle);
@@ -97,6 +108,13 @@ class TFicheMenus : public TFiche {
   void Brancher(std::initializer_list<const char16_t*> ANoms, void (TFicheMenus::*AMethode)());
 
   // File commands.
+  void CmdChargerBaseClick();
+  void CmdNouvelleBaseClick();
+  void CmdEnregistrerClick();
+  void CmdEnregistrerSousClick();
+  void CmdCreerCopieBaseClick();
+  void CmdFermerBaseClick();
+  void CmdEnregistrerCopieSauvegardeClick();
   void CmdQuitterClick();
 
   std::map<String, TOvMenuItem*, std::less<>> FItems;
@@ -177,6 +195,16 @@ bool SelectionCouranteNonVide();
 void DiffererCommande(std::function<void(TObject*)> AMethode, TObject* AEmetteur);
 void EffacerCommandeDifferee();
 bool CommandeDiffereeEnAttente();
+
+// The grade files' extension.
+inline constexpr const char16_t* ExtensionFichierDeNotes = u".vqx";
+// The most recent file of that extension ("Base 1" of the session's recent files); when it is
+// gone, its folder with "*" and the extension; when the folder is gone too (or there is none),
+// "*" and the extension.
+String DernierFichierOuvert(StringView AExtension);
+// Whether a recent file can be opened: a full local path (a network path cannot) naming an
+// existing file.
+bool FichierAccessible(StringView ANomFichier);
 
 // Unit start-up: the process-wide state reset, the form offered to the context-menu manager.
 void Initialiser();

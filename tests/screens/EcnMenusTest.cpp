@@ -2,11 +2,20 @@
 // commands reaching the lists' context menus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
 #include "app/display/VerGestionMenuContextuelListe.h"
+#include "app/frame/ObjRegistre.h"
+#include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/DialoguesFichiers.h"
+#include "engine/base/InstanciateurBase.h"
+#include "engine/journal/Interlocuteur.h"
 #include "engine/base/ListeNetBases.h"
+#include "engine/base/NetBase.h"
+#include "tests/engine/BaseXiVide.h"
 #include "screens/EcnMenus.h"
 #include "ui/controls/MenuContextuel.h"
 #include "ui/controls/OvMainMenu.h"
@@ -257,14 +266,15 @@ TEST(FicheMenusContextuel, EntreesPartageesSurLesActionsDeLaFiche) {
 }
 
 
-// The refresh reads a scripted state; the commands it rules get a handler so that their enabling
-// shows (a command without handler stays disabled whatever the rule says).
+// The refresh reads a scripted state. The commands it rules whose screens are not built get a
+// handler here so that their enabling shows (a command without handler stays disabled whatever
+// the rule says); the File commands have their own.
 class RafraichissementMenus : public FicheMenus {
  protected:
   void SetUp() override {
     FicheMenus::SetUp();
     ancien = EcnMenus::DefinirLecteurEtat([this] { return etat; });
-    for (const char16_t* nom : {u"CmdEnregistrer", u"CmdFermerBase", u"CmdToutExtraire", u"CmdExtraireSelection",
+    for (const char16_t* nom : {u"CmdToutExtraire", u"CmdExtraireSelection",
                                 u"CmdEnleverSelection", u"CmdImpressionContexte"})
       fiche->Action(nom)->OnExecute = [](TObject*) {};
   }
@@ -538,4 +548,166 @@ TEST(FicheMenusEtat, LecteurParDefautSansBase) {
 }
 
 }  // namespace EcnMenusTests
+}  // namespace ql
+
+namespace ql {
+namespace EcnMenusFichierTests {
+
+namespace fs = std::filesystem;
+
+// The File commands, with the session's recent files in the tests' own settings and the dialogs
+// and message boxes scripted.
+class CommandesFichier : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ObjRegistre::InitialiserRegistre(Type_Version::FabriqueVersion({21, 0}, u"Quillary"), 10);
+    dossier = fs::path(::testing::TempDir()) / "menus_fichier";
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    avantMessages = ProcAfficherBoiteMessage;
+    ProcAfficherBoiteMessage = [this](bool, StringView texte, StringView, GenreBoiteMessage, BoutonsMessage,
+                                      TControle*, bool) {
+      messages.emplace_back(texte);
+      return static_cast<Integer>(TModalResult::mrOk);
+    };
+    avantDialogues = DialoguesFichiers::DefinirExecution([this](TOpenDialog& d, QFileDialog&) {
+      dialogues.push_back({d.InitialDir, d.FileName(), d.Filter(), d.FilterIndex, d.EstSauvegarde()});
+      return false;
+    });
+    fiche.reset(Construire<TFicheMenus>(nullptr));
+  }
+  void TearDown() override {
+    fiche.reset();
+    DialoguesFichiers::DefinirExecution(std::move(avantDialogues));
+    ProcAfficherBoiteMessage = avantMessages;
+    ObjRegistre::EcrireValeurSession(u"Base 1", u"");
+    ObjRegistre::LibererRegistre();
+    fs::remove_all(dossier);
+  }
+  String Chemin(const char* nom) const { return Utf8ToString((dossier / nom).string()); }
+  void Ecrire(const char* nom) const { std::ofstream(dossier / nom) << "x"; }
+
+  struct TDialogue {
+    String Dossier, Fichier, Filtre;
+    Integer IndiceFiltre;
+    bool Sauvegarde;
+  };
+  fs::path dossier;
+  std::vector<String> messages;
+  std::vector<TDialogue> dialogues;
+  TProcAfficherBoiteMessage avantMessages;
+  DialoguesFichiers::TExecution avantDialogues;
+  Possede<TFicheMenus> fiche;
+};
+
+TEST_F(CommandesFichier, DernierFichierOuvert) {
+  Ecrire("classe.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("classe.vqx"));
+  EXPECT_EQ(EcnMenus::DernierFichierOuvert(u".vqx"), Chemin("classe.vqx"));
+  // The file is gone: its folder with the pattern.
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("parti.vqx"));
+  EXPECT_EQ(EcnMenus::DernierFichierOuvert(u".vqx"), Chemin("*.vqx"));
+  // The folder is gone too, or nothing was ever opened.
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("supprime/parti.vqx"));
+  EXPECT_EQ(EcnMenus::DernierFichierOuvert(u".vqx"), u"*.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 1", u"");
+  EXPECT_EQ(EcnMenus::DernierFichierOuvert(u".vqx"), u"*.vqx");
+}
+
+TEST_F(CommandesFichier, OuvrirProposeLeDernierFichier) {
+  const String filtre =
+      u"Fichiers de Notes Quillary (*.vqx)|*.vqx|Versions précédentes (*.bak)|*.bak|Sauvegardes (*.sauv)|*.sauv";
+  Ecrire("classe.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("classe.vqx"));
+  fiche->Item(u"CmdChargerBase")->Click();
+  // The recent file's folder was removed: no folder, no name.
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("supprime/parti.vqx"));
+  fiche->Item(u"Chargerunebase1")->Click();
+  ASSERT_EQ(dialogues.size(), 2u);
+  EXPECT_EQ(dialogues[0].Dossier, Chemin(""));
+  EXPECT_EQ(dialogues[0].Fichier, Chemin("classe.vqx"));
+  EXPECT_EQ(dialogues[0].Filtre, filtre);
+  EXPECT_EQ(dialogues[0].IndiceFiltre, 1);
+  EXPECT_FALSE(dialogues[0].Sauvegarde);
+  EXPECT_EQ(dialogues[1].Dossier, u"");
+  EXPECT_EQ(dialogues[1].Fichier, u"");
+  // Cancelled: nothing opened, nothing said.
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+}
+
+TEST_F(CommandesFichier, FichierInaccessible) {
+  // A missing file, a network path, a position without a recent file: reported, nothing opened.
+  EXPECT_FALSE(fiche->CmdChargerBaseAvecLeNom(Chemin("absent.vqx")));
+  ObjRegistre::EcrireValeurSession(u"Base 1", u"\\\\serveur\\notes\\classe.vqx");
+  fiche->RechargerBaseNumero(1);
+  fiche->RechargerBaseNumero(7);
+  EXPECT_EQ(messages, std::vector<String>(3, u"Ce fichier de notes n'est pas accessible."));
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+}
+
+TEST_F(CommandesFichier, OuvrirEtFermerEffacentLaCommandeDifferee) {
+  Integer appels = 0;
+  for (const char16_t* nom : {u"CmdChargerBase", u"CmdFermerBase"}) {
+    EcnMenus::DiffererCommande([&appels](TObject*) { ++appels; }, nullptr);
+    fiche->Item(nom)->Click();
+    EXPECT_FALSE(EcnMenus::CommandeDiffereeEnAttente()) << StringToUtf8(nom);
+  }
+  EXPECT_EQ(appels, 0);
+}
+
+TEST_F(CommandesFichier, FermerCoteProfesseurRevientAuMenuDeDebut) {
+  std::vector<TOvMainMenu*> poses;
+  EcnMenus::TFenetrePrincipale fenetre;
+  fenetre.PoserMenu = [&poses](TOvMainMenu* m) { poses.push_back(m); };
+  EcnMenus::DefinirFenetrePrincipale(fenetre);
+  EcnMenus::TEtatMenus etat;
+  etat.UnProfesseurEstConnecte = etat.UnAutreProfesseurEstConnecte = true;
+  const EcnMenus::TLecteurEtat ancien = EcnMenus::DefinirLecteurEtat([etat] { return etat; });
+  fiche->PoserMenu(fiche->MenuCharge);
+  fiche->Item(u"CmdFermerBase")->Click();
+  EXPECT_EQ(poses, (std::vector<TOvMainMenu*>{fiche->MenuCharge, fiche->MenuDebut}));
+  EXPECT_EQ(fiche->MenuCourant(), fiche->MenuDebut);
+  EcnMenus::DefinirLecteurEtat(ancien);
+  EcnMenus::DefinirFenetrePrincipale({});
+}
+
+// A fresh base object in each slot, never saved.
+class TInstanciateurMenus : public TCustomInstanciateurBase {
+  QL_CLASS(TInstanciateurMenus, TCustomInstanciateurBase)
+
+ public:
+  TInstanciateurMenus() : TCustomInstanciateurBase(false) {}
+  void Instancier(Integer numero, TBaseXi*& tables, TNetBase*& base) override {
+    tables = Construire<TBaseXiVide>(numero);
+    base = Construire<TNetBase>(numero, nullptr, nullptr, nullptr, static_cast<IPersonnalisationNetBase*>(this));
+  }
+  IPtr<IInterlocuteur> GetRegistre() override { return nullptr; }
+};
+
+Integer NomsDemandes = 0;
+bool RefuserNom(TNetBase*, const String&, String& nom, bool&) {
+  ++NomsDemandes;
+  nom.clear();
+  return false;
+}
+
+TEST_F(CommandesFichier, EnregistrerUneBaseJamaisEnregistreePasseParEnregistrerSous) {
+  const IPtr<TInstanciateurMenus> instanciateur(Construire<TInstanciateurMenus>());
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(instanciateur.get());
+  NetBase::DefinirChoixNomEnregistrement(&RefuserNom);
+  NomsDemandes = 0;
+  ASSERT_NE(ListeNetBases::ObtenirNetBase(0), nullptr);
+  fiche->Item(u"CmdEnregistrer")->Click();
+  // The name of the new file is asked (and refused here): nothing is written, nothing reported.
+  EXPECT_EQ(NomsDemandes, 1);
+  EXPECT_TRUE(messages.empty());
+  fiche->Item(u"CmdEnregistrerSous")->Click();
+  EXPECT_EQ(NomsDemandes, 2);
+  NetBase::DefinirChoixNomEnregistrement(nullptr);
+  ListeNetBases::LibererNetBase(0);
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+}
+
+}  // namespace EcnMenusFichierTests
 }  // namespace ql
