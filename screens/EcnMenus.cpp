@@ -503,6 +503,27 @@ void TFicheMenus::PoserMenu(TOvMainMenu* AMenu) {
   if (EcnMenus::Fenetre().PoserMenu) EcnMenus::Fenetre().PoserMenu(AMenu);
 }
 
+bool TFicheMenus::IsShortCut(Word AShortCut) {
+  if (!FMenuCourant || AShortCut == 0) return false;
+  // Depth first through the visible and enabled sub-menus, as the menu would show them.
+  const std::function<TMenuItem*(TMenuItem*)> chercher = [&](TMenuItem* AMenu) -> TMenuItem* {
+    for (Integer i = 0; i < AMenu->Count(); ++i) {
+      TMenuItem* item = AMenu->Items(i);
+      if (!item->Visible) continue;
+      const auto* action = dynamic_cast<const TCustomAction*>(item->Action());
+      if (action && action->ShortCut() == AShortCut) return item;
+      if (!item->Enabled) continue;
+      if (TMenuItem* trouve = chercher(item)) return trouve;
+    }
+    return nullptr;
+  };
+  TMenuItem* item = chercher(FMenuCourant->Items());
+  if (!item) return false;
+  item->InitiateAction();
+  if (item->Enabled) item->Click();
+  return true;
+}
+
 void TFicheMenus::ConstruireMenus() {
   using namespace EcnMenus;
   ImagesMenu = ql::Construire<TImageList>(this, 16, 16);

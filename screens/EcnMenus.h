@@ -69,6 +69,10 @@ class TFicheMenus : public TFiche {
   // The menu the main window shows (MenuDebut at creation).
   TOvMainMenu* MenuCourant() const { return FMenuCourant; }
   void PoserMenu(TOvMainMenu* AMenu);
+  // A key of the main window: runs the command of the shown menu with that short-cut when it is
+  // visible and enabled (brought up to date first); true when one has it. The other menu's
+  // commands never answer.
+  bool IsShortCut(Word AShortCut);
 
   // What the context-menu manager reads of the form.
   const VerGestionMenuContextuelListe::TMenusFiche& MenusFiche() const { return *FMenusFiche; }

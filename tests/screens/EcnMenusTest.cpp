@@ -539,6 +539,28 @@ TEST_F(FicheMenus, QuitterFermeLaFenetrePrincipale) {
   ApplicationVcl::Definir(ancienne);
 }
 
+TEST_F(FicheMenus, RaccourcisDuMenuAffiche) {
+  const Word ctrlQ = ShortCut(u'Q', TShiftState{TShiftStateItem::ssCtrl});
+  const Word ctrlE = ShortCut(u'E', TShiftState{TShiftStateItem::ssCtrl});
+  std::vector<String> executees;
+  for (const char16_t* nom : {u"Quitter1", u"CmdQuitter", u"CmdEnregistrer"})
+    fiche->Action(nom)->OnExecute = [&executees, nom](TObject*) { executees.emplace_back(nom); };
+  // The start menu is shown: its own quit runs, the base menu's save does not.
+  EXPECT_TRUE(fiche->IsShortCut(ctrlQ));
+  EXPECT_FALSE(fiche->IsShortCut(ctrlE));
+  EXPECT_FALSE(fiche->IsShortCut(0));
+  fiche->PoserMenu(fiche->MenuCharge);
+  EXPECT_TRUE(fiche->IsShortCut(ctrlE));
+  EXPECT_TRUE(fiche->IsShortCut(ctrlQ));
+  EXPECT_EQ(executees, (std::vector<String>{u"Quitter1", u"CmdEnregistrer", u"CmdQuitter"}));
+  // A disabled command keeps its key but does not run; a hidden one does not answer.
+  fiche->Action(u"CmdEnregistrer")->SetEnabled(false);
+  EXPECT_TRUE(fiche->IsShortCut(ctrlE));
+  fiche->Action(u"CmdQuitter")->SetVisible(false);
+  EXPECT_FALSE(fiche->IsShortCut(ctrlQ));
+  EXPECT_EQ(executees.size(), 3u);
+}
+
 TEST(FicheMenusEtat, LecteurParDefautSansBase) {
   const EcnMenus::TEtatMenus e = EcnMenus::EtatParDefaut();
   EXPECT_FALSE(e.BaseChargee);
