@@ -403,6 +403,10 @@ TEtatMenus EtatParDefaut() {
   e.BaseChargee = ListeNetBases::EstNetBaseChargee(0);
   e.BaseModifiee = e.BaseChargee && ListeNetBases::EstNetBaseModifiee(0);
   e.NomBase = e.BaseChargee ? ListeNetBases::NomAffichageNetBase(0) : String();
+  e.FichiersGeneresAEnregistrer = VerGestionnaireFichier::GenerationNonEnregistree();
+  // What the base-file life cycle is told of the connected teacher, the refresh is told too.
+  const auto& professeurConnecte = VerGestionnaireFichier::Seams().UnProfesseurEstConnecte;
+  e.UnProfesseurEstConnecte = professeurConnecte && professeurConnecte();
   return e;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/base/NetBase.h"
 #include "tests/engine/BaseXiVide.h"
 #include "screens/EcnMenus.h"
+#include "screens/VerGestionnaireFichier.h"
 #include "ui/controls/MenuContextuel.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
@@ -567,6 +568,16 @@ TEST(FicheMenusEtat, LecteurParDefautSansBase) {
   EXPECT_FALSE(e.BaseModifiee);
   EXPECT_TRUE(e.NomBase.empty());
   EXPECT_FALSE(e.UnProfesseurEstConnecte);
+  EXPECT_FALSE(e.FichiersGeneresAEnregistrer);
+  // Generated grade files waiting to be saved, a connected teacher: as the base-file life cycle
+  // knows them.
+  VerGestionnaireFichier::DefinirGenerationNonEnregistree(true);
+  VerGestionnaireFichier::Seams().UnProfesseurEstConnecte = [] { return true; };
+  const EcnMenus::TEtatMenus apres = EcnMenus::EtatParDefaut();
+  EXPECT_TRUE(apres.FichiersGeneresAEnregistrer);
+  EXPECT_TRUE(apres.UnProfesseurEstConnecte);
+  VerGestionnaireFichier::DefinirGenerationNonEnregistree(false);
+  VerGestionnaireFichier::ReinitialiserSeams();
 }
 
 }  // namespace EcnMenusTests
