@@ -779,6 +779,15 @@ void TFicheMenus::ActualiserMenuFichier() {
   // The class-council command copies the main window's button.
   bool visible = false, actif = false;
   String libelle;
+  // Its command runs the button's click, when the window gives one.
+  if (TAction* conseil = Action(u"CmdPasserEnModeConseilDeClasse")) {
+    if (Fenetre().BtnConseilDeClasseClick)
+      conseil->OnExecute = [](TObject*) {
+        if (Fenetre().BtnConseilDeClasseClick) Fenetre().BtnConseilDeClasseClick();
+      };
+    else
+      conseil->OnExecute = nullptr;
+  }
   if (e.BaseChargee && Fenetre().BoutonConseilDeClasse && Fenetre().BoutonConseilDeClasse(visible, actif, libelle)) {
     Montrer(u"CmdPasserEnModeConseilDeClasse", visible);
     Activer(u"CmdPasserEnModeConseilDeClasse", actif);

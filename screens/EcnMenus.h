@@ -141,6 +141,8 @@ struct TFenetrePrincipale {
   std::function<void()> ActualiserLogo;
   // The class-council button: false when the window has none; else its state and caption.
   std::function<bool(bool& AVisible, bool& AEnabled, String& ALibelle)> BoutonConseilDeClasse;
+  // The class-council button's click.
+  std::function<void()> BtnConseilDeClasseClick;
 };
 void DefinirFenetrePrincipale(TFenetrePrincipale AFenetre);
 

@@ -16,6 +16,7 @@
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
 #include "tests/engine/BaseXiVide.h"
+#include "tests/qt/EnvironnementQt.h"
 #include "screens/EcnMenus.h"
 #include "screens/VerGestionnaireFichier.h"
 #include "ui/controls/MenuContextuel.h"
@@ -385,13 +386,22 @@ TEST_F(RafraichissementMenus, CommandeConseilDeClasseCopieLeBouton) {
     l = u"Passer en mode conseil";
     return true;
   };
+  Integer clics = 0;
+  fenetre.BtnConseilDeClasseClick = [&clics] { ++clics; };
   EcnMenus::DefinirFenetrePrincipale(fenetre);
-  fiche->Action(u"CmdPasserEnModeConseilDeClasse")->OnExecute = [](TObject*) {};
   etat.BaseChargee = true;
   fiche->ActualiserMenuGeneral();
   EXPECT_TRUE(Visible(u"CmdPasserEnModeConseilDeClasse"));
   EXPECT_TRUE(Actif(u"CmdPasserEnModeConseilDeClasse"));
   EXPECT_EQ(fiche->Item(u"CmdPasserEnModeConseilDeClasse")->Caption, u"Passer en mode conseil");
+  fiche->Item(u"CmdPasserEnModeConseilDeClasse")->Click();
+  EXPECT_EQ(clics, 1);
+  // A window without the click: the command stays disabled.
+  fenetre.BtnConseilDeClasseClick = nullptr;
+  EcnMenus::DefinirFenetrePrincipale(fenetre);
+  fiche->ActualiserMenuGeneral();
+  EXPECT_TRUE(Visible(u"CmdPasserEnModeConseilDeClasse"));
+  EXPECT_FALSE(Actif(u"CmdPasserEnModeConseilDeClasse"));
 }
 
 TEST_F(RafraichissementMenus, SelectionCourante) {
@@ -717,6 +727,24 @@ class TInstanciateurMenus : public TCustomInstanciateurBase {
   }
   IPtr<IInterlocuteur> GetRegistre() override { return nullptr; }
 };
+
+TEST_F(CommandesFichier, OuvrirUnFichierQuiNEstPasUneBase) {
+  const IPtr<TInstanciateurMenus> instanciateur(Construire<TInstanciateurMenus>());
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(instanciateur.get());
+  Ecrire("illisible.vqx");
+  DialoguesFichiers::DefinirExecution([this](TOpenDialog& d, QFileDialog&) {
+    d.SetFileName(Chemin("illisible.vqx"));
+    return true;
+  });
+  essais::Boites().Vider();
+  fiche->Item(u"CmdChargerBase")->Click();
+  // The manager reads it, says why it cannot, and no base is loaded.
+  EXPECT_EQ(messages.size() + essais::Boites().Montrees.size(), 1u);
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+  essais::Boites().Vider();
+  ListeNetBases::LibererNetBase(0);
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+}
 
 Integer NomsDemandes = 0;
 bool RefuserNom(TNetBase*, const String&, String& nom, bool&) {
