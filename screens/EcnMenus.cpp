@@ -66,6 +66,12 @@ struct TBaseZeroCourante {
   TBaseZeroCourante& operator=(const TBaseZeroCourante&) = delete;
 };
 
+// The edition's manager of that base, for one command.
+Possede<TGestionnaireFichier> GestionnaireDeLaBase(Integer ANumero) {
+  return TGestionnaireFichier::CreerDepuisApplication(ListeNetBases::NomFichierNetBase(ANumero),
+                                                      ListeNetBases::ObtenirNetBase(ANumero), nullptr);
+}
+
 const char16_t* const LibelleGroupesNonUtilises = u"Extraire les groupes non utilisés";
 const char16_t* const LibelleRessourcesNonUtilisees = u"Extraire les ressources non utilisées";
 const char16_t* const TitreGroupes = u"                         ------GROUPES------";
@@ -479,6 +485,9 @@ TFicheMenus::TFicheMenus(TComposant* AOwner)
   for (const char16_t* nom : {u"FItemArchiverBaseCourante", u"CmdTelechargerZipPreparationAnneeSuivante"})
     Montrer(nom, false);
   Montrer(u"FMenuGenererFichiersH", true);
+  // The recent files' lists stay out of sight while they are empty.
+  MontrerSousMenu(u"ReouvrirUneBase", true);
+  MontrerSousMenu(u"ReouvrirUneBaseDebut", true);
 }
 
 TFicheMenus::~TFicheMenus() {
@@ -568,7 +577,8 @@ void TFicheMenus::ConstruireMenus() {
     action->SetName(d.Nom);
     action->SetCaption(d.Libelle);
     action->SetVisible(d.Visible);
-    if (d.Raccourci != 0) action->SetShortCut(ShortCut(static_cast<Word>(d.Raccourci), TShiftState{TShiftStateItem::ssCtrl}));
+    if (d.Raccourci != 0)
+      action->SetShortCut(ShortCut(static_cast<Word>(d.Raccourci), TShiftState{TShiftStateItem::ssCtrl}));
     item->SetAction(action);
     FActions.emplace(d.Nom, action);
   };
@@ -655,15 +665,11 @@ void TFicheMenus::CmdNouvelleBaseClick() {
 }
 
 void TFicheMenus::CmdEnregistrerClick() {
-  const Possede<TGestionnaireFichier> gestionnaire = TGestionnaireFichier::CreerDepuisApplication(
-      ListeNetBases::NomFichierNetBase(ListeNetBases::BaseCourante()), ListeNetBases::ObtenirNetBaseCourante(), nullptr);
-  gestionnaire->EnregistrerLaBaseCourante();
+  EcnMenus::GestionnaireDeLaBase(ListeNetBases::BaseCourante())->EnregistrerLaBaseCourante();
 }
 
 void TFicheMenus::CmdEnregistrerSousClick() {
-  const Possede<TGestionnaireFichier> gestionnaire = TGestionnaireFichier::CreerDepuisApplication(
-      ListeNetBases::NomFichierNetBase(ListeNetBases::BaseCourante()), ListeNetBases::ObtenirNetBaseCourante(), nullptr);
-  gestionnaire->EnregistrerLaBaseSous(String());
+  EcnMenus::GestionnaireDeLaBase(ListeNetBases::BaseCourante())->EnregistrerLaBaseSous(String());
 }
 
 void TFicheMenus::CmdCreerCopieBaseClick() {
@@ -686,9 +692,7 @@ bool TFicheMenus::FermerFichierDeNotes() {
 }
 
 void TFicheMenus::CmdEnregistrerCopieSauvegardeClick() {
-  const Possede<TGestionnaireFichier> gestionnaire = TGestionnaireFichier::CreerDepuisApplication(
-      ListeNetBases::NomFichierNetBase(0), ListeNetBases::ObtenirNetBase(0), nullptr);
-  gestionnaire->EnregistrerFichierSauvegarde(true, true);
+  EcnMenus::GestionnaireDeLaBase(0)->EnregistrerFichierSauvegarde(true, true);
 }
 
 // Closing the main window ends the program through the window's own close handling.
@@ -729,6 +733,11 @@ void TFicheMenus::Libeller(StringView ANom, StringView ALibelle) {
   }
 }
 
+void TFicheMenus::MontrerSousMenu(StringView ANom, bool ARegle) {
+  const TOvMenuItem* i = Item(ANom);
+  Montrer(ANom, ARegle && i && i->Count() > 0);
+}
+
 bool TFicheMenus::EstVisible(StringView ANom) const {
   const TOvMenuItem* i = Item(ANom);
   return i && i->Visible;
@@ -761,6 +770,7 @@ void TFicheMenus::ActualiserMenuGeneral() {
 }
 
 void TFicheMenus::ActualiserMenuDebut() {
+  MontrerSousMenu(u"ReouvrirUneBaseDebut", true);
   MontrerEtActiver(u"Nouvellebase1", true);
   for (const char16_t* nom : {u"AssistantDeConstructionDeBase1", u"EnvoyerBaseInternet", u"GererProfilsMessagerie1"})
     Montrer(nom, false);
@@ -799,7 +809,9 @@ void TFicheMenus::ActualiserMenuFichier() {
   MontrerEtActiver(u"CmdNouvelleBase", true);
   Montrer(u"AssistantDeConstructionDeBase", !e.UnProfesseurEstConnecte);
   Activer(u"AssistantDeConstructionDeBase", true);
-  for (const char16_t* nom : {u"CmdChargerBase", u"ReouvrirUneBase", u"RecuprerUneBaseCompactee"}) Montrer(nom, true);
+  Montrer(u"CmdChargerBase", true);
+  MontrerSousMenu(u"ReouvrirUneBase", true);
+  Montrer(u"RecuprerUneBaseCompactee", true);
   Montrer(u"CmdRecupererPhotosCompactees", false);
   MontrerEtActiver(u"CmdFusionnerAvec", false);
   Montrer(u"CmdEnregistrer", true);
@@ -813,12 +825,7 @@ void TFicheMenus::ActualiserMenuFichier() {
     Montrer(nom, false);
   MontrerEtActiver(u"CmdMailerBase", e.UnAutreProfesseurEstConnecte);
   Montrer(u"Trait1Fichier", true);
-  // The import and export sub-menus are shown by their rules only when they hold commands.
-  const auto sousMenu = [this](StringView nom, bool regle) {
-    const TOvMenuItem* i = Item(nom);
-    Montrer(nom, regle && i && i->Count() > 0);
-  };
-  sousMenu(u"CmdVERDANE", e.UnAutreProfesseurEstConnecte);
+  MontrerSousMenu(u"CmdVERDANE", e.UnAutreProfesseurEstConnecte);
   for (const char16_t* nom : {u"CmdSocleENT", u"CmdNOTANET", u"CmdCoba", u"Trait7Coba"}) Montrer(nom, false);
   Montrer(u"CmdHebergement", e.EstProprietaireDuFichier);
   Montrer(u"CmdUtilitaires", true);
@@ -828,8 +835,9 @@ void TFicheMenus::ActualiserMenuFichier() {
   Montrer(u"CmdChangerMotDePasse", true);
   for (const char16_t* nom : {u"CmdModifierSonLoginParProf", u"CmdRendreAnonyme", u"CmdMAJGlobaleSMS"})
     Montrer(nom, false);
-  Libeller(u"CmdChangerMotDePasse", e.MotDePasseDefini ? u"Modifier le mot de passe..." : u"Définir un mot de passe...");
-  sousMenu(u"CmdAutresImportExport", e.ProprietaireSansPersonnel);
+  Libeller(u"CmdChangerMotDePasse",
+           e.MotDePasseDefini ? u"Modifier le mot de passe..." : u"Définir un mot de passe...");
+  MontrerSousMenu(u"CmdAutresImportExport", e.ProprietaireSansPersonnel);
   Montrer(u"Trait9Fichier", e.ImpressionAutorisee);
   Montrer(u"CmdImpressionContexte", e.ImpressionAutorisee);
   Activer(u"CmdImpressionContexte", e.ImpressionAutorisee && e.AffichageImprimable);

@@ -106,6 +106,9 @@ class TFicheMenus : public TFiche {
   void Montrer(StringView ANom, bool AVisible);
   void Activer(StringView ANom, bool AEnabled);
   void MontrerEtActiver(StringView ANom, bool AValeur);
+  // A sub-menu is shown by its rule only when it holds items (an empty one would read as a
+  // title).
+  void MontrerSousMenu(StringView ANom, bool ARegle);
   void Libeller(StringView ANom, StringView ALibelle);
   bool EstVisible(StringView ANom) const;
   // Gives a command its handler (both menus' items of that command when named twice).

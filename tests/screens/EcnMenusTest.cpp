@@ -312,6 +312,11 @@ TEST_F(RafraichissementMenus, SansBase) {
     EXPECT_TRUE(Visible(nom));
   EXPECT_TRUE(Visible(u"Apropos1"));
   EXPECT_FALSE(Visible(u"CmdInfosClient"));
+  // The recent files' list shows once it holds entries.
+  EXPECT_FALSE(Visible(u"ReouvrirUneBaseDebut"));
+  fiche->Item(u"ReouvrirUneBaseDebut")->Add(Construire<TOvMenuItem>())->Caption = u"1:  /notes/4B.vqx";
+  fiche->ActualiserMenuGeneral();
+  EXPECT_TRUE(Visible(u"ReouvrirUneBaseDebut"));
 }
 
 struct TCasFichier {
