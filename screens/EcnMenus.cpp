@@ -2,9 +2,18 @@
 
 #include <iterator>
 
+#include "app/display/ImplMoteurAffichageParametre.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/MenuOrvane.h"
+#include "app/frame/ObjRegistre.h"
+#include "platform/rtl/ChainesRessources.h"
+#include "platform/rtl/FileUtils.h"
+#include "screens/IHMGestionFichier.h"
+#include "screens/VerFichier.h"
+#include "screens/VerGestionnaireFichier.h"
+#include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/DialoguesFichiers.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
 #include "ui/graphics/OvPopupMenu.h"
@@ -13,6 +22,11 @@
 #include "ui/vcl/Menus.h"
 
 namespace ql {
+
+QL_RESOURCESTRING(EcnMenus_RS_FichierInaccessible, u"Ce fichier de notes n'est pas accessible.");
+QL_RESOURCESTRING(EcnMenus_RS_FiltreFichiersDeNotes, u"Fichiers de Notes Quillary (*");
+QL_RESOURCESTRING(EcnMenus_RS_FiltreVersionsPrecedentes, u"Versions précédentes (*");
+QL_RESOURCESTRING(EcnMenus_RS_FiltreSauvegardes, u"Sauvegardes (*");
 
 namespace EcnMenus {
 namespace {
@@ -51,6 +65,12 @@ struct TBaseZeroCourante {
   TBaseZeroCourante(const TBaseZeroCourante&) = delete;
   TBaseZeroCourante& operator=(const TBaseZeroCourante&) = delete;
 };
+
+// The edition's manager of that base, for one command.
+Possede<TGestionnaireFichier> GestionnaireDeLaBase(Integer ANumero) {
+  return TGestionnaireFichier::CreerDepuisApplication(ListeNetBases::NomFichierNetBase(ANumero),
+                                                      ListeNetBases::ObtenirNetBase(ANumero), nullptr);
+}
 
 const char16_t* const LibelleGroupesNonUtilises = u"Extraire les groupes non utilisés";
 const char16_t* const LibelleRessourcesNonUtilisees = u"Extraire les ressources non utilisées";
@@ -389,6 +409,10 @@ TEtatMenus EtatParDefaut() {
   e.BaseChargee = ListeNetBases::EstNetBaseChargee(0);
   e.BaseModifiee = e.BaseChargee && ListeNetBases::EstNetBaseModifiee(0);
   e.NomBase = e.BaseChargee ? ListeNetBases::NomAffichageNetBase(0) : String();
+  e.FichiersGeneresAEnregistrer = VerGestionnaireFichier::GenerationNonEnregistree();
+  // What the base-file life cycle is told of the connected teacher, the refresh is told too.
+  const auto& professeurConnecte = VerGestionnaireFichier::Seams().UnProfesseurEstConnecte;
+  e.UnProfesseurEstConnecte = professeurConnecte && professeurConnecte();
   return e;
 }
 
@@ -401,6 +425,19 @@ void DiffererCommande(std::function<void(TObject*)> AMethode, TObject* AEmetteur
 void EffacerCommandeDifferee() { CommandeDifferee() = {}; }
 
 bool CommandeDiffereeEnAttente() { return static_cast<bool>(CommandeDifferee().Methode); }
+
+String DernierFichierOuvert(StringView AExtension) {
+  const String extension(AExtension);
+  const String dernier = ObjRegistre::LireBaseMemorisee(1);
+  if (!dernier.empty() && FileExists(dernier)) return dernier;
+  const String dossier = ExtractFilePath(dernier);
+  if (!dossier.empty() && DirectoryExists(dossier)) return dossier + u"*" + extension;
+  return u"*" + extension;
+}
+
+bool FichierAccessible(StringView ANomFichier) {
+  return !ANomFichier.empty() && ANomFichier.front() == u'/' && FileExists(ANomFichier);
+}
 
 void Initialiser() {
   FSelectionCouranteNonVide = false;
@@ -448,6 +485,9 @@ TFicheMenus::TFicheMenus(TComposant* AOwner)
   for (const char16_t* nom : {u"FItemArchiverBaseCourante", u"CmdTelechargerZipPreparationAnneeSuivante"})
     Montrer(nom, false);
   Montrer(u"FMenuGenererFichiersH", true);
+  // The recent files' lists stay out of sight while they are empty.
+  MontrerSousMenu(u"ReouvrirUneBase", true);
+  MontrerSousMenu(u"ReouvrirUneBaseDebut", true);
 }
 
 TFicheMenus::~TFicheMenus() {
@@ -476,6 +516,27 @@ void TFicheMenus::PoserMenu(TOvMainMenu* AMenu) {
   if (EcnMenus::Fenetre().PoserMenu) EcnMenus::Fenetre().PoserMenu(AMenu);
 }
 
+bool TFicheMenus::IsShortCut(Word AShortCut) {
+  if (!FMenuCourant || AShortCut == 0) return false;
+  // Depth first through the visible and enabled sub-menus, as the menu would show them.
+  const std::function<TMenuItem*(TMenuItem*)> chercher = [&](TMenuItem* AMenu) -> TMenuItem* {
+    for (Integer i = 0; i < AMenu->Count(); ++i) {
+      TMenuItem* item = AMenu->Items(i);
+      if (!item->Visible) continue;
+      const auto* action = dynamic_cast<const TCustomAction*>(item->Action());
+      if (action && action->ShortCut() == AShortCut) return item;
+      if (!item->Enabled) continue;
+      if (TMenuItem* trouve = chercher(item)) return trouve;
+    }
+    return nullptr;
+  };
+  TMenuItem* item = chercher(FMenuCourant->Items());
+  if (!item) return false;
+  item->InitiateAction();
+  if (item->Enabled) item->Click();
+  return true;
+}
+
 void TFicheMenus::ConstruireMenus() {
   using namespace EcnMenus;
   ImagesMenu = ql::Construire<TImageList>(this, 16, 16);
@@ -501,25 +562,46 @@ void TFicheMenus::ConstruireMenus() {
   MenuCharge->SetImages(ImagesMenu);
   MenuDebut->SetName(u"MenuDebut");
 
-  for (const TDescriptionItem& d : DescriptionMenus) {
+  // One item of the tables: a command follows its action of the same name.
+  const auto ajouter = [this](const TDescriptionItem& d) {
     TMenuItem* parent = String(d.Parent) == u"MenuDebut"    ? MenuDebut->Items()
                         : String(d.Parent) == u"MenuCharge" ? MenuCharge->Items()
                                                             : Item(d.Parent);
     TOvMenuItem* item = Ajouter(parent, d.Nom, d.Genre == TGenreItem::Separateur ? u"-" : d.Libelle);
     item->Visible = d.Visible;
     if (d.Tag != 0) FTags.emplace(d.Nom, d.Tag);
-    if (d.Genre != TGenreItem::Commande) continue;
-    // Every command is an action: an action without handler is disabled by its update, so a
-    // command whose screen is not there never looks as if it ran.
+    if (d.Genre != TGenreItem::Commande) return;
+    // A command without handler is disabled by its action's update, so a command whose screen is
+    // not there never looks as if it ran.
     auto* action = ql::Construire<TAction>(Commandes);
     action->SetName(d.Nom);
     action->SetCaption(d.Libelle);
     action->SetVisible(d.Visible);
-    if (d.Raccourci != 0) action->SetShortCut(ShortCut(static_cast<Word>(d.Raccourci), TShiftState{TShiftStateItem::ssCtrl}));
+    if (d.Raccourci != 0)
+      action->SetShortCut(ShortCut(static_cast<Word>(d.Raccourci), TShiftState{TShiftStateItem::ssCtrl}));
     item->SetAction(action);
     FActions.emplace(d.Nom, action);
+  };
+  // The settings engine puts its pages into the settings menu before the form's own items.
+  const auto estParametres = [](const TDescriptionItem& d) { return String(d.Parent) == u"Options1"; };
+  for (const TDescriptionItem& d : DescriptionMenus)
+    if (!estParametres(d)) ajouter(d);
+  if (const IPtr<IMoteurAffichageParametre> moteur = GetMoteurAffichageParametre()) {
+    moteur->SetIDGroupeNouvelleColonne(u"PARAMETRESABSENCES");
+    moteur->ConstruireMenu(Item(u"Options1"));
   }
+  for (const TDescriptionItem& d : DescriptionMenus)
+    if (estParametres(d)) ajouter(d);
   for (const char16_t* nom : ItemsContextuels) Item(nom)->SetMenuContextuel(true);
+
+  OpenDialog = ql::Construire<TOpenDialog>(this);
+  Brancher({u"CmdChargerBase", u"Chargerunebase1"}, &TFicheMenus::CmdChargerBaseClick);
+  Brancher({u"CmdNouvelleBase", u"Nouvellebase1"}, &TFicheMenus::CmdNouvelleBaseClick);
+  Brancher({u"CmdEnregistrer"}, &TFicheMenus::CmdEnregistrerClick);
+  Brancher({u"CmdEnregistrerSous"}, &TFicheMenus::CmdEnregistrerSousClick);
+  Brancher({u"CmdCreerCopieBase"}, &TFicheMenus::CmdCreerCopieBaseClick);
+  Brancher({u"CmdFermerBase"}, &TFicheMenus::CmdFermerBaseClick);
+  Brancher({u"CmdEnregistrerCopieSauvegarde"}, &TFicheMenus::CmdEnregistrerCopieSauvegardeClick);
   Brancher({u"CmdQuitter", u"Quitter1"}, &TFicheMenus::CmdQuitterClick);
   MenuDebut->Loaded();
   MenuCharge->Loaded();
@@ -541,6 +623,76 @@ void TFicheMenus::ConstruireMenus() {
 
 void TFicheMenus::Brancher(std::initializer_list<const char16_t*> ANoms, void (TFicheMenus::*AMethode)()) {
   for (const char16_t* nom : ANoms) Action(nom)->OnExecute = [this, AMethode](TObject*) { (this->*AMethode)(); };
+}
+
+void TFicheMenus::CmdChargerBaseClick() {
+  using namespace EcnMenus;
+  EffacerCommandeDifferee();
+  const String dernier = DernierFichierOuvert(ExtensionFichierDeNotes);
+  OpenDialog->InitialDir = ExtractFilePath(dernier);
+  OpenDialog->SetFileName(FileExists(dernier) ? dernier : String());
+  const String vqx = ExtensionFichierDeNotes;
+  OpenDialog->SetFilter(LoadResString(EcnMenus_RS_FiltreFichiersDeNotes) + vqx + u")|*" + vqx + u"|" +
+                        LoadResString(EcnMenus_RS_FiltreVersionsPrecedentes) + u".bak)|*.bak|" +
+                        LoadResString(EcnMenus_RS_FiltreSauvegardes) + u".sauv)|*.sauv");
+  OpenDialog->FilterIndex = 1;
+  if (OpenDialog->Execute()) CmdChargerBaseAvecLeNom(OpenDialog->FileName());
+}
+
+bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {
+  // A name that reaches no file is reported here, before the current base is closed for it.
+  if (!EcnMenus::FichierAccessible(ANomFichier)) {
+    AfficherBoiteMessage(true, LoadResString(EcnMenus_RS_FichierInaccessible), String(), gbmInformation,
+                         Bouton(bmValider));
+    return false;
+  }
+  return TGestionnaireFichier::OuvrirBaseDansInterface(
+      ANomFichier, static_cast<Cardinal>(ListeNetBases::BaseCourante()), nullptr, nullptr);
+}
+
+void TFicheMenus::RechargerBaseNumero(Integer APosition) {
+  CmdChargerBaseAvecLeNom(ObjRegistre::LireBaseMemorisee(APosition));
+}
+
+void TFicheMenus::CmdNouvelleBaseClick() {
+  EcnMenus::EffacerCommandeDifferee();
+  const Integer numero = ListeNetBases::BaseCourante();
+  const IPtr<IIHMGestionFichier> ihm(ql::Construire<TIHMGestionFichierAppGraphique>());
+  if (TGestionnaireFichier::DemanderEtCreerBase(static_cast<Cardinal>(numero), ihm.get(), nullptr)) return;
+  // Given up: the slot gets a fresh base object (not loaded), so no closed base lingers there.
+  ListeNetBases::LibererNetBase(numero);
+  ListeNetBases::ObtenirNetBase(numero);
+}
+
+void TFicheMenus::CmdEnregistrerClick() {
+  EcnMenus::GestionnaireDeLaBase(ListeNetBases::BaseCourante())->EnregistrerLaBaseCourante();
+}
+
+void TFicheMenus::CmdEnregistrerSousClick() {
+  EcnMenus::GestionnaireDeLaBase(ListeNetBases::BaseCourante())->EnregistrerLaBaseSous(String());
+}
+
+void TFicheMenus::CmdCreerCopieBaseClick() {
+  TGestionnaireFichier::DemanderEtCopierBase(static_cast<Cardinal>(ListeNetBases::BaseCourante()));
+}
+
+void TFicheMenus::CmdFermerBaseClick() {
+  EcnMenus::EffacerCommandeDifferee();
+  if (EcnMenus::LireEtat().UnAutreProfesseurEstConnecte)
+    FermerFichierDeNotes();
+  else
+    TGestionnaireFichier::FermerBaseAvecConfirmation(false);
+}
+
+bool TFicheMenus::FermerFichierDeNotes() {
+  if (!VerFichier::DemanderEnregistrementModifications()) return false;
+  PoserMenu(MenuDebut);
+  TGestionnaireFichier::FermerBaseDansInterface();
+  return true;
+}
+
+void TFicheMenus::CmdEnregistrerCopieSauvegardeClick() {
+  EcnMenus::GestionnaireDeLaBase(0)->EnregistrerFichierSauvegarde(true, true);
 }
 
 // Closing the main window ends the program through the window's own close handling.
@@ -581,6 +733,11 @@ void TFicheMenus::Libeller(StringView ANom, StringView ALibelle) {
   }
 }
 
+void TFicheMenus::MontrerSousMenu(StringView ANom, bool ARegle) {
+  const TOvMenuItem* i = Item(ANom);
+  Montrer(ANom, ARegle && i && i->Count() > 0);
+}
+
 bool TFicheMenus::EstVisible(StringView ANom) const {
   const TOvMenuItem* i = Item(ANom);
   return i && i->Visible;
@@ -613,6 +770,7 @@ void TFicheMenus::ActualiserMenuGeneral() {
 }
 
 void TFicheMenus::ActualiserMenuDebut() {
+  MontrerSousMenu(u"ReouvrirUneBaseDebut", true);
   MontrerEtActiver(u"Nouvellebase1", true);
   for (const char16_t* nom : {u"AssistantDeConstructionDeBase1", u"EnvoyerBaseInternet", u"GererProfilsMessagerie1"})
     Montrer(nom, false);
@@ -631,6 +789,15 @@ void TFicheMenus::ActualiserMenuFichier() {
   // The class-council command copies the main window's button.
   bool visible = false, actif = false;
   String libelle;
+  // Its command runs the button's click, when the window gives one.
+  if (TAction* conseil = Action(u"CmdPasserEnModeConseilDeClasse")) {
+    if (Fenetre().BtnConseilDeClasseClick)
+      conseil->OnExecute = [](TObject*) {
+        if (Fenetre().BtnConseilDeClasseClick) Fenetre().BtnConseilDeClasseClick();
+      };
+    else
+      conseil->OnExecute = nullptr;
+  }
   if (e.BaseChargee && Fenetre().BoutonConseilDeClasse && Fenetre().BoutonConseilDeClasse(visible, actif, libelle)) {
     Montrer(u"CmdPasserEnModeConseilDeClasse", visible);
     Activer(u"CmdPasserEnModeConseilDeClasse", actif);
@@ -642,7 +809,9 @@ void TFicheMenus::ActualiserMenuFichier() {
   MontrerEtActiver(u"CmdNouvelleBase", true);
   Montrer(u"AssistantDeConstructionDeBase", !e.UnProfesseurEstConnecte);
   Activer(u"AssistantDeConstructionDeBase", true);
-  for (const char16_t* nom : {u"CmdChargerBase", u"ReouvrirUneBase", u"RecuprerUneBaseCompactee"}) Montrer(nom, true);
+  Montrer(u"CmdChargerBase", true);
+  MontrerSousMenu(u"ReouvrirUneBase", true);
+  Montrer(u"RecuprerUneBaseCompactee", true);
   Montrer(u"CmdRecupererPhotosCompactees", false);
   MontrerEtActiver(u"CmdFusionnerAvec", false);
   Montrer(u"CmdEnregistrer", true);
@@ -656,12 +825,7 @@ void TFicheMenus::ActualiserMenuFichier() {
     Montrer(nom, false);
   MontrerEtActiver(u"CmdMailerBase", e.UnAutreProfesseurEstConnecte);
   Montrer(u"Trait1Fichier", true);
-  // The import and export sub-menus are shown by their rules only when they hold commands.
-  const auto sousMenu = [this](StringView nom, bool regle) {
-    const TOvMenuItem* i = Item(nom);
-    Montrer(nom, regle && i && i->Count() > 0);
-  };
-  sousMenu(u"CmdVERDANE", e.UnAutreProfesseurEstConnecte);
+  MontrerSousMenu(u"CmdVERDANE", e.UnAutreProfesseurEstConnecte);
   for (const char16_t* nom : {u"CmdSocleENT", u"CmdNOTANET", u"CmdCoba", u"Trait7Coba"}) Montrer(nom, false);
   Montrer(u"CmdHebergement", e.EstProprietaireDuFichier);
   Montrer(u"CmdUtilitaires", true);
@@ -671,8 +835,9 @@ void TFicheMenus::ActualiserMenuFichier() {
   Montrer(u"CmdChangerMotDePasse", true);
   for (const char16_t* nom : {u"CmdModifierSonLoginParProf", u"CmdRendreAnonyme", u"CmdMAJGlobaleSMS"})
     Montrer(nom, false);
-  Libeller(u"CmdChangerMotDePasse", e.MotDePasseDefini ? u"Modifier le mot de passe..." : u"Définir un mot de passe...");
-  sousMenu(u"CmdAutresImportExport", e.ProprietaireSansPersonnel);
+  Libeller(u"CmdChangerMotDePasse",
+           e.MotDePasseDefini ? u"Modifier le mot de passe..." : u"Définir un mot de passe...");
+  MontrerSousMenu(u"CmdAutresImportExport", e.ProprietaireSansPersonnel);
   Montrer(u"Trait9Fichier", e.ImpressionAutorisee);
   Montrer(u"CmdImpressionContexte", e.ImpressionAutorisee);
   Activer(u"CmdImpressionContexte", e.ImpressionAutorisee && e.AffichageImprimable);

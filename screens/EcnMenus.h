@@ -20,6 +20,7 @@ class TMenuItem;
 class TOvMainMenu;
 class TOvMenuItem;
 class TOvPopupMenu;
+class TOpenDialog;
 
 namespace VerGestionMenuContextuelListe {
 struct TMenusFiche;
@@ -68,6 +69,10 @@ class TFicheMenus : public TFiche {
   // The menu the main window shows (MenuDebut at creation).
   TOvMainMenu* MenuCourant() const { return FMenuCourant; }
   void PoserMenu(TOvMainMenu* AMenu);
+  // A key of the main window: runs the command of the shown menu with that short-cut when it is
+  // visible and enabled (brought up to date first); true when one has it. The other menu's
+  // commands never answer.
+  bool IsShortCut(Word AShortCut);
 
   // What the context-menu manager reads of the form.
   const VerGestionMenuContextuelListe::TMenusFiche& MenusFiche() const { return *FMenusFiche; }
@@ -83,6 +88,16 @@ class TFicheMenus : public TFiche {
   void ActualiserMenusMiseAJour();
   void ActualiserMenuAide();
 
+  // Opens that grade file in the current base slot; false when it is not reachable (reported)
+  // or could not be opened.
+  bool CmdChargerBaseAvecLeNom(const String& ANomFichier);
+  // Opens the recent file at that position of the recent-files list (from 1).
+  void RechargerBaseNumero(Integer APosition);
+  // Closes the open grade file from the teacher's side; false when the user cancelled.
+  bool FermerFichierDeNotes();
+  // The open dialog of the File commands.
+  TOpenDialog* OpenDialog = nullptr;
+
  private:
   void ConstruireMenus();
   TOvMenuItem* Ajouter(TMenuItem* AParent, StringView ANom, StringView ALibelle);
@@ -91,12 +106,22 @@ class TFicheMenus : public TFiche {
   void Montrer(StringView ANom, bool AVisible);
   void Activer(StringView ANom, bool AEnabled);
   void MontrerEtActiver(StringView ANom, bool AValeur);
+  // A sub-menu is shown by its rule only when it holds items (an empty one would read as a
+  // title).
+  void MontrerSousMenu(StringView ANom, bool ARegle);
   void Libeller(StringView ANom, StringView ALibelle);
   bool EstVisible(StringView ANom) const;
   // Gives a command its handler (both menus' items of that command when named twice).
   void Brancher(std::initializer_list<const char16_t*> ANoms, void (TFicheMenus::*AMethode)());
 
   // File commands.
+  void CmdChargerBaseClick();
+  void CmdNouvelleBaseClick();
+  void CmdEnregistrerClick();
+  void CmdEnregistrerSousClick();
+  void CmdCreerCopieBaseClick();
+  void CmdFermerBaseClick();
+  void CmdEnregistrerCopieSauvegardeClick();
   void CmdQuitterClick();
 
   std::map<String, TOvMenuItem*, std::less<>> FItems;
@@ -119,6 +144,8 @@ struct TFenetrePrincipale {
   std::function<void()> ActualiserLogo;
   // The class-council button: false when the window has none; else its state and caption.
   std::function<bool(bool& AVisible, bool& AEnabled, String& ALibelle)> BoutonConseilDeClasse;
+  // The class-council button's click.
+  std::function<void()> BtnConseilDeClasseClick;
 };
 void DefinirFenetrePrincipale(TFenetrePrincipale AFenetre);
 
@@ -177,6 +204,16 @@ bool SelectionCouranteNonVide();
 void DiffererCommande(std::function<void(TObject*)> AMethode, TObject* AEmetteur);
 void EffacerCommandeDifferee();
 bool CommandeDiffereeEnAttente();
+
+// The grade files' extension.
+inline constexpr const char16_t* ExtensionFichierDeNotes = u".vqx";
+// The most recent file of that extension ("Base 1" of the session's recent files); when it is
+// gone, its folder with "*" and the extension; when the folder is gone too (or there is none),
+// "*" and the extension.
+String DernierFichierOuvert(StringView AExtension);
+// Whether a recent file can be opened: a full local path (a network path cannot) naming an
+// existing file.
+bool FichierAccessible(StringView ANomFichier);
 
 // Unit start-up: the process-wide state reset, the form offered to the context-menu manager.
 void Initialiser();

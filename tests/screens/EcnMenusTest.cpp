@@ -2,12 +2,23 @@
 // commands reaching the lists' context menus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
 #include "app/display/VerGestionMenuContextuelListe.h"
+#include "app/frame/ObjRegistre.h"
+#include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/DialoguesFichiers.h"
+#include "engine/base/InstanciateurBase.h"
+#include "engine/journal/Interlocuteur.h"
 #include "engine/base/ListeNetBases.h"
+#include "engine/base/NetBase.h"
+#include "tests/engine/BaseXiVide.h"
+#include "tests/qt/EnvironnementQt.h"
 #include "screens/EcnMenus.h"
+#include "screens/VerGestionnaireFichier.h"
 #include "ui/controls/MenuContextuel.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
@@ -257,14 +268,15 @@ TEST(FicheMenusContextuel, EntreesPartageesSurLesActionsDeLaFiche) {
 }
 
 
-// The refresh reads a scripted state; the commands it rules get a handler so that their enabling
-// shows (a command without handler stays disabled whatever the rule says).
+// The refresh reads a scripted state. The commands it rules whose screens are not built get a
+// handler here so that their enabling shows (a command without handler stays disabled whatever
+// the rule says); the File commands have their own.
 class RafraichissementMenus : public FicheMenus {
  protected:
   void SetUp() override {
     FicheMenus::SetUp();
     ancien = EcnMenus::DefinirLecteurEtat([this] { return etat; });
-    for (const char16_t* nom : {u"CmdEnregistrer", u"CmdFermerBase", u"CmdToutExtraire", u"CmdExtraireSelection",
+    for (const char16_t* nom : {u"CmdToutExtraire", u"CmdExtraireSelection",
                                 u"CmdEnleverSelection", u"CmdImpressionContexte"})
       fiche->Action(nom)->OnExecute = [](TObject*) {};
   }
@@ -300,6 +312,11 @@ TEST_F(RafraichissementMenus, SansBase) {
     EXPECT_TRUE(Visible(nom));
   EXPECT_TRUE(Visible(u"Apropos1"));
   EXPECT_FALSE(Visible(u"CmdInfosClient"));
+  // The recent files' list shows once it holds entries.
+  EXPECT_FALSE(Visible(u"ReouvrirUneBaseDebut"));
+  fiche->Item(u"ReouvrirUneBaseDebut")->Add(Construire<TOvMenuItem>())->Caption = u"1:  /notes/4B.vqx";
+  fiche->ActualiserMenuGeneral();
+  EXPECT_TRUE(Visible(u"ReouvrirUneBaseDebut"));
 }
 
 struct TCasFichier {
@@ -374,13 +391,22 @@ TEST_F(RafraichissementMenus, CommandeConseilDeClasseCopieLeBouton) {
     l = u"Passer en mode conseil";
     return true;
   };
+  Integer clics = 0;
+  fenetre.BtnConseilDeClasseClick = [&clics] { ++clics; };
   EcnMenus::DefinirFenetrePrincipale(fenetre);
-  fiche->Action(u"CmdPasserEnModeConseilDeClasse")->OnExecute = [](TObject*) {};
   etat.BaseChargee = true;
   fiche->ActualiserMenuGeneral();
   EXPECT_TRUE(Visible(u"CmdPasserEnModeConseilDeClasse"));
   EXPECT_TRUE(Actif(u"CmdPasserEnModeConseilDeClasse"));
   EXPECT_EQ(fiche->Item(u"CmdPasserEnModeConseilDeClasse")->Caption, u"Passer en mode conseil");
+  fiche->Item(u"CmdPasserEnModeConseilDeClasse")->Click();
+  EXPECT_EQ(clics, 1);
+  // A window without the click: the command stays disabled.
+  fenetre.BtnConseilDeClasseClick = nullptr;
+  EcnMenus::DefinirFenetrePrincipale(fenetre);
+  fiche->ActualiserMenuGeneral();
+  EXPECT_TRUE(Visible(u"CmdPasserEnModeConseilDeClasse"));
+  EXPECT_FALSE(Actif(u"CmdPasserEnModeConseilDeClasse"));
 }
 
 TEST_F(RafraichissementMenus, SelectionCourante) {
@@ -529,13 +555,225 @@ TEST_F(FicheMenus, QuitterFermeLaFenetrePrincipale) {
   ApplicationVcl::Definir(ancienne);
 }
 
+TEST_F(FicheMenus, RaccourcisDuMenuAffiche) {
+  const Word ctrlQ = ShortCut(u'Q', TShiftState{TShiftStateItem::ssCtrl});
+  const Word ctrlE = ShortCut(u'E', TShiftState{TShiftStateItem::ssCtrl});
+  std::vector<String> executees;
+  for (const char16_t* nom : {u"Quitter1", u"CmdQuitter", u"CmdEnregistrer"})
+    fiche->Action(nom)->OnExecute = [&executees, nom](TObject*) { executees.emplace_back(nom); };
+  // The start menu is shown: its own quit runs, the base menu's save does not.
+  EXPECT_TRUE(fiche->IsShortCut(ctrlQ));
+  EXPECT_FALSE(fiche->IsShortCut(ctrlE));
+  EXPECT_FALSE(fiche->IsShortCut(0));
+  fiche->PoserMenu(fiche->MenuCharge);
+  EXPECT_TRUE(fiche->IsShortCut(ctrlE));
+  EXPECT_TRUE(fiche->IsShortCut(ctrlQ));
+  EXPECT_EQ(executees, (std::vector<String>{u"Quitter1", u"CmdEnregistrer", u"CmdQuitter"}));
+  // A disabled command keeps its key but does not run; a hidden one does not answer.
+  fiche->Action(u"CmdEnregistrer")->SetEnabled(false);
+  EXPECT_TRUE(fiche->IsShortCut(ctrlE));
+  fiche->Action(u"CmdQuitter")->SetVisible(false);
+  EXPECT_FALSE(fiche->IsShortCut(ctrlQ));
+  EXPECT_EQ(executees.size(), 3u);
+}
+
 TEST(FicheMenusEtat, LecteurParDefautSansBase) {
   const EcnMenus::TEtatMenus e = EcnMenus::EtatParDefaut();
   EXPECT_FALSE(e.BaseChargee);
   EXPECT_FALSE(e.BaseModifiee);
   EXPECT_TRUE(e.NomBase.empty());
   EXPECT_FALSE(e.UnProfesseurEstConnecte);
+  EXPECT_FALSE(e.FichiersGeneresAEnregistrer);
+  // Generated grade files waiting to be saved, a connected teacher: as the base-file life cycle
+  // knows them.
+  VerGestionnaireFichier::DefinirGenerationNonEnregistree(true);
+  VerGestionnaireFichier::Seams().UnProfesseurEstConnecte = [] { return true; };
+  const EcnMenus::TEtatMenus apres = EcnMenus::EtatParDefaut();
+  EXPECT_TRUE(apres.FichiersGeneresAEnregistrer);
+  EXPECT_TRUE(apres.UnProfesseurEstConnecte);
+  VerGestionnaireFichier::DefinirGenerationNonEnregistree(false);
+  VerGestionnaireFichier::ReinitialiserSeams();
 }
 
 }  // namespace EcnMenusTests
+}  // namespace ql
+
+namespace ql {
+namespace EcnMenusFichierTests {
+
+namespace fs = std::filesystem;
+
+// The File commands, with the session's recent files in the tests' own settings and the dialogs
+// and message boxes scripted.
+class CommandesFichier : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ObjRegistre::InitialiserRegistre(Type_Version::FabriqueVersion({21, 0}, u"Quillary"), 10);
+    dossier = fs::path(::testing::TempDir()) / "menus_fichier";
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    avantMessages = ProcAfficherBoiteMessage;
+    ProcAfficherBoiteMessage = [this](bool, StringView texte, StringView, GenreBoiteMessage, BoutonsMessage,
+                                      TControle*, bool) {
+      messages.emplace_back(texte);
+      return static_cast<Integer>(TModalResult::mrOk);
+    };
+    avantDialogues = DialoguesFichiers::DefinirExecution([this](TOpenDialog& d, QFileDialog&) {
+      dialogues.push_back({d.InitialDir, d.FileName(), d.Filter(), d.FilterIndex, d.EstSauvegarde()});
+      return false;
+    });
+    fiche.reset(Construire<TFicheMenus>(nullptr));
+  }
+  void TearDown() override {
+    fiche.reset();
+    DialoguesFichiers::DefinirExecution(std::move(avantDialogues));
+    ProcAfficherBoiteMessage = avantMessages;
+    ObjRegistre::EcrireValeurSession(u"Base 1", u"");
+    ObjRegistre::LibererRegistre();
+    fs::remove_all(dossier);
+  }
+  String Chemin(const char* nom) const { return Utf8ToString((dossier / nom).string()); }
+  void Ecrire(const char* nom) const { std::ofstream(dossier / nom) << "x"; }
+
+  struct TDialogue {
+    String Dossier, Fichier, Filtre;
+    Integer IndiceFiltre;
+    bool Sauvegarde;
+  };
+  fs::path dossier;
+  std::vector<String> messages;
+  std::vector<TDialogue> dialogues;
+  TProcAfficherBoiteMessage avantMessages;
+  DialoguesFichiers::TExecution avantDialogues;
+  Possede<TFicheMenus> fiche;
+};
+
+TEST_F(CommandesFichier, DernierFichierOuvert) {
+  Ecrire("classe.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("classe.vqx"));
+  EXPECT_EQ(EcnMenus::DernierFichierOuvert(u".vqx"), Chemin("classe.vqx"));
+  // The file is gone: its folder with the pattern.
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("parti.vqx"));
+  EXPECT_EQ(EcnMenus::DernierFichierOuvert(u".vqx"), Chemin("*.vqx"));
+  // The folder is gone too, or nothing was ever opened.
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("supprime/parti.vqx"));
+  EXPECT_EQ(EcnMenus::DernierFichierOuvert(u".vqx"), u"*.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 1", u"");
+  EXPECT_EQ(EcnMenus::DernierFichierOuvert(u".vqx"), u"*.vqx");
+}
+
+TEST_F(CommandesFichier, OuvrirProposeLeDernierFichier) {
+  const String filtre =
+      u"Fichiers de Notes Quillary (*.vqx)|*.vqx|Versions précédentes (*.bak)|*.bak|Sauvegardes (*.sauv)|*.sauv";
+  Ecrire("classe.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("classe.vqx"));
+  fiche->Item(u"CmdChargerBase")->Click();
+  // The recent file's folder was removed: no folder, no name.
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("supprime/parti.vqx"));
+  fiche->Item(u"Chargerunebase1")->Click();
+  ASSERT_EQ(dialogues.size(), 2u);
+  EXPECT_EQ(dialogues[0].Dossier, Chemin(""));
+  EXPECT_EQ(dialogues[0].Fichier, Chemin("classe.vqx"));
+  EXPECT_EQ(dialogues[0].Filtre, filtre);
+  EXPECT_EQ(dialogues[0].IndiceFiltre, 1);
+  EXPECT_FALSE(dialogues[0].Sauvegarde);
+  EXPECT_EQ(dialogues[1].Dossier, u"");
+  EXPECT_EQ(dialogues[1].Fichier, u"");
+  // Cancelled: nothing opened, nothing said.
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+}
+
+TEST_F(CommandesFichier, FichierInaccessible) {
+  // A missing file, a network path, a position without a recent file: reported, nothing opened.
+  EXPECT_FALSE(fiche->CmdChargerBaseAvecLeNom(Chemin("absent.vqx")));
+  ObjRegistre::EcrireValeurSession(u"Base 1", u"\\\\serveur\\notes\\classe.vqx");
+  fiche->RechargerBaseNumero(1);
+  fiche->RechargerBaseNumero(7);
+  EXPECT_EQ(messages, std::vector<String>(3, u"Ce fichier de notes n'est pas accessible."));
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+}
+
+TEST_F(CommandesFichier, OuvrirEtFermerEffacentLaCommandeDifferee) {
+  Integer appels = 0;
+  for (const char16_t* nom : {u"CmdChargerBase", u"CmdFermerBase"}) {
+    EcnMenus::DiffererCommande([&appels](TObject*) { ++appels; }, nullptr);
+    fiche->Item(nom)->Click();
+    EXPECT_FALSE(EcnMenus::CommandeDiffereeEnAttente()) << StringToUtf8(nom);
+  }
+  EXPECT_EQ(appels, 0);
+}
+
+TEST_F(CommandesFichier, FermerCoteProfesseurRevientAuMenuDeDebut) {
+  std::vector<TOvMainMenu*> poses;
+  EcnMenus::TFenetrePrincipale fenetre;
+  fenetre.PoserMenu = [&poses](TOvMainMenu* m) { poses.push_back(m); };
+  EcnMenus::DefinirFenetrePrincipale(fenetre);
+  EcnMenus::TEtatMenus etat;
+  etat.UnProfesseurEstConnecte = etat.UnAutreProfesseurEstConnecte = true;
+  const EcnMenus::TLecteurEtat ancien = EcnMenus::DefinirLecteurEtat([etat] { return etat; });
+  fiche->PoserMenu(fiche->MenuCharge);
+  fiche->Item(u"CmdFermerBase")->Click();
+  EXPECT_EQ(poses, (std::vector<TOvMainMenu*>{fiche->MenuCharge, fiche->MenuDebut}));
+  EXPECT_EQ(fiche->MenuCourant(), fiche->MenuDebut);
+  EcnMenus::DefinirLecteurEtat(ancien);
+  EcnMenus::DefinirFenetrePrincipale({});
+}
+
+// A fresh base object in each slot, never saved.
+class TInstanciateurMenus : public TCustomInstanciateurBase {
+  QL_CLASS(TInstanciateurMenus, TCustomInstanciateurBase)
+
+ public:
+  TInstanciateurMenus() : TCustomInstanciateurBase(false) {}
+  void Instancier(Integer numero, TBaseXi*& tables, TNetBase*& base) override {
+    tables = Construire<TBaseXiVide>(numero);
+    base = Construire<TNetBase>(numero, nullptr, nullptr, nullptr, static_cast<IPersonnalisationNetBase*>(this));
+  }
+  IPtr<IInterlocuteur> GetRegistre() override { return nullptr; }
+};
+
+TEST_F(CommandesFichier, OuvrirUnFichierQuiNEstPasUneBase) {
+  const IPtr<TInstanciateurMenus> instanciateur(Construire<TInstanciateurMenus>());
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(instanciateur.get());
+  Ecrire("illisible.vqx");
+  DialoguesFichiers::DefinirExecution([this](TOpenDialog& d, QFileDialog&) {
+    d.SetFileName(Chemin("illisible.vqx"));
+    return true;
+  });
+  essais::Boites().Vider();
+  fiche->Item(u"CmdChargerBase")->Click();
+  // The manager reads it, says why it cannot, and no base is loaded.
+  EXPECT_EQ(messages.size() + essais::Boites().Montrees.size(), 1u);
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+  essais::Boites().Vider();
+  ListeNetBases::LibererNetBase(0);
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+}
+
+Integer NomsDemandes = 0;
+bool RefuserNom(TNetBase*, const String&, String& nom, bool&) {
+  ++NomsDemandes;
+  nom.clear();
+  return false;
+}
+
+TEST_F(CommandesFichier, EnregistrerUneBaseJamaisEnregistreePasseParEnregistrerSous) {
+  const IPtr<TInstanciateurMenus> instanciateur(Construire<TInstanciateurMenus>());
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(instanciateur.get());
+  NetBase::DefinirChoixNomEnregistrement(&RefuserNom);
+  NomsDemandes = 0;
+  ASSERT_NE(ListeNetBases::ObtenirNetBase(0), nullptr);
+  fiche->Item(u"CmdEnregistrer")->Click();
+  // The name of the new file is asked (and refused here): nothing is written, nothing reported.
+  EXPECT_EQ(NomsDemandes, 1);
+  EXPECT_TRUE(messages.empty());
+  fiche->Item(u"CmdEnregistrerSous")->Click();
+  EXPECT_EQ(NomsDemandes, 2);
+  NetBase::DefinirChoixNomEnregistrement(nullptr);
+  ListeNetBases::LibererNetBase(0);
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+}
+
+}  // namespace EcnMenusFichierTests
 }  // namespace ql
