@@ -338,6 +338,12 @@ void TOvCompositionAffichage::ChangerAffichage(TOvAffichage* AAffichage, TContro
     FPanelZoneClient->SetVisible(true);
     FPanelZoneClient->Invalidate();
   } catch (const Exception& e) {
+    // What was built goes: a hidden, half-built display must not pass for the one shown.
+    try {
+      Fermer(false);
+    } catch (...) {
+    }
+    FAffichage = nullptr;
     AfficherBoiteMessage(true, e.Message(), u"Exception lors du changement de l'affichage", gbmAvertissement,
                          Bouton(bmValider));
   }

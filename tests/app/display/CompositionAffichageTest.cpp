@@ -278,6 +278,14 @@ TEST_F(CompositionAvecPanneau, ErreurAuChangementMontreeAvecSonTitre) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].first, u"panne d'insertion");
   EXPECT_EQ(boites[0].second, u"Exception lors du changement de l'affichage");
+  // Nothing half built stays: no display is taken for shown, no hidden panel is left behind,
+  // and a layout asked for later has nothing to place.
+  EXPECT_EQ(composition.AffichageCourant(), nullptr);
+  EXPECT_EQ(Panneau(), nullptr);
+  EXPECT_EQ(composition.LargeurZone(), 0);
+  Journal().clear();
+  composition.Disposer();
+  EXPECT_TRUE(Journal().empty());
   // The busy flag is cleared: the next change runs.
   PanneInsertion = false;
   composition.ChangerAffichage(affichage, parent);
