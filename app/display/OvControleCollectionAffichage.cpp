@@ -360,7 +360,9 @@ void TGraphicTab::Resize() {
 
 void TGraphicTab::Entrer() {
   if (!Enabled() || !FControle->Enabled()) return;
-  for (TGraphicTab* t : FControle->ListeOnglets())
+  // A copy: the leave handler may rebuild the tabs (the ones taken out live until the loop).
+  const std::vector<TGraphicTab*> onglets = FControle->ListeOnglets();
+  for (TGraphicTab* t : onglets)
     if (t != this && t->FSurvole) t->Quitter();
   FSurvole = true;
   if (FControle->OnPageEnter) FControle->OnPageEnter(FControle, FNoeud);

@@ -501,6 +501,32 @@ TEST_F(ControlesOngletsDessines, OngletsRefaitsDepuisLeursPropresGestionnaires) 
   EXPECT_EQ(onglets, 5);
 }
 
+TEST_F(ControlesOngletsDessines, OngletsRefaitsEnQuittantLOngletSurvole) {
+  barre->SetCollectionAffichage(racine);
+  // A window that shows the collection again when the pointer leaves a tab: the tabs go while
+  // the next tab is being entered.
+  bool dedans = false;
+  int reconstructions = 0;
+  barre->OnPageLeave = [&](TObject*, TObjetAffichage*) {
+    if (dedans) return;
+    dedans = true;
+    barre->SetCollectionAffichage(racine);
+    ++reconstructions;
+    dedans = false;
+  };
+  // The first tab of the list hovered, then another one entered.
+  TGraphicTab* premier = barre->ListeOnglets().front();
+  Entrer(premier);
+  ASSERT_TRUE(premier->Survole());
+  TGraphicTab* notes = barre->OngletParIdentifiant(u"NOTES");
+  Entrer(notes);
+  EXPECT_EQ(reconstructions, 1);
+  EXPECT_FALSE(premier->Survole());
+  EXPECT_EQ(barre->ListeOnglets().size(), 5u);
+  for (TGraphicTab* t : barre->ListeOnglets()) EXPECT_FALSE(t->Survole());
+  QApplication::processEvents();
+}
+
 class BandeauDesOnglets : public ControlesOngletsDessines {
  protected:
   void SetUp() override {
