@@ -527,6 +527,53 @@ TEST_F(ControlesOngletsDessines, OngletsRefaitsEnQuittantLOngletSurvole) {
   QApplication::processEvents();
 }
 
+// Sets its flag when freed: tells when its owner went.
+class TTemoinLiberation : public TComposant {
+ public:
+  TTemoinLiberation(TComposant* AOwner, bool& ALibere) : TComposant(AOwner), FLibere(ALibere) {}
+  ~TTemoinLiberation() override { FLibere = true; }
+
+ private:
+  bool& FLibere;
+};
+
+TEST_F(ControlesOngletsDessines, BarreLibereePendantSonMenu) {
+  barre->SetCollectionAffichage(racine);
+  TGraphicTab* notes = barre->OngletParIdentifiant(u"NOTES");
+  // The window goes while a tab's menu shows (its loop runs everything), and a node is chosen.
+  bool menuLibere = false;
+  PendantMenu = [&] {
+    Construire<TTemoinLiberation>(Menus.back(), menuLibere);
+    TObject::Free(hote);
+    hote = nullptr;
+    // The menu still showing outlives the bar.
+    EXPECT_FALSE(menuLibere);
+  };
+  Choix = [&](TPopupMenu& m) { return menuLibere ? nullptr : m.Items()->Items(1)->Items(0); };
+  Activations.clear();
+  notes->OuvrirMenu();
+  // Nothing activated by a bar that is gone; its menu freed once shown.
+  EXPECT_TRUE(Activations.empty());
+  QApplication::processEvents();
+  EXPECT_TRUE(menuLibere);
+}
+
+TEST_F(ControlesOngletsDessines, BarreLibereePendantLeMenuDuClicDroit) {
+  barre->SetCollectionAffichage(racine);
+  TGraphicTab* notes = barre->OngletParIdentifiant(u"NOTES");
+  bool menuLibere = false;
+  PendantMenu = [&] {
+    Construire<TTemoinLiberation>(Menus.back(), menuLibere);
+    TObject::Free(hote);
+    hote = nullptr;
+  };
+  Souris(notes->Widget(), QEvent::MouseButtonPress, QPoint(4, 4), Qt::RightButton);
+  Souris(notes->Widget(), QEvent::MouseButtonRelease, QPoint(4, 4), Qt::RightButton);
+  ASSERT_EQ(Menus.size(), 1u);
+  QApplication::processEvents();
+  EXPECT_TRUE(menuLibere);
+}
+
 class BandeauDesOnglets : public ControlesOngletsDessines {
  protected:
   void SetUp() override {
