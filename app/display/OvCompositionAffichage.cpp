@@ -350,10 +350,13 @@ void TOvCompositionAffichage::ChangerAffichage(TOvAffichage* AAffichage, TContro
 }
 
 void TOvCompositionAffichage::RafraichirAffichage(bool AListePrincipale, bool AListeSecondaire) {
+  // A refresh may ask for another: the outer one stays protected when the inner one ends.
   struct TDrapeau {
     bool& F;
-    ~TDrapeau() { F = false; }
-  } drapeau{FRafraichissementEnCours = true};
+    bool Avant;
+    ~TDrapeau() { F = Avant; }
+  } drapeau{FRafraichissementEnCours, FRafraichissementEnCours};
+  FRafraichissementEnCours = true;
   if (AListePrincipale && FListePrincipale)
     FListePrincipale->Actualiser();
   else if (AListeSecondaire && FListeSecondaire)
