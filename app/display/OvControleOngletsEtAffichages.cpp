@@ -330,6 +330,9 @@ void TOvControleOngletsEtAffichages::BoutonClic(TOvFlatBoutonImageOptim* ABouton
       if (OnAffichageActivate) OnAffichageActivate(this, affichage);
     } else if (TOvFlatBoutonImageOptim* b = BoutonDe(dynamic_cast<TAffichage*>(affichages->ObjetAffichageCourant()))) {
       b->SetEnfonce(true);
+    } else {
+      // Refused with no display shown: the clicked button does not stay down for it.
+      ABouton->SetEnfonce(false);
     }
   }
   FBoutonSurvole = nullptr;

@@ -675,6 +675,21 @@ TEST_F(BandeauDesOnglets, BoutonsRefaitsDepuisLeurPropreClic) {
   EXPECT_EQ(boutons, 2);
 }
 
+TEST_F(BandeauDesOnglets, BoutonRefuseSansAffichageCourant) {
+  // A tab none of whose displays is current yet: its buttons are all up.
+  groupe->Enfants()->Items(0)->Enfants()->SetObjetAffichageCourant(nullptr);
+  bandeau->AfficherGroupeDeTravail(groupe->Onglets());
+  ASSERT_EQ(bandeau->Boutons().size(), 2u);
+  EXPECT_EQ(bandeau->BoutonEnfonce(), nullptr);
+  // A refused display leaves no button down for a display that is not shown.
+  bandeau->OnQueryPageActivate = [](TObject*, TObjetAffichage*, bool& a) { a = false; };
+  Affichages.clear();
+  Cliquer(bandeau->Boutons()[0]);
+  EXPECT_TRUE(Affichages.empty());
+  EXPECT_EQ(groupe->Enfants()->Items(0)->Enfants()->ObjetAffichageCourant(), nullptr);
+  EXPECT_EQ(bandeau->BoutonEnfonce(), nullptr);
+}
+
 TEST_F(BandeauDesOnglets, BandeauDesactive) {
   bandeau->SetEnabled(false);
   // No current tab any more, so no buttons; the tabs are disabled.
