@@ -316,6 +316,8 @@ void TOvControleOngletsEtAffichages::PlacerBoutons(TGraphicOnglet* ATab, bool AI
     x += r.Width() + 10;
     if (!AImmediat) b->Widget()->repaint();
   }
+  // Also over when no button is down (no display of the tab shown yet).
+  FActivationEnCours = false;
   Invalidate();
 }
 

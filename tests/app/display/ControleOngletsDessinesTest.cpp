@@ -690,6 +690,21 @@ TEST_F(BandeauDesOnglets, BoutonRefuseSansAffichageCourant) {
   EXPECT_EQ(bandeau->BoutonEnfonce(), nullptr);
 }
 
+TEST_F(BandeauDesOnglets, ActivationTermineeSansBoutonEnfonce) {
+  // A tab none of whose displays is current: once its buttons are placed the activation is over.
+  groupe->Enfants()->Items(0)->Enfants()->SetObjetAffichageCourant(nullptr);
+  bandeau->AfficherGroupeDeTravail(groupe->Onglets());
+  ASSERT_EQ(bandeau->BoutonEnfonce(), nullptr);
+  EXPECT_FALSE(bandeau->ActivationEnCours());
+  // A display chosen afterwards gets the band's light area under its button.
+  Cliquer(bandeau->Boutons()[0]);
+  ASSERT_EQ(bandeau->BoutonEnfonce(), bandeau->Boutons()[0]);
+  const QImage image = bandeau->Widget()->grab().toImage();
+  const TRect b = bandeau->BoutonEnfonce()->BoundsRect();
+  EXPECT_EQ(PontQt::DepuisQColor(image.pixelColor(b.Left - 2, bandeau->Height() - 12)) & 0xFFFFFF,
+            groupe->GetJeuCouleurs().CouleurLight);
+}
+
 TEST_F(BandeauDesOnglets, BandeauDesactive) {
   bandeau->SetEnabled(false);
   // No current tab any more, so no buttons; the tabs are disabled.
