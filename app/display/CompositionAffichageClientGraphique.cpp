@@ -8,12 +8,13 @@ namespace ql {
 
 namespace CompositionAffichageClientGraphique {
 
+// In 64 bits: the offset of the smallest sizes would wrap round to the largest level.
 Byte NiveauLargeur(Integer ALargeur) {
-  return static_cast<Byte>(std::clamp(1 + (ALargeur - 640) / 128, 1, 10));
+  return static_cast<Byte>(std::clamp<Int64>(1 + (Int64{ALargeur} - 640) / 128, 1, 10));
 }
 
 Byte NiveauHauteur(Integer AHauteur) {
-  return static_cast<Byte>(std::clamp(1 + (AHauteur - 480) / 96, 1, 10));
+  return static_cast<Byte>(std::clamp<Int64>(1 + (Int64{AHauteur} - 480) / 96, 1, 10));
 }
 
 Word ClasseTaille(Integer ALargeur, Integer AHauteur) {

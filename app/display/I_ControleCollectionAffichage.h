@@ -2,6 +2,10 @@
 // tab-and-display strip (the drawn controls implement it; the engine's tests use doubles).
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/rtl/String.h"
 
 namespace ql {
@@ -11,7 +15,28 @@ class TObjetAffichage;
 
 class IControleCollectionAffichage {
  public:
-  virtual ~IControleCollectionAffichage() = default;
+  using TLiberation = std::function<void(IControleCollectionAffichage* AControle)>;
+
+  IControleCollectionAffichage() = default;
+  // A copy is held by nobody yet.
+  IControleCollectionAffichage(const IControleCollectionAffichage&) {}
+  IControleCollectionAffichage& operator=(const IControleCollectionAffichage&) { return *this; }
+  // Those who hold the control hear that it goes.
+  virtual ~IControleCollectionAffichage() {
+    const auto liberations = std::move(FLiberations);
+    for (const auto& [cle, liberation] : liberations)
+      if (liberation) liberation(this);
+  }
+  // Who keeps a pointer to the control (an engine: the window goes first) is told when it goes;
+  // one registration per key, a new one replacing it.
+  void SurLiberation(const void* ACle, TLiberation ALiberation) {
+    RetirerSurLiberation(ACle);
+    FLiberations.emplace_back(ACle, std::move(ALiberation));
+  }
+  void RetirerSurLiberation(const void* ACle) {
+    std::erase_if(FLiberations, [ACle](const auto& l) { return l.first == ACle; });
+  }
+
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool AValeur) = 0;
   virtual bool Visible() const = 0;
@@ -26,6 +51,9 @@ class IControleCollectionAffichage {
   virtual void Repeindre() = 0;
   // The window control that holds the bar (for the settings engine's walk up to its form).
   virtual TControle* Controle() { return nullptr; }
+
+ private:
+  std::vector<std::pair<const void*, TLiberation>> FLiberations;
 };
 
 }  // namespace ql

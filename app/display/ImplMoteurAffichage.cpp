@@ -32,6 +32,7 @@ TMoteurAffichage::TMoteurAffichage(TOvGroupesDeTravail* AGroupesDeTravail, Strin
 }
 
 TMoteurAffichage::~TMoteurAffichage() {
+  TMoteurAffichage::SetControles(nullptr, nullptr);
   for (auto& [classe, selection] : FSelections) TObject::Free(selection);
   FSelections.clear();
   if (FGroupesDeTravail) TObject::Free(FGroupesDeTravail);
@@ -40,8 +41,17 @@ TMoteurAffichage::~TMoteurAffichage() {
 
 void TMoteurAffichage::SetControles(IControleCollectionAffichage* AControleOngletsEtAffichages,
                                     IControleCollectionAffichage* AControleGroupesDeTravail) {
+  for (IControleCollectionAffichage* c : {FControleOngletsEtAffichages, FControleGroupesDeTravail})
+    if (c) c->RetirerSurLiberation(this);
   FControleOngletsEtAffichages = AControleOngletsEtAffichages;
   FControleGroupesDeTravail = AControleGroupesDeTravail;
+  // The window's controls may go before the engine: it forgets them then.
+  const auto oublier = [this](IControleCollectionAffichage* AControle) {
+    if (FControleOngletsEtAffichages == AControle) FControleOngletsEtAffichages = nullptr;
+    if (FControleGroupesDeTravail == AControle) FControleGroupesDeTravail = nullptr;
+  };
+  for (IControleCollectionAffichage* c : {FControleOngletsEtAffichages, FControleGroupesDeTravail})
+    if (c) c->SurLiberation(this, oublier);
 }
 
 void TMoteurAffichage::ValiderAdresse() {

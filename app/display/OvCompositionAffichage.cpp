@@ -338,16 +338,25 @@ void TOvCompositionAffichage::ChangerAffichage(TOvAffichage* AAffichage, TContro
     FPanelZoneClient->SetVisible(true);
     FPanelZoneClient->Invalidate();
   } catch (const Exception& e) {
+    // What was built goes: a hidden, half-built display must not pass for the one shown.
+    try {
+      Fermer(false);
+    } catch (...) {
+    }
+    FAffichage = nullptr;
     AfficherBoiteMessage(true, e.Message(), u"Exception lors du changement de l'affichage", gbmAvertissement,
                          Bouton(bmValider));
   }
 }
 
 void TOvCompositionAffichage::RafraichirAffichage(bool AListePrincipale, bool AListeSecondaire) {
+  // A refresh may ask for another: the outer one stays protected when the inner one ends.
   struct TDrapeau {
     bool& F;
-    ~TDrapeau() { F = false; }
-  } drapeau{FRafraichissementEnCours = true};
+    bool Avant;
+    ~TDrapeau() { F = Avant; }
+  } drapeau{FRafraichissementEnCours, FRafraichissementEnCours};
+  FRafraichissementEnCours = true;
   if (AListePrincipale && FListePrincipale)
     FListePrincipale->Actualiser();
   else if (AListeSecondaire && FListeSecondaire)

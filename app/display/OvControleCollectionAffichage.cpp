@@ -360,7 +360,9 @@ void TGraphicTab::Resize() {
 
 void TGraphicTab::Entrer() {
   if (!Enabled() || !FControle->Enabled()) return;
-  for (TGraphicTab* t : FControle->ListeOnglets())
+  // A copy: the leave handler may rebuild the tabs (the ones taken out live until the loop).
+  const std::vector<TGraphicTab*> onglets = FControle->ListeOnglets();
+  for (TGraphicTab* t : onglets)
     if (t != this && t->FSurvole) t->Quitter();
   FSurvole = true;
   if (FControle->OnPageEnter) FControle->OnPageEnter(FControle, FNoeud);
@@ -508,6 +510,10 @@ TOvControleCollectionAffichage::TOvControleCollectionAffichage(TComposant* AOwne
 }
 
 TOvControleCollectionAffichage::~TOvControleCollectionAffichage() {
+  // Going from inside a tab's menu: the menu, still showing, is no longer the bar's; its caller
+  // frees it once it is closed.
+  *FVivant = false;
+  if (FMenuAffiche) FMenuAffiche->ChangerProprietaire(nullptr);
   // Before the bar's members go: a tab tells the bar when it is freed.
   // Tabs taken out and waiting for their deferred freeing are still owned components: they go
   // here too, while the bar is whole, not from the base destructor.
@@ -725,27 +731,44 @@ void TOvControleCollectionAffichage::AjouterItems(TOvPopupMenu* AMenu, TMenuItem
     if (avecEnfants)
       AjouterItems(AMenu, item, n);
     else
-      item->OnClick = [this, n](TMenuItem*) { FNoeudChoisi = n; };
+      item->OnClick = [this, n, vivant = FVivant](TMenuItem*) {
+        if (*vivant) FNoeudChoisi = n;
+      };
   }
 }
 
 void TOvControleCollectionAffichage::OuvrirMenuOnglet(TGraphicTab* ATab) {
   if (FMenuEnCours || !ATab) return;
   TOvPopupMenu* menu = ATab->CreerMenu();
-  menu->OnPopupClosed = [this](TObject*) { MenuFermePour(FOngletMenu); };
+  const std::shared_ptr<bool> vivant = FVivant;
+  menu->OnPopupClosed = [this, vivant](TObject*) {
+    if (*vivant) MenuFermePour(FOngletMenu);
+  };
   TPoint point;
   ATab->PointMenu(point);
   FOngletMenu = ATab;
   FNoeudChoisi = nullptr;
   FMenuEnCours = true;
+  FMenuAffiche = menu;
   try {
     menu->Popup(point.X, point.Y);
   } catch (...) {
+    if (!*vivant) {
+      TObject::Free(menu);
+      throw;
+    }
+    FMenuAffiche = nullptr;
     FMenuEnCours = false;
     FOngletMenu = nullptr;
     LibererMenuFerme(menu);
     throw;
   }
+  if (!*vivant) {
+    // The bar went while its menu showed and left the menu to this call.
+    TObject::Free(menu);
+    return;
+  }
+  FMenuAffiche = nullptr;
   FMenuEnCours = false;
   TGraphicTab* onglet = FOngletMenu;
   FOngletMenu = nullptr;

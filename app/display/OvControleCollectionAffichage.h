@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/display/I_ControleCollectionAffichage.h"
@@ -321,6 +322,10 @@ class TOvControleCollectionAffichage : public TCustomControl, public IControleCo
   bool FMenuEnCours = false;
   TGraphicTab* FOngletMenu = nullptr;
   TObjetAffichage* FNoeudChoisi = nullptr;
+  // The menu showing, and whether the bar still exists for it: the bar may go from inside the
+  // menu's loop.
+  TOvPopupMenu* FMenuAffiche = nullptr;
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
 
 }  // namespace ql

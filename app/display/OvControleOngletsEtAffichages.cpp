@@ -316,6 +316,8 @@ void TOvControleOngletsEtAffichages::PlacerBoutons(TGraphicOnglet* ATab, bool AI
     x += r.Width() + 10;
     if (!AImmediat) b->Widget()->repaint();
   }
+  // Also over when no button is down (no display of the tab shown yet).
+  FActivationEnCours = false;
   Invalidate();
 }
 
@@ -330,6 +332,9 @@ void TOvControleOngletsEtAffichages::BoutonClic(TOvFlatBoutonImageOptim* ABouton
       if (OnAffichageActivate) OnAffichageActivate(this, affichage);
     } else if (TOvFlatBoutonImageOptim* b = BoutonDe(dynamic_cast<TAffichage*>(affichages->ObjetAffichageCourant()))) {
       b->SetEnfonce(true);
+    } else {
+      // Refused with no display shown: the clicked button does not stay down for it.
+      ABouton->SetEnfonce(false);
     }
   }
   FBoutonSurvole = nullptr;

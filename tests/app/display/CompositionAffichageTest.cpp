@@ -178,6 +178,8 @@ std::vector<std::string>& Journal() {
   return j;
 }
 bool PanneInsertion = false;
+// Runs inside the primary list's refresh.
+std::function<void()> PendantActualisationListe;
 
 class TListeComposant : public TCadre, public virtual IAffichageListe {
  public:
@@ -194,7 +196,10 @@ class TListeComposant : public TCadre, public virtual IAffichageListe {
     R.Right = std::min<Integer>(R.Right, 200);
     SetBounds(R.Left, R.Top, R.Width(), R.Height());
   }
-  void Actualiser() override { Journal().push_back("liste actualiser"); }
+  void Actualiser() override {
+    Journal().push_back("liste actualiser");
+    if (PendantActualisationListe) PendantActualisationListe();
+  }
 };
 
 class TFicheComposant : public TCadre, public virtual IAffichage {
@@ -228,6 +233,7 @@ class CompositionAvecPanneau : public ::testing::Test {
     TObject::Free(affichage);
     TObject::Free(parent);
     ProcAfficherBoiteMessage = nullptr;
+    PendantActualisationListe = nullptr;
   }
   TControle* Panneau() const {
     for (TControle* c : parent->Controls())
@@ -278,10 +284,37 @@ TEST_F(CompositionAvecPanneau, ErreurAuChangementMontreeAvecSonTitre) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].first, u"panne d'insertion");
   EXPECT_EQ(boites[0].second, u"Exception lors du changement de l'affichage");
+  // Nothing half built stays: no display is taken for shown, no hidden panel is left behind,
+  // and a layout asked for later has nothing to place.
+  EXPECT_EQ(composition.AffichageCourant(), nullptr);
+  EXPECT_EQ(Panneau(), nullptr);
+  EXPECT_EQ(composition.LargeurZone(), 0);
+  Journal().clear();
+  composition.Disposer();
+  EXPECT_TRUE(Journal().empty());
   // The busy flag is cleared: the next change runs.
   PanneInsertion = false;
   composition.ChangerAffichage(affichage, parent);
   EXPECT_NE(Panneau(), nullptr);
+}
+
+TEST_F(CompositionAvecPanneau, UnRafraichissementImbriqueGardeLaProtection) {
+  composition.ChangerAffichage(affichage, parent);
+  // The list's refresh asks for the main form's, then for another display: the change waits for
+  // no refresh to run, also after the nested refresh ended (the list would go during its own
+  // refresh).
+  PendantActualisationListe = [this] {
+    PendantActualisationListe = nullptr;
+    composition.RafraichirAffichage(false, true);
+    composition.ChangerAffichage(nullptr, nullptr);
+  };
+  Journal().clear();
+  composition.RafraichirAffichage(true, false);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"liste actualiser", "fiche actualiser"}));
+  EXPECT_EQ(composition.AffichageCourant(), affichage);
+  // Once the refresh is over, changes run again.
+  composition.ChangerAffichage(nullptr, nullptr);
+  EXPECT_EQ(composition.AffichageCourant(), nullptr);
 }
 
 class TUtilisateurSeparateur : public virtual IUserSeparateur {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ TEST(CompositionClientGraphique, NiveauxDesTailles) {
     EXPECT_EQ(CACG::NiveauHauteur(c.Hauteur), c.NH) << c.Hauteur;
     EXPECT_EQ(CACG::ClasseTaille(c.Largeur, c.Hauteur), c.NL | (c.NH << 8));
   }
+  // The extreme sizes a caller may pass do not wrap round to the other end.
+  constexpr Integer minimum = std::numeric_limits<Integer>::min();
+  constexpr Integer maximum = std::numeric_limits<Integer>::max();
+  EXPECT_EQ(CACG::ClasseTaille(minimum, minimum), 0x0101);
+  EXPECT_EQ(CACG::ClasseTaille(maximum, maximum), 0x0A0A);
   EXPECT_EQ(CACG::NiveauxDe(0x0203), (TNiveauxTaille{3, 2, 2, 4}));
   EXPECT_EQ(CACG::NiveauxDe(0x0101), TNiveauxTaille{});
   // Out-of-range classes are brought back to the levels' range.

@@ -501,6 +501,79 @@ TEST_F(ControlesOngletsDessines, OngletsRefaitsDepuisLeursPropresGestionnaires) 
   EXPECT_EQ(onglets, 5);
 }
 
+TEST_F(ControlesOngletsDessines, OngletsRefaitsEnQuittantLOngletSurvole) {
+  barre->SetCollectionAffichage(racine);
+  // A window that shows the collection again when the pointer leaves a tab: the tabs go while
+  // the next tab is being entered.
+  bool dedans = false;
+  int reconstructions = 0;
+  barre->OnPageLeave = [&](TObject*, TObjetAffichage*) {
+    if (dedans) return;
+    dedans = true;
+    barre->SetCollectionAffichage(racine);
+    ++reconstructions;
+    dedans = false;
+  };
+  // The first tab of the list hovered, then another one entered.
+  TGraphicTab* premier = barre->ListeOnglets().front();
+  Entrer(premier);
+  ASSERT_TRUE(premier->Survole());
+  TGraphicTab* notes = barre->OngletParIdentifiant(u"NOTES");
+  Entrer(notes);
+  EXPECT_EQ(reconstructions, 1);
+  EXPECT_FALSE(premier->Survole());
+  EXPECT_EQ(barre->ListeOnglets().size(), 5u);
+  for (TGraphicTab* t : barre->ListeOnglets()) EXPECT_FALSE(t->Survole());
+  QApplication::processEvents();
+}
+
+// Sets its flag when freed: tells when its owner went.
+class TTemoinLiberation : public TComposant {
+ public:
+  TTemoinLiberation(TComposant* AOwner, bool& ALibere) : TComposant(AOwner), FLibere(ALibere) {}
+  ~TTemoinLiberation() override { FLibere = true; }
+
+ private:
+  bool& FLibere;
+};
+
+TEST_F(ControlesOngletsDessines, BarreLibereePendantSonMenu) {
+  barre->SetCollectionAffichage(racine);
+  TGraphicTab* notes = barre->OngletParIdentifiant(u"NOTES");
+  // The window goes while a tab's menu shows (its loop runs everything), and a node is chosen.
+  bool menuLibere = false;
+  PendantMenu = [&] {
+    Construire<TTemoinLiberation>(Menus.back(), menuLibere);
+    TObject::Free(hote);
+    hote = nullptr;
+    // The menu still showing outlives the bar.
+    EXPECT_FALSE(menuLibere);
+  };
+  Choix = [&](TPopupMenu& m) { return menuLibere ? nullptr : m.Items()->Items(1)->Items(0); };
+  Activations.clear();
+  notes->OuvrirMenu();
+  // Nothing activated by a bar that is gone; its menu freed once shown.
+  EXPECT_TRUE(Activations.empty());
+  QApplication::processEvents();
+  EXPECT_TRUE(menuLibere);
+}
+
+TEST_F(ControlesOngletsDessines, BarreLibereePendantLeMenuDuClicDroit) {
+  barre->SetCollectionAffichage(racine);
+  TGraphicTab* notes = barre->OngletParIdentifiant(u"NOTES");
+  bool menuLibere = false;
+  PendantMenu = [&] {
+    Construire<TTemoinLiberation>(Menus.back(), menuLibere);
+    TObject::Free(hote);
+    hote = nullptr;
+  };
+  Souris(notes->Widget(), QEvent::MouseButtonPress, QPoint(4, 4), Qt::RightButton);
+  Souris(notes->Widget(), QEvent::MouseButtonRelease, QPoint(4, 4), Qt::RightButton);
+  ASSERT_EQ(Menus.size(), 1u);
+  QApplication::processEvents();
+  EXPECT_TRUE(menuLibere);
+}
+
 class BandeauDesOnglets : public ControlesOngletsDessines {
  protected:
   void SetUp() override {
@@ -600,6 +673,36 @@ TEST_F(BandeauDesOnglets, BoutonsRefaitsDepuisLeurPropreClic) {
   for (Integer i = 0; i < bandeau->ComponentCount(); ++i)
     if (dynamic_cast<TOvFlatBoutonImageOptim*>(bandeau->Components(i))) ++boutons;
   EXPECT_EQ(boutons, 2);
+}
+
+TEST_F(BandeauDesOnglets, BoutonRefuseSansAffichageCourant) {
+  // A tab none of whose displays is current yet: its buttons are all up.
+  groupe->Enfants()->Items(0)->Enfants()->SetObjetAffichageCourant(nullptr);
+  bandeau->AfficherGroupeDeTravail(groupe->Onglets());
+  ASSERT_EQ(bandeau->Boutons().size(), 2u);
+  EXPECT_EQ(bandeau->BoutonEnfonce(), nullptr);
+  // A refused display leaves no button down for a display that is not shown.
+  bandeau->OnQueryPageActivate = [](TObject*, TObjetAffichage*, bool& a) { a = false; };
+  Affichages.clear();
+  Cliquer(bandeau->Boutons()[0]);
+  EXPECT_TRUE(Affichages.empty());
+  EXPECT_EQ(groupe->Enfants()->Items(0)->Enfants()->ObjetAffichageCourant(), nullptr);
+  EXPECT_EQ(bandeau->BoutonEnfonce(), nullptr);
+}
+
+TEST_F(BandeauDesOnglets, ActivationTermineeSansBoutonEnfonce) {
+  // A tab none of whose displays is current: once its buttons are placed the activation is over.
+  groupe->Enfants()->Items(0)->Enfants()->SetObjetAffichageCourant(nullptr);
+  bandeau->AfficherGroupeDeTravail(groupe->Onglets());
+  ASSERT_EQ(bandeau->BoutonEnfonce(), nullptr);
+  EXPECT_FALSE(bandeau->ActivationEnCours());
+  // A display chosen afterwards gets the band's light area under its button.
+  Cliquer(bandeau->Boutons()[0]);
+  ASSERT_EQ(bandeau->BoutonEnfonce(), bandeau->Boutons()[0]);
+  const QImage image = bandeau->Widget()->grab().toImage();
+  const TRect b = bandeau->BoutonEnfonce()->BoundsRect();
+  EXPECT_EQ(PontQt::DepuisQColor(image.pixelColor(b.Left - 2, bandeau->Height() - 12)) & 0xFFFFFF,
+            groupe->GetJeuCouleurs().CouleurLight);
 }
 
 TEST_F(BandeauDesOnglets, BandeauDesactive) {

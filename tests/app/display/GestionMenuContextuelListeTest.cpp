@@ -284,3 +284,24 @@ TEST(GestionMenusItems, CopieEtSuppressionBornees) {
 
 }  // namespace GestionMenuContextuelListeTests
 }  // namespace ql
+
+namespace ql {
+namespace GestionMenuContextuelListeTests {
+
+TEST_F(GestionMenus, CommandeQuiRetireLesActionsDeSaListe) {
+  TListeActions liste(u"Cmd", 2);
+  int executions = 0;
+  // The list's command closes the list: its commands leave the menu while one of them runs.
+  liste.Action(0)->OnExecute = [&](TObject*) {
+    ++executions;
+    gestionnaire->RetirerActions();
+  };
+  gestionnaire->AjouterActionsEditer(String(), &liste);
+  ASSERT_EQ(editer.Count(), 2 + 2 + 2);  // the manager's separator, the builder's, the commands
+  editer.Items(4)->Click();
+  EXPECT_EQ(executions, 1);
+  EXPECT_EQ(Libelles(editer), (std::vector<String>{u"Copier", u"Coller"}));
+}
+
+}  // namespace GestionMenuContextuelListeTests
+}  // namespace ql

@@ -2,6 +2,7 @@
 // composition.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,51 @@ TEST_F(MoteurAffichage, ActualiserEtatsPasseAuSuivantDisponible) {
   EXPECT_TRUE(moteur->ActualiserEtats(true, false));
   EXPECT_EQ(barre.Appels.front(), "NOTES.SAISIEMATIERE.AFFICHAGECLASSE");
   EXPECT_EQ(barre.Appels.back(), "reconstruire");
+}
+
+// Stands in the place of a freed control: any call the engine still makes there is counted.
+int AppelsSurControleLibere = 0;
+struct TControleLibere : IControleCollectionAffichage {
+  bool Enabled() const override { return ++AppelsSurControleLibere, false; }
+  void SetEnabled(bool) override { ++AppelsSurControleLibere; }
+  bool Visible() const override { return ++AppelsSurControleLibere, false; }
+  void SetVisible(bool) override { ++AppelsSurControleLibere; }
+  TObjetAffichage* ActiverAdresse(StringView, bool) override { return ++AppelsSurControleLibere, nullptr; }
+  void Resynchroniser(bool) override { ++AppelsSurControleLibere; }
+  void Reorganiser() override { ++AppelsSurControleLibere; }
+  void Repeindre() override { ++AppelsSurControleLibere; }
+};
+static_assert(sizeof(TControleLibere) <= sizeof(TControleEssai));
+
+TEST_F(MoteurAffichage, UnControleLibereNEstPlusAppele) {
+  // The window's controls go before the engine (the window closes first). Each lives in storage
+  // of the test's own, where a marker takes its place once it is freed.
+  alignas(TControleEssai) unsigned char placeBarre[sizeof(TControleEssai)];
+  alignas(TControleEssai) unsigned char placeBande[sizeof(TControleEssai)];
+  auto* b = new (placeBarre) TControleEssai;
+  auto* d = new (placeBande) TControleEssai;
+  b->Racine = d->Racine = moteur->GetGroupesDeTravail();
+  d->Niveau0 = false;
+  moteur->SetControles(d, b);
+  ASSERT_TRUE(moteur->AllerA(u"NOTES.SAISIEMATIERE.AFFICHAGESEUL", false));
+  moteur->ChangerAffichage(Affichage(u"AFFICHAGESEUL"), reinterpret_cast<TControle*>(this));
+  EXPECT_TRUE(b->Enabled());
+  b->~TControleEssai();
+  d->~TControleEssai();
+  new (placeBarre) TControleLibere;
+  new (placeBande) TControleLibere;
+  AppelsSurControleLibere = 0;
+  // Closing the display, going somewhere, refreshing: nothing reaches the freed controls.
+  moteur->ChangerAffichage(nullptr, nullptr);
+  EXPECT_FALSE(moteur->AllerA(u"NOTES.SAISIEMATIERE.AFFICHAGECLASSE", true));
+  EXPECT_FALSE(moteur->ActualiserEtats(false, true));
+  moteur->Rafraichir();
+  EXPECT_EQ(AppelsSurControleLibere, 0);
+  std::launder(reinterpret_cast<TControleLibere*>(placeBarre))->~TControleLibere();
+  std::launder(reinterpret_cast<TControleLibere*>(placeBande))->~TControleLibere();
+  // Controls given afterwards are used again.
+  moteur->SetControles(&bande, &barre);
+  EXPECT_TRUE(moteur->AllerA(u"NOTES.SAISIEMATIERE.AFFICHAGECLASSE", true));
 }
 
 TEST(AccesMoteurAffichage, RienDEnregistreDonneNil) {
