@@ -123,8 +123,8 @@ std::vector<TProprieteForme> LireFormeTexte(StringView ATexte) {
       }
     };
     if (valeur.empty()) {
-      // A string begins on the next line.
-      if (i >= lignes.size()) Invalide(u"Fiche incomplète : valeur manquante.");
+      // A string begins on the next line; an empty one holds no value to read.
+      if (i >= lignes.size() || lignes[i].empty()) Invalide(u"Fiche incomplète : valeur manquante.");
       valeur = lignes[i++];
     }
     const Char premier = valeur.front();

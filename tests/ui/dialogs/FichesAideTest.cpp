@@ -235,7 +235,9 @@ TEST(OvCadreTraductionEditeur, FormeTexte) {
   EXPECT_EQ(proprietes.back().Nom, u"TypeCourant");  // in the order written
   for (const char16_t* faux : {u"", u"Titre = 'x'", u"object A: TA\n  Titre = 'non termine\nend",
                                u"object A: TA\n  Titre = 'x'", u"object A: TA\n  sans egal\nend",
-                               u"object A: TA\n  T = #\nend", u"object A: TA\n  L = <\n  item\n"})
+                               u"object A: TA\n  T = #\nend", u"object A: TA\n  L = <\n  item\n",
+                               // a value announced for the next line, which is empty
+                               u"object A: TA\n  Titre =\n\nend"})
     EXPECT_THROW(OvCadreTraductionEditeur::LireFormeTexte(faux), EFormeTexteInvalide) << StringToUtf8(faux);
 }
 
