@@ -1,5 +1,6 @@
 #include "ui/dialogs/OvCadreTraductionEditeur.h"
 
+#include <limits>
 #include <utility>
 
 #include "platform/rtl/SysUtils.h"
@@ -183,7 +184,10 @@ namespace {
 }  // namespace
 
 Integer EntierDe(const TProprieteForme& p) {
-  if (p.Genre != TProprieteForme::TGenre::Entier) ValeurInvalide(p);
+  // A number beyond the integers would be cut to its low bits: refused as any wrong value.
+  if (p.Genre != TProprieteForme::TGenre::Entier || p.Entier < std::numeric_limits<Integer>::min() ||
+      p.Entier > std::numeric_limits<Integer>::max())
+    ValeurInvalide(p);
   return Integer(p.Entier);
 }
 const String& ChaineDe(const TProprieteForme& p) {
@@ -450,7 +454,7 @@ void TOvTraductionEditeur::Appliquer(const OvCadreTraductionEditeur::TProprieteF
   using namespace OvCadreTraductionEditeurDetail;
   using TGenre = OvCadreTraductionEditeur::TProprieteForme::TGenre;
   const String& nom = APropriete.Nom;
-  const auto entier = [&] { return static_cast<Integer>(APropriete.Entier); };
+  const auto entier = [&] { return OvCadreTraductionEditeur::EntierDe(APropriete); };
   if (nom == u"TypeCourant" && APropriete.Genre == TGenre::Identifiant) {
     for (std::size_t t = 0; t < std::size(NomsTypes); ++t)
       if (APropriete.Texte == NomsTypes[t]) SetTypeCourant(static_cast<TOvTypeEditeur>(t));

@@ -317,6 +317,9 @@ TEST(OvTraductionEditeur, FicheLueDepuisSaFormeTexte) {
   // The page: 6000 × 3000 twips is 400 × 200 pixels, which the dialog's content area takes.
   EXPECT_EQ(aide->ClientWidth(), 400);
   EXPECT_EQ(aide->ClientHeight(), 200);
+  // A number beyond the integers is refused, not cut to its low 32 bits (6000 here).
+  EXPECT_THROW(editeur->ChargerDepuisTexte(u"object A: TOvTraductionEditeur\n  Header.PageWidth = 4294973296\nend"),
+               EFormeTexteInvalide);
 }
 
 TEST(OvTraductionEditeur, DialogueOuCadrePlacesDansLeComposant) {
