@@ -253,6 +253,15 @@ TEST(TOvbsSkinMonthCalendar, BornesMoisEtClics) {
   c->DefinirDatesInterdites({D(2024, 3, 25)});
   EXPECT_FALSE(c->EstDateInterdite(D(2024, 3, 22)));
   EXPECT_EQ(c->DatesInterdites().Count(), 1);
+  // A period reaching beyond the dates (where a day more is the same number, or without end)
+  // adds the days within them, and ends.
+  c->AjouterPeriodeInterdite(TDateTime(1e17), TDateTime(1e17 + 64));
+  EXPECT_EQ(c->DatesInterdites().Count(), 1);
+  c->AjouterPeriodeInterdite(D(9999, 12, 30), TDateTime(HUGE_VAL));
+  EXPECT_EQ(c->DatesInterdites().Count(), 3);
+  c->AjouterPeriodeInterdite(TDateTime(-HUGE_VAL), TDateTime(-1e17));
+  EXPECT_EQ(c->DatesInterdites().Count(), 3);
+  c->DefinirDatesInterdites({D(2024, 3, 25)});
   c->Widget()->show();
   essais::EnregistrerCapture(*c, "OvbsSkinMonthCalendar");
 }
