@@ -331,6 +331,31 @@ TEST(TOvbsSkinDateEdit, SaisieEtCalendrier) {
   essais::EnregistrerCapture(*e, "OvbsSkinDateEdit");
 }
 
+TEST(TOvbsSkinDateEdit, MoisEnLettresSansMasque) {
+  // A short date with the month in letters: no input mask of digits (the letters of the longest
+  // date would be fixed in it, some read as the mask's own codes), a month typed in full is kept.
+  const TFormatSettings avant = TFormatSettings::Courant();
+  TFormatSettings lettres = TFormatSettings::Francais();
+  lettres.ShortDateFormat = u"dd/mmmm/yyyy";
+  TFormatSettings::DefinirCourant(lettres);
+  struct TRestaure {
+    const TFormatSettings& Avant;
+    ~TRestaure() { TFormatSettings::DefinirCourant(Avant); }
+  } restaure{avant};
+  Possede<TOvbsSkinDateEdit> e(Construire<TOvbsSkinDateEdit>(nullptr));
+  auto* ligne = static_cast<QLineEdit*>(e->Widget());
+  EXPECT_TRUE(ligne->inputMask().isEmpty());
+  EXPECT_TRUE(e->Taper(u"15/mars/2024"));
+  EXPECT_EQ(ligne->text(), QStringLiteral("15/mars/2024"));
+  EXPECT_EQ(e->Date(), D(2024, 3, 15));
+  e->SetDate(D(2024, 4, 2));
+  EXPECT_EQ(ligne->text(), QStringLiteral("02/avril/2024"));
+  // Digits only: the mask of the longest date, its blanks shown as spaces.
+  TFormatSettings::DefinirCourant(TFormatSettings::Francais());
+  Possede<TOvbsSkinDateEdit> chiffres(Construire<TOvbsSkinDateEdit>(nullptr));
+  EXPECT_EQ(static_cast<QLineEdit*>(chiffres->Widget())->displayText(), QStringLiteral("  /  /    "));
+}
+
 TEST(TOvbsSkinDateEdit, FormeArrondieAvecLeSkin) {
   TOvbsSkinData donnees(nullptr);
   Possede<TOvbsSkinDateEdit> e(Construire<TOvbsSkinDateEdit>(nullptr));
