@@ -1,6 +1,7 @@
 #include "ui/controls/OvEditReel.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvEditEntier.h"
@@ -12,7 +13,14 @@ namespace OvEditReel {
 namespace {
 Char Separateur() { return TFormatSettings::Courant().DecimalSeparator; }
 
-String Tronque(double v) { return IntToStr(static_cast<Int64>(std::trunc(v))); }
+// The length of the whole part as written, sign included. Beyond the 64-bit integers the digits
+// are counted rather than converted (the conversion would be undefined); infinite: longest.
+std::size_t LongueurTronque(double v) {
+  const double t = std::trunc(v);
+  if (!std::isfinite(t)) return std::numeric_limits<std::size_t>::max();
+  if (std::fabs(t) < 9e18) return IntToStr(static_cast<Int64>(t)).size();
+  return (t < 0 ? 1 : 0) + static_cast<std::size_t>(std::floor(std::log10(std::fabs(t)))) + 1;
+}
 
 bool RegleLongueur(StringView t, Integer ADecimales, double AMin, double AMax) {
   const Char sep = Separateur();
@@ -20,7 +28,7 @@ bool RegleLongueur(StringView t, Integer ADecimales, double AMin, double AMax) {
     Extended v = 0;
     if (TryStrToFloat(t, v)) {
       const double borne = AMin >= 0 ? AMax : (AMax > 0 && v >= 0 ? AMax : AMin);
-      if (Tronque(v).size() > Tronque(borne).size()) return false;
+      if (LongueurTronque(v) > LongueurTronque(borne)) return false;
     }
   }
   const auto p = t.find(sep);

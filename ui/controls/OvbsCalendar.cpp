@@ -252,7 +252,11 @@ bool TOvbsSkinMonthCalendar::AjouterDateInterdite(TDateTime ADate) {
 }
 
 void TOvbsSkinMonthCalendar::AjouterPeriodeInterdite(TDateTime ADebut, TDateTime AFin) {
-  for (double j = std::floor(ADebut.Valeur); j <= AFin.Valeur; j += 1) FDatesInterdites.Ajouter(TDateTime(j));
+  // The days that are dates only: far beyond them a day more is the same number, and the walk
+  // would never end.
+  const double premier = std::max(std::floor(ADebut.Valeur), EncodeDate(1, 1, 1).Valeur);
+  const double dernier = std::min(AFin.Valeur, EncodeDate(9999, 12, 31).Valeur);
+  for (double j = premier; j <= dernier; j += 1) FDatesInterdites.Ajouter(TDateTime(j));
   Invalidate();
 }
 

@@ -503,11 +503,22 @@ TOvbsSkinDateEdit::TOvbsSkinDateEdit(TComposant* AOwner) : TOvbsSkinEdit(AOwner)
   FCalendrier = Construire<TOvbsSkinPopupMonthCalendar>(this);
   FCalendrier->OnNumberClick = [this](TObject* s) { SurChoixCalendrier(s); };
   QLineEdit* e = Ligne(this);
-  // The positions not typed yet show as blanks, as the acceptance rule reads them.
+  // The positions not typed yet show as blanks, as the acceptance rule reads them. Only a date of
+  // digits and separators has a mask: a month in letters would be fixed in it (and some letters are
+  // the mask's own codes); a separator that is one is escaped.
   const String longue = FormatDateTime(TFormatSettings::Courant().ShortDateFormat, EncodeDate(9999, 12, 31));
-  if (OvbsSkinBoxCtrls::EstNombreDate(StringView(longue).substr(0, 1))) {
+  const QString qlongue = PontQt::VersQString(longue);
+  if (OvbsSkinBoxCtrls::EstNombreDate(StringView(longue).substr(0, 1)) &&
+      std::none_of(qlongue.begin(), qlongue.end(), [](QChar c) { return c.isLetter(); })) {
     QString masque;
-    for (const Char c : longue) masque += (c >= u'0' && c <= u'9') ? QChar(u'9') : QChar(c);
+    for (const QChar c : qlongue) {
+      if (c.isDigit()) {
+        masque += QChar(u'9');
+        continue;
+      }
+      if (QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};").contains(c)) masque += QChar(u'\\');
+      masque += c;
+    }
     e->setInputMask(masque + QStringLiteral("; "));
   }
   FTexteAccepte = PontQt::DepuisQString(e->displayText());

@@ -1,5 +1,6 @@
 #include "ui/dialogs/OvCadreTraductionEditeur.h"
 
+#include <limits>
 #include <utility>
 
 #include "platform/rtl/SysUtils.h"
@@ -123,8 +124,8 @@ std::vector<TProprieteForme> LireFormeTexte(StringView ATexte) {
       }
     };
     if (valeur.empty()) {
-      // A string begins on the next line.
-      if (i >= lignes.size()) Invalide(u"Fiche incomplète : valeur manquante.");
+      // A string begins on the next line; an empty one holds no value to read.
+      if (i >= lignes.size() || lignes[i].empty()) Invalide(u"Fiche incomplète : valeur manquante.");
       valeur = lignes[i++];
     }
     const Char premier = valeur.front();
@@ -183,7 +184,10 @@ namespace {
 }  // namespace
 
 Integer EntierDe(const TProprieteForme& p) {
-  if (p.Genre != TProprieteForme::TGenre::Entier) ValeurInvalide(p);
+  // A number beyond the integers would be cut to its low bits: refused as any wrong value.
+  if (p.Genre != TProprieteForme::TGenre::Entier || p.Entier < std::numeric_limits<Integer>::min() ||
+      p.Entier > std::numeric_limits<Integer>::max())
+    ValeurInvalide(p);
   return Integer(p.Entier);
 }
 const String& ChaineDe(const TProprieteForme& p) {
@@ -450,7 +454,7 @@ void TOvTraductionEditeur::Appliquer(const OvCadreTraductionEditeur::TProprieteF
   using namespace OvCadreTraductionEditeurDetail;
   using TGenre = OvCadreTraductionEditeur::TProprieteForme::TGenre;
   const String& nom = APropriete.Nom;
-  const auto entier = [&] { return static_cast<Integer>(APropriete.Entier); };
+  const auto entier = [&] { return OvCadreTraductionEditeur::EntierDe(APropriete); };
   if (nom == u"TypeCourant" && APropriete.Genre == TGenre::Identifiant) {
     for (std::size_t t = 0; t < std::size(NomsTypes); ++t)
       if (APropriete.Texte == NomsTypes[t]) SetTypeCourant(static_cast<TOvTypeEditeur>(t));

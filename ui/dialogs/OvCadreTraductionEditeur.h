@@ -37,7 +37,8 @@ String NomRessource(StringView AIdentifiant);
 // The form resource of a class ("<class name>.dfm"): its top object's properties, nothing when
 // the bundle has none; raises EFormeTexteInvalide for a malformed one.
 std::optional<std::vector<TProprieteForme>> LireRessourceClasse(StringView AClasse);
-// A property's value of the kind asked for; EFormeTexteInvalide for another kind.
+// A property's value of the kind asked for; EFormeTexteInvalide for another kind (and for a
+// number beyond the integers).
 Integer EntierDe(const TProprieteForme& APropriete);
 const String& ChaineDe(const TProprieteForme& APropriete);
 bool BooleenDe(const TProprieteForme& APropriete);

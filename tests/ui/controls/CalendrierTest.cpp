@@ -253,6 +253,15 @@ TEST(TOvbsSkinMonthCalendar, BornesMoisEtClics) {
   c->DefinirDatesInterdites({D(2024, 3, 25)});
   EXPECT_FALSE(c->EstDateInterdite(D(2024, 3, 22)));
   EXPECT_EQ(c->DatesInterdites().Count(), 1);
+  // A period reaching beyond the dates (where a day more is the same number, or without end)
+  // adds the days within them, and ends.
+  c->AjouterPeriodeInterdite(TDateTime(1e17), TDateTime(1e17 + 64));
+  EXPECT_EQ(c->DatesInterdites().Count(), 1);
+  c->AjouterPeriodeInterdite(D(9999, 12, 30), TDateTime(HUGE_VAL));
+  EXPECT_EQ(c->DatesInterdites().Count(), 3);
+  c->AjouterPeriodeInterdite(TDateTime(-HUGE_VAL), TDateTime(-1e17));
+  EXPECT_EQ(c->DatesInterdites().Count(), 3);
+  c->DefinirDatesInterdites({D(2024, 3, 25)});
   c->Widget()->show();
   essais::EnregistrerCapture(*c, "OvbsSkinMonthCalendar");
 }
@@ -320,6 +329,31 @@ TEST(TOvbsSkinDateEdit, SaisieEtCalendrier) {
   EXPECT_EQ(changements, 2);
   e->Widget()->show();
   essais::EnregistrerCapture(*e, "OvbsSkinDateEdit");
+}
+
+TEST(TOvbsSkinDateEdit, MoisEnLettresSansMasque) {
+  // A short date with the month in letters: no input mask of digits (the letters of the longest
+  // date would be fixed in it, some read as the mask's own codes), a month typed in full is kept.
+  const TFormatSettings avant = TFormatSettings::Courant();
+  TFormatSettings lettres = TFormatSettings::Francais();
+  lettres.ShortDateFormat = u"dd/mmmm/yyyy";
+  TFormatSettings::DefinirCourant(lettres);
+  struct TRestaure {
+    const TFormatSettings& Avant;
+    ~TRestaure() { TFormatSettings::DefinirCourant(Avant); }
+  } restaure{avant};
+  Possede<TOvbsSkinDateEdit> e(Construire<TOvbsSkinDateEdit>(nullptr));
+  auto* ligne = static_cast<QLineEdit*>(e->Widget());
+  EXPECT_TRUE(ligne->inputMask().isEmpty());
+  EXPECT_TRUE(e->Taper(u"15/mars/2024"));
+  EXPECT_EQ(ligne->text(), QStringLiteral("15/mars/2024"));
+  EXPECT_EQ(e->Date(), D(2024, 3, 15));
+  e->SetDate(D(2024, 4, 2));
+  EXPECT_EQ(ligne->text(), QStringLiteral("02/avril/2024"));
+  // Digits only: the mask of the longest date, its blanks shown as spaces.
+  TFormatSettings::DefinirCourant(TFormatSettings::Francais());
+  Possede<TOvbsSkinDateEdit> chiffres(Construire<TOvbsSkinDateEdit>(nullptr));
+  EXPECT_EQ(static_cast<QLineEdit*>(chiffres->Widget())->displayText(), QStringLiteral("  /  /    "));
 }
 
 TEST(TOvbsSkinDateEdit, FormeArrondieAvecLeSkin) {

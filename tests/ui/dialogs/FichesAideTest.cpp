@@ -235,7 +235,9 @@ TEST(OvCadreTraductionEditeur, FormeTexte) {
   EXPECT_EQ(proprietes.back().Nom, u"TypeCourant");  // in the order written
   for (const char16_t* faux : {u"", u"Titre = 'x'", u"object A: TA\n  Titre = 'non termine\nend",
                                u"object A: TA\n  Titre = 'x'", u"object A: TA\n  sans egal\nend",
-                               u"object A: TA\n  T = #\nend", u"object A: TA\n  L = <\n  item\n"})
+                               u"object A: TA\n  T = #\nend", u"object A: TA\n  L = <\n  item\n",
+                               // a value announced for the next line, which is empty
+                               u"object A: TA\n  Titre =\n\nend"})
     EXPECT_THROW(OvCadreTraductionEditeur::LireFormeTexte(faux), EFormeTexteInvalide) << StringToUtf8(faux);
 }
 
@@ -315,6 +317,9 @@ TEST(OvTraductionEditeur, FicheLueDepuisSaFormeTexte) {
   // The page: 6000 × 3000 twips is 400 × 200 pixels, which the dialog's content area takes.
   EXPECT_EQ(aide->ClientWidth(), 400);
   EXPECT_EQ(aide->ClientHeight(), 200);
+  // A number beyond the integers is refused, not cut to its low 32 bits (6000 here).
+  EXPECT_THROW(editeur->ChargerDepuisTexte(u"object A: TOvTraductionEditeur\n  Header.PageWidth = 4294973296\nend"),
+               EFormeTexteInvalide);
 }
 
 TEST(OvTraductionEditeur, DialogueOuCadrePlacesDansLeComposant) {

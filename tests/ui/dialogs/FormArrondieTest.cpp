@@ -318,6 +318,9 @@ TEST(FormArrondie, RessourceDeFicheAbsenteOuInvalide) {
       {"object F: TFicheReleveNotes\n  Width = 'large'\nend\n",
        u"Valeur invalide pour la propriété Width de la fiche."},
       {"object F: TFicheReleveNotes\n  Caption = 'sans fin'\n", nullptr},
+      // A number beyond the integers is refused, not cut to its low 32 bits (here 100).
+      {"object F: TFicheReleveNotes\n  Width = 4294967396\nend\n",
+       u"Valeur invalide pour la propriété Width de la fiche."},
   };
   for (const TCas& c : cas) {
     TRessourcesFiches ressources({{"TFicheReleveNotes.dfm", c.Texte}});
@@ -331,7 +334,7 @@ TEST(FormArrondie, RessourceDeFicheAbsenteOuInvalide) {
     }
   }
   // The forms that failed go from the loop.
-  EXPECT_EQ(existantes(), 5u);
+  EXPECT_EQ(existantes(), 6u);
   BoucleQt::TraiterMessagesEnAttente();
   EXPECT_EQ(existantes(), 0u);
 }

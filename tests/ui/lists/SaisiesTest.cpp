@@ -118,6 +118,14 @@ TEST(OvEditReel, DecimalesEtSeparateur) {
   // A pasted negative number is refused when negatives are not allowed.
   b.SetText(u"-3");
   EXPECT_EQ(b.Text(), u"20,0");
+  // Whole parts beyond the 64-bit integers are measured too: 27 digits exceed a bound of 26, 26
+  // do not; a number too long to be one is refused.
+  const String vingtSix = u"1" + String(25, u'2');
+  EXPECT_TRUE(OvEditReel::TexteValide(vingtSix, false, 2, 0, 5e25));
+  EXPECT_FALSE(OvEditReel::TexteValide(vingtSix + u"2", false, 2, 0, 5e25));
+  EXPECT_FALSE(OvEditReel::TexteValide(String(400, u'9'), false, 2, 0, 5e25));
+  EXPECT_FALSE(OvEditReel::TexteValide(u"-" + vingtSix, true, 2, -5e24, 5e25));
+  EXPECT_TRUE(OvEditReel::TexteValide(u"-" + vingtSix.substr(1), true, 2, -5e24, 5e25));
 }
 
 TEST(OvEditHeure, FrappesEtLecture) {
