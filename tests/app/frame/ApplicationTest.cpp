@@ -19,6 +19,7 @@
 #include "app/frame/ServiceNTOrvane.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
 #include "app/frame/I_FichesPrincipales.h"
+#include "tests/app/frame/EcranPrincipalEssai.h"
 #include "app/frame/InformationApplication.h"
 #include "app/frame/LocalisationPersistancePhoto.h"
 #include "app/frame/ObjRegistre.h"
@@ -74,20 +75,7 @@ class TApplicationEssai : public TApplicationQuillary {
   }
 };
 
-// The main window the screens would give: a bare form that counts its idle refreshes.
-class TEcranEssai : public TFiche, public IEcranPrincipal {
- public:
-  using TFiche::TFiche;
-  TFiche* Fiche() override { return this; }
-  Integer TaillePoliceAffichage() override { return 12; }
-  void MettreAJourBoutons() override { ++Rafraichissements; }
-  void MettreAJourTitre() override {}
-  void AbonnerNotifications(bool AAbonner) override { Abonne = AAbonner; }
-  void AmenerAuPremierPlan() override {}
-  void Detacher() override { Abonne = false; }
-  int Rafraichissements = 0;
-  bool Abonne = true;
-};
+using essais::TEcranEssai;
 
 class ChaineApplication : public ::testing::Test {
  protected:

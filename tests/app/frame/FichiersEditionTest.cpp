@@ -8,7 +8,8 @@
 
 #include "app/frame/ApplicationQuillary.h"
 #include "app/frame/CmdLine.h"
-#include "app/frame/EcranPrincipal.h"
+#include "tests/app/frame/EcranPrincipalEssai.h"
+#include "app/frame/I_FichesPrincipales.h"
 #include "app/frame/FichiersEdition.h"
 #include "app/frame/InstanceUnique.h"
 #include "foundation/core/DictionnaireExtensions.h"
@@ -37,6 +38,8 @@ class FichiersEdition : public ::testing::Test {
     InstanceUnique::DefinirDossierExecution(Utf8ToString(Dossier));
     ApplicationVcl::Definir(&bibliotheque);
     essais::Boites().Vider();
+    FAnciennesFiches = FichesPrincipales::Definir(
+        {[](TComposant* o) -> IEcranPrincipal* { return Construire<essais::TEcranEssai>(o); }, {}, {}});
     application = Construire<TApplicationQuillary>();
   }
   void TearDown() override {
@@ -47,12 +50,13 @@ class FichiersEdition : public ::testing::Test {
     ql::FichiersEdition::DefinirFabriqueInstanciateur({});
     ql::FichiersEdition::DefinirOuvertureBase({});
     CmdLine::DefinirArguments({});
+    FichesPrincipales::Definir(std::move(FAnciennesFiches));
   }
   // Starts, records the base opened (and whether the main window showed by then), and ends.
   void Demarrer() {
     ql::FichiersEdition::DefinirOuvertureBase([this](const String& nom) {
       Ouvertes.push_back(nom);
-      FenetreVisible = application->EcranPrincipal() && application->EcranPrincipal()->Visible();
+      FenetreVisible = application->EcranPrincipal() && application->EcranPrincipal()->Fiche()->Visible();
     });
     application->Initialiser();
     application->Demarrer();
@@ -73,6 +77,7 @@ class FichiersEdition : public ::testing::Test {
   TApplicationQuillary* application = nullptr;
   std::vector<String> Ouvertes;
   bool FenetreVisible = false;
+  FichesPrincipales::TConstructeurs FAnciennesFiches;
 };
 
 TEST_F(FichiersEdition, LInstanciateurDeLEditionEstEnregistreLeTempsDeLApplication) {
