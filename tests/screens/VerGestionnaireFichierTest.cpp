@@ -1003,3 +1003,33 @@ TEST_F(GestionnaireFichier, OpeningStopsWhenTheCurrentBaseStaysOpen) {
 }
 
 }  // namespace VerGestionnaireFichierTests
+
+namespace VerGestionnaireFichierTests {
+
+TEST_F(GestionnaireFichier, BackupThatCannotTakeItsNameLeavesNoTemporaryFile) {
+  CreerBaseEssai("Bloquee.ver");
+  const auto gestionnaire = CreerPossede<TGestionnaireNotant>(String(), Ihm, ListeNetBases::ObtenirNetBase(0));
+  // The old backup cannot be deleted (a folder stands in its place).
+  fs::create_directories(Dossier / "Bloquee.sauv" / "dedans");
+  EXPECT_FALSE(gestionnaire->EnregistrerFichierSauvegarde(true, true));
+  EXPECT_FALSE(fs::exists(Dossier / "Bloquee.$$$"));
+  EXPECT_TRUE(fs::exists(Dossier / "Bloquee.sauv" / "dedans"));
+  fs::remove_all(Dossier / "Bloquee.sauv");
+
+  // The last rename (temporary file to backup) fails.
+  Ecrire(Dossier / "Bloquee.sauv", "ancienne");
+  PannesFichiers::Desarmer();
+  ASSERT_TRUE(gestionnaire->EnregistrerFichierSauvegarde(true, true));
+  const Integer renommages = PannesFichiers::Nombre(TypeOperationFichier::ofRenommage);
+  ASSERT_GT(renommages, 0);
+  Ecrire(Dossier / "Bloquee.sauv", "ancienne");
+  PannesFichiers::Armer(TypeOperationFichier::ofRenommage, renommages);
+  EXPECT_FALSE(gestionnaire->EnregistrerFichierSauvegarde(true, true));
+  EXPECT_TRUE(PannesFichiers::Declenchee());
+  PannesFichiers::Desarmer();
+  EXPECT_FALSE(fs::exists(Dossier / "Bloquee.$$$"));
+  // The previous backup is still there.
+  EXPECT_EQ(Contenu(Dossier / "Bloquee.sauv"), "ancienne");
+}
+
+}  // namespace VerGestionnaireFichierTests
