@@ -586,7 +586,11 @@ bool TGestionnaireFichier::EnregistrerFichierSauvegarde(bool AAutoriseSurAmovibl
   } reprise{session, sessionOuverte};
   String erreur;
   if (CreerCopieDeLaBase(nomTemporaire, u"Sauvegarde en cours", erreur)) {
-    if (!Existe(nomSauvegarde) || SupprimerFichierOuLien(nomSauvegarde)) return RenameFile(nomTemporaire, nomSauvegarde);
+    // The rename replaces an old backup file in one step, so a failure keeps it; a link or a
+    // folder of that name has to go first.
+    const bool aRetirer = Systeme::EstLien(nomSauvegarde) || DirectoryExists(nomSauvegarde);
+    if ((!aRetirer || SupprimerFichierOuLien(nomSauvegarde)) && RenameFile(nomTemporaire, nomSauvegarde)) return true;
+    // The temporary file never outlives the backup.
     DeleteFile(nomTemporaire);
     return false;
   }

@@ -936,3 +936,100 @@ TEST_F(GestionnaireFichier, SaveRecordsTheBasesNameUnlessATeacherIsConnected) {
 }
 
 }  // namespace VerGestionnaireFichierTests
+
+namespace VerGestionnaireFichierTests {
+
+TEST_F(GestionnaireFichier, CopyOverAnExistingFileAsksFirst) {
+  CreerBaseEssai("Origine.ver");
+  ObjRegistre::EcrireValeurSession(u"RepertoireCopieDeBase", S(Dossier / "memorise"));
+  fs::create_directories(Dossier / "memorise");
+  Ecrire(Dossier / "memorise" / "Cible.ver", "ancienne copie");
+  String initial;
+  auto ancienne = DialoguesFichiers::DefinirExecution([&](TOpenDialog& d, QFileDialog&) {
+    initial = d.InitialDir;
+    d.SetFileName(u"Cible.ver");
+    return true;
+  });
+  Reponses = {IDNO};
+  EXPECT_FALSE(TGestionnaireFichier::DemanderEtCopierBase(0));
+  EXPECT_EQ(initial, S(Dossier / "memorise"));
+  EXPECT_EQ(Contenu(Dossier / "memorise" / "Cible.ver"), "ancienne copie");
+  ASSERT_EQ(Boites.size(), 1u);
+  EXPECT_EQ(Boites[0].Texte, u"Le fichier existe déjà, voulez-vous le remplacer ?");
+  Reponses = {IDYES};
+  EXPECT_TRUE(TGestionnaireFichier::DemanderEtCopierBase(0));
+  DialoguesFichiers::DefinirExecution(std::move(ancienne));
+  EXPECT_NE(Contenu(Dossier / "memorise" / "Cible.ver"), "ancienne copie");
+  // The current base's ".bak" under the target's name, taken before the copy.
+  EXPECT_TRUE(fs::exists(Dossier / "memorise" / "Cible.bak"));
+  // A number without a loaded base has nothing to copy.
+  EXPECT_FALSE(TGestionnaireFichier::DemanderEtCopierBase(4));
+  EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(4));
+}
+
+TEST_F(GestionnaireFichier, SaveAsThatCannotWriteSaysSo) {
+  CreerBaseEssai("Source.ver");
+  Ihm->NomEnregistrerSous = S(Dossier / "Ailleurs.ver");
+  const auto gestionnaire = CreerPossede<TGestionnaireNotant>(String(), Ihm, ListeNetBases::ObtenirNetBase(0));
+  PannesFichiers::Armer(TypeOperationFichier::ofEcriture, 1, true);
+  EXPECT_FALSE(gestionnaire->EnregistrerLaBaseSous(String()));
+  PannesFichiers::Desarmer();
+  ASSERT_EQ(Ihm->Erreurs.size(), 1u);
+  EXPECT_EQ(Ihm->Erreurs[0].first, u"Ecriture du fichier en erreur");
+  EXPECT_TRUE(gestionnaire->Etapes.empty());
+}
+
+TEST_F(GestionnaireFichier, CreationThatFailsIsHandedToTheInteraction) {
+  const auto gestionnaire = CreerPossede<TGestionnaireNotant>(String(), Ihm, ListeNetBases::ObtenirNetBase(0));
+  EXPECT_FALSE(gestionnaire->CreerBase(S(Dossier / "aucun" / "dossier" / "Base.ver")));
+  EXPECT_EQ(Ihm->Exceptions.size(), 1u);
+  EXPECT_TRUE(gestionnaire->Etapes.empty());
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+}
+
+TEST_F(GestionnaireFichier, OpeningStopsWhenTheCurrentBaseStaysOpen) {
+  const String premiere = CreerBaseEssai("Premiere.ver");
+  const String seconde = S(Dossier / "Seconde.ver");
+  fs::copy_file(Dossier / "Premiere.ver", Dossier / "Seconde.ver");
+  ListeNetBases::ObtenirNetBase(0)->Ouvrir();
+  Reponses = {IDCANCEL};
+  EXPECT_FALSE(TGestionnaireFichier::OuvrirBaseDansInterface(seconde, 0, nullptr, Ihm));
+  EXPECT_EQ(ListeNetBases::ObtenirNetBase(0)->GetNomFichier(), premiere);
+  // No: the changes are dropped and the other base opens.
+  Reponses = {IDNO};
+  EXPECT_TRUE(TGestionnaireFichier::OuvrirBaseDansInterface(seconde, 0, nullptr, Ihm));
+  EXPECT_EQ(ListeNetBases::ObtenirNetBase(0)->GetNomFichier(), seconde);
+  EXPECT_FALSE(ListeNetBases::EstNetBaseModifiee(0));
+}
+
+}  // namespace VerGestionnaireFichierTests
+
+namespace VerGestionnaireFichierTests {
+
+TEST_F(GestionnaireFichier, BackupThatCannotTakeItsNameLeavesNoTemporaryFile) {
+  CreerBaseEssai("Bloquee.ver");
+  const auto gestionnaire = CreerPossede<TGestionnaireNotant>(String(), Ihm, ListeNetBases::ObtenirNetBase(0));
+  // The old backup cannot be deleted (a folder stands in its place).
+  fs::create_directories(Dossier / "Bloquee.sauv" / "dedans");
+  EXPECT_FALSE(gestionnaire->EnregistrerFichierSauvegarde(true, true));
+  EXPECT_FALSE(fs::exists(Dossier / "Bloquee.$$$"));
+  EXPECT_TRUE(fs::exists(Dossier / "Bloquee.sauv" / "dedans"));
+  fs::remove_all(Dossier / "Bloquee.sauv");
+
+  // The last rename (temporary file to backup) fails.
+  Ecrire(Dossier / "Bloquee.sauv", "ancienne");
+  PannesFichiers::Desarmer();
+  ASSERT_TRUE(gestionnaire->EnregistrerFichierSauvegarde(true, true));
+  const Integer renommages = PannesFichiers::Nombre(TypeOperationFichier::ofRenommage);
+  ASSERT_GT(renommages, 0);
+  Ecrire(Dossier / "Bloquee.sauv", "ancienne");
+  PannesFichiers::Armer(TypeOperationFichier::ofRenommage, renommages);
+  EXPECT_FALSE(gestionnaire->EnregistrerFichierSauvegarde(true, true));
+  EXPECT_TRUE(PannesFichiers::Declenchee());
+  PannesFichiers::Desarmer();
+  EXPECT_FALSE(fs::exists(Dossier / "Bloquee.$$$"));
+  // The previous backup is still there.
+  EXPECT_EQ(Contenu(Dossier / "Bloquee.sauv"), "ancienne");
+}
+
+}  // namespace VerGestionnaireFichierTests
