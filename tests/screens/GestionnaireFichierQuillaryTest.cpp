@@ -226,6 +226,7 @@ TEST_F(GestionnaireQuillary, ApresChargement) {
   TNetBase* base = Creer(Chemin("Classe4B - 2011.vqx"));
   EXPECT_EQ(etapes, (std::vector<std::string>{"menus", "titre", "criteres", "vie scolaire", "regles"}));
   EXPECT_EQ(titre, u"Classe4B.vqx");
+  EXPECT_EQ(base->GetNomAffiche(), u"Classe4B.vqx");
   EXPECT_EQ(abonnee, base);
 
   etapes.clear();
