@@ -1,6 +1,8 @@
 #include "screens/GestionnaireFichierClients.h"
 
+#include "app/frame/ApplicationQuillary.h"
 #include "app/frame/GroupesDeTravailQuillary.h"
+#include "app/frame/I_FichesPrincipales.h"
 #include "database/ParametresKel_Monoposte.h"
 #include "database/ServiceKel_InformationBase.h"
 #include "engine/base/NetBase.h"
@@ -8,6 +10,7 @@
 #include "foundation/containers/Type_InformationBase.h"
 #include "foundation/values/LeverErreur.h"
 #include "foundation/values/NetException.h"
+#include "screens/EcnMenus.h"
 #include "tables/TableKel_InformationBase.h"
 
 namespace ql {
@@ -45,8 +48,14 @@ namespace {
 TSeams SeamsParDefaut() {
   TSeams s;
   s.EnregistrerVersion = &CreerInformationBaseVersion;
-  s.RafraichirMenusBase = [] {};
-  s.DefinirTitreBase = [](const String&) {};
+  s.RafraichirMenusBase = [] {
+    if (TFicheMenus* menus = EcnMenus::FicheMenus()) menus->ActualiserMenuGeneral();
+  };
+  // The window reads the base's displayed name itself.
+  s.DefinirTitreBase = [](const String&) {
+    if (auto* application = dynamic_cast<TApplicationQuillary*>(ApplicationOrvane::InstanceSiDeclaree()))
+      if (IEcranPrincipal* fenetre = application->EcranPrincipal()) fenetre->MettreAJourTitre();
+  };
   s.ReinitialiserCriteresListes = [] {};
   s.UnAutreProfesseurEstConnecte = [] { return false; };
   s.MettreAJourModeAcces = [](bool) {};
@@ -91,8 +100,11 @@ void TGestionnaireFichierClients::MAJApresChargementDeBase() {
   auto& seams = GestionnaireFichierClients::Seams();
   if (TNetBase* base = GetNetBase()) {
     base->GetSessionDeTravail()->Ouvrir();
+    // The menus and the window both show the base under its displayed name.
+    const String nom = GroupesDeTravailQuillary::NomFichierAffiche(base->GetNomFichier());
+    base->SetNomAffiche(nom);
     seams.RafraichirMenusBase();
-    seams.DefinirTitreBase(GroupesDeTravailQuillary::NomFichierAffiche(base->GetNomFichier()));
+    seams.DefinirTitreBase(nom);
   }
   seams.ReinitialiserCriteresListes();
   VerGestionnaireFichier::Seams().ReinitialiserCriteresExtraction();

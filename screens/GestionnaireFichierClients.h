@@ -21,8 +21,8 @@ class TGestionnaireFichierClients : public TGestionnaireFichier {
   void TraiterAvantEnregistrement() override;
   // The base steps, then one more save counted; every sixth one writes the backup copy.
   void TraiterApresEnregistrement() override;
-  // The work session started, the menus' base entries, the window's caption, the lists'
-  // criteria.
+  // The work session started, the menus' base entries, the base's displayed name in the
+  // window's caption, the lists' criteria.
   void MAJApresChargementDeBase() override;
 };
 
@@ -48,10 +48,12 @@ bool CreerInformationBaseVersion(TNetBase* ANetBase, Byte ACode, const TypeVersi
 struct TSeams {
   // Records the version in the base's history. Default: CreerInformationBaseVersion.
   std::function<bool(TNetBase* ANetBase, Byte ACode, const TypeVersion& AVersion)> EnregistrerVersion;
-  // Refreshes the menus form's base-dependent entries. Default: nothing.
+  // Refreshes the menus form's base-dependent entries. Default: the menus form's refresh, when
+  // the form exists.
   std::function<void()> RafraichirMenusBase;
-  // Sets the main window's base caption. Default: nothing.
-  std::function<void(const String& ATitre)> DefinirTitreBase;
+  // Shows the base's displayed name in the main window's caption. Default: the application's
+  // main window writes its title again, when it exists.
+  std::function<void(const String& ANomAffiche)> DefinirTitreBase;
   // Resets the lists' current extraction and selection criteria. Default: nothing.
   std::function<void()> ReinitialiserCriteresListes;
   // A teacher other than the file's owner is connected. Default: false.

@@ -13,9 +13,10 @@ std::vector<String>& Liste() {
   return l;
 }
 
-// A switch here, not a file: "-..." or "/name" with no other separator.
+// A switch here, not a file: "-name" or "/name" with no other separator. A lone "-" is a piece
+// of a name split at its blanks ("Classe4B - 2011.vqx" given without quotes), never a switch.
 bool EstOption(StringView A) {
-  return !A.empty() && (A[0] == u'-' || (A[0] == u'/' && A.find(u'/', 1) == StringView::npos));
+  return A.size() > 1 && (A[0] == u'-' || (A[0] == u'/' && A.find(u'/', 1) == StringView::npos));
 }
 }  // namespace
 

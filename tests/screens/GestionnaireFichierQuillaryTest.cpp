@@ -226,6 +226,7 @@ TEST_F(GestionnaireQuillary, ApresChargement) {
   TNetBase* base = Creer(Chemin("Classe4B - 2011.vqx"));
   EXPECT_EQ(etapes, (std::vector<std::string>{"menus", "titre", "criteres", "vie scolaire", "regles"}));
   EXPECT_EQ(titre, u"Classe4B.vqx");
+  EXPECT_EQ(base->GetNomAffiche(), u"Classe4B.vqx");
   EXPECT_EQ(abonnee, base);
 
   etapes.clear();
@@ -277,8 +278,12 @@ TEST_F(GestionnaireQuillary, LaVersionDUneAncienneBaseVaDansSonHistorique) {
     EXPECT_EQ(ligne->BaseInfo.NoSousRelease, 3u);
   }
   EXPECT_TRUE(trouve);
-  // Without a base, nothing is written and the answer says so.
+  // Without a base, or a base without its services, nothing is written and the answer says so.
   EXPECT_FALSE(GestionnaireFichierClients::CreerInformationBaseVersion(nullptr, 3, Type_Version::FabriqueVersion({20}, u"")));
+  const IPtr<IInstanciateurBase> sansServices(Construire<TInstanciateurBaseVer>(false));
+  TNetBase* nue = ListeNetBases::ObtenirListeNetBases().GetNetBase(2, sansServices.get());
+  ASSERT_NE(nue, nullptr);
+  EXPECT_FALSE(GestionnaireFichierClients::CreerInformationBaseVersion(nue, 3, Type_Version::FabriqueVersion({20}, u"")));
 }
 
 // After reading: the version of an older base goes into its history with code 3, and only

@@ -85,6 +85,10 @@ TEST_F(LigneDeCommande, BaseNommeeSurLaLigneDeCommande) {
   // A path with a blank given without quotes, split in two arguments.
   Arguments({d + u"ma", u"base.ver"});
   EXPECT_EQ(CmdLine::FichierBaseLigneDeCommande(), d + u"ma base.ver");
+  // A teacher grade file's name holds " - ": the lone "-" is a piece of it, not a switch.
+  std::ofstream(CheminSysteme(d + u"Classe4B - 2011.vqx")) << "x";
+  Arguments({d + u"Classe4B", u"-", u"2011.vqx", u"-UnitTest"});
+  EXPECT_EQ(CmdLine::FichierBaseLigneDeCommande(), d + u"Classe4B - 2011.vqx");
   Arguments({u"-UnitTests", d + u"seule.ver"});
   EXPECT_TRUE(CmdLine::FichierBaseLigneDeCommande().empty());
   Arguments({u"-svc", u""});
