@@ -192,6 +192,16 @@ TEST_F(Rapport, UneSourceAbandonneeEstSauteeEtUnImprimableVideNeLaissePasDePage)
   i->SourceAbandonnee = nullptr;
 }
 
+TEST_F(Rapport, ToutesLesSourcesAbandonneesNeDonnentRien) {
+  TImprimableLignes* i = Ajouter(2, u"L");
+  auto* s = Construire<TSourceImprimable>();
+  rapport->AjouterSourceImprimable(s);
+  i->SourceAbandonnee = s;
+  EXPECT_THROW(rapport->Lancer(), EExceptionImpressionAucuneDonnee);
+  EXPECT_EQ(rapport->NumeroDernierePage(), 0);
+  i->SourceAbandonnee = nullptr;
+}
+
 TEST_F(Rapport, LInterruptionLibereLesPagesEtNImprimeRien) {
   Ajouter(150, u"Ligne");
   IPtr<TProgressionEssai> progression(Construire<TProgressionEssai>());
