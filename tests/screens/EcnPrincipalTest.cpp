@@ -33,7 +33,10 @@
 #include "foundation/stores/SauvegardeurProprietes.h"
 #include "qt/EnvironnementQt.h"
 #include "ui/CaptureControle.h"
+#include "print/definitions/I_DefinitionImpression.h"
+#include "print/definitions/I_DefinitionImpressionKel.h"
 #include "screens/EcnMenus.h"
+#include "screens/GestionnaireFichierClients.h"
 #include "screens/EcnPrincipal.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/vcl/Actions.h"
@@ -44,6 +47,7 @@
 #include "ui/vcl/Ressources.h"
 #include "ui/lists/ControleurListe.h"
 #include "platform/rtl/MessageBox.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
 
 namespace ql {
@@ -207,6 +211,46 @@ class TInstanciateurEssai : public TObjetInterfacable, public virtual IInstancia
   void PublierNetBase(TNetBase*) override {}
 };
 
+// The print-definition service as the window uses it: whether the current display can be
+// printed, and its printing.
+class TDefinitionImpressionEssai : public TObjetInterfacable, public virtual IDefinitionImpression {
+ public:
+  TDefinitionImpressionEssai() : TObjetInterfacable(true) {}
+  bool Imprimable = false;
+  bool Imprime = false;
+  int Impressions = 0;
+  String ComposerAdresse(const std::vector<String>&) override { return {}; }
+  std::vector<String> ScinderAdresse(const String&) override { return {}; }
+  bool PeutImprimerAffichageCourant() override { return Imprimable; }
+  bool ImprimerAffichageCourant() override {
+    ++Impressions;
+    return Imprime;
+  }
+  bool DeclarerCle(const String&) override { return false; }
+  bool Imprimer(const std::vector<String>&, TObject*) override { return false; }
+  bool ImprimerSpecial(const String&, TObject*) override { return false; }
+  void ReinitialiserOptions() override {}
+  TProprietes* GetProprietes(const String&) override { return nullptr; }
+  bool ImprimanteDisponible() override { return false; }
+  TOptionsImpressionCommun& GetOptionsCommunes() override { throw Exception(u"sans options"); }
+};
+
+// Puts the double in place of the program's service for a test, and the service back.
+struct TImpressionInstallee {
+  TImpressionInstallee() : Avant(TSingletonDictionnaireExtensions::GetExtension(IDefinitionImpression::IID)) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IDefinitionImpression::IID, Service.get());
+  }
+  ~TImpressionInstallee() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+    if (Avant)
+      TSingletonDictionnaireExtensions::AjouterExtension({IDefinitionImpression::IID, IDefinitionImpressionKel::IID},
+                                                         Avant.get());
+  }
+  IPtr<TDefinitionImpressionEssai> Service{Construire<TDefinitionImpressionEssai>()};
+  IPtr<IInterface> Avant;
+};
+
 template <typename Condition>
 bool Attendre(Condition c) {
   QElapsedTimer t;
@@ -341,6 +385,9 @@ TEST_F(FenetrePrincipale, AvecUneBaseLaBarreEtLeTitreLaSuivent) {
   EXPECT_EQ(ecran->Caption(), u"Quillary - (notes.vqx modifié)");
   ecran->MettreAJourBoutons();
   EXPECT_TRUE(ecran->SaveBtn->Enabled());
+  // The edition's base-file manager gives the displayed name of the file once it is read.
+  GestionnaireFichierClients::Seams().DefinirTitreBase(u"Classe4B.vqx");
+  EXPECT_EQ(ecran->Caption(), u"Quillary - (Classe4B.vqx modifié)");
 
   // What the layers above decide: labels for the pupils' list in "DONNEES", the spelling button
   // for who enters appreciations in "NOTES", no printing at all.
@@ -353,8 +400,9 @@ TEST_F(FenetrePrincipale, AvecUneBaseLaBarreEtLeTitreLaSuivent) {
   ecran->MettreAJourBoutons();
   EXPECT_EQ(BoutonsVisibles(), (std::vector<String>{u"OpenBtn", u"ReouvreBtn", u"RechercheBtn", u"SaveBtn"}));
   env.ImpressionAutorisee = nullptr;
-  env.AffichageImprimable = [] { return true; };
   EcnPrincipal::DefinirEnvironnement(env);
+  const TImpressionInstallee impression;
+  impression.Service->Imprimable = true;
   ecran->MettreAJourBoutons();
   EXPECT_TRUE(ecran->BtnEtiquette->Visible());
   EXPECT_TRUE(ecran->PrintBtn->Enabled());
@@ -615,20 +663,19 @@ TEST_F(FenetrePrincipale, LesSMSNeSontPasAutorises) {
 }
 
 TEST_F(FenetrePrincipale, ImprimerRendLeBoutonQuandRienNEstImprime) {
-  int impressions = 0;
-  bool imprime = false;
-  EcnPrincipal::TEnvironnement env;
-  env.ImprimerAffichage = [&] {
-    ++impressions;
-    return imprime;
-  };
-  EcnPrincipal::DefinirEnvironnement(env);
+  const TImpressionInstallee impression;
   ecran->PrintBtnClick(nullptr);
-  EXPECT_EQ(impressions, 1);
+  EXPECT_EQ(impression.Service->Impressions, 1);
   EXPECT_TRUE(ecran->PrintBtn->Enabled());
-  imprime = true;
+  impression.Service->Imprime = true;
   ecran->PrintBtnClick(nullptr);
+  EXPECT_EQ(impression.Service->Impressions, 2);
   EXPECT_FALSE(ecran->PrintBtn->Enabled());
+  // An entry still open: nothing printed.
+  const auto crochet = SaisieEnCours::DefinirCrochet(&SaisieOuverte);
+  ecran->PrintBtnClick(nullptr);
+  SaisieEnCours::DefinirCrochet(crochet);
+  EXPECT_EQ(impression.Service->Impressions, 2);
 }
 
 }  // namespace EcnPrincipalTests
