@@ -40,6 +40,8 @@
 #include "screens/EcnPrincipal.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/vcl/Actions.h"
+#include "ui/vcl/Menus.h"
+#include "ui/graphics/OvPopupMenu.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvSkinPanelArrondi.h"
 #include "ui/controls/vclpanel.h"
@@ -607,6 +609,23 @@ TEST_F(FenetrePrincipale, LesEvenementsDeLaBaseChangentLaBarreDeMenus) {
   EXPECT_EQ(ecran->MenuPrincipal(), nullptr);
   ecran->SetMenuPrincipal(nullptr);
   EXPECT_EQ(ecran->FPanelMenuPrincipal->Height(), 0);
+}
+
+TEST_F(FenetrePrincipale, RouvrirDerouleLesFichiersRecentsSousLOuverture) {
+  auto* menus = static_cast<TFicheMenus*>(TFicheMenus::Creer(nullptr));
+  TPopupMenu* montre = nullptr;
+  TPoint point{-1, -1};
+  const Menus::TAffichageMenu avant = Menus::DefinirAffichage([&](TPopupMenu& m, Integer x, Integer y) -> TMenuItem* {
+    montre = &m;
+    point = TPoint{x, y};
+    return nullptr;
+  });
+  ecran->Show();
+  Cliquer(ecran->ReouvreBtn);
+  Menus::DefinirAffichage(avant);
+  EXPECT_EQ(montre, menus->PopupReouvrir);
+  EXPECT_EQ(point, ecran->OpenBtn->ClientToScreen(TPoint{0, ecran->OpenBtn->Height()}));
+  TObject::Free(menus);
 }
 
 // An entry that cannot be ended (the end-of-entry hook reports one still open).
