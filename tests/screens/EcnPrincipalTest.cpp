@@ -253,6 +253,9 @@ struct TImpressionInstallee {
   IPtr<IInterface> Avant;
 };
 
+// An entry that cannot be ended (the end-of-entry hook reports one still open).
+bool SaisieOuverte(bool) { return true; }
+
 template <typename Condition>
 bool Attendre(Condition c) {
   QElapsedTimer t;
@@ -594,6 +597,11 @@ TEST_F(FenetrePrincipale, LesEvenementsDeLaBaseChangentLaBarreDeMenus) {
   menus->ActualiserMenuGeneral();  // the idle refresh
   for (TControle* bouton : {ecran->OpenBtn, ecran->RechercheBtn, ecran->SaveBtn}) Cliquer(bouton);
   EXPECT_EQ(commandes, (std::vector<std::string>{"CmdChargerBase", "Rechercherunebase", "CmdEnregistrer"}));
+  // While an entry cannot be ended, a click does nothing.
+  const auto crochet = SaisieEnCours::DefinirCrochet(&SaisieOuverte);
+  for (TControle* bouton : {ecran->OpenBtn, ecran->RechercheBtn, ecran->SaveBtn}) Cliquer(bouton);
+  SaisieEnCours::DefinirCrochet(crochet);
+  EXPECT_EQ(commandes.size(), 3u);
 
   // A change of name only retitles.
   base->EvenementNetBase().Invoquer(base, TypeEvenementNetBase::evt_NomBaseChange);
@@ -627,9 +635,6 @@ TEST_F(FenetrePrincipale, RouvrirDerouleLesFichiersRecentsSousLOuverture) {
   EXPECT_EQ(point, ecran->OpenBtn->ClientToScreen(TPoint{0, ecran->OpenBtn->Height()}));
   TObject::Free(menus);
 }
-
-// An entry that cannot be ended (the end-of-entry hook reports one still open).
-bool SaisieOuverte(bool) { return true; }
 
 TEST_F(FenetrePrincipale, FermerLaFenetreFermeLaBaseApresConfirmation) {
   ecran->Show();
