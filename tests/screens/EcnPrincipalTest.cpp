@@ -491,6 +491,7 @@ TEST_F(FenetrePrincipale, UnBoutonDuBandeauAtteintLeMoteurParLeMessage) {
   EXPECT_TRUE(panneau->Visible());
   EXPECT_FALSE(ecran->PanelSpecial->Visible());
   EXPECT_TRUE(ecran->FControleGroupesDeTravail->Visible());
+  ecran->MettreAJourBoutons();
   essais::EnregistrerCapture(*ecran, "fenetre_principale");
 
   // A display of the class council: its code, the special caption in place of the workspaces.
