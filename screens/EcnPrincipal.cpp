@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,6 +41,7 @@
 #include "ui/graphics/OvbsSkinData.h"
 #include "ui/lists/ControleurListe.h"
 #include "ui/vcl/Application.h"
+#include "ui/vcl/Clavier.h"
 #include "ui/vcl/Menus.h"
 #include "platform/rtl/Exception.h"
 
@@ -131,6 +133,13 @@ struct TEcranPrincipal::TFiltre : QObject {
         Fiche->FormShow();
       else if (AEvenement->type() == QEvent::Resize)
         Fiche->FormResize();
+      else if (AEvenement->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<const QKeyEvent*>(AEvenement);
+        // The dialog under the window would hide it on Escape, without asking.
+        if (touche->key() == Qt::Key_Escape) return true;
+        return Fiche->ToucheRaccourci(Clavier::ToucheDepuisQt(touche->key()),
+                                      Clavier::ShiftDepuisQt(static_cast<int>(touche->modifiers())));
+      }
     }
     return false;
   }
@@ -728,6 +737,11 @@ void TEcranPrincipal::ExecuterCommande(StringView ANom) {
   if (TerminerSaisieEnCours(false)) return;
   if (TFicheMenus* menus = EcnMenus::FicheMenus())
     if (TAction* action = menus->Action(ANom)) action->Execute();
+}
+
+bool TEcranPrincipal::ToucheRaccourci(Word ATouche, TShiftState AShift) {
+  TFicheMenus* menus = EcnMenus::FicheMenus();
+  return menus && ATouche != 0 && menus->IsShortCut(ShortCut(ATouche, AShift));
 }
 
 void TEcranPrincipal::ReouvreBtnClick(TObject*) {

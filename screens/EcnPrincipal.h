@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/frame/I_FichesPrincipales.h"
+#include "ui/vcl/Clavier.h"
 #include "ui/vcl/Controles.h"
 #include "ui/vcl/Messages.h"
 
@@ -120,6 +121,10 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   void TraiterMessage(TMessage& AMessage) override;
   // A base event of base 0: 0 its name changed, 1 closed or closing, 3 loaded.
   void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+
+  // A key that reached the window: the short-cut of a command of the menu on show runs it
+  // (the menus form is never shown, so its commands see no key of their own); true when one did.
+  bool ToucheRaccourci(Word ATouche, TShiftState AShift);
 
   // The toolbar's clicks: open, search and save run the menus form's commands; reopen drops the
   // recent files down under the open button.

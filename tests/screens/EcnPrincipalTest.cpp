@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <deque>
@@ -618,6 +619,31 @@ TEST_F(FenetrePrincipale, LesEvenementsDeLaBaseChangentLaBarreDeMenus) {
   EXPECT_EQ(ecran->MenuPrincipal(), nullptr);
   ecran->SetMenuPrincipal(nullptr);
   EXPECT_EQ(ecran->FPanelMenuPrincipal->Height(), 0);
+}
+
+TEST_F(FenetrePrincipale, LesTouchesDeLaFenetreAtteignentLeMenuAffiche) {
+  auto* menus = static_cast<TFicheMenus*>(TFicheMenus::Creer(nullptr));
+  std::vector<std::string> commandes;
+  for (const Char* nom : {u"Chargerunebase1", u"CmdChargerBase"})
+    menus->Action(nom)->OnExecute = [&commandes, nom](TObject*) { commandes.push_back(StringToUtf8(nom)); };
+  ecran->Show();
+  const auto taper = [&](int cle, Qt::KeyboardModifiers modificateurs) {
+    QKeyEvent e(QEvent::KeyPress, cle, modificateurs);
+    QApplication::sendEvent(ecran->Dialogue(), &e);
+    return e.isAccepted();
+  };
+  // Ctrl+O: the start menu's command, then the base menu's once a base is loaded.
+  taper(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(commandes, (std::vector<std::string>{"Chargerunebase1"}));
+  ChargerBase();
+  taper(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(commandes, (std::vector<std::string>{"Chargerunebase1", "CmdChargerBase"}));
+  // A key that is no short-cut runs nothing; Escape does not close the window.
+  taper(Qt::Key_O, Qt::NoModifier);
+  taper(Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_EQ(commandes.size(), 2u);
+  EXPECT_TRUE(ecran->Dialogue()->isVisible());
+  TObject::Free(menus);
 }
 
 TEST_F(FenetrePrincipale, RouvrirDerouleLesFichiersRecentsSousLOuverture) {
