@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,8 +23,11 @@
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
 #include "engine/journal/NetSessionDeTravail.h"
+#include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/stores/SauvegardeurProprietes.h"
+#include "print/definitions/I_DefinitionImpression.h"
 #include "screens/EcnMenus.h"
+#include "screens/GestionnaireFichierClients.h"
 #include "screens/VerGestionnaireFichier.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvMainMenu.h"
@@ -37,6 +41,7 @@
 #include "ui/graphics/OvbsSkinData.h"
 #include "ui/lists/ControleurListe.h"
 #include "ui/vcl/Application.h"
+#include "ui/vcl/Clavier.h"
 #include "ui/vcl/Menus.h"
 #include "platform/rtl/Exception.h"
 
@@ -128,6 +133,13 @@ struct TEcranPrincipal::TFiltre : QObject {
         Fiche->FormShow();
       else if (AEvenement->type() == QEvent::Resize)
         Fiche->FormResize();
+      else if (AEvenement->type() == QEvent::KeyPress) {
+        const auto* touche = static_cast<const QKeyEvent*>(AEvenement);
+        // The dialog under the window would hide it on Escape, without asking.
+        if (touche->key() == Qt::Key_Escape) return true;
+        return Fiche->ToucheRaccourci(Clavier::ToucheDepuisQt(touche->key()),
+                                      Clavier::ShiftDepuisQt(static_cast<int>(touche->modifiers())));
+      }
     }
     return false;
   }
@@ -284,12 +296,14 @@ TEcranPrincipal::TEcranPrincipal(TComposant* AOwner) : TFiche(AOwner) {
     return true;
   };
   EcnMenus::DefinirFenetrePrincipale(std::move(fenetre));
+  GestionnaireFichierClients::Seams().DefinirTitreBase = [this](const String& ATitre) { SetTitreBase(ATitre); };
   FPanelAffichagePostResize(FPanelAffichage);
 }
 
 TEcranPrincipal::~TEcranPrincipal() {
   FEnDestruction = true;
   EcnMenus::DefinirFenetrePrincipale({});
+  GestionnaireFichierClients::Seams().DefinirTitreBase = [](const String&) {};
   if (FFiltre && Dialogue()) Dialogue()->removeEventFilter(FFiltre);
   Detacher();
   SetMenuPrincipal(nullptr);
@@ -351,11 +365,17 @@ void TEcranPrincipal::MettreAJourTitre() {
   String nom;
   bool modifiee = false;
   if (chargee) {
-    if (!ListeNetBases::NomFichierNetBase(0).empty()) nom = ListeNetBases::NomAffichageNetBase(0);
+    if (!ListeNetBases::NomFichierNetBase(0).empty())
+      nom = FTitreBase.empty() ? ListeNetBases::NomAffichageNetBase(0) : FTitreBase;
     modifiee = ListeNetBases::EstNetBaseModifiee(0) || VerGestionnaireFichier::GenerationNonEnregistree();
   }
   SetCaption(EcnPrincipal::Titre(produit, utilisateur, chargee, nom, modifiee));
   FControleOngletsEtAffichages->Repeindre();
+}
+
+void TEcranPrincipal::SetTitreBase(const String& ATitre) {
+  FTitreBase = ATitre;
+  MettreAJourTitre();
 }
 
 void TEcranPrincipal::MettreAJourBoutons() {
@@ -387,7 +407,8 @@ void TEcranPrincipal::CalculerBoutons() {
   SaveBtn->SetVisible(true);
   SaveBtn->SetEnabled(ListeNetBases::EstNetBaseModifiee(0) || generation);
   PrintBtn->SetVisible(Demande(env.ImpressionAutorisee, true));
-  PrintBtn->SetEnabled(Demande(env.AffichageImprimable, false));
+  const IPtr<IDefinitionImpression> impression = TSingletonDictionnaireExtensions::Extension<IDefinitionImpression>();
+  PrintBtn->SetEnabled(impression && impression->PeutImprimerAffichageCourant());
   BtnEnvoiEmail->SetVisible(false);
   const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
   const bool conseil = moteur && moteur->EstDansGroupeDeTravail(EcnPrincipal::ConseilDeClasse);
@@ -664,6 +685,7 @@ void TEcranPrincipal::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBa
     case TypeEvenementNetBase::evt_ChargementBaseChange: {
       const bool chargee = ANetBase && ANetBase->EstChargee();
       if (!chargee) {
+        FTitreBase.clear();
         WMActiverAffichage(nullptr);
         if (TFicheMenus* menus = EcnMenus::FicheMenus()) menus->PoserMenu(menus->MenuDebut);
       }
@@ -717,6 +739,11 @@ void TEcranPrincipal::ExecuterCommande(StringView ANom) {
     if (TAction* action = menus->Action(ANom)) action->Execute();
 }
 
+bool TEcranPrincipal::ToucheRaccourci(Word ATouche, TShiftState AShift) {
+  TFicheMenus* menus = EcnMenus::FicheMenus();
+  return menus && ATouche != 0 && menus->IsShortCut(ShortCut(ATouche, AShift));
+}
+
 void TEcranPrincipal::ReouvreBtnClick(TObject*) {
   if (TerminerSaisieEnCours(false)) return;
   TFicheMenus* menus = EcnMenus::FicheMenus();
@@ -727,9 +754,9 @@ void TEcranPrincipal::ReouvreBtnClick(TObject*) {
 
 void TEcranPrincipal::PrintBtnClick(TObject*) {
   if (TerminerSaisieEnCours(false)) return;
-  const auto& env = EcnPrincipal::Environnement();
   PrintBtn->SetEnabled(false);
-  const bool imprime = EcnPrincipal::Demande(env.ImprimerAffichage, false);
+  const IPtr<IDefinitionImpression> impression = TSingletonDictionnaireExtensions::Extension<IDefinitionImpression>();
+  const bool imprime = impression && impression->ImprimerAffichageCourant();
   if (!imprime && !TerminerSaisieEnCours(false)) PrintBtn->SetEnabled(true);
 }
 

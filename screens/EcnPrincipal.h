@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/frame/I_FichesPrincipales.h"
+#include "ui/vcl/Clavier.h"
 #include "ui/vcl/Controles.h"
 #include "ui/vcl/Messages.h"
 
@@ -33,7 +34,8 @@ namespace EcnPrincipal {
 inline constexpr Cardinal WM_ACTIVERAFFICHAGE = WM_USER + 123;
 
 // What the window asks of layers not built yet (the login, the rights, the table of current
-// lists, the print definitions); each answer is neutral while nothing is installed.
+// lists, the single-user parameters' printing right); each answer is neutral while nothing is
+// installed.
 struct TEnvironnement {
   // The connected user's label; empty while nobody is logged in.
   std::function<String()> LibelleUtilisateur;
@@ -51,9 +53,6 @@ struct TEnvironnement {
   std::function<bool()> ListeCouranteInspecteurs;
   // The single-user parameters of base 0 allow printing (true).
   std::function<bool()> ImpressionAutorisee;
-  // The current display can be printed (false); prints it, answering whether it printed (false).
-  std::function<bool()> AffichageImprimable;
-  std::function<bool()> ImprimerAffichage;
 };
 // Installs one (an empty member keeps the neutral answer) and answers the previous one.
 TEnvironnement DefinirEnvironnement(TEnvironnement AEnvironnement);
@@ -99,6 +98,9 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   void Detacher() override;
 
   void DisposerBoutons();
+  // The base's caption, the displayed name of its file, set once it is loaded (the base-file
+  // managers); the title shows it in place of the base's own name until the base closes.
+  void SetTitreBase(const String& ATitre);
   // The menu bar shown (one of the menus form's main menus; nil: none).
   TMainMenu* MenuPrincipal() const;
   void SetMenuPrincipal(TMainMenu* AMenu);
@@ -119,6 +121,10 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   void TraiterMessage(TMessage& AMessage) override;
   // A base event of base 0: 0 its name changed, 1 closed or closing, 3 loaded.
   void SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+
+  // A key that reached the window: the short-cut of a command of the menu on show runs it
+  // (the menus form is never shown, so its commands see no key of their own); true when one did.
+  bool ToucheRaccourci(Word ATouche, TShiftState AShift);
 
   // The toolbar's clicks: open, search and save run the menus form's commands; reopen drops the
   // recent files down under the open button.
@@ -166,6 +172,7 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   void ExecuterCommande(StringView ANom);
 
   TMainMenu* FMenuPrincipal = nullptr;
+  String FTitreBase;
   QWidget* FBarreMenu = nullptr;
   bool FAbonne = false;
   TNetBase* FBaseAbonnee = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <deque>
@@ -33,10 +34,15 @@
 #include "foundation/stores/SauvegardeurProprietes.h"
 #include "qt/EnvironnementQt.h"
 #include "ui/CaptureControle.h"
+#include "print/definitions/I_DefinitionImpression.h"
+#include "print/definitions/I_DefinitionImpressionKel.h"
 #include "screens/EcnMenus.h"
+#include "screens/GestionnaireFichierClients.h"
 #include "screens/EcnPrincipal.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/vcl/Actions.h"
+#include "ui/vcl/Menus.h"
+#include "ui/graphics/OvPopupMenu.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvSkinPanelArrondi.h"
 #include "ui/controls/vclpanel.h"
@@ -44,6 +50,7 @@
 #include "ui/vcl/Ressources.h"
 #include "ui/lists/ControleurListe.h"
 #include "platform/rtl/MessageBox.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
 
 namespace ql {
@@ -207,6 +214,49 @@ class TInstanciateurEssai : public TObjetInterfacable, public virtual IInstancia
   void PublierNetBase(TNetBase*) override {}
 };
 
+// The print-definition service as the window uses it: whether the current display can be
+// printed, and its printing.
+class TDefinitionImpressionEssai : public TObjetInterfacable, public virtual IDefinitionImpression {
+ public:
+  TDefinitionImpressionEssai() : TObjetInterfacable(true) {}
+  bool Imprimable = false;
+  bool Imprime = false;
+  int Impressions = 0;
+  String ComposerAdresse(const std::vector<String>&) override { return {}; }
+  std::vector<String> ScinderAdresse(const String&) override { return {}; }
+  bool PeutImprimerAffichageCourant() override { return Imprimable; }
+  bool ImprimerAffichageCourant() override {
+    ++Impressions;
+    return Imprime;
+  }
+  bool DeclarerCle(const String&) override { return false; }
+  bool Imprimer(const std::vector<String>&, TObject*) override { return false; }
+  bool ImprimerSpecial(const String&, TObject*) override { return false; }
+  void ReinitialiserOptions() override {}
+  TProprietes* GetProprietes(const String&) override { return nullptr; }
+  bool ImprimanteDisponible() override { return false; }
+  TOptionsImpressionCommun& GetOptionsCommunes() override { throw Exception(u"sans options"); }
+};
+
+// Puts the double in place of the program's service for a test, and the service back.
+struct TImpressionInstallee {
+  TImpressionInstallee() : Avant(TSingletonDictionnaireExtensions::GetExtension(IDefinitionImpression::IID)) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+    TSingletonDictionnaireExtensions::AjouterExtension(IDefinitionImpression::IID, Service.get());
+  }
+  ~TImpressionInstallee() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+    if (Avant)
+      TSingletonDictionnaireExtensions::AjouterExtension({IDefinitionImpression::IID, IDefinitionImpressionKel::IID},
+                                                         Avant.get());
+  }
+  IPtr<TDefinitionImpressionEssai> Service{Construire<TDefinitionImpressionEssai>()};
+  IPtr<IInterface> Avant;
+};
+
+// An entry that cannot be ended (the end-of-entry hook reports one still open).
+bool SaisieOuverte(bool) { return true; }
+
 template <typename Condition>
 bool Attendre(Condition c) {
   QElapsedTimer t;
@@ -341,6 +391,9 @@ TEST_F(FenetrePrincipale, AvecUneBaseLaBarreEtLeTitreLaSuivent) {
   EXPECT_EQ(ecran->Caption(), u"Quillary - (notes.vqx modifié)");
   ecran->MettreAJourBoutons();
   EXPECT_TRUE(ecran->SaveBtn->Enabled());
+  // The edition's base-file manager gives the displayed name of the file once it is read.
+  GestionnaireFichierClients::Seams().DefinirTitreBase(u"Classe4B.vqx");
+  EXPECT_EQ(ecran->Caption(), u"Quillary - (Classe4B.vqx modifié)");
 
   // What the layers above decide: labels for the pupils' list in "DONNEES", the spelling button
   // for who enters appreciations in "NOTES", no printing at all.
@@ -353,8 +406,9 @@ TEST_F(FenetrePrincipale, AvecUneBaseLaBarreEtLeTitreLaSuivent) {
   ecran->MettreAJourBoutons();
   EXPECT_EQ(BoutonsVisibles(), (std::vector<String>{u"OpenBtn", u"ReouvreBtn", u"RechercheBtn", u"SaveBtn"}));
   env.ImpressionAutorisee = nullptr;
-  env.AffichageImprimable = [] { return true; };
   EcnPrincipal::DefinirEnvironnement(env);
+  const TImpressionInstallee impression;
+  impression.Service->Imprimable = true;
   ecran->MettreAJourBoutons();
   EXPECT_TRUE(ecran->BtnEtiquette->Visible());
   EXPECT_TRUE(ecran->PrintBtn->Enabled());
@@ -438,6 +492,7 @@ TEST_F(FenetrePrincipale, UnBoutonDuBandeauAtteintLeMoteurParLeMessage) {
   EXPECT_TRUE(panneau->Visible());
   EXPECT_FALSE(ecran->PanelSpecial->Visible());
   EXPECT_TRUE(ecran->FControleGroupesDeTravail->Visible());
+  ecran->MettreAJourBoutons();
   essais::EnregistrerCapture(*ecran, "fenetre_principale");
 
   // A display of the class council: its code, the special caption in place of the workspaces.
@@ -544,6 +599,11 @@ TEST_F(FenetrePrincipale, LesEvenementsDeLaBaseChangentLaBarreDeMenus) {
   menus->ActualiserMenuGeneral();  // the idle refresh
   for (TControle* bouton : {ecran->OpenBtn, ecran->RechercheBtn, ecran->SaveBtn}) Cliquer(bouton);
   EXPECT_EQ(commandes, (std::vector<std::string>{"CmdChargerBase", "Rechercherunebase", "CmdEnregistrer"}));
+  // While an entry cannot be ended, a click does nothing.
+  const auto crochet = SaisieEnCours::DefinirCrochet(&SaisieOuverte);
+  for (TControle* bouton : {ecran->OpenBtn, ecran->RechercheBtn, ecran->SaveBtn}) Cliquer(bouton);
+  SaisieEnCours::DefinirCrochet(crochet);
+  EXPECT_EQ(commandes.size(), 3u);
 
   // A change of name only retitles.
   base->EvenementNetBase().Invoquer(base, TypeEvenementNetBase::evt_NomBaseChange);
@@ -561,8 +621,47 @@ TEST_F(FenetrePrincipale, LesEvenementsDeLaBaseChangentLaBarreDeMenus) {
   EXPECT_EQ(ecran->FPanelMenuPrincipal->Height(), 0);
 }
 
-// An entry that cannot be ended (the end-of-entry hook reports one still open).
-bool SaisieOuverte(bool) { return true; }
+TEST_F(FenetrePrincipale, LesTouchesDeLaFenetreAtteignentLeMenuAffiche) {
+  auto* menus = static_cast<TFicheMenus*>(TFicheMenus::Creer(nullptr));
+  std::vector<std::string> commandes;
+  for (const Char* nom : {u"Chargerunebase1", u"CmdChargerBase"})
+    menus->Action(nom)->OnExecute = [&commandes, nom](TObject*) { commandes.push_back(StringToUtf8(nom)); };
+  ecran->Show();
+  const auto taper = [&](int cle, Qt::KeyboardModifiers modificateurs) {
+    QKeyEvent e(QEvent::KeyPress, cle, modificateurs);
+    QApplication::sendEvent(ecran->Dialogue(), &e);
+    return e.isAccepted();
+  };
+  // Ctrl+O: the start menu's command, then the base menu's once a base is loaded.
+  taper(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(commandes, (std::vector<std::string>{"Chargerunebase1"}));
+  ChargerBase();
+  taper(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(commandes, (std::vector<std::string>{"Chargerunebase1", "CmdChargerBase"}));
+  // A key that is no short-cut runs nothing; Escape does not close the window.
+  taper(Qt::Key_O, Qt::NoModifier);
+  taper(Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_EQ(commandes.size(), 2u);
+  EXPECT_TRUE(ecran->Dialogue()->isVisible());
+  TObject::Free(menus);
+}
+
+TEST_F(FenetrePrincipale, RouvrirDerouleLesFichiersRecentsSousLOuverture) {
+  auto* menus = static_cast<TFicheMenus*>(TFicheMenus::Creer(nullptr));
+  TPopupMenu* montre = nullptr;
+  TPoint point{-1, -1};
+  const Menus::TAffichageMenu avant = Menus::DefinirAffichage([&](TPopupMenu& m, Integer x, Integer y) -> TMenuItem* {
+    montre = &m;
+    point = TPoint{x, y};
+    return nullptr;
+  });
+  ecran->Show();
+  Cliquer(ecran->ReouvreBtn);
+  Menus::DefinirAffichage(avant);
+  EXPECT_EQ(montre, menus->PopupReouvrir);
+  EXPECT_EQ(point, ecran->OpenBtn->ClientToScreen(TPoint{0, ecran->OpenBtn->Height()}));
+  TObject::Free(menus);
+}
 
 TEST_F(FenetrePrincipale, FermerLaFenetreFermeLaBaseApresConfirmation) {
   ecran->Show();
@@ -615,20 +714,19 @@ TEST_F(FenetrePrincipale, LesSMSNeSontPasAutorises) {
 }
 
 TEST_F(FenetrePrincipale, ImprimerRendLeBoutonQuandRienNEstImprime) {
-  int impressions = 0;
-  bool imprime = false;
-  EcnPrincipal::TEnvironnement env;
-  env.ImprimerAffichage = [&] {
-    ++impressions;
-    return imprime;
-  };
-  EcnPrincipal::DefinirEnvironnement(env);
+  const TImpressionInstallee impression;
   ecran->PrintBtnClick(nullptr);
-  EXPECT_EQ(impressions, 1);
+  EXPECT_EQ(impression.Service->Impressions, 1);
   EXPECT_TRUE(ecran->PrintBtn->Enabled());
-  imprime = true;
+  impression.Service->Imprime = true;
   ecran->PrintBtnClick(nullptr);
+  EXPECT_EQ(impression.Service->Impressions, 2);
   EXPECT_FALSE(ecran->PrintBtn->Enabled());
+  // An entry still open: nothing printed.
+  const auto crochet = SaisieEnCours::DefinirCrochet(&SaisieOuverte);
+  ecran->PrintBtnClick(nullptr);
+  SaisieEnCours::DefinirCrochet(crochet);
+  EXPECT_EQ(impression.Service->Impressions, 2);
 }
 
 }  // namespace EcnPrincipalTests
