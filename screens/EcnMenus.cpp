@@ -27,6 +27,7 @@ QL_RESOURCESTRING(EcnMenus_RS_FichierInaccessible, u"Ce fichier de notes n'est p
 QL_RESOURCESTRING(EcnMenus_RS_FiltreFichiersDeNotes, u"Fichiers de Notes Quillary (*");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreVersionsPrecedentes, u"Versions précédentes (*");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreSauvegardes, u"Sauvegardes (*");
+QL_RESOURCESTRING(EcnMenus_RS_FiltreBasesVerdane, u"Bases VERDANE (*");
 
 namespace EcnMenus {
 namespace {
@@ -597,6 +598,7 @@ void TFicheMenus::ConstruireMenus() {
   OpenDialog = ql::Construire<TOpenDialog>(this);
   Brancher({u"CmdChargerBase", u"Chargerunebase1"}, &TFicheMenus::CmdChargerBaseClick);
   Brancher({u"CmdNouvelleBase", u"Nouvellebase1"}, &TFicheMenus::CmdNouvelleBaseClick);
+  Brancher({u"CmdNettoyerLaBaseDebut"}, &TFicheMenus::CmdNettoyerLaBaseClick);
   Brancher({u"CmdEnregistrer"}, &TFicheMenus::CmdEnregistrerClick);
   Brancher({u"CmdEnregistrerSous"}, &TFicheMenus::CmdEnregistrerSousClick);
   Brancher({u"CmdCreerCopieBase"}, &TFicheMenus::CmdCreerCopieBaseClick);
@@ -625,18 +627,33 @@ void TFicheMenus::Brancher(std::initializer_list<const char16_t*> ANoms, void (T
   for (const char16_t* nom : ANoms) Action(nom)->OnExecute = [this, AMethode](TObject*) { (this->*AMethode)(); };
 }
 
-void TFicheMenus::CmdChargerBaseClick() {
-  using namespace EcnMenus;
-  EffacerCommandeDifferee();
-  const String dernier = DernierFichierOuvert(ExtensionFichierDeNotes);
+void TFicheMenus::PreparerOuverture(StringView AFiltre) {
+  const String dernier = EcnMenus::DernierFichierOuvert(EcnMenus::ExtensionFichierDeNotes);
   OpenDialog->InitialDir = ExtractFilePath(dernier);
   OpenDialog->SetFileName(FileExists(dernier) ? dernier : String());
-  const String vqx = ExtensionFichierDeNotes;
-  OpenDialog->SetFilter(LoadResString(EcnMenus_RS_FiltreFichiersDeNotes) + vqx + u")|*" + vqx + u"|" +
-                        LoadResString(EcnMenus_RS_FiltreVersionsPrecedentes) + u".bak)|*.bak|" +
-                        LoadResString(EcnMenus_RS_FiltreSauvegardes) + u".sauv)|*.sauv");
+  OpenDialog->SetFilter(AFiltre);
   OpenDialog->FilterIndex = 1;
+}
+
+void TFicheMenus::CmdChargerBaseClick() {
+  EcnMenus::EffacerCommandeDifferee();
+  const String vqx = EcnMenus::ExtensionFichierDeNotes;
+  PreparerOuverture(LoadResString(EcnMenus_RS_FiltreFichiersDeNotes) + vqx + u")|*" + vqx + u"|" +
+                    LoadResString(EcnMenus_RS_FiltreVersionsPrecedentes) + u".bak)|*.bak|" +
+                    LoadResString(EcnMenus_RS_FiltreSauvegardes) + u".sauv)|*.sauv");
   if (OpenDialog->Execute()) CmdChargerBaseAvecLeNom(OpenDialog->FileName());
+}
+
+// Next year's base built from a base of the year before, read into the current slot.
+void TFicheMenus::CmdNettoyerLaBaseClick() {
+  EcnMenus::EffacerCommandeDifferee();
+  const String vqx = EcnMenus::ExtensionFichierDeNotes;
+  PreparerOuverture(LoadResString(EcnMenus_RS_FiltreBasesVerdane) + vqx + u")|*" + vqx);
+  if (!TGestionnaireFichier::FermerBaseAvecConfirmation(false)) return;
+  if (!OpenDialog->Execute()) return;
+  const Integer numero = ListeNetBases::BaseCourante();
+  TGestionnaireFichier::CreerDepuisApplication(OpenDialog->FileName(), ListeNetBases::ObtenirNetBase(numero), nullptr)
+      ->LireLaBase(true, String());
 }
 
 bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {

@@ -116,6 +116,9 @@ class TFicheMenus : public TFiche {
 
   // File commands.
   void CmdChargerBaseClick();
+  void CmdNettoyerLaBaseClick();
+  // The open dialog on the most recent grade file (its name only when it still exists).
+  void PreparerOuverture(StringView AFiltre);
   void CmdNouvelleBaseClick();
   void CmdEnregistrerClick();
   void CmdEnregistrerSousClick();

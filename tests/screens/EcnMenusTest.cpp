@@ -684,6 +684,21 @@ TEST_F(CommandesFichier, OuvrirProposeLeDernierFichier) {
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
 }
 
+TEST_F(CommandesFichier, BaseDeLAnneePrecedente) {
+  Ecrire("2025.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("2025.vqx"));
+  Integer appels = 0;
+  EcnMenus::DiffererCommande([&appels](TObject*) { ++appels; }, nullptr);
+  fiche->Action(u"CmdNettoyerLaBaseDebut")->Execute();
+  EXPECT_FALSE(EcnMenus::CommandeDiffereeEnAttente());
+  ASSERT_EQ(dialogues.size(), 1u);
+  EXPECT_EQ(dialogues[0].Fichier, Chemin("2025.vqx"));
+  EXPECT_EQ(dialogues[0].Filtre, u"Bases VERDANE (*.vqx)|*.vqx");
+  // Cancelled: nothing read.
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CommandesFichier, FichierInaccessible) {
   // A missing file, a network path, a position without a recent file: reported, nothing opened.
   EXPECT_FALSE(fiche->CmdChargerBaseAvecLeNom(Chemin("absent.vqx")));
