@@ -2,7 +2,10 @@
 
 #include <iterator>
 
+#include "app/display/I_MoteurAffichage.h"
 #include "app/display/ImplMoteurAffichageParametre.h"
+#include "app/display/OvCompositionAffichage.h"
+#include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/MenuOrvane.h"
@@ -13,6 +16,7 @@
 #include "screens/VerFichier.h"
 #include "screens/VerGestionnaireFichier.h"
 #include "ui/dialogs/OvMessages.h"
+#include "ui/lists/ControleurListe.h"
 #include "ui/vcl/DialoguesFichiers.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
@@ -414,6 +418,17 @@ TEtatMenus EtatParDefaut() {
   // What the base-file life cycle is told of the connected teacher, the refresh is told too.
   const auto& professeurConnecte = VerGestionnaireFichier::Seams().UnProfesseurEstConnecte;
   e.UnProfesseurEstConnecte = professeurConnecte && professeurConnecte();
+  // The display on show, its list kind, the workspace the user last activated.
+  if (const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage()) {
+    e.Groupe = moteur->IdentifiantNiveau(0);
+    e.Onglet = moteur->IdentifiantNiveau(1);
+    e.Affichage = moteur->IdentifiantNiveau(2);
+    if (TOvCompositionAffichage* composition = moteur->GetComposition())
+      e.GenreListeCourant = composition->GenreListeCourante();
+  }
+  e.GroupeActif = GroupesDeTravailQuillary::CodeGroupeActif();
+  // Busy while one of the program's own edit controls is editing.
+  e.InterfaceOccupee = SaisieEnCours::ControleCourant() != nullptr || SaisieEnCours::CelluleEnEdition;
   return e;
 }
 

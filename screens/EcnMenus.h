@@ -153,8 +153,10 @@ struct TFenetrePrincipale {
 void DefinirFenetrePrincipale(TFenetrePrincipale AFenetre);
 
 // What the refresh reads of the program: base 0, the connected user, the current display and
-// its list. The default reader knows base 0 from the list of open bases; what the screens and
-// the users layer will tell stays at these defaults until they are there.
+// its list. The default reader knows base 0 from the list of open bases, the connected teacher
+// and the unsaved generated files from the base-file life cycle, the display on show and its
+// list kind from the display engine, the active workspace, and whether an entry is in progress;
+// what the screens and the users layer will tell stays at these defaults until they are there.
 struct TEtatMenus {
   bool BaseChargee = false;
   bool BaseModifiee = false;

@@ -8,7 +8,15 @@
 #include <vector>
 
 #include "app/display/VerGestionMenuContextuelListe.h"
+#include "app/display/ImplMoteurAffichage.h"
+#include "app/display/OvAffichage.h"
+#include "app/display/OvGroupeDeTravail.h"
+#include "app/display/OvGroupesDeTravail.h"
+#include "app/display/OvOnglet.h"
+#include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/frame/ObjRegistre.h"
+#include "foundation/core/DictionnaireExtensions.h"
+#include "ui/lists/ControleurListe.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/DialoguesFichiers.h"
 #include "engine/base/InstanciateurBase.h"
@@ -593,6 +601,44 @@ TEST(FicheMenusEtat, LecteurParDefautSansBase) {
   EXPECT_TRUE(apres.UnProfesseurEstConnecte);
   VerGestionnaireFichier::DefinirGenerationNonEnregistree(false);
   VerGestionnaireFichier::ReinitialiserSeams();
+}
+
+class TRacineMenus : public TOvGroupesDeTravail {
+ public:
+  using TOvGroupesDeTravail::TOvGroupesDeTravail;
+  void Init() override {
+    auto* donnees = Construire<TOvGroupeDeTravail>(this, u"DONNEES");
+    auto* eleve = Construire<TOvOnglet>(donnees->Enfants(), u"ELEVE");
+    Construire<TOvAffichage>(eleve->Enfants(), u"VIESCLOLAIREELEVES");
+  }
+};
+
+struct TCompositionMenus : TOvCompositionAffichage {
+  TOvAffichage* Affiche = nullptr;
+  void ChangerAffichage(TOvAffichage* a, TControle*) override { Affiche = a; }
+  TOvAffichage* AffichageCourant() const override { return Affiche; }
+  Word ClasseTaille(Integer, Integer) override { return 0; }
+};
+
+TEST(FicheMenusEtat, LecteurParDefautSurLAffichageCourant) {
+  const IPtr<IMoteurAffichage> moteur(Construire<TMoteurAffichage>(
+      Construire<TRacineMenus>(nullptr), String(), nullptr, std::make_unique<TCompositionMenus>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, moteur.get());
+  GroupesDeTravailQuillary::DefinirCodeGroupeActif(1);
+  TAffichage* vieScolaire = moteur->GetGroupesDeTravail()->Affichage(u"DONNEES", u"ELEVE", u"VIESCLOLAIREELEVES");
+  ASSERT_TRUE(vieScolaire->Activer(true, false));
+  SaisieEnCours::CelluleEnEdition = true;
+  const EcnMenus::TEtatMenus e = EcnMenus::EtatParDefaut();
+  EXPECT_EQ(e.Groupe, u"DONNEES");
+  EXPECT_EQ(e.Onglet, u"ELEVE");
+  EXPECT_EQ(e.Affichage, u"VIESCLOLAIREELEVES");
+  EXPECT_EQ(e.GroupeActif, 1);
+  EXPECT_EQ(e.GenreListeCourant, 0);
+  EXPECT_TRUE(e.InterfaceOccupee);
+  SaisieEnCours::CelluleEnEdition = false;
+  EXPECT_FALSE(EcnMenus::EtatParDefaut().InterfaceOccupee);
+  GroupesDeTravailQuillary::DefinirCodeGroupeActif(0);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMoteurAffichage::IID);
 }
 
 }  // namespace EcnMenusTests
