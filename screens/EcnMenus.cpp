@@ -672,6 +672,11 @@ void TFicheMenus::CmdNettoyerLaBaseClick() {
 }
 
 bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {
+  // A name given by the user (home frame, command line) may be relative to the current folder.
+  return OuvrirSiAccessible(ANomFichier.empty() ? ANomFichier : ExpandFileName(ANomFichier));
+}
+
+bool TFicheMenus::OuvrirSiAccessible(const String& ANomFichier) {
   // A name that reaches no file is reported here, before the current base is closed for it.
   if (!EcnMenus::FichierAccessible(ANomFichier)) {
     AfficherBoiteMessage(true, LoadResString(EcnMenus_RS_FichierInaccessible), String(), gbmInformation,
@@ -683,7 +688,7 @@ bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {
 }
 
 void TFicheMenus::RechargerBaseNumero(Integer APosition) {
-  CmdChargerBaseAvecLeNom(ObjRegistre::LireBaseMemorisee(APosition));
+  OuvrirSiAccessible(ObjRegistre::LireBaseMemorisee(APosition));
 }
 
 void TFicheMenus::CmdNouvelleBaseClick() {

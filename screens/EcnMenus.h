@@ -119,6 +119,8 @@ class TFicheMenus : public TFiche {
   void CmdNettoyerLaBaseClick();
   // The open dialog on the most recent grade file (its name only when it still exists).
   void PreparerOuverture(StringView AFiltre);
+  // Opens a full name through the base-file manager, or says it is out of reach.
+  bool OuvrirSiAccessible(const String& ANomFichier);
   void CmdNouvelleBaseClick();
   void CmdEnregistrerClick();
   void CmdEnregistrerSousClick();

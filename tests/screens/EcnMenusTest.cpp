@@ -751,7 +751,13 @@ TEST_F(CommandesFichier, FichierInaccessible) {
   ObjRegistre::EcrireValeurSession(u"Base 1", u"\\\\serveur\\notes\\classe.vqx");
   fiche->RechargerBaseNumero(1);
   fiche->RechargerBaseNumero(7);
-  EXPECT_EQ(messages, std::vector<String>(3, u"Ce fichier de notes n'est pas accessible."));
+  // A relative name given to the command is taken from the current folder.
+  const fs::path courant = fs::current_path();
+  fs::current_path(dossier);
+  const bool relatif = fiche->CmdChargerBaseAvecLeNom(u"absent.vqx");
+  fs::current_path(courant);
+  EXPECT_FALSE(relatif);
+  EXPECT_EQ(messages, std::vector<String>(4, u"Ce fichier de notes n'est pas accessible."));
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
 }
 
@@ -807,6 +813,13 @@ TEST_F(CommandesFichier, OuvrirUnFichierQuiNEstPasUneBase) {
   // The manager reads it, says why it cannot, and no base is loaded.
   EXPECT_EQ(messages.size() + essais::Boites().Montrees.size(), 1u);
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+  // The same file named from its folder reaches the manager too.
+  const fs::path courant = fs::current_path();
+  fs::current_path(dossier);
+  EXPECT_FALSE(fiche->CmdChargerBaseAvecLeNom(u"illisible.vqx"));
+  fs::current_path(courant);
+  EXPECT_EQ(messages.size() + essais::Boites().Montrees.size(), 2u);
+  for (const String& m : messages) EXPECT_NE(m, u"Ce fichier de notes n'est pas accessible.");
   essais::Boites().Vider();
   ListeNetBases::LibererNetBase(0);
   ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
