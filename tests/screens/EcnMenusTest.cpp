@@ -794,10 +794,12 @@ class TInstanciateurMenus : public TCustomInstanciateurBase {
  public:
   TInstanciateurMenus() : TCustomInstanciateurBase(false) {}
   void Instancier(Integer numero, TBaseXi*& tables, TNetBase*& base) override {
+    ++Appels;
     tables = Construire<TBaseXiVide>(numero);
     base = Construire<TNetBase>(numero, nullptr, nullptr, nullptr, static_cast<IPersonnalisationNetBase*>(this));
   }
   IPtr<IInterlocuteur> GetRegistre() override { return nullptr; }
+  Integer Appels = 0;
 };
 
 TEST_F(CommandesFichier, OuvrirUnFichierQuiNEstPasUneBase) {
@@ -821,6 +823,24 @@ TEST_F(CommandesFichier, OuvrirUnFichierQuiNEstPasUneBase) {
   EXPECT_EQ(messages.size() + essais::Boites().Montrees.size(), 2u);
   for (const String& m : messages) EXPECT_NE(m, u"Ce fichier de notes n'est pas accessible.");
   essais::Boites().Vider();
+  ListeNetBases::LibererNetBase(0);
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+}
+
+TEST_F(CommandesFichier, NouveauFichierAbandonne) {
+  const IPtr<TInstanciateurMenus> instanciateur(Construire<TInstanciateurMenus>());
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(instanciateur.get());
+  ASSERT_NE(ListeNetBases::ObtenirNetBase(0), nullptr);
+  EcnMenus::DiffererCommande([](TObject*) {}, nullptr);
+  fiche->Item(u"Nouvellebase1")->Click();
+  EXPECT_FALSE(EcnMenus::CommandeDiffereeEnAttente());
+  // The name of the new file is asked in a save dialog; given up, the slot holds a fresh base
+  // object, not loaded.
+  ASSERT_EQ(dialogues.size(), 1u);
+  EXPECT_TRUE(dialogues[0].Sauvegarde);
+  EXPECT_TRUE(ListeNetBases::EstNetBaseAssignee(0));
+  EXPECT_EQ(instanciateur->Appels, 2);
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
   ListeNetBases::LibererNetBase(0);
   ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
 }
