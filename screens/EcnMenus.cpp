@@ -2,7 +2,10 @@
 
 #include <iterator>
 
+#include "app/display/I_MoteurAffichage.h"
 #include "app/display/ImplMoteurAffichageParametre.h"
+#include "app/display/OvCompositionAffichage.h"
+#include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/display/VerGestionMenuContextuelListe.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/MenuOrvane.h"
@@ -13,6 +16,7 @@
 #include "screens/VerFichier.h"
 #include "screens/VerGestionnaireFichier.h"
 #include "ui/dialogs/OvMessages.h"
+#include "ui/lists/ControleurListe.h"
 #include "ui/vcl/DialoguesFichiers.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
@@ -27,6 +31,7 @@ QL_RESOURCESTRING(EcnMenus_RS_FichierInaccessible, u"Ce fichier de notes n'est p
 QL_RESOURCESTRING(EcnMenus_RS_FiltreFichiersDeNotes, u"Fichiers de Notes Quillary (*");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreVersionsPrecedentes, u"Versions précédentes (*");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreSauvegardes, u"Sauvegardes (*");
+QL_RESOURCESTRING(EcnMenus_RS_FiltreBasesVerdane, u"Bases VERDANE (*");
 
 namespace EcnMenus {
 namespace {
@@ -79,10 +84,10 @@ const char16_t* const TitreGroupes = u"                         ------GROUPES---
 // What an item of the menus' tables is: a command (an action of the form), a plain item (a
 // sub-menu or an item without command), a separator or a title.
 enum class TGenreItem : Byte { Commande, Simple, Separateur, Titre };
-constexpr TGenreItem C = TGenreItem::Commande;
-constexpr TGenreItem S = TGenreItem::Simple;
-constexpr TGenreItem L = TGenreItem::Separateur;
-constexpr TGenreItem T = TGenreItem::Titre;
+constexpr TGenreItem Cmd = TGenreItem::Commande;
+constexpr TGenreItem Sim = TGenreItem::Simple;
+constexpr TGenreItem Sep = TGenreItem::Separateur;
+constexpr TGenreItem Tit = TGenreItem::Titre;
 
 struct TDescriptionItem {
   const char16_t* Parent;  // an item's name, or "MenuDebut" / "MenuCharge" for the bars
@@ -98,287 +103,287 @@ struct TDescriptionItem {
 // rules the items it knows).
 const TDescriptionItem DescriptionMenus[] = {
     // Start menu.
-    {u"MenuDebut", u"Fichier1", S, u"&Fichier"},
-    {u"Fichier1", u"Chargerunebase1", C, u"&Ouvrir un fichier de notes ...", u'O'},
-    {u"Fichier1", u"ReouvrirUneBaseDebut", S, u"Rouvrir un fichier de notes"},
-    {u"Fichier1", u"RecuprerUneBaseCompacteeDeb", C, u"Récupérer un fichier de notes compacté", 0, 1},
-    {u"Fichier1", u"Nouvellebase1", C, u"&Nouveau fichier de notes"},
-    {u"Fichier1", u"AssistantDeConstructionDeBase1", C, u"Assistant de construction de base", 0, 0, false},
-    {u"Fichier1", u"Trait1MenuDebut", L, u"-"},
-    {u"Fichier1", u"ArchiverEtcompacterUnebaseDeb", C, u"Archiver et compacter un fichier de notes", 0, 0},
-    {u"Fichier1", u"EnvoyerBaseInternet", S, u"Envoyer un fichier de notes par internet", 0, 0, false},
-    {u"Fichier1", u"Trait2MenuDebut", L, u"-"},
-    {u"Fichier1", u"STSWEB1", S, u"STSWEB", 0, 0, false},
-    {u"STSWEB1", u"ConstruirelabasedepuisSTSWEB1", C, u"Construire une base"},
-    {u"Fichier1", u"CmdTymDebut", S, u"TYM", 0, 0, false},
-    {u"CmdTymDebut", u"ConstruireBaseDepuisTym1", C, u"Construire une base", 0, 2},
-    {u"Fichier1", u"CmdZTDebut", S, u"ZENTARO", 0, 0, false},
-    {u"CmdZTDebut", u"ConstruireBaseDepuisZT1", C, u"Construire une base à partir d'ZENTARO ...", 0, 3},
-    {u"Fichier1", u"CmdVerdaneDebut", S, u"VERDANE", 0, 0, false},
-    {u"CmdVerdaneDebut", u"CmdNettoyerLaBaseDebut", C, u"Construire une base à partir de celle de l'année précédente", 0, 0, false},
-    {u"Fichier1", u"Trait5MenuDebut", L, u"-"},
-    {u"Fichier1", u"CmdUtilitairesDebut", S, u"Utilitaires"},
-    {u"CmdUtilitairesDebut", u"Rechercherunebase", C, u"Rechercher un fichier de notes"},
-    {u"CmdUtilitairesDebut", u"CmdDebutChangerMotDePasse", C, u"Définir un mot de passe...", 0, 0, false},
-    {u"CmdUtilitairesDebut", u"CmdAdministrationUtilisateurs1", C, u"Administration des utilisateurs", 0, 0, false},
-    {u"Fichier1", u"Trait6MenuDebut", L, u"-"},
-    {u"Fichier1", u"Quitter1", C, u"&Quitter", u'Q'},
-    {u"MenuDebut", u"MenuAssistanceBaseNonChargee", S, u"Assistance", 0, 0, false},
-    {u"MenuAssistanceBaseNonChargee", u"CmdParamsInfosDynamiquesBNC", C, u"Paramétrer le contenu du menu Assistance..."},
-    {u"MenuAssistanceBaseNonChargee", u"CmdConfigParametreConnexion", C, u"Messagerie électronique"},
-    {u"MenuAssistanceBaseNonChargee", u"GererProfilsMessagerie1", C, u"Gérer les profils de messagerie", 0, 0, false},
-    {u"MenuDebut", u"Aide2", S, u"?"},
-    {u"Aide2", u"Apropos2", C, u"A propos ..."},
-    {u"MenuDebut", u"MenuSAV", S, u"Menu ORVANE", 0, 0, false},
-    {u"MenuSAV", u"CmdOptionsDebugD", C, u"Options Debug"},
-    {u"MenuSAV", u"CmdTestsServices", C, u"Tests services"},
-    {u"MenuSAV", u"CmdTestsParametres", C, u"Tests parametres"},
-    {u"MenuDebut", u"MenuDebugD", S, u"Debug", 0, 0, false},
-    {u"MenuDebugD", u"CmdTestComplete", C, u"Config TestComplete"},
-    {u"MenuDebugD", u"CmdTraitementBases", C, u"Traitement Bases"},
-    {u"MenuDebugD", u"CmdComparer2Bases", C, u"Comparer 2 Bases"},
+    {u"MenuDebut", u"Fichier1", Sim, u"&Fichier"},
+    {u"Fichier1", u"Chargerunebase1", Cmd, u"&Ouvrir un fichier de notes ...", u'O'},
+    {u"Fichier1", u"ReouvrirUneBaseDebut", Sim, u"Rouvrir un fichier de notes"},
+    {u"Fichier1", u"RecuprerUneBaseCompacteeDeb", Cmd, u"Récupérer un fichier de notes compacté", 0, 1},
+    {u"Fichier1", u"Nouvellebase1", Cmd, u"&Nouveau fichier de notes"},
+    {u"Fichier1", u"AssistantDeConstructionDeBase1", Cmd, u"Assistant de construction de base", 0, 0, false},
+    {u"Fichier1", u"Trait1MenuDebut", Sep, u"-"},
+    {u"Fichier1", u"ArchiverEtcompacterUnebaseDeb", Cmd, u"Archiver et compacter un fichier de notes", 0, 0},
+    {u"Fichier1", u"EnvoyerBaseInternet", Sim, u"Envoyer un fichier de notes par internet", 0, 0, false},
+    {u"Fichier1", u"Trait2MenuDebut", Sep, u"-"},
+    {u"Fichier1", u"STSWEB1", Sim, u"STSWEB", 0, 0, false},
+    {u"STSWEB1", u"ConstruirelabasedepuisSTSWEB1", Cmd, u"Construire une base"},
+    {u"Fichier1", u"CmdTymDebut", Sim, u"TYM", 0, 0, false},
+    {u"CmdTymDebut", u"ConstruireBaseDepuisTym1", Cmd, u"Construire une base", 0, 2},
+    {u"Fichier1", u"CmdZTDebut", Sim, u"ZENTARO", 0, 0, false},
+    {u"CmdZTDebut", u"ConstruireBaseDepuisZT1", Cmd, u"Construire une base à partir d'ZENTARO ...", 0, 3},
+    {u"Fichier1", u"CmdVerdaneDebut", Sim, u"VERDANE", 0, 0, false},
+    {u"CmdVerdaneDebut", u"CmdNettoyerLaBaseDebut", Cmd, u"Construire une base à partir de celle de l'année précédente", 0, 0, false},
+    {u"Fichier1", u"Trait5MenuDebut", Sep, u"-"},
+    {u"Fichier1", u"CmdUtilitairesDebut", Sim, u"Utilitaires"},
+    {u"CmdUtilitairesDebut", u"Rechercherunebase", Cmd, u"Rechercher un fichier de notes"},
+    {u"CmdUtilitairesDebut", u"CmdDebutChangerMotDePasse", Cmd, u"Définir un mot de passe...", 0, 0, false},
+    {u"CmdUtilitairesDebut", u"CmdAdministrationUtilisateurs1", Cmd, u"Administration des utilisateurs", 0, 0, false},
+    {u"Fichier1", u"Trait6MenuDebut", Sep, u"-"},
+    {u"Fichier1", u"Quitter1", Cmd, u"&Quitter", u'Q'},
+    {u"MenuDebut", u"MenuAssistanceBaseNonChargee", Sim, u"Assistance", 0, 0, false},
+    {u"MenuAssistanceBaseNonChargee", u"CmdParamsInfosDynamiquesBNC", Cmd, u"Paramétrer le contenu du menu Assistance..."},
+    {u"MenuAssistanceBaseNonChargee", u"CmdConfigParametreConnexion", Cmd, u"Messagerie électronique"},
+    {u"MenuAssistanceBaseNonChargee", u"GererProfilsMessagerie1", Cmd, u"Gérer les profils de messagerie", 0, 0, false},
+    {u"MenuDebut", u"Aide2", Sim, u"?"},
+    {u"Aide2", u"Apropos2", Cmd, u"A propos ..."},
+    {u"MenuDebut", u"MenuSAV", Sim, u"Menu ORVANE", 0, 0, false},
+    {u"MenuSAV", u"CmdOptionsDebugD", Cmd, u"Options Debug"},
+    {u"MenuSAV", u"CmdTestsServices", Cmd, u"Tests services"},
+    {u"MenuSAV", u"CmdTestsParametres", Cmd, u"Tests parametres"},
+    {u"MenuDebut", u"MenuDebugD", Sim, u"Debug", 0, 0, false},
+    {u"MenuDebugD", u"CmdTestComplete", Cmd, u"Config TestComplete"},
+    {u"MenuDebugD", u"CmdTraitementBases", Cmd, u"Traitement Bases"},
+    {u"MenuDebugD", u"CmdComparer2Bases", Cmd, u"Comparer 2 Bases"},
 
     // Base menu: File.
-    {u"MenuCharge", u"FileMenu", S, u"&Fichier"},
-    {u"FileMenu", u"CmdChargerBase", C, u"&Ouvrir un fichier de notes ...", u'O'},
-    {u"FileMenu", u"ReouvrirUneBase", S, u"Rouvrir un fichier de notes"},
-    {u"FileMenu", u"RecuprerUneBaseCompactee", C, u"Récupérer un fichier de notes compacté", 0, 1},
-    {u"FileMenu", u"CmdRecupererPhotosCompactees", C, u"Récupérer les photos compactées", 0, 1, false},
-    {u"FileMenu", u"CmdNouvelleBase", C, u"&Nouveau fichier de notes"},
-    {u"FileMenu", u"AssistantDeConstructionDeBase", C, u"Assistant de construction de base"},
-    {u"FileMenu", u"CmdFusionnerAvec", S, u"&Fusionner avec ...", 0, 0, false},
-    {u"FileMenu", u"Trait1Fichier", L, u"-"},
-    {u"FileMenu", u"CmdEnregistrer", C, u"&Enregistrer", u'E'},
-    {u"FileMenu", u"CmdEnregistrerSous", C, u"Enregistrer &sous ..."},
-    {u"FileMenu", u"ArchiverEtCompacterUneBase", C, u"Archiver et compacter un fichier de notes", 0, 0},
-    {u"FileMenu", u"CmdArchiverEtCompacterPhotosEleves", C, u"Archiver et compacter les photos des élèves", 0, 0, false},
-    {u"FileMenu", u"CmdCreerCopieBase", C, u"Créer une copie de la base", 0, 0, false},
-    {u"FileMenu", u"FItemArchiverBaseCourante", C, u"Archiver et compacter la base", 0, 0, false},
-    {u"FileMenu", u"CmdTelechargerZipPreparationAnneeSuivante", C, u"Préparer l'année suivante", 0, 0, false},
-    {u"FileMenu", u"CmdMailerBase", C, u"Envoyer le fichier de notes par e-mail", 0, 0, false},
-    {u"FileMenu", u"Trait2Fichier", L, u"-", 0, 0, false},
-    {u"FileMenu", u"CmdEchangeQuillary", S, u"Échange avec Quillary", 0, 0, false},
-    {u"CmdEchangeQuillary", u"CmdGenererBaseProfesseurClient", C, u""},
-    {u"CmdEchangeQuillary", u"CmdBasePourProfExtrait", C, u"Générer les fichiers de notes des professeurs extraits"},
-    {u"CmdEchangeQuillary", u"CmdBaseProfSelectionne", C, u"Générer les fichiers de notes des professeurs sélectionnés", u'G'},
-    {u"CmdEchangeQuillary", u"CmdBaseTousLesProfs", C, u"Générer les fichiers de notes de tous les professeurs"},
-    {u"CmdEchangeQuillary", u"TraitGenererFichierFamille1", L, u"-"},
-    {u"CmdEchangeQuillary", u"TraitGenererFichierFamille2", L, u"-"},
-    {u"CmdEchangeQuillary", u"CmdSuspendreAutoriserImport", C, u"Suspendre l'import des fichiers de notes"},
-    {u"CmdEchangeQuillary", u"CmdImporterCopieProf", C, u"Récupérer les fichiers de notes des professeurs", u'P'},
-    {u"FileMenu", u"Trait3Fichier", L, u"-"},
-    {u"FileMenu", u"CmdSconet", S, u"SCONET", 0, 0, false},
-    {u"FileMenu", u"CmdStsWeb", S, u"STSWEB", 0, 0, false},
-    {u"FileMenu", u"CmdTym", S, u"TYM", 0, 0, false},
-    {u"FileMenu", u"CmdZT", S, u"ZENTARO", 0, 0, false},
-    {u"FileMenu", u"CmdVERDANE", S, u"QUILLARY", 0, 0, false},
-    {u"FileMenu", u"CmdHebergement", S, u"HEBERGEMENT DE VERDANE", 0, 0, false},
-    {u"CmdHebergement", u"FMenuGenererFichiersH", C, u"Générer les fichiers pour l'hébergement"},
-    {u"FileMenu", u"CmdNOTANET", S, u"LPC/NOTANET/GIBII/ADMISSION POST-BAC/CANDISUP", 0, 0, false},
-    {u"FileMenu", u"CmdCoba", S, u"AUTRES APPLICATIFS", 0, 0, false},
-    {u"FileMenu", u"BROMCOM1", S, u"BROMCOM", 0, 0, false},
-    {u"FileMenu", u"CmdSocleENT", S, u"Socles ENT", 0, 0, false},
-    {u"FileMenu", u"CmdENTImporter", S, u"ENT", 0, 0, false},
-    {u"FileMenu", u"CmdAutresImportExport", S, u"Autres import/export", 0, 0, false},
-    {u"FileMenu", u"Trait7Coba", L, u"-", 0, 0, false},
-    {u"FileMenu", u"CmdUtilitaires", S, u"Utilitaires"},
-    {u"CmdUtilitaires", u"CmdModeExclusif", C, u"Passer en mode usage exclusif", 0, 0, false},
-    {u"CmdUtilitaires", u"Rechercherunebase1", C, u"Rechercher un fichier de notes"},
-    {u"CmdUtilitaires", u"CmdRechercherAppreciation", C, u"Rechercher un fichier d'appréciations", 0, 0, false},
-    {u"CmdUtilitaires", u"CmdChangerMotDePasse", C, u"Définir un mot de passe..."},
-    {u"CmdUtilitaires", u"CmdModifierSonLoginParProf", C, u"Changer l'identifiant ...", 0, 0, false},
-    {u"CmdUtilitaires", u"TraitSeparationUtilitaireSousMenus", L, u"-"},
-    {u"CmdUtilitaires", u"CmdRendreAnonyme", C, u"Rendre les ressources anonymes", 0, 0, false},
-    {u"CmdUtilitaires", u"CmdMAJGlobaleSMS", C, u"Remise à jour des SMS", 0, 0, false},
-    {u"FileMenu", u"CmdChangerConnection", C, u"Changer de connexion ...", 0, 0, false},
-    {u"FileMenu", u"CmdPasserEnModeConseilDeClasse", C, u"Passer en mode conseil de classe", 0, 0, false},
-    {u"FileMenu", u"CmdAdministrationUtilisateurs", C, u"Administration des utilisateurs", 0, 0, false},
-    {u"FileMenu", u"CmdGererBasesAnneesPrecedentes", C, u"Gérer les années précédentes", 0, 0, false},
-    {u"FileMenu", u"CmdListeDesSauvegardes", C, u"Liste des sauvegardes", 0, 0, false},
-    {u"FileMenu", u"Trait9Fichier", L, u"-"},
-    {u"FileMenu", u"CmdImpressionContexte", C, u"&Imprimer", u'I'},
-    {u"FileMenu", u"CmdImpression1", S, u"Impression", 0, 0, false},
-    {u"CmdImpression1", u"ImpressionListe", S, u"La &liste ...", 0, 1},
-    {u"ImpressionListe", u"ImpressionListeMatieres", S, u"des &matières", 0, 10},
-    {u"ImpressionListe", u"ImpressionListeProfesseurs", S, u"des &professeurs", 0, 11},
-    {u"ImpressionListe", u"ImpressionListeGroupes", S, u"des &groupes", 0, 12},
-    {u"ImpressionListe", u"ImpressionListeClasses", S, u"des &classes", 0, 13},
-    {u"ImpressionListe", u"ImpressionListeSalles", S, u"des &salles", 0, 14},
-    {u"ImpressionListe", u"ImpressionListeCours", S, u"des c&ours", 0, 15},
-    {u"ImpressionListe", u"ImpressionListeServicesProf", S, u"des &services des cours extraits (prof)", 0, 16},
-    {u"ImpressionListe", u"ImpressionListeServicesClasse", S, u"des s&ervices des cours extraits (classe)", 0, 17},
-    {u"CmdImpression1", u"ImpressionEmploiDuTemps", S, u"L'&emploi du temps ...", 0, 2},
-    {u"ImpressionEmploiDuTemps", u"ImpressionEdtProfesseurs", S, u"des &professeurs extraits", 0, 20},
-    {u"ImpressionEmploiDuTemps", u"ImpressionEdtGroupes", S, u"des &groupes extraits", 0, 21},
-    {u"ImpressionEmploiDuTemps", u"ImpressionEdtClasses", S, u"des &classes extraites", 0, 22},
-    {u"ImpressionEmploiDuTemps", u"ImpressionEdtSalles", S, u"des &salles extraites", 0, 23},
-    {u"CmdImpression1", u"ImpressionEquipes", S, u"Les é&quipes pédagogiques", 0, 30},
-    {u"CmdImpression1", u"ImpressionProfesseurs", S, u"Les &professeurs"},
-    {u"ImpressionProfesseurs", u"ImpressionProfesseursClasses", S, u"avec leurs &classes", 0, 40},
-    {u"ImpressionProfesseurs", u"ImpressionProfesseursClassesGroupes", S, u"avec leurs classes et &groupes", 0, 41},
-    {u"CmdImpression1", u"ImpressionAbsences", S, u"Les &absences", 0, 50},
-    {u"CmdImpression1", u"ImpressionCoursNonAssures", S, u"Les &cours non assurés", 0, 55},
-    {u"ImpressionCoursNonAssures", u"ImpressionCoursNonAssuresProfesseur", S, u"par professeur", 0, 56},
-    {u"ImpressionCoursNonAssures", u"ImpressionCoursNonAssuresClasse", S, u"par classe", 0, 57},
-    {u"CmdImpression1", u"ImpressionPlanning", S, u"Plannin&g", 0, 99},
-    {u"FileMenu", u"CmdImprimerDocSpecial", C, u"Imprimer les mots de passe des professeurs", 0, 0, false},
-    {u"FileMenu", u"CmdPublipostage", C, u"Publiposter", 0, 0, false},
-    {u"FileMenu", u"CmdEnvoyerSMS", C, u"Envoyer des SMS", 0, 0, false},
-    {u"FileMenu", u"Trait10Fichier", L, u"-"},
-    {u"FileMenu", u"CmdFermerBaseClient", C, u"Fermer la base", 0, 0, false},
-    {u"FileMenu", u"CmdFermerBase", C, u"Fermer le fichier de notes"},
-    {u"FileMenu", u"CmdQuitter", C, u"&Quitter", u'Q'},
+    {u"MenuCharge", u"FileMenu", Sim, u"&Fichier"},
+    {u"FileMenu", u"CmdChargerBase", Cmd, u"&Ouvrir un fichier de notes ...", u'O'},
+    {u"FileMenu", u"ReouvrirUneBase", Sim, u"Rouvrir un fichier de notes"},
+    {u"FileMenu", u"RecuprerUneBaseCompactee", Cmd, u"Récupérer un fichier de notes compacté", 0, 1},
+    {u"FileMenu", u"CmdRecupererPhotosCompactees", Cmd, u"Récupérer les photos compactées", 0, 1, false},
+    {u"FileMenu", u"CmdNouvelleBase", Cmd, u"&Nouveau fichier de notes"},
+    {u"FileMenu", u"AssistantDeConstructionDeBase", Cmd, u"Assistant de construction de base"},
+    {u"FileMenu", u"CmdFusionnerAvec", Sim, u"&Fusionner avec ...", 0, 0, false},
+    {u"FileMenu", u"Trait1Fichier", Sep, u"-"},
+    {u"FileMenu", u"CmdEnregistrer", Cmd, u"&Enregistrer", u'E'},
+    {u"FileMenu", u"CmdEnregistrerSous", Cmd, u"Enregistrer &sous ..."},
+    {u"FileMenu", u"ArchiverEtCompacterUneBase", Cmd, u"Archiver et compacter un fichier de notes", 0, 0},
+    {u"FileMenu", u"CmdArchiverEtCompacterPhotosEleves", Cmd, u"Archiver et compacter les photos des élèves", 0, 0, false},
+    {u"FileMenu", u"CmdCreerCopieBase", Cmd, u"Créer une copie de la base", 0, 0, false},
+    {u"FileMenu", u"FItemArchiverBaseCourante", Cmd, u"Archiver et compacter la base", 0, 0, false},
+    {u"FileMenu", u"CmdTelechargerZipPreparationAnneeSuivante", Cmd, u"Préparer l'année suivante", 0, 0, false},
+    {u"FileMenu", u"CmdMailerBase", Cmd, u"Envoyer le fichier de notes par e-mail", 0, 0, false},
+    {u"FileMenu", u"Trait2Fichier", Sep, u"-", 0, 0, false},
+    {u"FileMenu", u"CmdEchangeQuillary", Sim, u"Échange avec Quillary", 0, 0, false},
+    {u"CmdEchangeQuillary", u"CmdGenererBaseProfesseurClient", Cmd, u""},
+    {u"CmdEchangeQuillary", u"CmdBasePourProfExtrait", Cmd, u"Générer les fichiers de notes des professeurs extraits"},
+    {u"CmdEchangeQuillary", u"CmdBaseProfSelectionne", Cmd, u"Générer les fichiers de notes des professeurs sélectionnés", u'G'},
+    {u"CmdEchangeQuillary", u"CmdBaseTousLesProfs", Cmd, u"Générer les fichiers de notes de tous les professeurs"},
+    {u"CmdEchangeQuillary", u"TraitGenererFichierFamille1", Sep, u"-"},
+    {u"CmdEchangeQuillary", u"TraitGenererFichierFamille2", Sep, u"-"},
+    {u"CmdEchangeQuillary", u"CmdSuspendreAutoriserImport", Cmd, u"Suspendre l'import des fichiers de notes"},
+    {u"CmdEchangeQuillary", u"CmdImporterCopieProf", Cmd, u"Récupérer les fichiers de notes des professeurs", u'P'},
+    {u"FileMenu", u"Trait3Fichier", Sep, u"-"},
+    {u"FileMenu", u"CmdSconet", Sim, u"SCONET", 0, 0, false},
+    {u"FileMenu", u"CmdStsWeb", Sim, u"STSWEB", 0, 0, false},
+    {u"FileMenu", u"CmdTym", Sim, u"TYM", 0, 0, false},
+    {u"FileMenu", u"CmdZT", Sim, u"ZENTARO", 0, 0, false},
+    {u"FileMenu", u"CmdVERDANE", Sim, u"QUILLARY", 0, 0, false},
+    {u"FileMenu", u"CmdHebergement", Sim, u"HEBERGEMENT DE VERDANE", 0, 0, false},
+    {u"CmdHebergement", u"FMenuGenererFichiersH", Cmd, u"Générer les fichiers pour l'hébergement"},
+    {u"FileMenu", u"CmdNOTANET", Sim, u"LPC/NOTANET/GIBII/ADMISSION POST-BAC/CANDISUP", 0, 0, false},
+    {u"FileMenu", u"CmdCoba", Sim, u"AUTRES APPLICATIFS", 0, 0, false},
+    {u"FileMenu", u"BROMCOM1", Sim, u"BROMCOM", 0, 0, false},
+    {u"FileMenu", u"CmdSocleENT", Sim, u"Socles ENT", 0, 0, false},
+    {u"FileMenu", u"CmdENTImporter", Sim, u"ENT", 0, 0, false},
+    {u"FileMenu", u"CmdAutresImportExport", Sim, u"Autres import/export", 0, 0, false},
+    {u"FileMenu", u"Trait7Coba", Sep, u"-", 0, 0, false},
+    {u"FileMenu", u"CmdUtilitaires", Sim, u"Utilitaires"},
+    {u"CmdUtilitaires", u"CmdModeExclusif", Cmd, u"Passer en mode usage exclusif", 0, 0, false},
+    {u"CmdUtilitaires", u"Rechercherunebase1", Cmd, u"Rechercher un fichier de notes"},
+    {u"CmdUtilitaires", u"CmdRechercherAppreciation", Cmd, u"Rechercher un fichier d'appréciations", 0, 0, false},
+    {u"CmdUtilitaires", u"CmdChangerMotDePasse", Cmd, u"Définir un mot de passe..."},
+    {u"CmdUtilitaires", u"CmdModifierSonLoginParProf", Cmd, u"Changer l'identifiant ...", 0, 0, false},
+    {u"CmdUtilitaires", u"TraitSeparationUtilitaireSousMenus", Sep, u"-"},
+    {u"CmdUtilitaires", u"CmdRendreAnonyme", Cmd, u"Rendre les ressources anonymes", 0, 0, false},
+    {u"CmdUtilitaires", u"CmdMAJGlobaleSMS", Cmd, u"Remise à jour des SMS", 0, 0, false},
+    {u"FileMenu", u"CmdChangerConnection", Cmd, u"Changer de connexion ...", 0, 0, false},
+    {u"FileMenu", u"CmdPasserEnModeConseilDeClasse", Cmd, u"Passer en mode conseil de classe", 0, 0, false},
+    {u"FileMenu", u"CmdAdministrationUtilisateurs", Cmd, u"Administration des utilisateurs", 0, 0, false},
+    {u"FileMenu", u"CmdGererBasesAnneesPrecedentes", Cmd, u"Gérer les années précédentes", 0, 0, false},
+    {u"FileMenu", u"CmdListeDesSauvegardes", Cmd, u"Liste des sauvegardes", 0, 0, false},
+    {u"FileMenu", u"Trait9Fichier", Sep, u"-"},
+    {u"FileMenu", u"CmdImpressionContexte", Cmd, u"&Imprimer", u'I'},
+    {u"FileMenu", u"CmdImpression1", Sim, u"Impression", 0, 0, false},
+    {u"CmdImpression1", u"ImpressionListe", Sim, u"La &liste ...", 0, 1},
+    {u"ImpressionListe", u"ImpressionListeMatieres", Sim, u"des &matières", 0, 10},
+    {u"ImpressionListe", u"ImpressionListeProfesseurs", Sim, u"des &professeurs", 0, 11},
+    {u"ImpressionListe", u"ImpressionListeGroupes", Sim, u"des &groupes", 0, 12},
+    {u"ImpressionListe", u"ImpressionListeClasses", Sim, u"des &classes", 0, 13},
+    {u"ImpressionListe", u"ImpressionListeSalles", Sim, u"des &salles", 0, 14},
+    {u"ImpressionListe", u"ImpressionListeCours", Sim, u"des c&ours", 0, 15},
+    {u"ImpressionListe", u"ImpressionListeServicesProf", Sim, u"des &services des cours extraits (prof)", 0, 16},
+    {u"ImpressionListe", u"ImpressionListeServicesClasse", Sim, u"des s&ervices des cours extraits (classe)", 0, 17},
+    {u"CmdImpression1", u"ImpressionEmploiDuTemps", Sim, u"L'&emploi du temps ...", 0, 2},
+    {u"ImpressionEmploiDuTemps", u"ImpressionEdtProfesseurs", Sim, u"des &professeurs extraits", 0, 20},
+    {u"ImpressionEmploiDuTemps", u"ImpressionEdtGroupes", Sim, u"des &groupes extraits", 0, 21},
+    {u"ImpressionEmploiDuTemps", u"ImpressionEdtClasses", Sim, u"des &classes extraites", 0, 22},
+    {u"ImpressionEmploiDuTemps", u"ImpressionEdtSalles", Sim, u"des &salles extraites", 0, 23},
+    {u"CmdImpression1", u"ImpressionEquipes", Sim, u"Les é&quipes pédagogiques", 0, 30},
+    {u"CmdImpression1", u"ImpressionProfesseurs", Sim, u"Les &professeurs"},
+    {u"ImpressionProfesseurs", u"ImpressionProfesseursClasses", Sim, u"avec leurs &classes", 0, 40},
+    {u"ImpressionProfesseurs", u"ImpressionProfesseursClassesGroupes", Sim, u"avec leurs classes et &groupes", 0, 41},
+    {u"CmdImpression1", u"ImpressionAbsences", Sim, u"Les &absences", 0, 50},
+    {u"CmdImpression1", u"ImpressionCoursNonAssures", Sim, u"Les &cours non assurés", 0, 55},
+    {u"ImpressionCoursNonAssures", u"ImpressionCoursNonAssuresProfesseur", Sim, u"par professeur", 0, 56},
+    {u"ImpressionCoursNonAssures", u"ImpressionCoursNonAssuresClasse", Sim, u"par classe", 0, 57},
+    {u"CmdImpression1", u"ImpressionPlanning", Sim, u"Plannin&g", 0, 99},
+    {u"FileMenu", u"CmdImprimerDocSpecial", Cmd, u"Imprimer les mots de passe des professeurs", 0, 0, false},
+    {u"FileMenu", u"CmdPublipostage", Cmd, u"Publiposter", 0, 0, false},
+    {u"FileMenu", u"CmdEnvoyerSMS", Cmd, u"Envoyer des SMS", 0, 0, false},
+    {u"FileMenu", u"Trait10Fichier", Sep, u"-"},
+    {u"FileMenu", u"CmdFermerBaseClient", Cmd, u"Fermer la base", 0, 0, false},
+    {u"FileMenu", u"CmdFermerBase", Cmd, u"Fermer le fichier de notes"},
+    {u"FileMenu", u"CmdQuitter", Cmd, u"&Quitter", u'Q'},
 
     // Base menu: Edit (its items are ruled by tab).
-    {u"MenuCharge", u"Editer1", S, u"&Éditer"},
-    {u"Editer1", u"CmdSupprimerSelection", C, u"&Supprimer la sélection"},
-    {u"Editer1", u"CmdToutSelectionner", C, u"&Tout sélectionner", u'A'},
-    {u"Editer1", u"CmdCopierPressePapier", C, u"Copier les notes dans le presse-papiers", 0, 2},
-    {u"Editer1", u"CmdCopierMoyennesAnnuellesPressePapier", C, u"Copier les moyennes annuelles dans le presse-papier"},
-    {u"Editer1", u"CmdImporterLePressePapier", C, u"Copier le presse-papier dans la liste", 0, 2},
-    {u"Editer1", u"CmdSupprimerSelectionHistorique", C, u"Supprimer la sélection"},
-    {u"Editer1", u"CmdToutSelectionnerHistorique", C, u"Tout sélectionner"},
-    {u"Editer1", u"Trait1Editer", L, u"-"},
-    {u"Editer1", u"CmdAffecterMetaMatiere", C, u"Affecter une &équivalence..."},
-    {u"Editer1", u"CmdAffecterNiveau", C, u"Affecter un &niveau..."},
-    {u"Editer1", u"CmdAffecterFiliere", C, u"Affecter une &filière..."},
-    {u"Editer1", u"CmdAffecterLaNotation", C, u"Affecter une n&otation..."},
-    {u"Editer1", u"CmdAffecterMaquetteReleve", C, u"Affecter une maquette de relevé..."},
-    {u"Editer1", u"CmdAffecterExamenScolaire", C, u"Affecter une série de brevet..."},
-    {u"CmdAffecterExamenScolaire", u"CmdAffecterExamenScolaireAClasse", C, u"Aux classes sélectionnées"},
-    {u"Editer1", u"CmdAffecterProfPrincipal", C, u"Affecter un &professeur principal..."},
-    {u"Editer1", u"CmdAffecterDateConseil", C, u"Affecter une &date de conseil..."},
-    {u"Editer1", u"CmdAffecterCompetences", C, u"Affecter des compétences..."},
-    {u"Editer1", u"CmdAffecterLaCivilite", C, u"Affecter une c&ivilité..."},
-    {u"Editer1", u"Affecterunecouleur1", C, u"Affecter une &couleur..."},
-    {u"Editer1", u"CmdAffecterFamille", C, u"Affecter une famille..."},
-    {u"Editer1", u"CmdAffecterDiscipline", C, u"Affecter une discipline..."},
-    {u"Editer1", u"CmdAffecterAutorisation", C, u"Affecter une autorisation..."},
-    {u"Editer1", u"CmdAffecterExamenScolaireAEleve", C, u"Affecter une série brevet aux élèves sélectionnés"},
-    {u"Editer1", u"CmdRemplirNiveauA2", C, u"Modifier le niveau A2 des élèves sélectionnés", 0, 1},
-    {u"Editer1", u"CmdRemplirB2I", C, u"Modifier le B2i des élèves sélectionnés"},
-    {u"Editer1", u"CmdRemplirAvisDuChef", C, u"Modifier l'avis du chef d'établissement pour les élèves sélectionnés"},
-    {u"Editer1", u"CmdAffecterASSR", C, u"Attribuer une Attestation Scolaire de Sécurité Routière aux élèves sélectionnés", 0, 10},
-    {u"Editer1", u"CmdAffecterResponsables", S, u"Affecter le même responsable aux élèves sélectionnés"},
-    {u"CmdAffecterResponsables", u"CmdAffecterResponsable1", C, u"1er responsable", 0, 1},
-    {u"CmdAffecterResponsables", u"CmdAffecterResponsable2", C, u"2nd responsable", 0, 2},
-    {u"CmdAffecterResponsables", u"CmdAffecterAutresContacts", C, u"Autres contacts"},
-    {u"Editer1", u"CmdAffecterUnefonction", C, u"Affecter une fonction ..."},
-    {u"Editer1", u"Trait2Editer", L, u"-"},
-    {u"Editer1", u"CmdModifierLIdentifiantMaitreDeStage", S, u"Affecter un identifiant aux maîtres de stage sélectionnés"},
-    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterLeNomCommeIdentifiantMDS", C, u"Affecter le nom comme identifiant"},
-    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterPremieresLettresNomEtPrenomMDS", C,
+    {u"MenuCharge", u"Editer1", Sim, u"&Éditer"},
+    {u"Editer1", u"CmdSupprimerSelection", Cmd, u"&Supprimer la sélection"},
+    {u"Editer1", u"CmdToutSelectionner", Cmd, u"&Tout sélectionner", u'A'},
+    {u"Editer1", u"CmdCopierPressePapier", Cmd, u"Copier les notes dans le presse-papiers", 0, 2},
+    {u"Editer1", u"CmdCopierMoyennesAnnuellesPressePapier", Cmd, u"Copier les moyennes annuelles dans le presse-papier"},
+    {u"Editer1", u"CmdImporterLePressePapier", Cmd, u"Copier le presse-papier dans la liste", 0, 2},
+    {u"Editer1", u"CmdSupprimerSelectionHistorique", Cmd, u"Supprimer la sélection"},
+    {u"Editer1", u"CmdToutSelectionnerHistorique", Cmd, u"Tout sélectionner"},
+    {u"Editer1", u"Trait1Editer", Sep, u"-"},
+    {u"Editer1", u"CmdAffecterMetaMatiere", Cmd, u"Affecter une &équivalence..."},
+    {u"Editer1", u"CmdAffecterNiveau", Cmd, u"Affecter un &niveau..."},
+    {u"Editer1", u"CmdAffecterFiliere", Cmd, u"Affecter une &filière..."},
+    {u"Editer1", u"CmdAffecterLaNotation", Cmd, u"Affecter une n&otation..."},
+    {u"Editer1", u"CmdAffecterMaquetteReleve", Cmd, u"Affecter une maquette de relevé..."},
+    {u"Editer1", u"CmdAffecterExamenScolaire", Cmd, u"Affecter une série de brevet..."},
+    {u"CmdAffecterExamenScolaire", u"CmdAffecterExamenScolaireAClasse", Cmd, u"Aux classes sélectionnées"},
+    {u"Editer1", u"CmdAffecterProfPrincipal", Cmd, u"Affecter un &professeur principal..."},
+    {u"Editer1", u"CmdAffecterDateConseil", Cmd, u"Affecter une &date de conseil..."},
+    {u"Editer1", u"CmdAffecterCompetences", Cmd, u"Affecter des compétences..."},
+    {u"Editer1", u"CmdAffecterLaCivilite", Cmd, u"Affecter une c&ivilité..."},
+    {u"Editer1", u"Affecterunecouleur1", Cmd, u"Affecter une &couleur..."},
+    {u"Editer1", u"CmdAffecterFamille", Cmd, u"Affecter une famille..."},
+    {u"Editer1", u"CmdAffecterDiscipline", Cmd, u"Affecter une discipline..."},
+    {u"Editer1", u"CmdAffecterAutorisation", Cmd, u"Affecter une autorisation..."},
+    {u"Editer1", u"CmdAffecterExamenScolaireAEleve", Cmd, u"Affecter une série brevet aux élèves sélectionnés"},
+    {u"Editer1", u"CmdRemplirNiveauA2", Cmd, u"Modifier le niveau A2 des élèves sélectionnés", 0, 1},
+    {u"Editer1", u"CmdRemplirB2I", Cmd, u"Modifier le B2i des élèves sélectionnés"},
+    {u"Editer1", u"CmdRemplirAvisDuChef", Cmd, u"Modifier l'avis du chef d'établissement pour les élèves sélectionnés"},
+    {u"Editer1", u"CmdAffecterASSR", Cmd, u"Attribuer une Attestation Scolaire de Sécurité Routière aux élèves sélectionnés", 0, 10},
+    {u"Editer1", u"CmdAffecterResponsables", Sim, u"Affecter le même responsable aux élèves sélectionnés"},
+    {u"CmdAffecterResponsables", u"CmdAffecterResponsable1", Cmd, u"1er responsable", 0, 1},
+    {u"CmdAffecterResponsables", u"CmdAffecterResponsable2", Cmd, u"2nd responsable", 0, 2},
+    {u"CmdAffecterResponsables", u"CmdAffecterAutresContacts", Cmd, u"Autres contacts"},
+    {u"Editer1", u"CmdAffecterUnefonction", Cmd, u"Affecter une fonction ..."},
+    {u"Editer1", u"Trait2Editer", Sep, u"-"},
+    {u"Editer1", u"CmdModifierLIdentifiantMaitreDeStage", Sim, u"Affecter un identifiant aux maîtres de stage sélectionnés"},
+    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterLeNomCommeIdentifiantMDS", Cmd, u"Affecter le nom comme identifiant"},
+    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterPremieresLettresNomEtPrenomMDS", Cmd,
      u"Affecter un identifiant constitué des 3 premières lettres du nom et des 2 premières du prénom"},
-    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterUnIdentifiantAleatoireMDS", C, u"Affecter un identifiant aléatoire"},
-    {u"Editer1", u"CmdAffecterUnMotDePasseAleatoireAuxMaitresDeStage", C, u"Affecter un mot de passe aux maîtres de stage sélectionnés"},
-    {u"Editer1", u"CmdModifierLIdentifiantPersonnel", S, u"Affecter un identifiant aux personnels sélectionnés"},
-    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterLeNomCommeIdentifiantPersonnel", C, u"Affecter le nom comme identifiant"},
-    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterNomEtPrenomPersonnel", C, u"Affecter le nom et prénom"},
-    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterUnIdentifiantAleatoirePersonnel", C, u"Affecter un identifiant aléatoire"},
-    {u"Editer1", u"CmdModifierLIdentifiantIPR", S, u"Affecter un identifiant aux inspecteurs pédagogiques sélectionnés"},
-    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterLeNomCommeIdentifiantIPR", C, u"Affecter le nom comme identifiant"},
-    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterPremieresLettresNomEtPrenomIPR", C,
+    {u"CmdModifierLIdentifiantMaitreDeStage", u"CmdAffecterUnIdentifiantAleatoireMDS", Cmd, u"Affecter un identifiant aléatoire"},
+    {u"Editer1", u"CmdAffecterUnMotDePasseAleatoireAuxMaitresDeStage", Cmd, u"Affecter un mot de passe aux maîtres de stage sélectionnés"},
+    {u"Editer1", u"CmdModifierLIdentifiantPersonnel", Sim, u"Affecter un identifiant aux personnels sélectionnés"},
+    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterLeNomCommeIdentifiantPersonnel", Cmd, u"Affecter le nom comme identifiant"},
+    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterNomEtPrenomPersonnel", Cmd, u"Affecter le nom et prénom"},
+    {u"CmdModifierLIdentifiantPersonnel", u"CmdAffecterUnIdentifiantAleatoirePersonnel", Cmd, u"Affecter un identifiant aléatoire"},
+    {u"Editer1", u"CmdModifierLIdentifiantIPR", Sim, u"Affecter un identifiant aux inspecteurs pédagogiques sélectionnés"},
+    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterLeNomCommeIdentifiantIPR", Cmd, u"Affecter le nom comme identifiant"},
+    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterPremieresLettresNomEtPrenomIPR", Cmd,
      u"Affecter un identifiant constitué des 3 premières lettres du nom et des 2 premières du prénom"},
-    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterUnIdentifiantAleatoireIPR", C, u"Affecter un identifiant aléatoire"},
-    {u"Editer1", u"CmdAffecterUnMotDePasseAleatoireIPR", C, u"Affecter un mot de passe aléatoire aux inspecteurs pédagogiques sélectionnés"},
-    {u"Editer1", u"Trait3Editer", L, u"-"},
-    {u"Editer1", u"CmdRegrouperMatieresSelection", C, u"Regrouper les matières des services sélectionnés"},
-    {u"Editer1", u"Trait4Editer", L, u"-", 0, 0, false},
-    {u"Editer1", u"CmdCreerDevoir", C, u"Créer un devoir"},
-    {u"Editer1", u"CmdAfficherParametresServicesEtSousServices", C, u"Afficher les paramètres des services et sous-services"},
-    {u"Editer1", u"CmdAfficherDevoirsOrdreChronologique", C, u"Afficher les devoirs par ordre chronologique inversé"},
-    {u"Editer1", u"CmdChangerJeuCoefficientElevesSelection", C, u"Changer le jeu de coefficient des élèves sélectionnés"},
-    {u"Editer1", u"Trait6Editer", L, u"-"},
-    {u"Editer1", u"CmdAjouterAbsenceParProf", C, u"Ajouter une absence à l'élève sélectionné (touches + ou ->)", 0, 1},
-    {u"Editer1", u"Trait7Editer", L, u"-"},
-    {u"Editer1", u"CmdAttributionAutomatiquePhoto", C, u"Attribuer automatiquement les photos"},
-    {u"Editer1", u"CmdAttributionPhotoPersonnelSelectionne", C, u"Attribuer une photo au personnel sélectionné"},
-    {u"Editer1", u"CmdSupprimerPhotoPersonnelSelectionne", C, u"Supprimer la photo du personnel sélectionné"},
-    {u"Editer1", u"Trait8Editer", L, u"-"},
-    {u"Editer1", u"CmdCreerNouvelEvenement", C, u"Créer un nouvel événement"},
-    {u"Editer1", u"CmdModifierEvenementSelectionne", C, u"Modifier l'événement sélectionné"},
-    {u"Editer1", u"CmdSupprimerEvenementSelectionne", C, u"Supprimer l'événement sélectionné"},
-    {u"Editer1", u"Trait9Editer", L, u"-"},
-    {u"Editer1", u"CmdSaisirMenuJourSelectionne", C, u"Saisir le menu sélectionné"},
-    {u"Editer1", u"CmdModifierMenuJourSelectionne", C, u"Modifier le menu sélectionné"},
-    {u"Editer1", u"CmdSupprimerMenuJourSelectionne", C, u"Supprimer le menu sélectionné"},
-    {u"Editer1", u"Trait10Editer", L, u"-"},
-    {u"Editer1", u"CmdCopierAppreciation", C, u"Copier les appréciations de l'élève"},
-    {u"Editer1", u"CmdCollerAppreciation", C, u"Coller les appréciations de l'élève"},
-    {u"Editer1", u"TraitEditerStage", L, u"-"},
-    {u"Editer1", u"TraitB2I", L, u"-", 0, 0, false},
+    {u"CmdModifierLIdentifiantIPR", u"CmdAffecterUnIdentifiantAleatoireIPR", Cmd, u"Affecter un identifiant aléatoire"},
+    {u"Editer1", u"CmdAffecterUnMotDePasseAleatoireIPR", Cmd, u"Affecter un mot de passe aléatoire aux inspecteurs pédagogiques sélectionnés"},
+    {u"Editer1", u"Trait3Editer", Sep, u"-"},
+    {u"Editer1", u"CmdRegrouperMatieresSelection", Cmd, u"Regrouper les matières des services sélectionnés"},
+    {u"Editer1", u"Trait4Editer", Sep, u"-", 0, 0, false},
+    {u"Editer1", u"CmdCreerDevoir", Cmd, u"Créer un devoir"},
+    {u"Editer1", u"CmdAfficherParametresServicesEtSousServices", Cmd, u"Afficher les paramètres des services et sous-services"},
+    {u"Editer1", u"CmdAfficherDevoirsOrdreChronologique", Cmd, u"Afficher les devoirs par ordre chronologique inversé"},
+    {u"Editer1", u"CmdChangerJeuCoefficientElevesSelection", Cmd, u"Changer le jeu de coefficient des élèves sélectionnés"},
+    {u"Editer1", u"Trait6Editer", Sep, u"-"},
+    {u"Editer1", u"CmdAjouterAbsenceParProf", Cmd, u"Ajouter une absence à l'élève sélectionné (touches + ou ->)", 0, 1},
+    {u"Editer1", u"Trait7Editer", Sep, u"-"},
+    {u"Editer1", u"CmdAttributionAutomatiquePhoto", Cmd, u"Attribuer automatiquement les photos"},
+    {u"Editer1", u"CmdAttributionPhotoPersonnelSelectionne", Cmd, u"Attribuer une photo au personnel sélectionné"},
+    {u"Editer1", u"CmdSupprimerPhotoPersonnelSelectionne", Cmd, u"Supprimer la photo du personnel sélectionné"},
+    {u"Editer1", u"Trait8Editer", Sep, u"-"},
+    {u"Editer1", u"CmdCreerNouvelEvenement", Cmd, u"Créer un nouvel événement"},
+    {u"Editer1", u"CmdModifierEvenementSelectionne", Cmd, u"Modifier l'événement sélectionné"},
+    {u"Editer1", u"CmdSupprimerEvenementSelectionne", Cmd, u"Supprimer l'événement sélectionné"},
+    {u"Editer1", u"Trait9Editer", Sep, u"-"},
+    {u"Editer1", u"CmdSaisirMenuJourSelectionne", Cmd, u"Saisir le menu sélectionné"},
+    {u"Editer1", u"CmdModifierMenuJourSelectionne", Cmd, u"Modifier le menu sélectionné"},
+    {u"Editer1", u"CmdSupprimerMenuJourSelectionne", Cmd, u"Supprimer le menu sélectionné"},
+    {u"Editer1", u"Trait10Editer", Sep, u"-"},
+    {u"Editer1", u"CmdCopierAppreciation", Cmd, u"Copier les appréciations de l'élève"},
+    {u"Editer1", u"CmdCollerAppreciation", Cmd, u"Coller les appréciations de l'élève"},
+    {u"Editer1", u"TraitEditerStage", Sep, u"-"},
+    {u"Editer1", u"TraitB2I", Sep, u"-", 0, 0, false},
 
     // Base menu: Extract.
-    {u"MenuCharge", u"MenuExtraction", S, u"E&xtraire"},
-    {u"MenuExtraction", u"Trait3Extraction", L, u"-"},
-    {u"MenuExtraction", u"TitreRessources", T, u"", 0, 0, false},
-    {u"MenuExtraction", u"CmdDefinirExtraction", C, u"Définir une extraction", u'F'},
-    {u"MenuExtraction", u"CmdToutExtraire", C, u"&Tout extraire", u'T'},
-    {u"MenuExtraction", u"Trait1Extraction", L, u"-"},
-    {u"MenuExtraction", u"CmdExtraireSelection", C, u"E&xtraire la sélection", u'X'},
-    {u"MenuExtraction", u"CmdEnleverSelection", C, u"Enle&ver la sélection"},
-    {u"MenuExtraction", u"Trait2Extraction", L, u"-"},
-    {u"MenuExtraction", u"CmdExtraireEquipePeda", C, u"Extraire l'équipe &pédagogique"},
-    {u"MenuExtraction", u"CmdExtraireParMetaMatiere", C, u"Extraire en fonction des &matières d'équivalence"},
-    {u"MenuExtraction", u"N11", L, u"-"},
-    {u"MenuExtraction", u"CmdExtraireRessourcesNonUtilisees", C, u"Extraire les ressources non utilisées"},
-    {u"MenuExtraction", u"CmdExtraireLesElevesSansPhoto", C, u"Extraire les élèves sans photo"},
-    {u"MenuExtraction", u"CmdExtraireLesProfsSansPhoto", C, u"Extraire les professeurs sans photo"},
-    {u"MenuExtraction", u"CmdExtraireElevesSansResponsables", C, u"Extraire les élèves sans responsables"},
-    {u"MenuExtraction", u"CmdExtraireElevesDesMaitresDeStageSelectionnes", C, u"Extraire les élèves des maîtres de stage sélectionnés"},
-    {u"MenuExtraction", u"CmdExtraireResponsablesDesElevesSelectionnes", C, u"Extraire les responsables des élèves sélectionnés"},
-    {u"MenuExtraction", u"TraitExtractionDevoir", L, u"-"},
-    {u"MenuExtraction", u"CmdExtraireEleves", C, u"Définir une extraction d'élèves"},
+    {u"MenuCharge", u"MenuExtraction", Sim, u"E&xtraire"},
+    {u"MenuExtraction", u"Trait3Extraction", Sep, u"-"},
+    {u"MenuExtraction", u"TitreRessources", Tit, u"", 0, 0, false},
+    {u"MenuExtraction", u"CmdDefinirExtraction", Cmd, u"Définir une extraction", u'F'},
+    {u"MenuExtraction", u"CmdToutExtraire", Cmd, u"&Tout extraire", u'T'},
+    {u"MenuExtraction", u"Trait1Extraction", Sep, u"-"},
+    {u"MenuExtraction", u"CmdExtraireSelection", Cmd, u"E&xtraire la sélection", u'X'},
+    {u"MenuExtraction", u"CmdEnleverSelection", Cmd, u"Enle&ver la sélection"},
+    {u"MenuExtraction", u"Trait2Extraction", Sep, u"-"},
+    {u"MenuExtraction", u"CmdExtraireEquipePeda", Cmd, u"Extraire l'équipe &pédagogique"},
+    {u"MenuExtraction", u"CmdExtraireParMetaMatiere", Cmd, u"Extraire en fonction des &matières d'équivalence"},
+    {u"MenuExtraction", u"N11", Sep, u"-"},
+    {u"MenuExtraction", u"CmdExtraireRessourcesNonUtilisees", Cmd, u"Extraire les ressources non utilisées"},
+    {u"MenuExtraction", u"CmdExtraireLesElevesSansPhoto", Cmd, u"Extraire les élèves sans photo"},
+    {u"MenuExtraction", u"CmdExtraireLesProfsSansPhoto", Cmd, u"Extraire les professeurs sans photo"},
+    {u"MenuExtraction", u"CmdExtraireElevesSansResponsables", Cmd, u"Extraire les élèves sans responsables"},
+    {u"MenuExtraction", u"CmdExtraireElevesDesMaitresDeStageSelectionnes", Cmd, u"Extraire les élèves des maîtres de stage sélectionnés"},
+    {u"MenuExtraction", u"CmdExtraireResponsablesDesElevesSelectionnes", Cmd, u"Extraire les responsables des élèves sélectionnés"},
+    {u"MenuExtraction", u"TraitExtractionDevoir", Sep, u"-"},
+    {u"MenuExtraction", u"CmdExtraireEleves", Cmd, u"Définir une extraction d'élèves"},
 
     // Base menu: settings (the settings engine puts its pages first), assistance, help,
     // maintenance, debug and screen size.
-    {u"MenuCharge", u"Options1", S, u"&Paramètres"},
-    {u"Options1", u"TraitModesConsultation", L, u"-"},
-    {u"Options1", u"CmdModesConsultation", C, u"M&odes de consultation ..."},
-    {u"Options1", u"TraitAppreciations", L, u"-"},
-    {u"Options1", u"CmdAppreciations", C, u"Appréciations de l'assistant de saisie"},
-    {u"MenuCharge", u"MenuAssistance", S, u"Assistance"},
-    {u"MenuAssistance", u"CmdTelechargerUneMiseAjour", C, u"Mettre à jour VERDANE", 0, 0, false},
-    {u"MenuAssistance", u"CmdActivationMiseAJourAuto", C, u"Activer la mise à jour automatique", 0, 0, false},
-    {u"MenuAssistance", u"CmdEnvoyerUneBaseAuSAV", C, u"Poser une question au service d'assistance de ORVALIS", 0, 0, false},
-    {u"MenuAssistance", u"CmdTelechargerManuel", C, u"Télécharger le guide de l'enseignant"},
-    {u"MenuAssistance", u"N3", L, u"-"},
-    {u"MenuAssistance", u"CmdParamsInfosDynamiques", C, u"Paramétrer le contenu du menu Assistance...", 0, 0, false},
-    {u"MenuAssistance", u"CmdDiagnostiquerPerformancesConnexion", C, u"Tester les performances de la connexion réseau ...", 0, 0, false},
-    {u"MenuAssistance", u"AfficherVosParamDeConnexion", C, u"Messagerie électronique"},
-    {u"MenuAssistance", u"cmdRenouvelermoncontratdhbergementCharge", C, u"Renouveler mon contrat d'hébergement", 0, 0, false},
-    {u"MenuAssistance", u"CmdGererProfilsMessagerie", C, u"Gérer les profils de messagerie", 0, 0, false},
-    {u"MenuCharge", u"Aide1", S, u"?"},
-    {u"Aide1", u"Apropos1", C, u"A propos ..."},
-    {u"Aide1", u"CmdInfosClient", C, u"Afficher la liste des utilisateurs connectés", 0, 0, false},
-    {u"Aide1", u"CmdAfficherInformationBase", C, u"A propos de "},
-    {u"MenuCharge", u"MenuSAVch", S, u"Menu ORVANE", 0, 0, false},
-    {u"MenuSAVch", u"CmdDebugTrait8", L, u"-"},
-    {u"MenuSAVch", u"CmdActiverDesactiverVerificateurBase", C, u"Vérificateur de base actif"},
-    {u"MenuSAVch", u"CmdVerifierBaseManuellement", C, u"Vérifier la base manuellement"},
-    {u"MenuSAVch", u"CmdCorrigerBase", C, u"Corriger la base"},
-    {u"MenuSAVch", u"CmdDebugTrait2", L, u"-"},
-    {u"MenuSAVch", u"CmdTester", S, u"Tests automatiques"},
-    {u"CmdTester", u"CmdTestParametresBase", C, u"Paramètres de base"},
-    {u"CmdTester", u"CmdTesterServicesInvocables", C, u"Tester les services invocables"},
-    {u"CmdTester", u"ScenarioTests", C, u"Scénarios de Tests"},
-    {u"CmdTester", u"TraitTester", L, u"-"},
-    {u"CmdTester", u"CmdTestAffichages", S, u"Affichages"},
-    {u"CmdTestAffichages", u"CmdTestAffichagesLancer", C, u"Lancer"},
-    {u"CmdTestAffichages", u"CmdTestAffichagesStopper", C, u"Stopper"},
-    {u"MenuSAVch", u"CmdOptionsDebug", C, u"Options Debug"},
-    {u"MenuSAVch", u"CmdInfoInvocationServices", C, u"Info invocation services ..."},
-    {u"MenuSAVch", u"CmdTestsCharge", C, u"Tests de charges"},
-    {u"MenuSAVch", u"CmdTestServicesBaseUTI", C, u"Tester les services de la base utilisateurs ..."},
-    {u"MenuSAVch", u"CmdTestIdentiteSerialiserDeserialiser", C, u"Test identite Serialiser Deserialiser"},
-    {u"MenuSAVch", u"CmdTesterEnvoiOrdresReseau", C, u"Tester l'envoi d'ordres réseau synchrone/asynchrone"},
-    {u"MenuCharge", u"MenuDebug", S, u"Debug", 0, 0, false},
-    {u"MenuDebug", u"CmdEnregistrerCopieSauvegarde", C, u"Ecrire une copie de sauvegarde"},
-    {u"MenuCharge", u"MenuResolution", S, u"Résolution Ecran", 0, 0, false},
-    {u"MenuResolution", u"Resolution800", C, u"800*600", 0, 1},
-    {u"MenuResolution", u"Resolution1024", C, u"1024*768", 0, 2},
-    {u"MenuResolution", u"Resolution1280", C, u"1280*1024", 0, 3},
-    {u"MenuResolution", u"Resolution1600", C, u"1600*1200", 0, 4},
+    {u"MenuCharge", u"Options1", Sim, u"&Paramètres"},
+    {u"Options1", u"TraitModesConsultation", Sep, u"-"},
+    {u"Options1", u"CmdModesConsultation", Cmd, u"M&odes de consultation ..."},
+    {u"Options1", u"TraitAppreciations", Sep, u"-"},
+    {u"Options1", u"CmdAppreciations", Cmd, u"Appréciations de l'assistant de saisie"},
+    {u"MenuCharge", u"MenuAssistance", Sim, u"Assistance"},
+    {u"MenuAssistance", u"CmdTelechargerUneMiseAjour", Cmd, u"Mettre à jour VERDANE", 0, 0, false},
+    {u"MenuAssistance", u"CmdActivationMiseAJourAuto", Cmd, u"Activer la mise à jour automatique", 0, 0, false},
+    {u"MenuAssistance", u"CmdEnvoyerUneBaseAuSAV", Cmd, u"Poser une question au service d'assistance de ORVALIS", 0, 0, false},
+    {u"MenuAssistance", u"CmdTelechargerManuel", Cmd, u"Télécharger le guide de l'enseignant"},
+    {u"MenuAssistance", u"N3", Sep, u"-"},
+    {u"MenuAssistance", u"CmdParamsInfosDynamiques", Cmd, u"Paramétrer le contenu du menu Assistance...", 0, 0, false},
+    {u"MenuAssistance", u"CmdDiagnostiquerPerformancesConnexion", Cmd, u"Tester les performances de la connexion réseau ...", 0, 0, false},
+    {u"MenuAssistance", u"AfficherVosParamDeConnexion", Cmd, u"Messagerie électronique"},
+    {u"MenuAssistance", u"cmdRenouvelermoncontratdhbergementCharge", Cmd, u"Renouveler mon contrat d'hébergement", 0, 0, false},
+    {u"MenuAssistance", u"CmdGererProfilsMessagerie", Cmd, u"Gérer les profils de messagerie", 0, 0, false},
+    {u"MenuCharge", u"Aide1", Sim, u"?"},
+    {u"Aide1", u"Apropos1", Cmd, u"A propos ..."},
+    {u"Aide1", u"CmdInfosClient", Cmd, u"Afficher la liste des utilisateurs connectés", 0, 0, false},
+    {u"Aide1", u"CmdAfficherInformationBase", Cmd, u"A propos de "},
+    {u"MenuCharge", u"MenuSAVch", Sim, u"Menu ORVANE", 0, 0, false},
+    {u"MenuSAVch", u"CmdDebugTrait8", Sep, u"-"},
+    {u"MenuSAVch", u"CmdActiverDesactiverVerificateurBase", Cmd, u"Vérificateur de base actif"},
+    {u"MenuSAVch", u"CmdVerifierBaseManuellement", Cmd, u"Vérifier la base manuellement"},
+    {u"MenuSAVch", u"CmdCorrigerBase", Cmd, u"Corriger la base"},
+    {u"MenuSAVch", u"CmdDebugTrait2", Sep, u"-"},
+    {u"MenuSAVch", u"CmdTester", Sim, u"Tests automatiques"},
+    {u"CmdTester", u"CmdTestParametresBase", Cmd, u"Paramètres de base"},
+    {u"CmdTester", u"CmdTesterServicesInvocables", Cmd, u"Tester les services invocables"},
+    {u"CmdTester", u"ScenarioTests", Cmd, u"Scénarios de Tests"},
+    {u"CmdTester", u"TraitTester", Sep, u"-"},
+    {u"CmdTester", u"CmdTestAffichages", Sim, u"Affichages"},
+    {u"CmdTestAffichages", u"CmdTestAffichagesLancer", Cmd, u"Lancer"},
+    {u"CmdTestAffichages", u"CmdTestAffichagesStopper", Cmd, u"Stopper"},
+    {u"MenuSAVch", u"CmdOptionsDebug", Cmd, u"Options Debug"},
+    {u"MenuSAVch", u"CmdInfoInvocationServices", Cmd, u"Info invocation services ..."},
+    {u"MenuSAVch", u"CmdTestsCharge", Cmd, u"Tests de charges"},
+    {u"MenuSAVch", u"CmdTestServicesBaseUTI", Cmd, u"Tester les services de la base utilisateurs ..."},
+    {u"MenuSAVch", u"CmdTestIdentiteSerialiserDeserialiser", Cmd, u"Test identite Serialiser Deserialiser"},
+    {u"MenuSAVch", u"CmdTesterEnvoiOrdresReseau", Cmd, u"Tester l'envoi d'ordres réseau synchrone/asynchrone"},
+    {u"MenuCharge", u"MenuDebug", Sim, u"Debug", 0, 0, false},
+    {u"MenuDebug", u"CmdEnregistrerCopieSauvegarde", Cmd, u"Ecrire une copie de sauvegarde"},
+    {u"MenuCharge", u"MenuResolution", Sim, u"Résolution Ecran", 0, 0, false},
+    {u"MenuResolution", u"Resolution800", Cmd, u"800*600", 0, 1},
+    {u"MenuResolution", u"Resolution1024", Cmd, u"1024*768", 0, 2},
+    {u"MenuResolution", u"Resolution1280", Cmd, u"1280*1024", 0, 3},
+    {u"MenuResolution", u"Resolution1600", Cmd, u"1600*1200", 0, 4},
 };
 
 // The items whose command the lists' context menus offer too.
@@ -413,6 +418,17 @@ TEtatMenus EtatParDefaut() {
   // What the base-file life cycle is told of the connected teacher, the refresh is told too.
   const auto& professeurConnecte = VerGestionnaireFichier::Seams().UnProfesseurEstConnecte;
   e.UnProfesseurEstConnecte = professeurConnecte && professeurConnecte();
+  // The display on show, its list kind, the workspace the user last activated.
+  if (const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage()) {
+    e.Groupe = moteur->IdentifiantNiveau(0);
+    e.Onglet = moteur->IdentifiantNiveau(1);
+    e.Affichage = moteur->IdentifiantNiveau(2);
+    if (TOvCompositionAffichage* composition = moteur->GetComposition())
+      e.GenreListeCourant = composition->GenreListeCourante();
+  }
+  e.GroupeActif = GroupesDeTravailQuillary::CodeGroupeActif();
+  // Busy while one of the program's own edit controls is editing.
+  e.InterfaceOccupee = SaisieEnCours::ControleCourant() != nullptr || SaisieEnCours::CelluleEnEdition;
   return e;
 }
 
@@ -597,6 +613,7 @@ void TFicheMenus::ConstruireMenus() {
   OpenDialog = ql::Construire<TOpenDialog>(this);
   Brancher({u"CmdChargerBase", u"Chargerunebase1"}, &TFicheMenus::CmdChargerBaseClick);
   Brancher({u"CmdNouvelleBase", u"Nouvellebase1"}, &TFicheMenus::CmdNouvelleBaseClick);
+  Brancher({u"CmdNettoyerLaBaseDebut"}, &TFicheMenus::CmdNettoyerLaBaseClick);
   Brancher({u"CmdEnregistrer"}, &TFicheMenus::CmdEnregistrerClick);
   Brancher({u"CmdEnregistrerSous"}, &TFicheMenus::CmdEnregistrerSousClick);
   Brancher({u"CmdCreerCopieBase"}, &TFicheMenus::CmdCreerCopieBaseClick);
@@ -625,21 +642,41 @@ void TFicheMenus::Brancher(std::initializer_list<const char16_t*> ANoms, void (T
   for (const char16_t* nom : ANoms) Action(nom)->OnExecute = [this, AMethode](TObject*) { (this->*AMethode)(); };
 }
 
-void TFicheMenus::CmdChargerBaseClick() {
-  using namespace EcnMenus;
-  EffacerCommandeDifferee();
-  const String dernier = DernierFichierOuvert(ExtensionFichierDeNotes);
+void TFicheMenus::PreparerOuverture(StringView AFiltre) {
+  const String dernier = EcnMenus::DernierFichierOuvert(EcnMenus::ExtensionFichierDeNotes);
   OpenDialog->InitialDir = ExtractFilePath(dernier);
   OpenDialog->SetFileName(FileExists(dernier) ? dernier : String());
-  const String vqx = ExtensionFichierDeNotes;
-  OpenDialog->SetFilter(LoadResString(EcnMenus_RS_FiltreFichiersDeNotes) + vqx + u")|*" + vqx + u"|" +
-                        LoadResString(EcnMenus_RS_FiltreVersionsPrecedentes) + u".bak)|*.bak|" +
-                        LoadResString(EcnMenus_RS_FiltreSauvegardes) + u".sauv)|*.sauv");
+  OpenDialog->SetFilter(AFiltre);
   OpenDialog->FilterIndex = 1;
+}
+
+void TFicheMenus::CmdChargerBaseClick() {
+  EcnMenus::EffacerCommandeDifferee();
+  const String vqx = EcnMenus::ExtensionFichierDeNotes;
+  PreparerOuverture(LoadResString(EcnMenus_RS_FiltreFichiersDeNotes) + vqx + u")|*" + vqx + u"|" +
+                    LoadResString(EcnMenus_RS_FiltreVersionsPrecedentes) + u".bak)|*.bak|" +
+                    LoadResString(EcnMenus_RS_FiltreSauvegardes) + u".sauv)|*.sauv");
   if (OpenDialog->Execute()) CmdChargerBaseAvecLeNom(OpenDialog->FileName());
 }
 
+// Next year's base built from a base of the year before, read into the current slot.
+void TFicheMenus::CmdNettoyerLaBaseClick() {
+  EcnMenus::EffacerCommandeDifferee();
+  const String vqx = EcnMenus::ExtensionFichierDeNotes;
+  PreparerOuverture(LoadResString(EcnMenus_RS_FiltreBasesVerdane) + vqx + u")|*" + vqx);
+  if (!TGestionnaireFichier::FermerBaseAvecConfirmation(false)) return;
+  if (!OpenDialog->Execute()) return;
+  const Integer numero = ListeNetBases::BaseCourante();
+  TGestionnaireFichier::CreerDepuisApplication(OpenDialog->FileName(), ListeNetBases::ObtenirNetBase(numero), nullptr)
+      ->LireLaBase(true, String());
+}
+
 bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {
+  // A name given by the user (home frame, command line) may be relative to the current folder.
+  return OuvrirSiAccessible(ANomFichier.empty() ? ANomFichier : ExpandFileName(ANomFichier));
+}
+
+bool TFicheMenus::OuvrirSiAccessible(const String& ANomFichier) {
   // A name that reaches no file is reported here, before the current base is closed for it.
   if (!EcnMenus::FichierAccessible(ANomFichier)) {
     AfficherBoiteMessage(true, LoadResString(EcnMenus_RS_FichierInaccessible), String(), gbmInformation,
@@ -651,7 +688,7 @@ bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {
 }
 
 void TFicheMenus::RechargerBaseNumero(Integer APosition) {
-  CmdChargerBaseAvecLeNom(ObjRegistre::LireBaseMemorisee(APosition));
+  OuvrirSiAccessible(ObjRegistre::LireBaseMemorisee(APosition));
 }
 
 void TFicheMenus::CmdNouvelleBaseClick() {

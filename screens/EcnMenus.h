@@ -116,6 +116,11 @@ class TFicheMenus : public TFiche {
 
   // File commands.
   void CmdChargerBaseClick();
+  void CmdNettoyerLaBaseClick();
+  // The open dialog on the most recent grade file (its name only when it still exists).
+  void PreparerOuverture(StringView AFiltre);
+  // Opens a full name through the base-file manager, or says it is out of reach.
+  bool OuvrirSiAccessible(const String& ANomFichier);
   void CmdNouvelleBaseClick();
   void CmdEnregistrerClick();
   void CmdEnregistrerSousClick();
@@ -150,8 +155,10 @@ struct TFenetrePrincipale {
 void DefinirFenetrePrincipale(TFenetrePrincipale AFenetre);
 
 // What the refresh reads of the program: base 0, the connected user, the current display and
-// its list. The default reader knows base 0 from the list of open bases; what the screens and
-// the users layer will tell stays at these defaults until they are there.
+// its list. The default reader knows base 0 from the list of open bases, the connected teacher
+// and the unsaved generated files from the base-file life cycle, the display on show and its
+// list kind from the display engine, the active workspace, and whether an entry is in progress;
+// what the screens and the users layer will tell stays at these defaults until they are there.
 struct TEtatMenus {
   bool BaseChargee = false;
   bool BaseModifiee = false;

@@ -8,7 +8,15 @@
 #include <vector>
 
 #include "app/display/VerGestionMenuContextuelListe.h"
+#include "app/display/ImplMoteurAffichage.h"
+#include "app/display/OvAffichage.h"
+#include "app/display/OvGroupeDeTravail.h"
+#include "app/display/OvGroupesDeTravail.h"
+#include "app/display/OvOnglet.h"
+#include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/frame/ObjRegistre.h"
+#include "foundation/core/DictionnaireExtensions.h"
+#include "ui/lists/ControleurListe.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/DialoguesFichiers.h"
 #include "engine/base/InstanciateurBase.h"
@@ -595,6 +603,44 @@ TEST(FicheMenusEtat, LecteurParDefautSansBase) {
   VerGestionnaireFichier::ReinitialiserSeams();
 }
 
+class TRacineMenus : public TOvGroupesDeTravail {
+ public:
+  using TOvGroupesDeTravail::TOvGroupesDeTravail;
+  void Init() override {
+    auto* donnees = Construire<TOvGroupeDeTravail>(this, u"DONNEES");
+    auto* eleve = Construire<TOvOnglet>(donnees->Enfants(), u"ELEVE");
+    Construire<TOvAffichage>(eleve->Enfants(), u"VIESCLOLAIREELEVES");
+  }
+};
+
+struct TCompositionMenus : TOvCompositionAffichage {
+  TOvAffichage* Affiche = nullptr;
+  void ChangerAffichage(TOvAffichage* a, TControle*) override { Affiche = a; }
+  TOvAffichage* AffichageCourant() const override { return Affiche; }
+  Word ClasseTaille(Integer, Integer) override { return 0; }
+};
+
+TEST(FicheMenusEtat, LecteurParDefautSurLAffichageCourant) {
+  const IPtr<IMoteurAffichage> moteur(Construire<TMoteurAffichage>(
+      Construire<TRacineMenus>(nullptr), String(), nullptr, std::make_unique<TCompositionMenus>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, moteur.get());
+  GroupesDeTravailQuillary::DefinirCodeGroupeActif(1);
+  TAffichage* vieScolaire = moteur->GetGroupesDeTravail()->Affichage(u"DONNEES", u"ELEVE", u"VIESCLOLAIREELEVES");
+  ASSERT_TRUE(vieScolaire->Activer(true, false));
+  SaisieEnCours::CelluleEnEdition = true;
+  const EcnMenus::TEtatMenus e = EcnMenus::EtatParDefaut();
+  EXPECT_EQ(e.Groupe, u"DONNEES");
+  EXPECT_EQ(e.Onglet, u"ELEVE");
+  EXPECT_EQ(e.Affichage, u"VIESCLOLAIREELEVES");
+  EXPECT_EQ(e.GroupeActif, 1);
+  EXPECT_EQ(e.GenreListeCourant, 0);
+  EXPECT_TRUE(e.InterfaceOccupee);
+  SaisieEnCours::CelluleEnEdition = false;
+  EXPECT_FALSE(EcnMenus::EtatParDefaut().InterfaceOccupee);
+  GroupesDeTravailQuillary::DefinirCodeGroupeActif(0);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMoteurAffichage::IID);
+}
+
 }  // namespace EcnMenusTests
 }  // namespace ql
 
@@ -684,13 +730,34 @@ TEST_F(CommandesFichier, OuvrirProposeLeDernierFichier) {
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
 }
 
+TEST_F(CommandesFichier, BaseDeLAnneePrecedente) {
+  Ecrire("2025.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("2025.vqx"));
+  Integer appels = 0;
+  EcnMenus::DiffererCommande([&appels](TObject*) { ++appels; }, nullptr);
+  fiche->Action(u"CmdNettoyerLaBaseDebut")->Execute();
+  EXPECT_FALSE(EcnMenus::CommandeDiffereeEnAttente());
+  ASSERT_EQ(dialogues.size(), 1u);
+  EXPECT_EQ(dialogues[0].Fichier, Chemin("2025.vqx"));
+  EXPECT_EQ(dialogues[0].Filtre, u"Bases VERDANE (*.vqx)|*.vqx");
+  // Cancelled: nothing read.
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CommandesFichier, FichierInaccessible) {
   // A missing file, a network path, a position without a recent file: reported, nothing opened.
   EXPECT_FALSE(fiche->CmdChargerBaseAvecLeNom(Chemin("absent.vqx")));
   ObjRegistre::EcrireValeurSession(u"Base 1", u"\\\\serveur\\notes\\classe.vqx");
   fiche->RechargerBaseNumero(1);
   fiche->RechargerBaseNumero(7);
-  EXPECT_EQ(messages, std::vector<String>(3, u"Ce fichier de notes n'est pas accessible."));
+  // A relative name given to the command is taken from the current folder.
+  const fs::path courant = fs::current_path();
+  fs::current_path(dossier);
+  const bool relatif = fiche->CmdChargerBaseAvecLeNom(u"absent.vqx");
+  fs::current_path(courant);
+  EXPECT_FALSE(relatif);
+  EXPECT_EQ(messages, std::vector<String>(4, u"Ce fichier de notes n'est pas accessible."));
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
 }
 
@@ -727,10 +794,12 @@ class TInstanciateurMenus : public TCustomInstanciateurBase {
  public:
   TInstanciateurMenus() : TCustomInstanciateurBase(false) {}
   void Instancier(Integer numero, TBaseXi*& tables, TNetBase*& base) override {
+    ++Appels;
     tables = Construire<TBaseXiVide>(numero);
     base = Construire<TNetBase>(numero, nullptr, nullptr, nullptr, static_cast<IPersonnalisationNetBase*>(this));
   }
   IPtr<IInterlocuteur> GetRegistre() override { return nullptr; }
+  Integer Appels = 0;
 };
 
 TEST_F(CommandesFichier, OuvrirUnFichierQuiNEstPasUneBase) {
@@ -746,7 +815,32 @@ TEST_F(CommandesFichier, OuvrirUnFichierQuiNEstPasUneBase) {
   // The manager reads it, says why it cannot, and no base is loaded.
   EXPECT_EQ(messages.size() + essais::Boites().Montrees.size(), 1u);
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+  // The same file named from its folder reaches the manager too.
+  const fs::path courant = fs::current_path();
+  fs::current_path(dossier);
+  EXPECT_FALSE(fiche->CmdChargerBaseAvecLeNom(u"illisible.vqx"));
+  fs::current_path(courant);
+  EXPECT_EQ(messages.size() + essais::Boites().Montrees.size(), 2u);
+  for (const String& m : messages) EXPECT_NE(m, u"Ce fichier de notes n'est pas accessible.");
   essais::Boites().Vider();
+  ListeNetBases::LibererNetBase(0);
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+}
+
+TEST_F(CommandesFichier, NouveauFichierAbandonne) {
+  const IPtr<TInstanciateurMenus> instanciateur(Construire<TInstanciateurMenus>());
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(instanciateur.get());
+  ASSERT_NE(ListeNetBases::ObtenirNetBase(0), nullptr);
+  EcnMenus::DiffererCommande([](TObject*) {}, nullptr);
+  fiche->Item(u"Nouvellebase1")->Click();
+  EXPECT_FALSE(EcnMenus::CommandeDiffereeEnAttente());
+  // The name of the new file is asked in a save dialog; given up, the slot holds a fresh base
+  // object, not loaded.
+  ASSERT_EQ(dialogues.size(), 1u);
+  EXPECT_TRUE(dialogues[0].Sauvegarde);
+  EXPECT_TRUE(ListeNetBases::EstNetBaseAssignee(0));
+  EXPECT_EQ(instanciateur->Appels, 2);
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
   ListeNetBases::LibererNetBase(0);
   ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
 }
