@@ -159,20 +159,23 @@ void TCustomNetTable::CopierValeur(const void* source, void* cible) const {
 
 // ---- TValeurArticleStocke ----
 
-TValeurArticleStocke::TValeurArticleStocke(const TCustomNetTable& table) : FParties(table.GetPartiesArticle()) {
+TValeurArticleStocke::TValeurArticleStocke(const TCustomNetTable& table) {
+  const auto& parties = table.GetPartiesArticle();
+  FChaines.reserve(std::size_t(std::count_if(parties.begin(), parties.end(), [](const auto& p) { return p.Chaine; })));
+  for (const TCustomNetTable::TypePartieArticle& p : parties)
+    if (p.Chaine) FChaines.push_back(p.Position);
   const Integer taille = table.GetSerialisateur() ? table.GetSerialisateur()->GetTaille() : 0;
   const std::size_t blocs = (std::size_t(std::max(taille, 1)) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
   // Zeroed byte by byte (a value-initialised max_align_t keeps its padding): the raw parts as a
   // fresh container holds them; then the strings, which cannot throw.
   FOctets.reset(new std::max_align_t[blocs]);
   std::memset(FOctets.get(), 0, blocs * sizeof(std::max_align_t));
-  for (const TCustomNetTable::TypePartieArticle& p : FParties)
-    if (p.Chaine) ::new (static_cast<Byte*>(Adresse()) + p.Position) String();
+  for (const Integer position : FChaines) ::new (static_cast<Byte*>(Adresse()) + position) String();
 }
 
 TValeurArticleStocke::~TValeurArticleStocke() {
-  for (const TCustomNetTable::TypePartieArticle& p : FParties)
-    if (p.Chaine) std::destroy_at(reinterpret_cast<String*>(static_cast<Byte*>(Adresse()) + p.Position));
+  for (const Integer position : FChaines)
+    std::destroy_at(reinterpret_cast<String*>(static_cast<Byte*>(Adresse()) + position));
 }
 
 Integer TCustomNetTable::TailleArticleFichier() {

@@ -154,7 +154,8 @@ class TValeurArticleStocke {
   void* Adresse() const { return FOctets.get(); }
 
  private:
-  const std::vector<TCustomNetTable::TypePartieArticle>& FParties;
+  // Where its strings lie: kept here, the value may outlive its table file.
+  std::vector<Integer> FChaines;
   std::unique_ptr<std::max_align_t[]> FOctets;
 };
 
