@@ -293,17 +293,17 @@ void TNetXi::DecoderParties(const Byte* o, void* valeur) const {
   }
 }
 
-Int64 TNetXi::TailleParties(const void* valeur) const {
+Int64 TNetXi::TailleParties(const void* valeur, const NetXi::TCodeurChaines& codeur) const {
   const auto* source = static_cast<const Byte*>(valeur);
   Int64 taille = 0;
   for (const TypePartieArticle& p : GetPartiesArticle())
     taille += p.Chaine ? Int64(sizeof(Cardinal)) +
-                             Int64(FCodeur.Taille(*reinterpret_cast<const String*>(source + p.Position)))
+                             Int64(codeur.Taille(*reinterpret_cast<const String*>(source + p.Position)))
                        : Int64(p.Taille);
   return taille;
 }
 
-Byte* TNetXi::EncoderParties(const void* valeur, Byte* o) const {
+Byte* TNetXi::EncoderParties(const void* valeur, Byte* o, const NetXi::TCodeurChaines& codeur) const {
   const auto* source = static_cast<const Byte*>(valeur);
   for (const TypePartieArticle& p : GetPartiesArticle()) {
     if (!p.Chaine) {
@@ -312,7 +312,7 @@ Byte* TNetXi::EncoderParties(const void* valeur, Byte* o) const {
       continue;
     }
     Byte* debut = o + sizeof(Cardinal);
-    Byte* fin = FCodeur.Ecrire(*reinterpret_cast<const String*>(source + p.Position), debut);
+    Byte* fin = codeur.Ecrire(*reinterpret_cast<const String*>(source + p.Position), debut);
     PoserLE<Cardinal>(o, Cardinal(fin - debut));
     o = fin;
   }
@@ -323,21 +323,10 @@ void TNetXi::EcrireArticleFichier(IFormatter* ecrivain, TConteneurParametre* tam
   try {
     if (GetOptions().ArticlesBruts) {
       EcrireBlocArticle(ecrivain, tampon->GetAdresseValeur());
-    } else if (FEcritureBrute == ecrivain && !GetPartiesArticle().empty()) {
-      // The parts encoded side by side, moved in one write.
-      FOctetsBruts.resize(std::size_t(TailleParties(tampon->GetAdresseValeur())));
-      EncoderParties(tampon->GetAdresseValeur(), FOctetsBruts.data());
-      ecrivain->EcrireOctets(FOctetsBruts.data(), Integer(FOctetsBruts.size()));
     } else if (FEcritureBrute == ecrivain) {
-      // The raw runs side by side, moved in one write.
-      const auto* valeur = static_cast<const Byte*>(tampon->GetAdresseValeur());
-      FOctetsBruts.resize(std::size_t(GetTailleTronconsBruts()));
-      Byte* cible = FOctetsBruts.data();
-      for (const TypeTronconOctets& t : GetTronconsBruts()) {
-        std::memcpy(cible, valeur + t.Position, std::size_t(t.Taille));
-        cible += t.Taille;
-      }
-      ecrivain->EcrireOctets(FOctetsBruts.data(), GetTailleTronconsBruts());
+      // The raw runs or parts side by side, moved in one write.
+      EncoderDans(tampon->GetAdresseValeur(), FCodeur, FOctetsBruts);
+      ecrivain->EcrireOctets(FOctetsBruts.data(), Integer(FOctetsBruts.size()));
     } else {
       GetSerialisateur()->SerialiserValeur(tampon, ecrivain, true);
     }
@@ -349,11 +338,41 @@ void TNetXi::EcrireArticleFichier(IFormatter* ecrivain, TConteneurParametre* tam
 }
 
 void TNetXi::CapturerArticle(Cardinal numero, Cardinal& ident, TConteneurParametre* conteneur) {
+  if (const void* article = ArticleACapturer(numero, ident)) EcrireArticle(article, conteneur, nullptr, String(), false);
+}
+
+void TNetXi::EncoderDans(const void* valeur, const NetXi::TCodeurChaines& codeur, std::vector<Byte>& octets) const {
+  if (!GetPartiesArticle().empty()) {
+    octets.resize(std::size_t(TailleParties(valeur, codeur)));
+    EncoderParties(valeur, octets.data(), codeur);
+    return;
+  }
+  octets.resize(std::size_t(GetTailleTronconsBruts()));
+  Byte* cible = octets.data();
+  for (const TypeTronconOctets& t : GetTronconsBruts()) {
+    std::memcpy(cible, static_cast<const Byte*>(valeur) + t.Position, std::size_t(t.Taille));
+    cible += t.Taille;
+  }
+}
+
+void TNetXi::EncoderValeur(const void* valeur, const TEncoding* encodage, std::vector<Byte>& octets) {
+  if (encodage != FEncodageJournal) {
+    FCodeurJournal = NetXi::TCodeurChaines(encodage);
+    FEncodageJournal = encodage;
+  }
+  EncoderDans(valeur, FCodeurJournal, octets);
+}
+
+const void* TNetXi::ArticleACapturer(Cardinal numero, Cardinal& ident) const {
   ident = 0;
-  if (!FTable || !FTable->ArticleExiste(numero)) return;
+  if (!FTable || !FTable->ArticleExiste(numero)) return nullptr;
   const void* article = FTable->ContenuDe(numero);
   ident = LireIdent(FTable, article);
-  EcrireArticle(article, conteneur, nullptr, String(), false);
+  return article;
+}
+
+void TNetXi::CapturerValeur(Cardinal numero, Cardinal& ident, void* stocke) {
+  if (const void* article = ArticleACapturer(numero, ident)) EcrireArticleValeur(article, stocke);
 }
 
 void TNetXi::LireArticleFormatter(void* article, IFormatter* formatter) {
@@ -522,7 +541,7 @@ void TNetXi::EcrirePartiesEnMemoire(TMemoryStream& memoire, const std::vector<Ca
     if (!converti && !marqueurs) ViderValeur(GetTampon()->GetAdresseValeur());
     Int64 taille = marqueur;
     try {
-      if (converti || !marqueurs) taille += TailleParties(tampon);
+      if (converti || !marqueurs) taille += TailleParties(tampon, FCodeur);
     } catch (std::exception& e) {
       memoire.SetSize(debut + ecrit);
       LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));
@@ -535,7 +554,7 @@ void TNetXi::EcrirePartiesEnMemoire(TMemoryStream& memoire, const std::vector<Ca
     }
     if (converti || !marqueurs) {
       try {
-        EncoderParties(tampon, cible);
+        EncoderParties(tampon, cible, FCodeur);
       } catch (std::exception& e) {
         memoire.SetSize(debut + ecrit);
         LeverAvecMessage<EExceptionEcritureFichier>(MessageException(e));

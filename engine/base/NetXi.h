@@ -129,8 +129,14 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // When the record exists: its identifier and its stored form in the container; otherwise
   // identifier 0 and the container untouched.
   void CapturerArticle(Cardinal numero, Cardinal& ident, TConteneurParametre* conteneur);
+  // The same into a plain value of the stored form (EstValeurSimple).
+  void CapturerValeur(Cardinal numero, Cardinal& ident, void* stocke);
   // One record of this table in stored form, through the record buffer; the conversion error,
   // when there is one, is raised.
+  // A stored record held as a plain value (EstValeurSimple) encoded as the record serializer
+  // writes it into a binary formatter of that encoding: its runs, and its strings as a 32-bit
+  // byte count then their bytes.
+  void EncoderValeur(const void* valeur, const TEncoding* encodage, std::vector<Byte>& octets);
   void LireArticleFormatter(void* article, IFormatter* formatter);
   void EcrireArticleFormatter(const void* article, IFormatter* formatter);
   // Applies a replayed record command: the stored form in the container, the kind, the record's
@@ -253,8 +259,12 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // stored form in `valeur` once encoded, and its encoding at `o` (answers the end).
   Int64 MesurerParties(const Byte* o, Int64 reste) const;
   void DecoderParties(const Byte* o, void* valeur) const;
-  Int64 TailleParties(const void* valeur) const;
-  Byte* EncoderParties(const void* valeur, Byte* o) const;
+  // A stored record of raw runs or parts encoded side by side into `octets`.
+  void EncoderDans(const void* valeur, const NetXi::TCodeurChaines& codeur, std::vector<Byte>& octets) const;
+  // The record to capture, with its identifier; nil (identifier 0) when it does not exist.
+  const void* ArticleACapturer(Cardinal numero, Cardinal& ident) const;
+  Int64 TailleParties(const void* valeur, const NetXi::TCodeurChaines& codeur) const;
+  Byte* EncoderParties(const void* valeur, Byte* o, const NetXi::TCodeurChaines& codeur) const;
   // The records of parts written as EcrireUnArticle writes them, straight into the memory
   // stream at its end.
   void EcrirePartiesEnMemoire(TMemoryStream& memoire, const std::vector<Cardinal>& numeros,
@@ -279,6 +289,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   std::vector<Byte> FOctetsBruts;
   // The strings' codec of that reading or writing, for records of parts.
   NetXi::TCodeurChaines FCodeur;
+  // The codec of the journal's record images and its encoding (EncoderValeur).
+  NetXi::TCodeurChaines FCodeurJournal;
+  const TEncoding* FEncodageJournal = nullptr;
 };
 
 // The stand-by handler of a table that no file holds in the base's version: the changes are made

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "foundation/serialization/SerialisationAuto.h"
 
@@ -135,6 +137,45 @@ void TCustomNetTable::ViderValeur(void* stocke) {
     else
       std::memset(valeur + p.Position, 0, std::size_t(p.Taille));
   }
+}
+
+void TCustomNetTable::EcrireArticleValeur(const void* article, void* stocke) {
+  ViderValeur(stocke);
+  ConvertirVersFichier(article, stocke, nullptr, String(), false);
+}
+
+void TCustomNetTable::CopierValeur(const void* source, void* cible) const {
+  const auto* de = static_cast<const Byte*>(source);
+  auto* vers = static_cast<Byte*>(cible);
+  for (const TypeTronconOctets& t : FTronconsBruts)
+    std::memcpy(vers + t.Position, de + t.Position, std::size_t(t.Taille));
+  for (const TypePartieArticle& p : FPartiesArticle) {
+    if (p.Chaine)
+      *reinterpret_cast<String*>(vers + p.Position) = *reinterpret_cast<const String*>(de + p.Position);
+    else
+      std::memcpy(vers + p.Position, de + p.Position, std::size_t(p.Taille));
+  }
+}
+
+// ---- TValeurArticleStocke ----
+
+TValeurArticleStocke::TValeurArticleStocke(const TCustomNetTable& table) {
+  const auto& parties = table.GetPartiesArticle();
+  FChaines.reserve(std::size_t(std::count_if(parties.begin(), parties.end(), [](const auto& p) { return p.Chaine; })));
+  for (const TCustomNetTable::TypePartieArticle& p : parties)
+    if (p.Chaine) FChaines.push_back(p.Position);
+  const Integer taille = table.GetSerialisateur() ? table.GetSerialisateur()->GetTaille() : 0;
+  const std::size_t blocs = (std::size_t(std::max(taille, 1)) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+  // Zeroed byte by byte (a value-initialised max_align_t keeps its padding): the raw parts as a
+  // fresh container holds them; then the strings, which cannot throw.
+  FOctets.reset(new std::max_align_t[blocs]);
+  std::memset(FOctets.get(), 0, blocs * sizeof(std::max_align_t));
+  for (const Integer position : FChaines) ::new (static_cast<Byte*>(Adresse()) + position) String();
+}
+
+TValeurArticleStocke::~TValeurArticleStocke() {
+  for (const Integer position : FChaines)
+    std::destroy_at(reinterpret_cast<String*>(static_cast<Byte*>(Adresse()) + position));
 }
 
 Integer TCustomNetTable::TailleArticleFichier() {

@@ -6,6 +6,8 @@
 // them yet. When they cannot be made, the object is destroyed before the exception leaves.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/tables/CustomNetDonnee.h"
@@ -84,6 +86,14 @@ class TCustomNetTable : public TCustomNetDonnee {
   // A stored record of raw runs or parts emptied as the serializer's Vider does (raw parts
   // zeroed, strings cleared).
   void ViderValeur(void* stocke);
+  // Whether the stored record is made of raw runs or parts: it can then live as a plain value
+  // (TValeurArticleStocke) outside the containers.
+  bool EstValeurSimple() const { return !FTronconsBruts.empty() || !FPartiesArticle.empty(); }
+  // The memory record converted into such a plain value, emptied first (EcrireArticle without
+  // the buffer's container).
+  void EcrireArticleValeur(const void* article, void* stocke);
+  // The parts of one plain value copied into another of the same layout (a container's value).
+  void CopierValeur(const void* source, void* cible) const;
 
   // Helpers of the table file formats. A field of a type that a serializer is built for gets
   // that serializer; any other field (no type information, or a kind without serializer) a raw
@@ -129,6 +139,24 @@ class TCustomNetTable : public TCustomNetDonnee {
   Integer FTailleTronconsBruts = 0;
   Integer FTailleTampon = 0;  // the buffer's size, for records of raw runs
   std::vector<TypePartieArticle> FPartiesArticle;
+};
+
+// A stored record of raw runs or parts (EstValeurSimple) held as a plain value: the record
+// buffer's layout, zeroed, its strings constructed in place. A record captured for the journal
+// lives in one of these rather than in the serializer's containers (one object per field).
+class TValeurArticleStocke {
+ public:
+  explicit TValeurArticleStocke(const TCustomNetTable& table);
+  ~TValeurArticleStocke();
+  TValeurArticleStocke(const TValeurArticleStocke&) = delete;
+  TValeurArticleStocke& operator=(const TValeurArticleStocke&) = delete;
+
+  void* Adresse() const { return FOctets.get(); }
+
+ private:
+  // Where its strings lie: kept here, the value may outlive its table file.
+  std::vector<Integer> FChaines;
+  std::unique_ptr<std::max_align_t[]> FOctets;
 };
 
 }  // namespace ql

@@ -870,9 +870,11 @@ void TIndexComparaison_::ReserverCreations(Integer ANombre) {
 bool TIndexComparaison_::AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) {
   FTriEnBloc.clear();
   FMotsEnBloc.clear();
+  const bool nonUniquesTries = std::exchange(FTriNonUniquesEnBloc, false) && FGenreConstant == 2 && ClesDansEntrees();
   if (FListe.Count() != 0 || FEnAttente.Count() != 0) return false;
-  // Non-unique entries wait for the first use, as they do one by one.
-  if (FGenreConstant == 2) return true;
+  // Non-unique entries wait for the first use, as they do one by one, unless the load is sorted
+  // on several threads.
+  if (FGenreConstant == 2 && !nonUniquesTries) return true;
   std::vector<Cardinal> entrees;
   entrees.reserve(std::size_t(ANombre));
   for (Integer i = 0; i < ANombre; ++i) {
@@ -881,7 +883,7 @@ bool TIndexComparaison_::AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer
   }
   // Equal keys lie side by side: where a unique entry is among them, one record of the load would
   // be refused; the load then goes one by one, where the refusal is reported.
-  if (!TrierEntrees(entrees, true, &FMotsEnBloc)) {
+  if (!TrierEntrees(entrees, FGenreConstant != 2, &FMotsEnBloc)) {
     FMotsEnBloc = {};
     return false;
   }
@@ -891,7 +893,10 @@ bool TIndexComparaison_::AccepteCreationsEnBloc(Cardinal ANumeroPremier, Integer
 
 void TIndexComparaison_::ApresCreationsEnBloc(Cardinal ANumeroPremier, Integer ANombre) {
   std::vector<Cardinal> enAttente;
-  if (FGenreConstant == 2) {
+  if (FGenreConstant == 2 && !FTriEnBloc.empty() && ClesDansEntrees()) {
+    // Sorted when the load was judged: placed as a first use would place them.
+    FListe.AssignerEntrees(FMotsEnBloc.data(), FTriEnBloc.size());
+  } else if (FGenreConstant == 2) {
     enAttente.reserve(std::size_t(ANombre));
     for (Integer i = 0; i < ANombre; ++i) enAttente.push_back(ANumeroPremier + Cardinal(i));
   } else if (ClesDansEntrees()) {

@@ -85,6 +85,13 @@ class TIndexComparaison_ : public TIndexXi {
 
   bool EstUnique() const { return FFiltre == TAuxDeclIndex::DeclarationIndex(true); }
   bool EstNonFiltre() const { return FGenreConstant != 0; }
+  // Whether the index may judge a load on a thread of its own: it then reads only the records
+  // and writes only its own members (integer keys kept in the entries, the same kind for every
+  // record: no filter routine or field comparer, which could reach shared state).
+  bool JugeSansPartage() const { return ClesDansEntrees() && EstNonFiltre(); }
+  // For the next load only: a non-unique index sorts its entries when it judges the load (on a
+  // thread of its own) and places them with the load, instead of leaving them for its first use.
+  void TrierNonUniquesEnBloc() { FTriNonUniquesEnBloc = true; }
   Byte Genre(const void* AContenu) const { return FGenreConstant ? FGenreConstant : FFiltre(AContenu); }
   // Negative, 0 or positive on the first ANbChamps key fields (0 or less: all).
   Integer Comparer(const void* A, const void* B, Integer ANbChamps) const;
@@ -187,6 +194,7 @@ class TIndexComparaison_ : public TIndexXi {
   // The entries of a load in one step, sorted, between its check and its placing.
   std::vector<Cardinal> FTriEnBloc;
   std::vector<Cardinal> FMotsEnBloc;  // their words, when the entries keep their keys
+  bool FTriNonUniquesEnBloc = false;
   bool FRetire = false;
 };
 

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <system_error>
+#include <thread>
 
+#include "engine/tables/Xi.h"
 #include "foundation/core/OptionsLibrairies.h"
 #include "foundation/serialization/AttributsRTTI.h"
 #include "platform/rtl/ConversionInterface.h"
@@ -175,6 +179,77 @@ void TXi::ReserverArticles(Integer ANombre) {
   for (THookXi* h : FHooks) h->ReserverCreations(ANombre);
 }
 
+namespace XiObj {
+namespace {
+// Below this many records a load's hooks judge it one after another: a thread costs more than
+// what it would save.
+constexpr Integer SeuilHooksEnParallele = 16384;
+
+// The hook as an index that may judge a load on a thread of its own, or nil.
+TIndexComparaison_* IndexSansPartage(THookXi* AHook) {
+  auto* index = dynamic_cast<TIndexComparaison_*>(AHook);
+  return index && index->JugeSansPartage() ? index : nullptr;
+}
+
+// Every hook's judgement of a load of ANombre records numbered from 1; false when one refuses.
+// In a large load, indexes that share nothing judge on threads of their own (non-unique ones
+// then sorting their entries too) beside the others, which judge in order on this thread (or,
+// when there are none, one of the former); an exception on a thread reaches the caller once
+// every thread has ended.
+bool AccepterEnBloc(const std::vector<THookXi*>& AHooks, Integer ANombre) {
+  const auto juger = [ANombre](THookXi* h) { return h->AccepteCreationsEnBloc(1, ANombre); };
+  std::vector<THookXi*> paralleles, ici;
+  const bool grand = ANombre >= SeuilHooksEnParallele && std::thread::hardware_concurrency() >= 2;
+  for (THookXi* h : AHooks) (grand && IndexSansPartage(h) ? paralleles : ici).push_back(h);
+  if (paralleles.empty() || (paralleles.size() == 1 && ici.empty()))
+    return std::all_of(AHooks.begin(), AHooks.end(), juger);
+  // Sorted beside the others, the non-unique indexes are ready with the load.
+  for (THookXi* h : paralleles) IndexSansPartage(h)->TrierNonUniquesEnBloc();
+  // With nothing else to judge, this thread judges one of them.
+  if (ici.empty()) {
+    ici.push_back(paralleles.back());
+    paralleles.pop_back();
+  }
+  struct TypeJugement {
+    bool Accepte = false;
+    std::exception_ptr Erreur;
+  };
+  std::vector<TypeJugement> jugements(paralleles.size());
+  std::vector<std::thread> fils;
+  fils.reserve(paralleles.size());
+  for (std::size_t i = 0; i < paralleles.size(); ++i) {
+    try {
+      fils.emplace_back([h = paralleles[i], &j = jugements[i], &juger] {
+        try {
+          j.Accepte = juger(h);
+        } catch (...) {
+          j.Erreur = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: the rest judge here.
+      ici.insert(ici.end(), paralleles.begin() + std::ptrdiff_t(i), paralleles.end());
+      break;
+    }
+  }
+  bool accepte = true;
+  std::exception_ptr erreur;
+  try {
+    accepte = std::all_of(ici.begin(), ici.end(), juger);
+  } catch (...) {
+    erreur = std::current_exception();
+  }
+  for (std::thread& f : fils) f.join();
+  if (erreur) std::rethrow_exception(erreur);
+  for (std::size_t i = 0; i < fils.size(); ++i) {
+    if (jugements[i].Erreur) std::rethrow_exception(jugements[i].Erreur);
+    accepte = accepte && jugements[i].Accepte;
+  }
+  return accepte;
+}
+}  // namespace
+}  // namespace XiObj
+
 bool TXi::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APremier) {
   APremier = 0;
   if (FNombreArticles != 0 || FListe.Count() != 0 || FNumerosLibres.Count() != 0 || FTransaction ||
@@ -201,11 +276,9 @@ bool TXi::CreerEnBloc(const std::vector<const void*>& AContenus, Cardinal& APrem
       FListe.InsererA(i, a);
       ++FNombreArticles;
     }
-    for (THookXi* h : FHooks) {
-      if (!h->AccepteCreationsEnBloc(1, nombre)) {
-        retirer();
-        return false;
-      }
+    if (!XiObj::AccepterEnBloc(FHooks, nombre)) {
+      retirer();
+      return false;
     }
   } catch (...) {
     retirer();

@@ -45,8 +45,14 @@ Int64 TMemoryStream::Read(void* buffer, Int64 count) {
 Int64 TMemoryStream::Write(const void* buffer, Int64 count) {
   if (count <= 0) return 0;
   const Int64 fin = FPosition + count;
-  if (fin > GetSize()) FDonnees.resize(static_cast<std::size_t>(fin));
-  std::memcpy(FDonnees.data() + FPosition, buffer, static_cast<std::size_t>(count));
+  const auto* octets = static_cast<const Byte*>(buffer);
+  if (FPosition == GetSize()) {
+    // Appended in one copy: growing the content first would fill it with zeros, then copy.
+    FDonnees.insert(FDonnees.end(), octets, octets + count);
+  } else {
+    if (fin > GetSize()) FDonnees.resize(static_cast<std::size_t>(fin));
+    std::memcpy(FDonnees.data() + FPosition, buffer, static_cast<std::size_t>(count));
+  }
   FPosition = fin;
   return count;
 }

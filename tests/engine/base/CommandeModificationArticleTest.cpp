@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
 #include <vector>
 
+#include "engine/base/ArticleNetXiSerialise.h"
 #include "engine/base/CommandeModificationArticle.h"
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/journal/FSFichierCommandes.h"
@@ -11,6 +14,7 @@
 #include "foundation/values/Erreur.h"
 #include "foundation/core/ListeMetaInfo.h"
 #include "foundation/serialization/BinaryFormatter.h"
+#include "foundation/serialization/FSComplet.h"
 #include "platform/rtl/Exception.h"
 
 namespace ql {
@@ -19,6 +23,15 @@ struct TypeEssaiCommandeArticle {
   Integer Valeur = 0;
 };
 QL_RECORD(TypeEssaiCommandeArticle, Ident, Valeur)
+// A stored record of parts: raw runs and strings.
+struct TypeEssaiCommandeTexte {
+  Cardinal Ident = 0;
+  Integer Valeur = 0;
+  String Nom;
+  std::array<Byte, 3> Code{};
+  String Note;
+};
+QL_RECORD(TypeEssaiCommandeTexte, Ident, Valeur, Nom, Code, Note)
 }  // namespace ql
 
 using namespace ql;
@@ -72,6 +85,31 @@ class TNetXiEssaiCommande : public TNetXi {
   void NotifierModification(TypeModificationArticle, Cardinal) override {}
 };
 
+class TXiEssaiCommandeTexte : public TXiClientServeur<TypeEssaiCommandeTexte> {
+  QL_CLASS(TXiEssaiCommandeTexte, TXiClientServeur<TypeEssaiCommandeTexte>)
+};
+
+// The stored form is the memory form, as for the table above.
+class TNetXiEssaiCommandeTexte : public TNetXiEssaiCommande {
+  QL_OBJET_SERIALISABLE(TNetXiEssaiCommandeTexte, TNetXiEssaiCommande)
+
+ public:
+  using TNetXiEssaiCommande::TNetXiEssaiCommande;
+
+ protected:
+  void CreerSerialisateur(const TypeOptionsFormat&, IPtr<ISerialisateurParametre>& s) override {
+    CreerSerialisateurChamp(u"Article", TypeInfoOf<TypeEssaiCommandeTexte>(), Integer(sizeof(TypeEssaiCommandeTexte)),
+                            s);
+  }
+  void ConvertirDepuisFichier(const void* fichier, void* article, IPtr<IErreur>& erreur, bool) override {
+    erreur = nullptr;
+    *static_cast<TypeEssaiCommandeTexte*>(article) = *static_cast<const TypeEssaiCommandeTexte*>(fichier);
+  }
+  void ConvertirVersFichier(const void* article, void* fichier, TObject*, const String&, bool) override {
+    *static_cast<TypeEssaiCommandeTexte*>(fichier) = *static_cast<const TypeEssaiCommandeTexte*>(article);
+  }
+};
+
 Octets Mot(Cardinal v) { return {Byte(v), Byte(v >> 8), Byte(v >> 16), Byte(v >> 24)}; }
 Octets operator+(Octets a, const Octets& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -118,7 +156,144 @@ struct CommandeModificationArticleTest : ::testing::Test {
   }
 };
 
+// A string as the binary formatter stores it: byte count, then the bytes.
+Octets Chaine(const Octets& octets) { return Mot(Cardinal(octets.size())) + octets; }
+
+struct CommandeArticleTexteTest : ::testing::Test {
+  Possede<TXiEssaiCommandeTexte> Table{Construire<TXiEssaiCommandeTexte>()};
+  Possede<TNetXi> NetXi{
+      TNetXi::Instancier<TNetXiEssaiCommandeTexte>(nullptr, {1}, u"Essai", Table.get(), nullptr)};
+  Possede<TXiEssaiCommandeTexte> Copie{Construire<TXiEssaiCommandeTexte>()};
+  Possede<TNetXi> NetXiCopie{
+      TNetXi::Instancier<TNetXiEssaiCommandeTexte>(nullptr, {1}, u"Essai", Copie.get(), nullptr)};
+
+  Cardinal Creer(Integer valeur, const String& nom, const String& note) {
+    TypeEssaiCommandeTexte a;
+    a.Valeur = valeur;
+    a.Nom = nom;
+    a.Code = {Byte(valeur), 0xFF, 7};
+    a.Note = note;
+    return Table->Creer(a);
+  }
+  const TypeEssaiCommandeTexte& Article(Cardinal numero) {
+    return *static_cast<const TypeEssaiCommandeTexte*>(Table->ContenuDe(numero));
+  }
+  // The bytes of an object written in the complete form by a formatter of that class and encoding.
+  template <typename TFormateur>
+  static Octets Ecrire(TObject* objet, const TEncoding* encodage) {
+    TMemoryStream flux;
+    {
+      IPtr<IFormatter> f(Construire<TFormateur>(encodage, true, &flux, false));
+      TFSComplet::Format()->SerialiserObjet(objet, f.get());
+    }
+    return Octets(flux.Memory(), flux.Memory() + flux.GetSize());
+  }
+};
+
 }  // namespace
+
+// A record of strings is captured at once (later changes of the record do not reach the order)
+// and written in the order file's form as written out by hand, in both encodings; read back and
+// applied, it gives the captured record.
+TEST_F(CommandeArticleTexteTest, CapturedRecordOfPartsWrittenAsByHand) {
+  for (const TEncoding* encodage : {TEncoding::UTF8(), TEncoding::ANSI()}) {
+    const bool utf8 = encodage == TEncoding::UTF8();
+    SCOPED_TRACE(utf8 ? "UTF-8" : "ANSI");
+    Table->Vider();
+    Copie->Vider();
+    Creer(10, u"Premier", u"");
+    const Cardinal numero = Creer(42, u"Zoé", u"€uro");
+    const Cardinal ident = Article(numero).Ident;
+    Possede<TCommandeModificationArticle> commande(
+        Construire<TCommandeModificationArticle>(NetXi.get(), numero, TypeModificationArticle::Creation));
+    TypeEssaiCommandeTexte change = Article(numero);
+    change.Nom = u"Changé";
+    change.Code = {9, 9, 9};
+    ASSERT_TRUE(Table->Modifier(numero, change));
+
+    TMemoryStream flux;
+    IPtr<IFormatter> f(Construire<TBinaryFormatter>(encodage, true, &flux, false));
+    IPtr<IContexteSerialisation> contexte(Construire<TContexteSerialisation>());
+    f->SetContexte(contexte.get());
+    contexte->SetObjet(u"Essai", NetXi.get());
+    commande->EcrireDansFichier(f.get(), TFSFichierCommandes::Format());
+    const Octets zoe = utf8 ? Octets{'Z', 'o', 0xC3, 0xA9} : Octets{'Z', 'o', 0xE9};
+    const Octets euro = utf8 ? Octets{0xE2, 0x82, 0xAC, 'u', 'r', 'o'} : Octets{0x80, 'u', 'r', 'o'};
+    const Octets image = Octets{0} + Mot(ident) + Mot(5) + Mot(ident) + Mot(42) + Chaine(zoe) +
+                         Octets{42, 0xFF, 7} + Chaine(euro);
+    const Octets attendu = Nom + Octets{0} + Mot(Cardinal(image.size())) + image;
+    EXPECT_EQ(Octets(flux.Memory(), flux.Memory() + flux.GetSize()), attendu);
+
+    flux.SetPosition(0);
+    contexte->SetObjet(u"Essai", NetXiCopie.get());
+    Possede<TCommandeModificationArticle> relue(Construire<TCommandeModificationArticle>(false));
+    relue->LireDepuisFichier(f.get(), TFSFichierCommandes::Format());
+    IPtr<IResultat> resultat;
+    relue->Executer(resultat);
+    EXPECT_FALSE(resultat);
+    const Cardinal copie = Copie->NumeroDepuisIdent(ident);
+    ASSERT_NE(copie, 0u);
+    const auto& a = *static_cast<const TypeEssaiCommandeTexte*>(Copie->ContenuDe(copie));
+    EXPECT_EQ((std::tuple{a.Valeur, a.Nom, a.Code, a.Note}),
+              (std::tuple{42, String(u"Zoé"), std::array<Byte, 3>{42, 0xFF, 7}, String(u"€uro")}));
+  }
+}
+
+// A captured image writes what an image made through the serializer's containers writes, through
+// the plain binary formatter and through one that puts sizes before values, in both encodings
+// (strings the codec leaves to the encoding object included), before and after its containers
+// are asked for; those containers hold the captured record. An absent record gives identifier 0
+// and an empty record.
+TEST_F(CommandeArticleTexteTest, CapturedImageWritesTheBytesOfTheContainers) {
+  const String noms[] = {u"Zoé", u"", u"Ωmega €", u"a\U0001F600b", String(u"x\xD800y"), String(300, u'é')};
+  Integer valeur = 0;
+  std::vector<Cardinal> numeros;
+  for (const String& nom : noms) numeros.push_back(Creer(++valeur, nom, u"n" + nom));
+  numeros.push_back(999);
+  for (const Cardinal numero : numeros)
+    for (const TEncoding* encodage : {TEncoding::UTF8(), TEncoding::ANSI()}) {
+      SCOPED_TRACE(testing::Message() << numero << (encodage == TEncoding::UTF8() ? " UTF-8" : " ANSI"));
+      const bool existe = Table->ArticleExiste(numero);
+      const TypeEssaiCommandeTexte vide;
+      const TypeEssaiCommandeTexte& source = existe ? Article(numero) : vide;
+      Possede<TArticleNetXiSerialise> capture(Construire<TArticleNetXiSerialise>(NetXi.get(), numero));
+      Possede<TArticleNetXiSerialise> parConteneurs(Construire<TArticleNetXiSerialise>(NetXi.get(), &source));
+      EXPECT_EQ(capture->GetIdentifiant(), source.Ident);
+      const Octets attendu = Ecrire<TBinaryFormatter>(parConteneurs.get(), encodage);
+      EXPECT_EQ(Ecrire<TBinaryFormatter>(capture.get(), encodage), attendu);
+      EXPECT_EQ(Ecrire<TBinaryFormatterWithSize>(capture.get(), encodage),
+                Ecrire<TBinaryFormatterWithSize>(parConteneurs.get(), encodage));
+      ASSERT_NE(capture->GetConteneur(), nullptr);
+      const auto& a = *static_cast<const TypeEssaiCommandeTexte*>(capture->GetConteneur()->GetAdresseValeur());
+      EXPECT_EQ((std::tuple{a.Ident, a.Valeur, a.Nom, a.Code, a.Note}),
+                (std::tuple{source.Ident, source.Valeur, source.Nom, source.Code, source.Note}));
+      EXPECT_EQ(Ecrire<TBinaryFormatter>(capture.get(), encodage), attendu);
+    }
+}
+
+// Records of raw runs alone take the same way.
+TEST_F(CommandeModificationArticleTest, CapturedImageOfRawRunsWritesTheBytesOfTheContainers) {
+  Creer(10);
+  const Cardinal numero = Creer(-7);
+  for (const Cardinal n : {numero, Cardinal(50)}) {
+    SCOPED_TRACE(n);
+    const TypeEssaiCommandeArticle vide;
+    const void* source = Table->ArticleExiste(n) ? Table->ContenuDe(n) : &vide;
+    Possede<TArticleNetXiSerialise> capture(Construire<TArticleNetXiSerialise>(NetXi.get(), n));
+    Possede<TArticleNetXiSerialise> parConteneurs(Construire<TArticleNetXiSerialise>(NetXi.get(), source));
+    TMemoryStream a, b;
+    {
+      IPtr<IFormatter> fa(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &a, false));
+      IPtr<IFormatter> fb(Construire<TBinaryFormatter>(TEncoding::UTF8(), true, &b, false));
+      TFSComplet::Format()->SerialiserObjet(capture.get(), fa.get());
+      TFSComplet::Format()->SerialiserObjet(parConteneurs.get(), fb.get());
+    }
+    EXPECT_EQ(Octets(a.Memory(), a.Memory() + a.GetSize()), Octets(b.Memory(), b.Memory() + b.GetSize()));
+    ASSERT_NE(capture->GetConteneur(), nullptr);
+    EXPECT_EQ(static_cast<const TypeEssaiCommandeArticle*>(capture->GetConteneur()->GetAdresseValeur())->Valeur,
+              static_cast<const TypeEssaiCommandeArticle*>(source)->Valeur);
+  }
+}
 
 TEST_F(CommandeModificationArticleTest, OrderFileFormByteLayout) {
   Creer(10);

@@ -341,6 +341,81 @@ TEST(XiIndex, ChargementEnBlocParSeriesDuPremierChamp) {
   }
 }
 
+// A large load whose integer indexes judge it on threads of their own, beside the string index
+// and the filtered one judged here: what creations one by one leave (the non-unique indexes
+// placed with the load, their stored keys checked against the records), or nothing when a
+// duplicate is met in an index judged on either side.
+TEST(XiIndex, ChargementEnBlocSurPlusieursFilsCommeUnParUnOuRien) {
+  struct Cas {
+    const char* Nom;
+    Integer Doublon;  // this record takes the key of the record 7,000 further
+    bool DoublonLibelle;
+  };
+  const Cas cas[] = {
+      {"no duplicate", -1, false},
+      {"duplicate in an index judged on another thread", 9000, false},
+      {"duplicate in the string index judged here", 9000, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    constexpr Integer Nombre = 20000;
+    std::vector<TypeArticleTest> contenus;
+    contenus.reserve(Nombre);
+    for (Integer i = 0; i < Nombre; ++i) {
+      TypeArticleTest a = ArticleTest(IntToStr(i), Integer((i * 7919) % Nombre) - 3000);
+      a.NumeroParent = Cardinal(i % 97);
+      a.Code = i % 5 == 0 ? 2 : 1;
+      contenus.push_back(a);
+    }
+    if (c.Doublon >= 0) {
+      TypeArticleTest& a = contenus[std::size_t(c.Doublon)];
+      const TypeArticleTest& b = contenus[std::size_t(c.Doublon) + 7000];
+      if (c.DoublonLibelle)
+        a.Libelle = b.Libelle;
+      else
+        a.Valeur = b.Valeur;
+    }
+    Possede<TXiMixte> tables[2] = {Possede<TXiMixte>(Construire<TXiMixte>()), Possede<TXiMixte>(Construire<TXiMixte>())};
+    std::vector<TIndexXi*> index[2];
+    for (int k = 0; k < 2; ++k) {
+      index[k] = {tables[k]->Index,
+                  tables[k]->DeclarerIndex(true, {u"Valeur"}),
+                  tables[k]->DeclarerIndex(true, {u"NumeroParent", u"!Valeur"}),
+                  tables[k]->DeclarerIndex(false, {u"NumeroParent"}),
+                  tables[k]->DeclarerIndex(false, {u"Code", u"NumeroParent"}),
+                  tables[k]->DeclarerIndex(true, {u"Libelle"})};
+    }
+    std::vector<const void*> pointeurs;
+    for (const TypeArticleTest& a : contenus) {
+      pointeurs.push_back(&a);
+      tables[1]->Creer(a);
+    }
+    // The self-check of the indexes runs after the load.
+    const bool verifier = std::exchange(OptionsLibrairies::Options.xi.verifindexes, true);
+    Cardinal premier = 0;
+    const bool enBloc = tables[0]->CreerEnBloc(pointeurs, premier);
+    OptionsLibrairies::Options.xi.verifindexes = verifier;
+    ASSERT_EQ(enBloc, c.Doublon < 0);
+    if (c.Doublon >= 0) {
+      EXPECT_EQ(tables[0]->NombreArticles(), 0);
+      for (TIndexXi* i : index[0]) EXPECT_TRUE(Numeros(i).empty());
+      continue;
+    }
+    EXPECT_EQ(Etat(*tables[0]), Etat(*tables[1]));
+    for (std::size_t i = 0; i < index[0].size(); ++i) EXPECT_EQ(Numeros(index[0][i]), Numeros(index[1][i])) << i;
+    // Changes and their rollback go on as usual on the indexes placed with the load.
+    const auto avant = Etat(*tables[0]);
+    tables[0]->DebuterTransaction();
+    tables[0]->Supprimer(5);
+    TypeArticleTest change = contenus[10];
+    change.NumeroParent = 3;
+    ASSERT_TRUE(tables[0]->Modifier(11, &change));
+    tables[0]->AnnulerTransaction();
+    EXPECT_EQ(Etat(*tables[0]), avant);
+    for (std::size_t i = 0; i < index[0].size(); ++i) EXPECT_EQ(Numeros(index[0][i]), Numeros(index[1][i])) << i;
+  }
+}
+
 TEST(XiIndex, ChargementEnBlocSeulementDansUneTableVideHorsTransaction) {
   const TypeArticleTest a = ArticleTest(u"a", 1), b = ArticleTest(u"b", 2);
   const std::vector<const void*> contenus{&a, &b};

@@ -50,6 +50,13 @@ TEST_F(StreamsTest, MemoryStreamReadsWritesSeeksAndResizes) {
   m->WriteBuffer("z", 1);
   EXPECT_EQ(m->GetSize(), 9);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(m->Memory()), 9), std::string("abcdef\0\0z", 9));
+  // Writing over the end: the old bytes replaced, the stream grown by the rest; then appended.
+  m->Seek(7, TSeekOrigin::soBeginning);
+  m->WriteBuffer("xyz", 3);
+  m->WriteBuffer("!", 1);
+  EXPECT_EQ(m->GetPosition(), 11);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(m->Memory()), std::size_t(m->GetSize())),
+            std::string("abcdef\0xyz!", 11));
   m->SetSize(3);
   EXPECT_EQ(m->GetPosition(), 3);
   m->SetPosition(0);
