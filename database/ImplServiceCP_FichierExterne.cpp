@@ -59,14 +59,40 @@ bool SupprimerChemin(const String& AChemin) { return DeleteFile(AChemin); }
   throw EResultat(resultat.get());
 }
 
-// Whether a record (other than AExclu) already describes the file at that full path.
-bool CheminDUnArticle(TXiFichierExterne& ATable, const String& AChemin, Cardinal AExclu = 0) {
-  for (const Cardinal numero : ATable.ListeNumerosArticles())
-    if (numero != AExclu && ATable.CheminComplet(numero) == AChemin) return true;
+// A relative path in its plain form ("a//b" and "./a/b" are "a/b"), as the walk of a folder gives it.
+String CheminRelatifNormalise(const String& ACheminRelatif) {
+  const String complet = ExpandFileName(u"/" + ACheminRelatif);
+  return complet.size() > 1 ? complet.substr(1) : String();
+}
+
+// Whether a record (other than AExclu) already describes the file of that kind and relative
+// path: the same full path when the kind has a folder (kinds may share one), otherwise the same
+// kind and the same relative path in plain form.
+bool FichierDUnArticle(TXiFichierExterne& ATable, Cardinal AGenre, const String& ACheminRelatif,
+                       Cardinal AExclu = 0) {
+  const String repertoire = ATable.RepertoireRacineGenre(AGenre);
+  const String relatif = CheminRelatifNormalise(ACheminRelatif);
+  if (!repertoire.empty()) {
+    const String chemin = TPath::Make(repertoire, relatif, true);
+    for (const Cardinal numero : ATable.ListeNumerosArticles())
+      if (numero != AExclu && ATable.CheminComplet(numero) == chemin) return true;
+    return false;
+  }
+  for (const Cardinal numero : ATable.SelectionParGenreCheminRelatif(AGenre)) {
+    TypeFichierExterne contenu;
+    if (numero != AExclu && ATable.Lire(numero, contenu) && CheminRelatifNormalise(contenu.CheminRelatif) == relatif)
+      return true;
+  }
   return false;
 }
 
 constexpr StringView RS_FichierDejaEnregistre_S = u"Le fichier %s appartient déjà à un autre enregistrement";
+
+// A file is described by one record only: another would lose it to this one's changes.
+void VerifierFichierLibre(TXiFichierExterne& ATable, Cardinal AGenre, const String& ACheminRelatif) {
+  if (FichierDUnArticle(ATable, AGenre, ACheminRelatif))
+    throw Exception(Format(RS_FichierDejaEnregistre_S, {ACheminRelatif}));
+}
 
 void VerifierCheminRelatif(const String& ACheminRelatif) {
   if (!TableCP_FichierExterne::CheminRelatifSur(ACheminRelatif))
@@ -95,12 +121,6 @@ bool LireOctetsFichier(const String& AChemin, Possede<TFluxSerialisable>& AConte
   } catch (const Exception&) {
     return false;
   }
-}
-
-// A relative path in its plain form ("a//b" and "./a/b" are "a/b"), as the walk of a folder gives it.
-String CheminRelatifNormalise(const String& ACheminRelatif) {
-  const String complet = ExpandFileName(u"/" + ACheminRelatif);
-  return complet.size() > 1 ? complet.substr(1) : String();
 }
 
 // Files and links not kept are deleted; folders (never links to folders) are walked first and
@@ -228,7 +248,7 @@ void TServiceFichierExterne::CreerFichier(const String& ANomFichierRelatif, Card
   const String chemin = CheminCompletVerifie(AGenre, ANomFichierRelatif);
   if (!AStream) LeverArticleInexistant();
   // The file of another record is never replaced: that record would no longer match its file.
-  if (CheminDUnArticle(*FTable, chemin)) throw Exception(Format(RS_FichierDejaEnregistre_S, {ANomFichierRelatif}));
+  VerifierFichierLibre(*FTable, AGenre, ANomFichierRelatif);
   AvantEcritureFichier(ANomFichierRelatif, AStream);
   TGardeTransaction transaction(*this);
   ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, AStream->GetSize(), MD5EnHexa(MD5Flux(*AStream)));
@@ -239,6 +259,7 @@ void TServiceFichierExterne::CreerFichier(const String& ANomFichierRelatif, Card
 void TServiceFichierExterne::CreerEnregistrement(const String& ANomFichierRelatif, Cardinal AGenre, Int64 ATaille,
                                                  const String& ACheckSum, Cardinal& ANumeroCree) {
   VerifierCheminRelatif(ANomFichierRelatif);
+  VerifierFichierLibre(*FTable, AGenre, ANomFichierRelatif);
   ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, ATaille, ACheckSum);
 }
 
@@ -247,6 +268,7 @@ void TServiceFichierExterne::CreerEnregistrementFichier(const String& ANomFichie
   const String chemin = CheminCompletVerifie(AGenre, ANomFichierRelatif);
   if (!CheminOccupe(chemin)) return;
   if (!AStream) LeverArticleInexistant();
+  VerifierFichierLibre(*FTable, AGenre, ANomFichierRelatif);
   AvantEcritureFichier(ANomFichierRelatif, AStream);
   TGardeTransaction transaction(*this);
   ANumeroCree = CreerArticle(ANomFichierRelatif, AGenre, AStream->GetSize(), MD5EnHexa(MD5Flux(*AStream)));
@@ -260,9 +282,7 @@ void TServiceFichierExterne::ModifierNomFichier(Cardinal ANumeroFichierExterne, 
   LireVerifie(ANumeroFichierExterne, contenu);
   VerifierCheminRelatif(ANomFichierRelatif);
   // Two records never share a file: the other record's file would go with this one's changes.
-  const String repertoire = FTable->RepertoireRacineGenre(contenu.Genre);
-  if (!repertoire.empty() &&
-      CheminDUnArticle(*FTable, TPath::Make(repertoire, ANomFichierRelatif, true), ANumeroFichierExterne))
+  if (FichierDUnArticle(*FTable, contenu.Genre, ANomFichierRelatif, ANumeroFichierExterne))
     TResultatFichierExterne::Lever(TResultatFichierExterne::ErreurRenommage);
   Possede<TFluxSerialisable> ancien;
   TGardeTransaction transaction(*this);

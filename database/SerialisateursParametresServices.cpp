@@ -6,6 +6,7 @@
 #include "engine/journal/ContexteSerialisation.h"
 #include "engine/tables/XiCS.h"
 #include "foundation/serialization/Formatter.h"
+#include "foundation/serialization/SerialisationAuto.h"
 #include "foundation/values/ProxyGeneriqueServiceInvocable.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
@@ -56,6 +57,11 @@ void TSerialisateurParametreCardinal::Copier(const void* source, void* destinati
 void TSerialisateurParametreCardinal::Vider(void* adresse, bool) { *static_cast<Cardinal*>(adresse) = 0; }
 
 void TSerialisateurParametreCardinal::InitialiserValeur(void* adresse) { *static_cast<Cardinal*>(adresse) = 0; }
+
+ISerialisateurParametre* TSerialisateurParametreCardinal::Disposition() {
+  if (!FDisposition) FDisposition = IPtr<ISerialisateurParametre>(Construire<TSerialisateurParametreRaw>(4));
+  return FDisposition.get();
+}
 
 void TSerialisateurParametreCardinal::SerialiserValeur(TConteneurParametre* conteneur, IFormatter* formateur, bool) {
   formateur->EcrireCardinal(Valeur(conteneur));
@@ -260,6 +266,17 @@ void TSerialisateurArticle::DeserialiserValeur(TConteneurParametre* conteneur, I
   IPtr<IErreur> erreur;
   netXi.LireArticle(netXi.GetTampon(), conteneur->GetAdresseValeur(), erreur, false);
   if (erreur) erreur->Declencher();
+}
+
+ISerialisateurParametre* TSerialisateurArticle::Disposition() {
+  if (!FTable || !FTable->Descripteur().TypeInfo) return this;
+  if (!FDisposition || FTableDisposition != FTable) {
+    FDisposition = nullptr;
+    SerialisationAuto::CreerSerialisateurParametre(u"Article", FTable->Descripteur().TypeInfo, false, FDisposition,
+                                                   nullptr);
+    FTableDisposition = FTable;
+  }
+  return FDisposition ? FDisposition.get() : this;
 }
 
 void TSerialisateurArticle::Tracer(IFormatter* formateur, TClasseFormatSerialisation format) {

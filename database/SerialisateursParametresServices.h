@@ -53,9 +53,14 @@ class TSerialisateurParametreCardinal : public TSerialisateurParametre {
   void InitialiserValeur(void* adresse) override;
   void FinaliserValeur(void* adresse) override {}
   Integer TailleMinimaleMessage(bool contenuSeul) override { return 4; }
+  // Four plain bytes, as the 32-bit number a signature describes.
+  ISerialisateurParametre* Disposition() override;
 
  protected:
   static Cardinal& Valeur(TConteneurParametre* conteneur);
+
+ private:
+  IPtr<ISerialisateurParametre> FDisposition;
 };
 
 // A record number of one table, sent as its record's identifier (0 stays 0).
@@ -147,6 +152,9 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   Integer TailleMinimaleMessage(bool contenuSeul) override { return 0; }
   // The raw part, then "NomNetTable".
   void Tracer(IFormatter* formateur, TClasseFormatSerialisation format) override;
+  // The table's record as a signature describes it (its fields, strings included); plain bytes
+  // without a table.
+  ISerialisateurParametre* Disposition() override;
 
   TXiClientServeur_* GetTable() const { return FTable; }
 
@@ -155,6 +163,8 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   TNetXi& NetXi() const;
 
   TXiClientServeur_* FTable = nullptr;  // not owned
+  IPtr<ISerialisateurParametre> FDisposition;
+  TXiClientServeur_* FTableDisposition = nullptr;  // the table FDisposition describes
 };
 
 namespace SerialisateursParametresServices {

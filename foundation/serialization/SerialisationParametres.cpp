@@ -1107,6 +1107,75 @@ const TAccesInterface* AccesInterface(const TGUID& guid) {
   return it == r.Acces.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+enum class TGenreValeur { Inconnu, Octets, Chaine, Objet, Interface, Enregistrement, TableauDynamique,
+                          TableauOuvert, TableauTailleFixe };
+
+ISerialisateurParametre* DispositionDe(ISerialisateurParametre* s) {
+  auto* t = dynamic_cast<TSerialisateurParametre*>(s);
+  return t ? t->Disposition() : s;
+}
+
+// Subclasses first: a wide string is a string, and both are String in memory.
+TGenreValeur GenreValeur(ISerialisateurParametre* s) {
+  if (dynamic_cast<TSerialisateurParametreRecord*>(s)) return TGenreValeur::Enregistrement;
+  if (dynamic_cast<TSerialisateurParametreTableauTailleFixe*>(s)) return TGenreValeur::TableauTailleFixe;
+  if (dynamic_cast<TSerialisateurParametreTableauOuvert*>(s)) return TGenreValeur::TableauOuvert;
+  if (dynamic_cast<TSerialisateurParametreTableauDynamique*>(s)) return TGenreValeur::TableauDynamique;
+  if (dynamic_cast<TSerialisateurParametreInterface*>(s)) return TGenreValeur::Interface;
+  if (dynamic_cast<TSerialisateurParametreObject*>(s)) return TGenreValeur::Objet;
+  if (dynamic_cast<TSerialisateurParametreString*>(s)) return TGenreValeur::Chaine;
+  if (dynamic_cast<TSerialisateurParametreRaw*>(s)) return TGenreValeur::Octets;
+  return TGenreValeur::Inconnu;
+}
+
+bool MemesElements(ISerialisateurParametre* a, ISerialisateurParametre* b) {
+  TInfoParametreServiceInvocable* x = dynamic_cast<TSerialisateurParametreTableau&>(*a).GetElement();
+  TInfoParametreServiceInvocable* y = dynamic_cast<TSerialisateurParametreTableau&>(*b).GetElement();
+  return x && y && MemeGenreValeur(x->GetSerialisateur(), y->GetSerialisateur());
+}
+
+bool MemesChamps(ISerialisateurParametre* a, ISerialisateurParametre* b) {
+  TListeInfoParametresServiceInvocable* x = dynamic_cast<TSerialisateurParametreRecord&>(*a).GetChamps();
+  TListeInfoParametresServiceInvocable* y = dynamic_cast<TSerialisateurParametreRecord&>(*b).GetChamps();
+  if (!x || !y || x->GetNombre() != y->GetNombre()) return false;
+  for (Integer i = 0; i < x->GetNombre(); ++i) {
+    TInfoParametreServiceInvocable* p = x->GetParametre(i);
+    TInfoParametreServiceInvocable* q = y->GetParametre(i);
+    if (p->GetPosition() != q->GetPosition() || !MemeGenreValeur(p->GetSerialisateur(), q->GetSerialisateur()))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The recursion follows both descriptions at once, so it ends with the shallower one.
+bool MemeGenreValeur(ISerialisateurParametre* a, ISerialisateurParametre* b) {
+  if (!a || !b) return false;
+  a = DispositionDe(a);
+  b = DispositionDe(b);
+  const TGenreValeur genre = GenreValeur(a);
+  if (genre == TGenreValeur::Inconnu || genre != GenreValeur(b) || a->GetTaille() != b->GetTaille()) return false;
+  switch (genre) {
+    case TGenreValeur::Interface:
+      return dynamic_cast<TSerialisateurParametreInterface&>(*a).GetGuid() ==
+             dynamic_cast<TSerialisateurParametreInterface&>(*b).GetGuid();
+    case TGenreValeur::Enregistrement:
+      return MemesChamps(a, b);
+    case TGenreValeur::TableauTailleFixe:
+      return dynamic_cast<TSerialisateurParametreTableauTailleFixe&>(*a).GetNombreElements() ==
+                 dynamic_cast<TSerialisateurParametreTableauTailleFixe&>(*b).GetNombreElements() &&
+             MemesElements(a, b);
+    case TGenreValeur::TableauOuvert:
+    case TGenreValeur::TableauDynamique:
+      return MemesElements(a, b);
+    default:
+      return true;
+  }
+}
+
 void Initialiser() {
   for (TClasseObjetSerialisable c :
        {TSerialisateurParametreRaw::ClasseSerialisable(),

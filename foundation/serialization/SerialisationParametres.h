@@ -99,6 +99,10 @@ class TSerialisateurParametre : public TObjetSerialisable,
   explicit TSerialisateurParametre(bool liberationAutomatique = true);
 
   TInfoParametreServiceInvocable* GetSousParametre(const String& nom) override { return nullptr; }
+  // The serialiser whose class and layout say how this one's values lie in memory (what
+  // SerialisationParametres::MemeGenreValeur compares): itself, unless a descendant moves values
+  // laid out otherwise than its base class says (a table's records, a 32-bit number).
+  virtual ISerialisateurParametre* Disposition() { return this; }
   void EnregistrerParametres(TInfosParametresParNomComplet* infos) override {}
   void ResoudreReferences(TInfosParametresParNomComplet* infos) override {}
   // Vider on the container's value.
@@ -672,6 +676,13 @@ void DeclarerInterface() {
 }
 // Null when the GUID was not declared.
 const TAccesInterface* AccesInterface(const TGUID& guid);
+
+// Whether the values of two serialisers lie in memory alike, so that typed code may read through
+// one what the other built: the same kind (plain bytes, string, object, interface, record,
+// dynamic, open or fixed-size array), the same size, the same interface GUID, and for records
+// and arrays the same fields at the same places and the same elements. A serialiser of a class
+// outside these kinds is never alike.
+bool MemeGenreValeur(ISerialisateurParametre* a, ISerialisateurParametre* b);
 
 // Start-up: declares the serialiser classes' metadata, so that descriptions can be read back.
 void Initialiser();

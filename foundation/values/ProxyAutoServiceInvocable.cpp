@@ -55,8 +55,11 @@ bool MemeDisposition(TInfoMethodeServiceInvocable& lue, TInfoMethodeServiceInvoc
   for (Integer i = 0; i < a.GetNombre(); ++i) {
     TInfoParametreServiceInvocable* p = a.GetParametre(i);
     TInfoParametreServiceInvocable* q = b.GetParametre(i);
+    // Same size is not enough: a string read as plain bytes, or a number as an object, would
+    // be decoded into the typed caller's values.
     if (p->GetMode() != q->GetMode() || p->GetPosition() != q->GetPosition() || !p->GetSerialisateur() ||
-        p->GetTaille() != q->GetTaille())
+        p->GetTaille() != q->GetTaille() ||
+        !SerialisationParametres::MemeGenreValeur(p->GetSerialisateur(), q->GetSerialisateur()))
       return false;
   }
   return true;
@@ -140,6 +143,29 @@ Integer DecrireParametre(TInfoParametreServiceInvocable* parametre, const String
   }
   parametre->SetPosition(pile + 8);
   return pile + ((mode & ModeParametreParAdresse) ? TailleEmplacement : Arrondi(serialisateur->GetTaille()));
+}
+
+void VerifierMethodeLue(TInfoMethodeServiceInvocable& m, TDecrireMethode decrire, TAppelMethodeService appel) {
+  // The names and "out" marks are the description's own; what it lays out is compared.
+  TListeInfoParametresServiceInvocable& lus = *m.GetParametres();
+  std::vector<TParametreDecrit> noms;
+  for (Integer i = m.GetAvecResultat() ? 1 : 0; i < lus.GetNombre(); ++i) {
+    const Byte mode = lus.GetParametre(i)->GetMode();
+    noms.push_back({lus.GetParametre(i)->GetNom(),
+                    (mode & ModeParametreSortie) != 0 && (mode & ModeParametreEntree) == 0});
+  }
+  bool meme = false;
+  try {
+    Possede<TInfoMethodeServiceInvocable> locale(Construire<TInfoMethodeServiceInvocable>());
+    locale->SetNom(m.GetNom());
+    decrire(*locale, noms, nullptr);
+    meme = MemeDisposition(m, *locale);
+  } catch (const Exception&) {
+    meme = false;  // a parameter count or mode the signature cannot have
+  }
+  if (!meme)
+    throw EReadError(Format(ProxyGeneriqueServiceInvocable_RS_DescriptionIncoherente_S, {m.GetNom()}));
+  if (!m.GetAppel()) m.SetAppel(appel);
 }
 
 void LeverInterfaceAbsente(const TGUID& guid) {

@@ -102,6 +102,10 @@ void DebuterMethode(TInfoMethodeServiceInvocable& methode, bool avecResultat, st
 Integer DecrireParametre(TInfoParametreServiceInvocable* parametre, const String& nom,
                          IInfosADeclarer* collecteur, bool resultatDansRegistre, Integer pile,
                          PTypeInfo type, const TGenreParametre& genre, bool sortie);
+// Before a call from this process goes through a method read from a stream: its layout must be
+// the one `decrire` (the C++ signature's) makes, kinds of values included, or EReadError; the
+// method then gets `appel` when it had no caller. Descriptions made here already have it.
+void VerifierMethodeLue(TInfoMethodeServiceInvocable& m, TDecrireMethode decrire, TAppelMethodeService appel);
 // Raised by a caller when the implementation does not offer the described interface.
 [[noreturn]] void LeverInterfaceAbsente(const TGUID& guid);
 // Remembers a description, so that proxies read back get their callers.
@@ -272,6 +276,7 @@ struct TAppel<R (I::*)(A...), M> {
     if (m) {
       // Placed by the description: it must fit the frame and name every argument first.
       ProxyGeneriqueServiceInvocable::VerifierDisposition(*m, Decalage + Integer(sizeof...(A)));
+      if (m->GetAppel() != &Appeler) VerifierMethodeLue(*m, &Decrire, &Appeler);
       Integer k = Decalage;
       (Placer<A>(*m->GetParametres()->GetParametre(k++), appel, arguments), ...);
     }

@@ -101,7 +101,7 @@ void VerifierDisposition(TInfoMethodeServiceInvocable& m, Integer nombreParametr
     else
       correcte = p->GetPosition() >= 8 && place >= 0 && p->GetPosition() <= taille - place;
   }
-  if (!correcte) throw EReadError(Format(u"Description incohérente de la méthode %s", {m.GetNom()}));
+  if (!correcte) throw EReadError(Format(ProxyGeneriqueServiceInvocable_RS_DescriptionIncoherente_S, {m.GetNom()}));
 }
 
 void DefinirRetrouverAppels(TRetrouverAppels procedure) { RetrouverAppels = procedure; }

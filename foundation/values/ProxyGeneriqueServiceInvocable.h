@@ -26,6 +26,8 @@ class TInfoMethodeServiceInvocable;
 
 inline constexpr StringView ProxyGeneriqueServiceInvocable_RS_IndiceMethodeInvalide_D =
     u"L'indice de méthode %d est invalide";
+inline constexpr StringView ProxyGeneriqueServiceInvocable_RS_DescriptionIncoherente_S =
+    u"Description incohérente de la méthode %s";
 
 // Calls the method on the service with the values the frame designates; stores the function
 // result at the place parameter 0 designates.

@@ -245,6 +245,42 @@ TEST_F(ServiceFichierExterne, CreerEnregistrementFichierRecordsOnlyAFileThatIsTh
   EXPECT_EQ(Lire(Repertoire(1) / "present.txt"), "old");  // the file is not written
 }
 
+TEST_F(ServiceFichierExterne, RecordingAFileNeverGivesItASecondRecord) {
+  Creer(u"Sorties/plan.txt", "abc");
+  for (const char16_t* meme : {u"Sorties/plan.txt", u"Sorties//plan.txt", u"./Sorties/plan.txt"}) {
+    SCOPED_TRACE(StringToUtf8(meme));
+    const String attendu = Format(u"Le fichier %s appartient déjà à un autre enregistrement", {String(meme)});
+    Cardinal n = 0;
+    try {
+      Service->CreerEnregistrement(meme, 1, 3, MD5Abc, n);
+      ADD_FAILURE() << "CreerEnregistrement";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), attendu);
+    }
+    try {
+      Service->CreerEnregistrementFichier(meme, 1, Flux("abc").get(), n);
+      ADD_FAILURE() << "CreerEnregistrementFichier";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), attendu);
+    }
+    EXPECT_EQ(n, 0u);
+  }
+  EXPECT_EQ(NombreArticles(), 1);
+  // A kind without folder: the same kind and the same path in plain form.
+  Cardinal a = 0;
+  Cardinal b = 0;
+  Service->CreerEnregistrement(u"x/a.txt", 5, 1, u"", a);
+  EXPECT_THROW(Service->CreerEnregistrement(u"x//a.txt", 5, 1, u"", b), Exception);
+  EXPECT_EQ(b, 0u);
+  // Another path is free, and so is one of a kind with another folder.
+  Service->CreerEnregistrement(u"x/b.txt", 5, 1, u"", b);
+  EXPECT_NE(b, 0u);
+  Cardinal c = 0;
+  Service->CreerEnregistrement(u"Sorties/plan.txt", 2, 1, u"", c);
+  EXPECT_NE(c, 0u);
+  EXPECT_EQ(NombreArticles(), 1);
+}
+
 TEST_F(ServiceFichierExterne, RollBackCopiesKeepTheContentFromBeforeTheFirstChange) {
   const Cardinal n = Creer(u"doc.txt", "v1");
   {

@@ -19,6 +19,11 @@
 #include "database/ServiceKel_ParametresAnnee.h"
 #include "database/ServiceVer_Cours.h"
 #include "database/ServiceVer_RelationRessourceEleve.h"
+#include "database/SerialisateursParametresServices.h"
+#include "engine/journal/ContexteSerialisation.h"
+#include "foundation/serialization/BinaryFormatter.h"
+#include "foundation/values/ProxyGeneriqueServiceInvocable.h"
+#include "platform/rtl/Streams.h"
 #include "database/ParametresKel_AbsenceEleve.h"
 #include "foundation/values/ProxyServiceLocal.h"
 #include "platform/rtl/DateTime.h"
@@ -153,6 +158,46 @@ TEST_F(ServicesBaseEcole, ACopyOfAnotherBaseGetsNoRegistryOfItsOwn) {
   InstanciateurBaseVer::InstallerServicesLocaux(nullptr);
   base.reset();
   copie.reset();
+}
+
+// A client reads each description the server sends against its own: those of the school base,
+// with their record numbers sent as identifiers and their records in stored form, all stay
+// callable.
+TEST_F(ServicesBaseEcole, EveryServiceDescriptionOfTheSchoolBaseReadsBackWithItsCallers) {
+  Possede<TBaseXiVer> tables(Construire<TBaseXiVer>(0));
+  Possede<TNetBaseClientServeurVER> base(Construire<TNetBaseClientServeurVER>(
+      0, nullptr, ClasseNetFichier<TNetFichierParametresKelvra>(), nullptr, nullptr, 0,
+      static_cast<TBaseXi*>(tables.get())));
+  InstanciateurBaseVer::InstallerServicesLocaux(base.get());
+  ASSERT_TRUE(base->GetProxiesLocaux());
+  IPtr<IContexteSerialisation> contexte(Construire<TContexteSerialisation>());
+  contexte->SetObjet(u"BaseXi", tables.get());
+  std::size_t lues = 0;
+  bool articleLu = false;
+  for (const IPtr<IProxyServiceInvocable>& proxy : base->GetProxiesLocaux()->TableauProxies(0xFFFFFFFFu)) {
+    auto* envoye = dynamic_cast<TProxyGeneriqueServiceInvocable*>(proxy.get());
+    if (!envoye) continue;  // local only: never sent
+    SCOPED_TRACE(StringToUtf8(envoye->GetNomService()));
+    TMemoryStream flux;
+    IPtr<IFormatter> f(Construire<TBinaryFormatter>(nullptr, true, &flux, false));
+    f->SetContexte(contexte.get());
+    f->EcrireInterface(proxy.get(), TFSComplet::Format());
+    flux.SetPosition(0);
+    IPtr<IInterface> lu;
+    f->LireInterface(TFSComplet::Format(), lu);
+    auto* copie = dynamic_cast<TProxyGeneriqueServiceInvocable*>(lu.get());
+    ASSERT_TRUE(copie);
+    ASSERT_EQ(copie->NombreMethodes(), envoye->NombreMethodes());
+    for (Integer i = 3; i < copie->NombreMethodes(); ++i)
+      EXPECT_TRUE(copie->Methode(i)->GetAppel()) << StringToUtf8(copie->Methode(i)->GetNom());
+    if (TInfoMethodeServiceInvocable* m = copie->GetMethode(u"CreerSurModele"))
+      articleLu = articleLu || dynamic_cast<TSerialisateurArticle*>(m->GetParametre(u"AInformationBase")->GetSerialisateur());
+    ++lues;
+  }
+  EXPECT_GT(lues, 20u);
+  EXPECT_TRUE(articleLu);
+  InstanciateurBaseVer::InstallerServicesLocaux(nullptr);
+  base.reset();
 }
 
 // ---- The neighbouring services these cascades call, noted and refused on demand ----

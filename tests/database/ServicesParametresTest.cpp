@@ -315,6 +315,38 @@ TEST_F(ServicesParametresTest, PicturesAreReadFromTheirStartLocallyAndThroughASe
   EXPECT_EQ(image.GetSize(), Int64(sizeof octets));  // the caller's stream is its own still
 }
 
+TEST_F(ServicesParametresTest, PicturesLeaveTheCallersStreamWhereItWas) {
+  using TModifier = void (IServiceParametresIdentite::*)(TFluxSerialisable*);
+  using TLire = const TFluxSerialisable& (TParametresIdentite::*)() const;
+  const struct {
+    const char* Nom;
+    TModifier Modifier;
+    TLire Lire;
+  } cas[] = {
+      {"ModifierBitmapSignature", &IServiceParametresIdentite::ModifierBitmapSignature,
+       &TParametresIdentite::GetBitmapSignature},
+      {"ModifierBitmapSignatureAdj", &IServiceParametresIdentite::ModifierBitmapSignatureAdj,
+       &TParametresIdentite::GetBitmapSignatureAdj},
+      {"ModifierBitmapCachet", &IServiceParametresIdentite::ModifierBitmapCachet,
+       &TParametresIdentite::GetBitmapCachet},
+  };
+  const Byte octets[] = {'B', 'M', 4, 5, 6, 7};
+  const IPtr<IServiceParametresIdentite> service = GetServiceParametresIdentite(Registre.get());
+  for (const auto& c : cas) {
+    for (const Int64 position : {Int64(0), Int64(2), Int64(sizeof octets)}) {
+      SCOPED_TRACE(std::string(c.Nom) + " at " + std::to_string(position));
+      TFluxSerialisable image;
+      image.Write(octets, sizeof octets);
+      image.SetPosition(position);
+      (service.get()->*c.Modifier)(&image);
+      EXPECT_EQ(image.GetPosition(), position);
+      const TFluxSerialisable& lu = ((*Base->ParametresIdentite).*c.Lire)();
+      EXPECT_EQ(std::vector<Byte>(lu.Memory(), lu.Memory() + const_cast<TFluxSerialisable&>(lu).GetSize()),
+                std::vector<Byte>(std::begin(octets), std::end(octets)));
+    }
+  }
+}
+
 // Over the school base itself: every parameter service reached through the registry, and the
 // models of unknown reasons kept as the identifiers of real records, also when the number
 // comes through a serialised call.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/FSTraceInfoInvocation.h"
 #include "foundation/serialization/FormateurTexte.h"
@@ -336,6 +339,94 @@ TEST_F(ProxyAppelTest, AProxyReadBackDescribesTheSameCallsAndServesThem) {
   IPtr<IProxyServiceInvocable> vide(Construire<TProxyAutoServiceInvocable>(true));
   EXPECT_THROW(dynamic_cast<TProxyAutoServiceInvocable*>(vide.get())->Deserialiser(g.get(), TFSComplet::Format()),
                EReadError);
+}
+
+// The proxy read back from the client's own description after one serialiser was replaced.
+IPtr<IProxyServiceInvocable> RelueAvec(const char16_t* methode, const char16_t* parametre,
+                                       ISerialisateurParametre* serialisateur) {
+  IPtr<IProxyServiceInvocable> envoye(TProxyAutoServiceInvocable::Creer<IEssaiInvocable>());
+  dynamic_cast<TProxyAutoServiceInvocable&>(*envoye).GetMethode(methode)->AffecterSerialisateurParametre(
+      parametre, serialisateur);
+  TMemoryStream flux;
+  IPtr<IFormatter> f(Construire<TBinaryFormatter>(nullptr, true, &flux, false));
+  f->EcrireInterface(envoye.get(), TFSComplet::Format());
+  flux.SetPosition(0);
+  IPtr<IInterface> lu;
+  f->LireInterface(TFSComplet::Format(), lu);
+  IPtr<IProxyServiceInvocable> copie;
+  Supports<IProxyServiceInvocable>(lu.get(), copie);
+  return copie;
+}
+
+TEST_F(ProxyAppelTest, AReadDescriptionPairingASerialiserOfAnotherKindIsNeitherServedNorCalledThrough) {
+  const auto raw = [](std::size_t taille) {
+    return IPtr<ISerialisateurParametre>(Construire<TSerialisateurParametreRaw>(Integer(taille)));
+  };
+  const IPtr<ISerialisateurParametre> objet(Construire<TSerialisateurParametreObject>());
+  const IPtr<ISerialisateurParametre> chaine(Construire<TSerialisateurParametreString>());
+  const IPtr<ISerialisateurParametre> autreInterface(Construire<TSerialisateurParametreInterface>(IEssaiVide::IID));
+  struct Cas {
+    const char16_t* Methode;
+    const char16_t* Parametre;
+    IPtr<ISerialisateurParametre> Serialisateur;  // same size as the one it replaces
+    std::function<void(TProxyAutoServiceInvocable&)> Appeler;
+  };
+  const std::vector<Cas> cas = {
+      {u"ModifierGrand", u"AValeur", raw(sizeof(TypeGrandEssaiProxy)),
+       [](TProxyAutoServiceInvocable& p) {
+         QL_APPELER_VIA_PROXY(p, IEssaiInvocable, ModifierGrand, TypeGrandEssaiProxy{1, u"x"});
+       }},
+      {u"ModifierGrand", u"AValeur.B", raw(sizeof(String)),
+       [](TProxyAutoServiceInvocable& p) {
+         QL_APPELER_VIA_PROXY(p, IEssaiInvocable, ModifierGrand, TypeGrandEssaiProxy{1, u"x"});
+       }},
+      {u"ModifierReel", u"AValeur", objet,
+       [](TProxyAutoServiceInvocable& p) { QL_APPELER_VIA_PROXY(p, IEssaiInvocable, ModifierReel, 2.5); }},
+      {u"Creer", u"ALibelle", raw(sizeof(String)),
+       [](TProxyAutoServiceInvocable& p) {
+         Cardinal cree = 0;
+         QL_APPELER_VIA_PROXY(p, IEssaiInvocable, Creer, u"x", TOpenArray<Cardinal>(), cree);
+       }},
+      {u"Creer", u"ANumeros.Elements", chaine,
+       [](TProxyAutoServiceInvocable& p) {
+         Cardinal cree = 0;
+         QL_APPELER_VIA_PROXY(p, IEssaiInvocable, Creer, u"x", TOpenArray<Cardinal>(), cree);
+       }},
+      {u"Verifier", u"Result", objet,
+       [](TProxyAutoServiceInvocable& p) { QL_APPELER_VIA_PROXY(p, IEssaiInvocable, Verifier, u"x"); }},
+      {u"Verifier", u"Result", autreInterface,
+       [](TProxyAutoServiceInvocable& p) { QL_APPELER_VIA_PROXY(p, IEssaiInvocable, Verifier, u"x"); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(StringToUtf8(String(c.Methode) + u"." + c.Parametre));
+    const IPtr<IProxyServiceInvocable> copie = RelueAvec(c.Methode, c.Parametre, c.Serialisateur.get());
+    auto* p = dynamic_cast<TProxyAutoServiceInvocable*>(copie.get());
+    ASSERT_TRUE(p);
+    // Only the method whose serialiser changed kind loses its caller.
+    for (Integer i = 3; i < p->NombreMethodes(); ++i)
+      EXPECT_EQ(bool(p->Methode(i)->GetAppel()), p->Methode(i)->GetNom() != c.Methode)
+          << StringToUtf8(p->Methode(i)->GetNom());
+    ASSERT_FALSE(p->GetMethode(c.Methode)->GetAppel());
+    // Nor does a call from this process go through it: nothing reaches the service.
+    copie->SetInvocateur(Transport.get());
+    EXPECT_THROW(c.Appeler(*p), EReadError);
+    EXPECT_EQ(Transport->Appels, 0);
+  }
+
+  // A wide string is a string in memory: such a description keeps its caller, and calls go
+  // through it; so does a method read back whose interface had no caller yet.
+  const IPtr<IProxyServiceInvocable> large(
+      RelueAvec(u"Echanger", u"AValeur",
+                IPtr<ISerialisateurParametre>(Construire<TSerialisateurParametreWideString>()).get()));
+  auto* l = dynamic_cast<TProxyAutoServiceInvocable*>(large.get());
+  ASSERT_TRUE(l);
+  EXPECT_TRUE(l->GetMethode(u"Echanger")->GetAppel());
+  l->GetMethode(u"Echanger")->SetAppel(nullptr);
+  large->SetInvocateur(Transport.get());
+  String valeur = u"y";
+  QL_APPELER_VIA_PROXY(*l, IEssaiInvocable, Echanger, valeur);
+  EXPECT_EQ(valeur, u"<y>");
+  EXPECT_TRUE(l->GetMethode(u"Echanger")->GetAppel());
 }
 
 TEST(ProxyAutoServiceInvocable, TheTraceNamesTheServiceAndItsOwnMethods) {
