@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QPalette>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QSpinBox>
@@ -209,8 +210,10 @@ class TEditQt : public QLineEdit {
     if (Edit) Edit->MenuContextuel(e->globalPos().x(), e->globalPos().y());
   }
   void focusOutEvent(QFocusEvent* e) override {
+    // The range event may free the edit, and this widget with it.
+    const QPointer<QWidget> garde(this);
     if (Edit) Edit->SortieFocus();
-    QLineEdit::focusOutEvent(e);
+    if (garde) QLineEdit::focusOutEvent(e);
   }
   void resizeEvent(QResizeEvent* e) override {
     QLineEdit::resizeEvent(e);
@@ -417,7 +420,12 @@ void TOvbsSkinNumericEdit::SortieFocus() {
   TOvbsSkinEdit::SortieFocus();
   if (!OnAutoCorrectionMinMax && MaxValue == MinValue) return;
   Extended v = ValeurDuTexte();
-  if (OnAutoCorrectionMinMax && (v < MinValue || v > MaxValue)) OnAutoCorrectionMinMax(this);
+  if (OnAutoCorrectionMinMax && (v < MinValue || v > MaxValue)) {
+    const QPointer<QWidget> garde(Widget());
+    OnAutoCorrectionMinMax(this);
+    // Freed by its handler: nothing left to correct.
+    if (!garde || TControle::DeWidget(garde) != this) return;
+  }
   // The pack's handling: the value brought back into the range.
   if (MaxValue != MinValue) v = std::clamp(v, MinValue, MaxValue);
   SetValue(v);
@@ -561,7 +569,11 @@ void TOvbsSkinDateEdit::SurTexteEdite() {
   QLineEdit* e = Ligne(this);
   const String texte = PontQt::DepuisQString(e->displayText());
   FEdition = true;
-  if (!Taper(texte)) {
+  const QPointer<QWidget> garde(e);
+  const bool accepte = Taper(texte);
+  // OnChange may have freed the edit.
+  if (!garde || TControle::DeWidget(garde) != this) return;
+  if (!accepte) {
     // Refused: the edit goes back to its last acceptable text, with a beep.
     const int curseur = e->cursorPosition();
     e->setText(PontQt::VersQString(FTexteAccepte));

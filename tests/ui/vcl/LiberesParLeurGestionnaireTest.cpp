@@ -72,5 +72,57 @@ TEST(LiberesParLeurGestionnaire, ControlePeintLibereParLAppuiDuDoubleClic) {
   EXPECT_EQ(c.AppelsApres, 0);  // no DblClick on the freed control
 }
 
+void Touche(QWidget* w, int touche, const QString& texte = {}) {
+  QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+  QApplication::sendEvent(w, &e);
+}
+
+// An edit whose key-down hook frees it on Delete, and which counts the keys reaching it after.
+class TEditSuicidaire : public TEditLigne {
+ public:
+  TEditSuicidaire(TCompteurs& c, bool AMemo) : TEditLigne(nullptr, AMemo), FCompteurs(c) {}
+  ~TEditSuicidaire() override { ++FCompteurs.Liberes; }
+  void KeyDown(Word& AKey, TShiftState) override {
+    if (AKey == VK_DELETE) TObject::Free(this);
+  }
+
+ private:
+  TCompteurs& FCompteurs;
+};
+
+TEST(LiberesParLeurGestionnaire, EditLibereParSonCrochetDeTouche) {
+  for (const bool memo : {false, true}) {
+    TCompteurs c;
+    auto* e = new TEditSuicidaire(c, memo);
+    e->SetText(u"abc");
+    QPointer<QWidget> garde(e->Widget());
+    Touche(garde, Qt::Key_Delete);  // the widget's own handling of Delete must not follow
+    EXPECT_TRUE(garde.isNull()) << memo;
+    EXPECT_EQ(c.Liberes, 1) << memo;
+  }
+  // Through the typing entry point too.
+  TCompteurs c;
+  auto* e = new TEditSuicidaire(c, false);
+  e->SetText(u"abc");
+  e->Touche(VK_DELETE, {});
+  EXPECT_EQ(c.Liberes, 1);
+}
+
+TEST(LiberesParLeurGestionnaire, EditLibereParOnKeyPress) {
+  // A typed character and Enter: the handler frees the edit without taking the key.
+  for (const int touche : {int(Qt::Key_A), int(Qt::Key_Return)}) {
+    int appels = 0;
+    auto* e = new TEditLigne(nullptr);
+    QPointer<QWidget> garde(e->Widget());
+    e->OnKeyPress = [&appels](TObject* s, Char&) {
+      ++appels;
+      TObject::Free(s);
+    };
+    Touche(garde, touche, touche == Qt::Key_A ? QStringLiteral("a") : QStringLiteral("\r"));
+    EXPECT_TRUE(garde.isNull());
+    EXPECT_EQ(appels, 1);
+  }
+}
+
 }  // namespace
 }  // namespace ql
