@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -518,8 +519,10 @@ void TOvCustomBoiteDeDialogue::Echap() {
 
 void TOvCustomBoiteDeDialogue::ClicFermerTitre() {
   FBoutonPresse = BoutonAnnulation();
+  // The handler may free the dialog: it is not touched then.
+  const QPointer<QWidget> garde(Dialogue());
   if (OnBoutonFermerTitreClick) OnBoutonFermerTitreClick(this);
-  Fermer();
+  if (garde) Fermer();
 }
 
 void TOvCustomBoiteDeDialogue::ClicAide() {
