@@ -249,9 +249,13 @@ TOvbsSkinComboBox::TOvbsSkinComboBox(TComposant* AOwner)
   auto* c = static_cast<OvbsSkinBoxCtrls::TComboQt*>(Widget());
   c->Combo = this;
   SetBounds(0, 0, 145, 17);
-  QObject::connect(c, &QComboBox::activated, c, [this](int) {
-    if (OnChange) OnChange(this);
-    if (OnClick) OnClick(this);
+  QObject::connect(c, &QComboBox::activated, c, [this, c](int) {
+    // Either handler may free the box: Qt goes on with the widget, nothing else follows.
+    TControle::AppelDansOperationDuWidget(c, [this, c] {
+      const QPointer<QWidget> garde(c);
+      if (OnChange) OnChange(this);
+      if (garde && TControle::DeWidget(garde) == this && OnClick) OnClick(this);
+    });
   });
 }
 
@@ -270,8 +274,10 @@ Integer TOvbsSkinComboBox::ItemIndex() const { return Combo(this)->currentIndex(
 void TOvbsSkinComboBox::SetItemIndex(Integer AIndex) {
   Combo(this)->setCurrentIndex(AIndex);
   if (FSansEvenement) return;
+  const QPointer<QWidget> garde(Widget());
   if (OnChange) OnChange(this);
-  if (OnClick) OnClick(this);
+  // OnChange may have freed the box.
+  if (garde && TControle::DeWidget(garde) == this && OnClick) OnClick(this);
 }
 
 Integer TOvbsSkinComboBox::IndexDe(StringView ATexte) const {
@@ -296,8 +302,9 @@ void TOvbsSkinComboBox::SetItemIndexSansEvenement(Integer AIndex) {
 
 void TOvbsSkinComboBox::SetItemIndexAvecEvenements(Integer AIndex) {
   SetItemIndexSansEvenement(AIndex);
+  const QPointer<QWidget> garde(Widget());
   if (OnChange) OnChange(this);
-  if (OnClick) OnClick(this);
+  if (garde && TControle::DeWidget(garde) == this && OnClick) OnClick(this);
 }
 
 void TOvbsSkinComboBox::ViderComboBox(TOvbsSkinComboBox* ACombo) {
@@ -442,7 +449,7 @@ TOvbsSkinSpinEdit::TOvbsSkinSpinEdit(TComposant* AOwner)
     : TControle(AOwner, std::make_unique<QSpinBox>()), TLienSkinPack(this) {
   SetBounds(0, 0, 121, 17);
   QObject::connect(Spin(this), &QSpinBox::valueChanged, Widget(), [this](int) {
-    if (OnChange) OnChange(this);
+    if (OnChange) TControle::AppelDansOperationDuWidget(Widget(), [this] { OnChange(this); });
   });
 }
 TOvbsSkinSpinEdit::~TOvbsSkinSpinEdit() {
@@ -464,7 +471,7 @@ TOvbsSkinUpDown::TOvbsSkinUpDown(TComposant* AOwner)
   Spin(this)->setRange(0, 100);
   SetBounds(0, 0, 17, 25);
   QObject::connect(Spin(this), &QSpinBox::valueChanged, Widget(), [this](int) {
-    if (OnChange) OnChange(this);
+    if (OnChange) TControle::AppelDansOperationDuWidget(Widget(), [this] { OnChange(this); });
   });
 }
 TOvbsSkinUpDown::~TOvbsSkinUpDown() {
@@ -532,7 +539,8 @@ TOvbsSkinDateEdit::TOvbsSkinDateEdit(TComposant* AOwner) : TOvbsSkinEdit(AOwner)
   FTexteAccepte = PontQt::DepuisQString(e->displayText());
   QAction* bouton = e->addAction(e->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
   QObject::connect(bouton, &QAction::triggered, e, [this] { DeroulerCalendrier(); });
-  QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString&) { SurTexteEdite(); });
+  QObject::connect(e, &QLineEdit::textEdited, e,
+                   [this, e](const QString&) { TControle::AppelDansOperationDuWidget(e, [this] { SurTexteEdite(); }); });
 }
 
 TOvbsSkinDateEdit::~TOvbsSkinDateEdit() {

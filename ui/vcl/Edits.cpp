@@ -24,8 +24,9 @@ class TLigne : public QLineEdit {
   TEditLigne* Edit = nullptr;
   bool SansSignal = false;
   TLigne() {
+    // Qt goes on with the widget after the signal: OnChange may free the edit, not the widget.
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
-      if (Edit && !SansSignal) Edit->Change();
+      if (TEditLigne* e = Edit; e && !SansSignal) TControle::AppelDansOperationDuWidget(this, [e] { e->Change(); });
     });
   }
 
@@ -84,7 +85,7 @@ class TMemo : public QPlainTextEdit {
   void DefinirMarges(int gauche, int droite) { setViewportMargins(gauche, 0, droite, 0); }
   TMemo() {
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
-      if (Edit && !SansSignal) Edit->Change();
+      if (TEditLigne* e = Edit; e && !SansSignal) TControle::AppelDansOperationDuWidget(this, [e] { e->Change(); });
     });
   }
 

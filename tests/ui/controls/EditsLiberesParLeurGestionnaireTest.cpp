@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include "ui/controls/OvEditHeure.h"
 #include "ui/controls/OvEditReel.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
+#include "ui/controls/OvbsSkinCtrls.h"
 
 namespace ql {
 namespace EditsLiberesParLeurGestionnaireTest {
@@ -58,6 +61,89 @@ TEST(EditsLiberesParLeurGestionnaire, EditNumeriqueLibereParOnAutoCorrectionMinM
   QApplication::sendEvent(garde, &sortie);
   EXPECT_TRUE(garde.isNull());
   EXPECT_EQ(appels, 1);
+}
+
+// A widget left to the loop by a control freed while Qt was working on it.
+void LaisseALaBoucle(QPointer<QWidget>& AGarde) {
+  ASSERT_FALSE(AGarde.isNull());
+  EXPECT_TRUE(AGarde->isHidden());
+  EXPECT_EQ(TControle::DeWidget(AGarde), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(AGarde.isNull());
+}
+
+// A handler that counts its calls and frees its control.
+struct TLiberer {
+  int* Appels;
+  void operator()(TObject* s) const {
+    ++*Appels;
+    TObject::Free(s);
+  }
+};
+
+TEST(EditsLiberesParLeurGestionnaire, BoiteAListeLibereeParOnChange) {
+  // Chosen by the keyboard (Qt's own activation) and by the program.
+  for (const bool clavier : {true, false}) {
+    auto* b = Construire<TOvbsSkinComboBox>(nullptr);
+    b->AjouterItem(u"un");
+    b->AjouterItem(u"deux");
+    b->SetItemIndexSansEvenement(0);
+    int changes = 0, clics = 0;
+    b->OnChange = TLiberer{&changes};
+    b->OnClick = [&clics](TObject*) { ++clics; };
+    QPointer<QWidget> garde(b->Widget());
+    if (clavier)
+      Taper(garde, Qt::Key_Down, {});
+    else
+      b->SetItemIndex(1);
+    EXPECT_EQ(changes, 1) << clavier;
+    EXPECT_EQ(clics, 0) << clavier;  // the freed box's OnClick does not follow
+    if (clavier)
+      LaisseALaBoucle(garde);
+    else
+      EXPECT_TRUE(garde.isNull());
+  }
+}
+
+TEST(EditsLiberesParLeurGestionnaire, EditionsAFlechesLibereesParOnChange) {
+  int appels = 0;
+  auto* s = Construire<TOvbsSkinSpinEdit>(nullptr);
+  s->SetMaxValue(10);
+  s->OnChange = TLiberer{&appels};
+  QPointer<QWidget> garde(s->Widget());
+  Taper(garde, Qt::Key_Up, {});
+  EXPECT_EQ(appels, 1);
+  LaisseALaBoucle(garde);
+
+  auto* h = Construire<TOvbsSkinUpDown>(nullptr);
+  h->OnChange = TLiberer{&appels};
+  garde = h->Widget();
+  Taper(garde, Qt::Key_Up, {});
+  EXPECT_EQ(appels, 2);
+  LaisseALaBoucle(garde);
+}
+
+TEST(EditsLiberesParLeurGestionnaire, BarreDeDefilementLibereeParSesGestionnaires) {
+  int appels = 0;
+  auto* b = Construire<TOvbsSkinScrollBar>(nullptr);
+  b->SetRange(0, 100, 10, 0);
+  b->OnUpButtonClick = TLiberer{&appels};
+  QPointer<QWidget> garde(b->Widget());
+  // A press on the forward arrow.
+  const QPointF fleche(b->Width() - 3, b->Height() / 2);
+  QMouseEvent surFleche(QEvent::MouseButtonPress, fleche, fleche, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(garde, &surFleche);
+  EXPECT_EQ(appels, 1);
+  LaisseALaBoucle(garde);
+
+  b = Construire<TOvbsSkinScrollBar>(nullptr);
+  b->OnMouseDown = TLiberer{&appels};
+  garde = b->Widget();
+  QMouseEvent appui(QEvent::MouseButtonPress, QPointF(50, 5), QPointF(50, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(garde, &appui);
+  EXPECT_EQ(appels, 2);
+  LaisseALaBoucle(garde);
 }
 
 }  // namespace EditsLiberesParLeurGestionnaireTest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -77,17 +78,19 @@ void Touche(QWidget* w, int touche, const QString& texte = {}) {
   QApplication::sendEvent(w, &e);
 }
 
-// An edit whose key-down hook frees it on Delete, and which counts the keys reaching it after.
+// An edit (or memo) that counts its freeing; its key-down hook frees it on Delete when asked.
 class TEditSuicidaire : public TEditLigne {
  public:
-  TEditSuicidaire(TCompteurs& c, bool AMemo) : TEditLigne(nullptr, AMemo), FCompteurs(c) {}
+  TEditSuicidaire(TCompteurs& c, bool AMemo, bool ALibererSurSuppr = true)
+      : TEditLigne(nullptr, AMemo), FCompteurs(c), FLibererSurSuppr(ALibererSurSuppr) {}
   ~TEditSuicidaire() override { ++FCompteurs.Liberes; }
   void KeyDown(Word& AKey, TShiftState) override {
-    if (AKey == VK_DELETE) TObject::Free(this);
+    if (AKey == VK_DELETE && FLibererSurSuppr) TObject::Free(this);
   }
 
  private:
   TCompteurs& FCompteurs;
+  bool FLibererSurSuppr;
 };
 
 TEST(LiberesParLeurGestionnaire, EditLibereParSonCrochetDeTouche) {
@@ -121,6 +124,42 @@ TEST(LiberesParLeurGestionnaire, EditLibereParOnKeyPress) {
     Touche(garde, touche, touche == Qt::Key_A ? QStringLiteral("a") : QStringLiteral("\r"));
     EXPECT_TRUE(garde.isNull());
     EXPECT_EQ(appels, 1);
+  }
+}
+
+// A widget left to the loop by a control freed while Qt was working on it: hidden, no longer the
+// control's, freed once the loop turns.
+void LaisseALaBoucle(QPointer<QWidget>& AGarde) {
+  ASSERT_FALSE(AGarde.isNull());
+  EXPECT_TRUE(AGarde->isHidden());
+  EXPECT_EQ(AGarde->parentWidget(), nullptr);
+  EXPECT_EQ(TControle::DeWidget(AGarde), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(AGarde.isNull());
+}
+
+TEST(LiberesParLeurGestionnaire, EditLibereParOnChange) {
+  for (const bool memo : {false, true}) {
+    // Delete is the widget's own editing, "x" is typed by the edit: both change the text from
+    // inside Qt, which goes on with the widget afterwards.
+    for (const int touche : {int(Qt::Key_Delete), int(Qt::Key_X)}) {
+      TCustomControl fenetre(nullptr);
+      TCompteurs c;
+      auto* e = new TEditSuicidaire(c, memo, false);
+      e->SetParent(&fenetre);
+      e->SetText(u"abc");
+      e->SetSelection(0, 0);
+      int appels = 0;
+      e->OnChange = [&appels](TObject* s) {
+        ++appels;
+        TObject::Free(s);
+      };
+      QPointer<QWidget> garde(e->Widget());
+      Touche(garde, touche, touche == Qt::Key_X ? QStringLiteral("x") : QString());
+      EXPECT_EQ(appels, 1) << memo << touche;
+      EXPECT_EQ(c.Liberes, 1) << memo << touche;
+      LaisseALaBoucle(garde);
+    }
   }
 }
 
