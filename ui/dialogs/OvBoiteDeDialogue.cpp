@@ -135,7 +135,12 @@ struct TFiltreBoiteDeDialogue : QObject {
         }
         break;
       case QEvent::Show:
-        if (surBoite && Boite->OnShow) Boite->OnShow(Boite);
+        if (surBoite && Boite->OnShow) {
+          // Freed by its handler (this filter with it): Qt goes on showing the window, left to the
+          // loop, which takes the event no further.
+          TOvCustomBoiteDeDialogue* b = Boite;
+          if (!TControle::AppelDansOperationDuWidget(b->Dialogue(), [b] { b->OnShow(b); })) return true;
+        }
         break;
       case QEvent::WindowActivate:
       case QEvent::WindowDeactivate:

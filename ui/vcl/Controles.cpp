@@ -448,9 +448,14 @@ class TDialogueFiche : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override {
-    if (FFiche && FFiche->OnCloseQuery && !FFiche->OnCloseQuery(FFiche)) {
-      e->ignore();
-      return;
+    if (TFiche* f = FFiche; f && f->OnCloseQuery) {
+      bool accepte = true;
+      // The handler may free the form: Qt goes on closing this window, which goes from the loop.
+      TControle::AppelDansOperationDuWidget(this, [f, &accepte] { accepte = f->OnCloseQuery(f); });
+      if (!accepte) {
+        e->ignore();
+        return;
+      }
     }
     QDialog::closeEvent(e);
   }
@@ -489,7 +494,10 @@ void TFiche::Hide() {
 TModalResult TFiche::ShowModal() {
   FModalResult = TModalResult::mrNone;
   if (!Dialogue()) return TModalResult::mrCancel;
+  const QPointer<QWidget> garde(Dialogue());
   const int r = Dialogue()->exec();
+  // A handler run by the form's loop may have freed the form.
+  if (!garde || DeWidget(garde) != this) return TModalResult::mrCancel;
   if (FModalResult == TModalResult::mrNone)
     FModalResult = r == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
   return FModalResult;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -62,6 +63,24 @@ TEST(BandeauLibereParSesBoutons, BoiteDeDialogueLibereeParLaFermetureDuBandeau) 
   Cliquer(boite->PanelTitre()->Bouton(TOvCustomPanelTitre::btFermer));
   EXPECT_TRUE(garde.isNull());
   EXPECT_EQ(appels, 1);
+}
+
+TEST(BandeauLibereParSesBoutons, BoiteDeDialogueLibereeParOnShow) {
+  auto* boite = Construire<TOvBoiteDeDialogueGenerale>(nullptr);
+  int appels = 0;
+  boite->OnShow = [&appels](TObject* s) {
+    ++appels;
+    TObject::Free(s);
+  };
+  QPointer<QWidget> garde(boite->Dialogue());
+  garde->show();
+  EXPECT_EQ(appels, 1);
+  // Freed while Qt was showing it: hidden, freed from the loop.
+  ASSERT_FALSE(garde.isNull());
+  EXPECT_FALSE(garde->isVisible());
+  EXPECT_EQ(TControle::DeWidget(garde), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(garde.isNull());
 }
 
 }  // namespace BandeauLibereParSesBoutonsTest

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/vcl/BoucleQt.h"
 #include "ui/vcl/ControlesPeints.h"
 #include "ui/vcl/Edits.h"
 
@@ -161,6 +162,44 @@ TEST(LiberesParLeurGestionnaire, EditLibereParOnChange) {
       LaisseALaBoucle(garde);
     }
   }
+}
+
+TEST(LiberesParLeurGestionnaire, FicheLibereeParOnCloseQuery) {
+  auto* fiche = Construire<TFiche>(nullptr);
+  int questions = 0;
+  fiche->OnCloseQuery = [&questions](TFiche* f) {
+    ++questions;
+    TObject::Free(f);
+    return true;
+  };
+  fiche->Show();
+  QPointer<QWidget> garde(fiche->Dialogue());
+  garde->close();  // as the window system's close
+  EXPECT_EQ(questions, 1);
+  LaisseALaBoucle(garde);
+}
+
+TEST(LiberesParLeurGestionnaire, FicheLibereeDansSaBoucleModale) {
+  // A button of the modal form sets its result and frees the form: ShowModal reads nothing of the
+  // freed form and answers a cancel (the form that would confirm is gone).
+  auto* fiche = Construire<TFiche>(nullptr);
+  auto* bouton = Construire<TCustomControl>(fiche);
+  bouton->SetParent(fiche);
+  bouton->SetBounds(0, 0, 40, 20);
+  bouton->OnClick = [fiche](TObject*) {
+    fiche->SetModalResult(TModalResult::mrOk);
+    TObject::Free(fiche);
+  };
+  QPointer<QWidget> garde(fiche->Dialogue());
+  QPointer<QWidget> widgetBouton(bouton->Widget());
+  BoucleQt::AppelDiffere([widgetBouton] {
+    if (!widgetBouton) return;
+    Souris(widgetBouton, QEvent::MouseButtonPress);
+    Souris(widgetBouton, QEvent::MouseButtonRelease);
+  });
+  EXPECT_EQ(fiche->ShowModal(), TModalResult::mrCancel);
+  EXPECT_TRUE(garde.isNull());
+  EXPECT_TRUE(widgetBouton.isNull());
 }
 
 }  // namespace
