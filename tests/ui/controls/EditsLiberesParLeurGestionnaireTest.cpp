@@ -1,5 +1,6 @@
-// The controls' edits freed by one of their own handlers: nothing of the edit is touched after
-// (real key and focus events; the guards show the edit gone, the counters what ran).
+// The controls' edits (and the other controls) freed by one of their own handlers: nothing of the
+// control is touched after (real key, mouse and focus events; the guards show the control gone,
+// the counters what ran).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +11,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvEditEntier.h"
 #include "ui/controls/OvEditHeure.h"
 #include "ui/controls/OvEditReel.h"
+#include "ui/controls/OvGroupBox.h"
+#include "ui/controls/OvbsCalendar.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 
@@ -144,6 +148,49 @@ TEST(EditsLiberesParLeurGestionnaire, BarreDeDefilementLibereeParSesGestionnaire
   QApplication::sendEvent(garde, &appui);
   EXPECT_EQ(appels, 2);
   LaisseALaBoucle(garde);
+}
+
+TEST(EditsLiberesParLeurGestionnaire, CalendrierLibereParOnChange) {
+  // A day clicked (the number event must not follow), a month chosen in the list, a year on the
+  // spin edit (the click must not follow).
+  for (int voie = 0; voie < 3; ++voie) {
+    auto* c = Construire<TOvbsSkinMonthCalendar>(nullptr);
+    c->SetDate(EncodeDate(2024, 3, 18));
+    int changes = 0, suites = 0;
+    c->OnChange = TLiberer{&changes};
+    c->OnNumberClick = [&suites](TObject*) { ++suites; };
+    c->OnClick = [&suites](TObject*) { ++suites; };
+    QPointer<QWidget> garde(c->Widget());
+    if (voie == 0) {
+      const TRect jeudi = OvbsCalendar::RectCellule(c->GeometrieCourante(), 3, 3);  // 21 March 2024
+      const QPointF p(jeudi.Left + 5, jeudi.Top + 5);
+      for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, p, p, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(garde, &e);
+      }
+      EXPECT_TRUE(garde.isNull());
+    } else {
+      Taper(voie == 1 ? c->ListeMois()->Widget() : c->SpinAnnee()->Widget(), Qt::Key_Down, {});
+      // Freed from inside the list's or spin edit's own change: the calendar's widget goes with
+      // the loop.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(garde.isNull()) << voie;
+    }
+    EXPECT_EQ(changes, 1) << voie;
+    EXPECT_EQ(suites, 0) << voie;
+  }
+}
+
+TEST(EditsLiberesParLeurGestionnaire, BoiteDeGroupeLibereeParSonActivation) {
+  int appels = 0;
+  auto* g = Construire<TOvGroupBox>(nullptr);
+  g->SetEnabled(false);
+  g->SetSurActivation(TLiberer{&appels});
+  QPointer<QWidget> garde(g->Widget());
+  g->SetEnabled(true);
+  EXPECT_EQ(appels, 1);
+  EXPECT_TRUE(garde.isNull());
 }
 
 }  // namespace EditsLiberesParLeurGestionnaireTest
