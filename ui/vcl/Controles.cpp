@@ -218,8 +218,9 @@ void TControle::LibererWidget() {
     Controles::LibererDepuisLaBoucle(w);
     return;
   }
-  for (QWidget* d : w->findChildren<QWidget*>())
-    if (Controles::Occupe(d)) Controles::LibererDepuisLaBoucle(d);
+  if (!Controles::WidgetsOccupes().empty())
+    for (QWidget* d : w->findChildren<QWidget*>())
+      if (Controles::Occupe(d)) Controles::LibererDepuisLaBoucle(d);
   delete w;
 }
 

@@ -29,8 +29,10 @@ class TWidgetPeint : public QWidget {
     QPainter p(this);
     Controle->RecevoirPeinture(&p);
   }
+  // Qt goes on with the widget after a resize, show or hide: a handler freeing the control there
+  // leaves the widget to the loop.
   void resizeEvent(QResizeEvent*) override {
-    if (Controle) Controle->Resize();
+    if (TCustomControl* c = Controle) TControle::AppelDansOperationDuWidget(this, [c] { c->Resize(); });
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (Controle) Controle->MouseDown(Bouton(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
@@ -60,10 +62,10 @@ class TWidgetPeint : public QWidget {
     if (Controle) Controle->MouseLeave();
   }
   void showEvent(QShowEvent*) override {
-    if (Controle) Controle->ShowingChanged();
+    if (TCustomControl* c = Controle) TControle::AppelDansOperationDuWidget(this, [c] { c->ShowingChanged(); });
   }
   void hideEvent(QHideEvent*) override {
-    if (Controle) Controle->ShowingChanged();
+    if (TCustomControl* c = Controle) TControle::AppelDansOperationDuWidget(this, [c] { c->ShowingChanged(); });
   }
 };
 

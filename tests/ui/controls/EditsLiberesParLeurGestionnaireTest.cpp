@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include "platform/rtl/SysUtils.h"
@@ -16,9 +17,11 @@
 #include "ui/controls/OvEditHeure.h"
 #include "ui/controls/OvEditReel.h"
 #include "ui/controls/OvGroupBox.h"
+#include "ui/controls/OvSkinPanel.h"
 #include "ui/controls/OvbsCalendar.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinCtrls.h"
+#include "ui/controls/vclpanel.h"
 
 namespace ql {
 namespace EditsLiberesParLeurGestionnaireTest {
@@ -191,6 +194,36 @@ TEST(EditsLiberesParLeurGestionnaire, BoiteDeGroupeLibereeParSonActivation) {
   g->SetEnabled(true);
   EXPECT_EQ(appels, 1);
   EXPECT_TRUE(garde.isNull());
+}
+
+// A panel freed by its pre-resize handler (the post-resize one must not follow) or by its showing
+// handler: Qt goes on with the widget, which goes from the loop.
+template <typename TPanneau>
+void PanneauLibereParSonRetaillage() {
+  int appels = 0, apres = 0;
+  auto* p = Construire<TPanneau>(nullptr);
+  p->OnPreResize = TLiberer{&appels};
+  p->OnPostResize = [&apres](TObject*) { ++apres; };
+  QPointer<QWidget> garde(p->Widget());
+  QResizeEvent e(QSize(80, 30), QSize(40, 20));
+  QApplication::sendEvent(garde, &e);
+  EXPECT_EQ(appels, 1);
+  EXPECT_EQ(apres, 0);
+  LaisseALaBoucle(garde);
+}
+
+TEST(EditsLiberesParLeurGestionnaire, PanneauxLiberesParLeurRetaillageOuLeurAffichage) {
+  PanneauLibereParSonRetaillage<TOvSkinPanel>();
+  PanneauLibereParSonRetaillage<TTymPanel>();
+
+  int appels = 0;
+  auto* p = Construire<TOvSkinPanel>(nullptr);
+  p->OnShowingChanged = TLiberer{&appels};
+  QPointer<QWidget> garde(p->Widget());
+  garde->show();
+  EXPECT_EQ(appels, 1);
+  EXPECT_FALSE(garde->isVisible());
+  LaisseALaBoucle(garde);
 }
 
 }  // namespace EditsLiberesParLeurGestionnaireTest

@@ -12,6 +12,7 @@
 #include "ui/dialogs/OvBoiteDeDialogue.h"
 #include "ui/dialogs/OvFormArrondie.h"
 #include "ui/dialogs/OvPanelTitre.h"
+#include "ui/dialogs/OvSkinFrame.h"
 
 namespace ql {
 namespace BandeauLibereParSesBoutonsTest {
@@ -76,6 +77,23 @@ TEST(BandeauLibereParSesBoutons, BoiteDeDialogueLibereeParOnShow) {
   garde->show();
   EXPECT_EQ(appels, 1);
   // Freed while Qt was showing it: hidden, freed from the loop.
+  ASSERT_FALSE(garde.isNull());
+  EXPECT_FALSE(garde->isVisible());
+  EXPECT_EQ(TControle::DeWidget(garde), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(garde.isNull());
+}
+
+TEST(BandeauLibereParSesBoutons, CadreLibereParSonAffichage) {
+  auto* cadre = Construire<TOvSkinFrame>(nullptr);
+  int appels = 0;
+  cadre->OnShowingChanged = [&appels, cadre] {
+    ++appels;
+    TObject::Free(cadre);
+  };
+  QPointer<QWidget> garde(cadre->Widget());
+  garde->show();
+  EXPECT_EQ(appels, 1);
   ASSERT_FALSE(garde.isNull());
   EXPECT_FALSE(garde->isVisible());
   EXPECT_EQ(TControle::DeWidget(garde), nullptr);
