@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QWidget>
 
+#include "../LaisseALaBoucle.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/controls/OvEditEntier.h"
 #include "ui/controls/OvEditHeure.h"
@@ -25,6 +26,8 @@
 
 namespace ql {
 namespace EditsLiberesParLeurGestionnaireTest {
+
+using essais::LaisseALaBoucle;
 
 void Taper(QWidget* w, int touche, const QString& texte) {
   QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier, texte);
@@ -68,15 +71,6 @@ TEST(EditsLiberesParLeurGestionnaire, EditNumeriqueLibereParOnAutoCorrectionMinM
   QApplication::sendEvent(garde, &sortie);
   EXPECT_TRUE(garde.isNull());
   EXPECT_EQ(appels, 1);
-}
-
-// A widget left to the loop by a control freed while Qt was working on it.
-void LaisseALaBoucle(QPointer<QWidget>& AGarde) {
-  ASSERT_FALSE(AGarde.isNull());
-  EXPECT_TRUE(AGarde->isHidden());
-  EXPECT_EQ(TControle::DeWidget(AGarde), nullptr);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(AGarde.isNull());
 }
 
 // A handler that counts its calls and frees its control.

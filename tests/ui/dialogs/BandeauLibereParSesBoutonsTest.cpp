@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "../LaisseALaBoucle.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/dialogs/OvBoiteDeDialogue.h"
 #include "ui/dialogs/OvFormArrondie.h"
@@ -76,12 +77,8 @@ TEST(BandeauLibereParSesBoutons, BoiteDeDialogueLibereeParOnShow) {
   QPointer<QWidget> garde(boite->Dialogue());
   garde->show();
   EXPECT_EQ(appels, 1);
-  // Freed while Qt was showing it: hidden, freed from the loop.
-  ASSERT_FALSE(garde.isNull());
-  EXPECT_FALSE(garde->isVisible());
-  EXPECT_EQ(TControle::DeWidget(garde), nullptr);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(garde.isNull());
+  // Freed while Qt was showing it.
+  essais::LaisseALaBoucle(garde);
 }
 
 TEST(BandeauLibereParSesBoutons, CadreLibereParSonAffichage) {
@@ -94,11 +91,7 @@ TEST(BandeauLibereParSesBoutons, CadreLibereParSonAffichage) {
   QPointer<QWidget> garde(cadre->Widget());
   garde->show();
   EXPECT_EQ(appels, 1);
-  ASSERT_FALSE(garde.isNull());
-  EXPECT_FALSE(garde->isVisible());
-  EXPECT_EQ(TControle::DeWidget(garde), nullptr);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(garde.isNull());
+  essais::LaisseALaBoucle(garde);
 }
 
 }  // namespace BandeauLibereParSesBoutonsTest

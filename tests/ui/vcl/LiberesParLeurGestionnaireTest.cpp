@@ -11,12 +11,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "../LaisseALaBoucle.h"
 #include "ui/vcl/BoucleQt.h"
 #include "ui/vcl/ControlesPeints.h"
 #include "ui/vcl/Edits.h"
 
 namespace ql {
 namespace {
+
+using essais::LaisseALaBoucle;
 
 // What reached the test controls after they were freed.
 struct TCompteurs {
@@ -126,17 +129,6 @@ TEST(LiberesParLeurGestionnaire, EditLibereParOnKeyPress) {
     EXPECT_TRUE(garde.isNull());
     EXPECT_EQ(appels, 1);
   }
-}
-
-// A widget left to the loop by a control freed while Qt was working on it: hidden, no longer the
-// control's, freed once the loop turns.
-void LaisseALaBoucle(QPointer<QWidget>& AGarde) {
-  ASSERT_FALSE(AGarde.isNull());
-  EXPECT_TRUE(AGarde->isHidden());
-  EXPECT_EQ(AGarde->parentWidget(), nullptr);
-  EXPECT_EQ(TControle::DeWidget(AGarde), nullptr);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(AGarde.isNull());
 }
 
 TEST(LiberesParLeurGestionnaire, EditLibereParOnChange) {
