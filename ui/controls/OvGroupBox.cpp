@@ -1,5 +1,6 @@
 #include "ui/controls/OvGroupBox.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -92,7 +93,12 @@ void TOvCustomGroupBox::MettreAJourMarges() {
 
 void TOvCustomGroupBox::SetEnabled(bool AValeur) {
   TCustomControl::SetEnabled(AValeur);
-  if (GestionActivation) FRelais->MAJActivationDesDescandants(AValeur);
+  if (GestionActivation) {
+    // Its activation handler may free the box.
+    const QPointer<QWidget> garde(Widget());
+    FRelais->MAJActivationDesDescandants(AValeur);
+    if (!garde || DeWidget(garde) != this) return;
+  }
   Invalidate();
 }
 

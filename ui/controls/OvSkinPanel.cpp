@@ -1,5 +1,8 @@
 #include "ui/controls/OvSkinPanel.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "ui/graphics/OvUtilitairesAffichage.h"
 #include "ui/graphics/OvbsSkinData.h"
 
@@ -50,7 +53,10 @@ void TOvCustomSkinPanel::SetEnabled(bool AValeur) {
 }
 
 void TOvCustomSkinPanel::Resize() {
+  const QPointer<QWidget> garde(Widget());
   AvantRetaillage();
+  // OnPreResize may have freed the panel.
+  if (!garde || DeWidget(garde) != this) return;
   TCustomControl::Resize();
   ApresRetaillage();
 }

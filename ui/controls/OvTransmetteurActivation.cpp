@@ -1,5 +1,8 @@
 #include "ui/controls/OvTransmetteurActivation.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <algorithm>
 
 #include "ui/vcl/Controles.h"
@@ -23,8 +26,14 @@ void TOvTransmetteurActivation::TransmettreActivation(TControle* AControl, bool 
 
 void TOvTransmetteurActivation::MAJActivationDesDescandants(bool AActivation) {
   TransmettreActivation(FParent, AActivation);
-  if (AActivation && FSurActivation) FSurActivation(FParent);
-  if (FParent) FParent->Invalidate();
+  TControle* parent = FParent;
+  if (AActivation && FSurActivation) {
+    // The handler may free the control (and this relay with it).
+    const QPointer<QWidget> garde(parent ? parent->Widget() : nullptr);
+    FSurActivation(parent);
+    if (!garde || TControle::DeWidget(garde) != parent) return;
+  }
+  if (parent) parent->Invalidate();
 }
 
 }  // namespace ql

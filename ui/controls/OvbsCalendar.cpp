@@ -1,5 +1,6 @@
 #include "ui/controls/OvbsCalendar.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -326,8 +327,10 @@ void TOvbsSkinMonthCalendar::SurChangementMois(TObject*) {
   const Integer index = FListeMois->ItemIndex();
   if (index < 0 || index >= 12 || FMois[index] == 0) return;
   if (FMois[index] == MonthOf(FDate)) return;
+  const QPointer<QWidget> garde(Widget());
   PrendreDate(OvbsCalendar::DateAvecMois(FDate, FMois[index]));
-  Click();
+  // OnChange may have freed the calendar.
+  if (garde && TControle::DeWidget(garde) == this) Click();
 }
 
 void TOvbsSkinMonthCalendar::SurChangementAnnee(TObject*) {
@@ -335,8 +338,9 @@ void TOvbsSkinMonthCalendar::SurChangementAnnee(TObject*) {
   const Integer annee = FSpinAnnee->Value();
   TDateTime d;
   if (annee == YearOf(FDate) || !OvbsCalendar::DateAvecAnnee(FDate, annee, d)) return;
+  const QPointer<QWidget> garde(Widget());
   PrendreDate(d);
-  Click();
+  if (garde && TControle::DeWidget(garde) == this) Click();
 }
 
 void TOvbsSkinMonthCalendar::Disposer() {
@@ -441,8 +445,10 @@ void TOvbsSkinMonthCalendar::MouseUp(TMouseButton AButton, Integer X, Integer Y)
   DecodeDate(FDate, annee, mois, jour);
   const TDateTime choisi(OvbsCalendar::PremiereCellule(annee, mois, FirstDayOfWeek).Valeur + ligne * 7 + col);
   if (EstDateInterdite(choisi)) return;
+  const QPointer<QWidget> garde(Widget());
   PrendreDate(TDateTime(choisi.Valeur + (FDate.Valeur - std::floor(FDate.Valeur))));
-  if (OnNumberClick) OnNumberClick(this);
+  // OnChange may have freed the calendar.
+  if (garde && TControle::DeWidget(garde) == this && OnNumberClick) OnNumberClick(this);
 }
 
 }  // namespace ql

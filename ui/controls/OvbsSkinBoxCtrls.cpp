@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QPalette>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QSpinBox>
@@ -209,8 +210,10 @@ class TEditQt : public QLineEdit {
     if (Edit) Edit->MenuContextuel(e->globalPos().x(), e->globalPos().y());
   }
   void focusOutEvent(QFocusEvent* e) override {
+    // The range event may free the edit, and this widget with it.
+    const QPointer<QWidget> garde(this);
     if (Edit) Edit->SortieFocus();
-    QLineEdit::focusOutEvent(e);
+    if (garde) QLineEdit::focusOutEvent(e);
   }
   void resizeEvent(QResizeEvent* e) override {
     QLineEdit::resizeEvent(e);
@@ -246,9 +249,13 @@ TOvbsSkinComboBox::TOvbsSkinComboBox(TComposant* AOwner)
   auto* c = static_cast<OvbsSkinBoxCtrls::TComboQt*>(Widget());
   c->Combo = this;
   SetBounds(0, 0, 145, 17);
-  QObject::connect(c, &QComboBox::activated, c, [this](int) {
-    if (OnChange) OnChange(this);
-    if (OnClick) OnClick(this);
+  QObject::connect(c, &QComboBox::activated, c, [this, c](int) {
+    // Either handler may free the box: Qt goes on with the widget, nothing else follows.
+    TControle::AppelDansOperationDuWidget(c, [this, c] {
+      const QPointer<QWidget> garde(c);
+      if (OnChange) OnChange(this);
+      if (garde && TControle::DeWidget(garde) == this && OnClick) OnClick(this);
+    });
   });
 }
 
@@ -267,8 +274,10 @@ Integer TOvbsSkinComboBox::ItemIndex() const { return Combo(this)->currentIndex(
 void TOvbsSkinComboBox::SetItemIndex(Integer AIndex) {
   Combo(this)->setCurrentIndex(AIndex);
   if (FSansEvenement) return;
+  const QPointer<QWidget> garde(Widget());
   if (OnChange) OnChange(this);
-  if (OnClick) OnClick(this);
+  // OnChange may have freed the box.
+  if (garde && TControle::DeWidget(garde) == this && OnClick) OnClick(this);
 }
 
 Integer TOvbsSkinComboBox::IndexDe(StringView ATexte) const {
@@ -293,8 +302,9 @@ void TOvbsSkinComboBox::SetItemIndexSansEvenement(Integer AIndex) {
 
 void TOvbsSkinComboBox::SetItemIndexAvecEvenements(Integer AIndex) {
   SetItemIndexSansEvenement(AIndex);
+  const QPointer<QWidget> garde(Widget());
   if (OnChange) OnChange(this);
-  if (OnClick) OnClick(this);
+  if (garde && TControle::DeWidget(garde) == this && OnClick) OnClick(this);
 }
 
 void TOvbsSkinComboBox::ViderComboBox(TOvbsSkinComboBox* ACombo) {
@@ -417,7 +427,12 @@ void TOvbsSkinNumericEdit::SortieFocus() {
   TOvbsSkinEdit::SortieFocus();
   if (!OnAutoCorrectionMinMax && MaxValue == MinValue) return;
   Extended v = ValeurDuTexte();
-  if (OnAutoCorrectionMinMax && (v < MinValue || v > MaxValue)) OnAutoCorrectionMinMax(this);
+  if (OnAutoCorrectionMinMax && (v < MinValue || v > MaxValue)) {
+    const QPointer<QWidget> garde(Widget());
+    OnAutoCorrectionMinMax(this);
+    // Freed by its handler: nothing left to correct.
+    if (!garde || TControle::DeWidget(garde) != this) return;
+  }
   // The pack's handling: the value brought back into the range.
   if (MaxValue != MinValue) v = std::clamp(v, MinValue, MaxValue);
   SetValue(v);
@@ -434,7 +449,7 @@ TOvbsSkinSpinEdit::TOvbsSkinSpinEdit(TComposant* AOwner)
     : TControle(AOwner, std::make_unique<QSpinBox>()), TLienSkinPack(this) {
   SetBounds(0, 0, 121, 17);
   QObject::connect(Spin(this), &QSpinBox::valueChanged, Widget(), [this](int) {
-    if (OnChange) OnChange(this);
+    if (OnChange) TControle::AppelDansOperationDuWidget(Widget(), [this] { OnChange(this); });
   });
 }
 TOvbsSkinSpinEdit::~TOvbsSkinSpinEdit() {
@@ -456,7 +471,7 @@ TOvbsSkinUpDown::TOvbsSkinUpDown(TComposant* AOwner)
   Spin(this)->setRange(0, 100);
   SetBounds(0, 0, 17, 25);
   QObject::connect(Spin(this), &QSpinBox::valueChanged, Widget(), [this](int) {
-    if (OnChange) OnChange(this);
+    if (OnChange) TControle::AppelDansOperationDuWidget(Widget(), [this] { OnChange(this); });
   });
 }
 TOvbsSkinUpDown::~TOvbsSkinUpDown() {
@@ -524,7 +539,8 @@ TOvbsSkinDateEdit::TOvbsSkinDateEdit(TComposant* AOwner) : TOvbsSkinEdit(AOwner)
   FTexteAccepte = PontQt::DepuisQString(e->displayText());
   QAction* bouton = e->addAction(e->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
   QObject::connect(bouton, &QAction::triggered, e, [this] { DeroulerCalendrier(); });
-  QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString&) { SurTexteEdite(); });
+  QObject::connect(e, &QLineEdit::textEdited, e,
+                   [this, e](const QString&) { TControle::AppelDansOperationDuWidget(e, [this] { SurTexteEdite(); }); });
 }
 
 TOvbsSkinDateEdit::~TOvbsSkinDateEdit() {
@@ -561,7 +577,11 @@ void TOvbsSkinDateEdit::SurTexteEdite() {
   QLineEdit* e = Ligne(this);
   const String texte = PontQt::DepuisQString(e->displayText());
   FEdition = true;
-  if (!Taper(texte)) {
+  const QPointer<QWidget> garde(e);
+  const bool accepte = Taper(texte);
+  // OnChange may have freed the edit.
+  if (!garde || TControle::DeWidget(garde) != this) return;
+  if (!accepte) {
     // Refused: the edit goes back to its last acceptable text, with a beep.
     const int curseur = e->cursorPosition();
     e->setText(PontQt::VersQString(FTexteAccepte));

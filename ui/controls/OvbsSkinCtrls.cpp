@@ -527,10 +527,16 @@ class TFiltreBarre : public QObject {
  public:
   TOvbsSkinScrollBar* Barre;
   TFiltreBarre(TOvbsSkinScrollBar* b, QObject* parent) : QObject(parent), Barre(b) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonPress && Barre->OnMouseDown) Barre->OnMouseDown(Barre);
-    if (e->type() == QEvent::MouseButtonRelease && Barre->OnMouseUp) Barre->OnMouseUp(Barre);
-    return false;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const bool appui = e->type() == QEvent::MouseButtonPress;
+    if (!appui && e->type() != QEvent::MouseButtonRelease) return false;
+    // Once the control is gone (its widget left to the loop) the events are the widget's own.
+    TOvbsSkinScrollBar* b = Barre;
+    if (TControle::DeWidget(static_cast<QWidget*>(o)) != b) return false;
+    const auto& gestionnaire = appui ? b->OnMouseDown : b->OnMouseUp;
+    if (!gestionnaire) return false;
+    // A bar freed by its handler takes the event no further.
+    return !TControle::AppelDansOperationDuWidget(b->Widget(), [b, &gestionnaire] { gestionnaire(b); });
   }
 };
 }  // namespace OvbsSkinCtrlsDetail
@@ -543,8 +549,9 @@ TOvbsSkinScrollBar::TOvbsSkinScrollBar(TComposant* AOwner, bool AVertical)
   barre->installEventFilter(new OvbsSkinCtrlsDetail::TFiltreBarre(this, barre));  // Qt frees it with the bar
   QObject::connect(barre, &QAbstractSlider::actionTriggered, barre, [this, barre](int action) {
     if (FSynchro) return;
-    auto tirer = [this](const std::function<void(TObject*)>& e) {
-      if (e) e(this);
+    // Qt goes on with the bar after the signal: a handler may free the control, not the widget.
+    auto tirer = [this, barre](const std::function<void(TObject*)>& e) {
+      if (e) TControle::AppelDansOperationDuWidget(barre, [this, &e] { e(this); });
     };
     const Integer pas = std::max<Integer>(1, FPage);
     switch (action) {
@@ -559,7 +566,12 @@ TOvbsSkinScrollBar::TOvbsSkinScrollBar(TComposant* AOwner, bool AVertical)
         tirer(OnPageDown);
         break;
       case QAbstractSlider::SliderMove:
-        if (SurChangementPermis && !SurChangementPermis(this)) return;
+        if (SurChangementPermis) {
+          bool permis = false;
+          if (!TControle::AppelDansOperationDuWidget(barre, [this, &permis] { permis = SurChangementPermis(this); }) ||
+              !permis)
+            return;
+        }
         FPosition = barre->sliderPosition();
         tirer(OnChange);
         break;

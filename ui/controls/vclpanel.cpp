@@ -1,5 +1,8 @@
 #include "ui/controls/vclpanel.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "ui/controls/OvSkinPanel.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
 
@@ -64,7 +67,12 @@ void TTymCustomPanel::Paint() {
 }
 
 void TTymCustomPanel::Resize() {
-  if (OnPreResize) OnPreResize(this);
+  if (OnPreResize) {
+    const QPointer<QWidget> garde(Widget());
+    OnPreResize(this);
+    // The handler may have freed the panel.
+    if (!garde || DeWidget(garde) != this) return;
+  }
   TCustomControl::Resize();
   if (OnPostResize) OnPostResize(this);
 }

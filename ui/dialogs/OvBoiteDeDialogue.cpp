@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -134,7 +135,12 @@ struct TFiltreBoiteDeDialogue : QObject {
         }
         break;
       case QEvent::Show:
-        if (surBoite && Boite->OnShow) Boite->OnShow(Boite);
+        if (surBoite && Boite->OnShow) {
+          // Freed by its handler (this filter with it): Qt goes on showing the window, left to the
+          // loop, which takes the event no further.
+          TOvCustomBoiteDeDialogue* b = Boite;
+          if (!TControle::AppelDansOperationDuWidget(b->Dialogue(), [b] { b->OnShow(b); })) return true;
+        }
         break;
       case QEvent::WindowActivate:
       case QEvent::WindowDeactivate:
@@ -518,8 +524,10 @@ void TOvCustomBoiteDeDialogue::Echap() {
 
 void TOvCustomBoiteDeDialogue::ClicFermerTitre() {
   FBoutonPresse = BoutonAnnulation();
+  // The handler may free the dialog: it is not touched then.
+  const QPointer<QWidget> garde(Dialogue());
   if (OnBoutonFermerTitreClick) OnBoutonFermerTitreClick(this);
-  Fermer();
+  if (garde) Fermer();
 }
 
 void TOvCustomBoiteDeDialogue::ClicAide() {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -70,19 +71,28 @@ struct TOvCustomCBRB::TFiltre : QObject {
   TOvCustomCBRB* Controle = nullptr;
   int Raccourci = 0;
   bool eventFilter(QObject* o, QEvent* e) override {
+    TOvCustomCBRB* c = Controle;
+    bool vivant = true;
     switch (e->type()) {
       case QEvent::KeyRelease:
-        Controle->ToucheRelachee(static_cast<QKeyEvent*>(e)->key());
+        vivant = TControle::AppelDansOperationDuWidget(
+            c->Widget(), [c, e] { c->ToucheRelachee(static_cast<QKeyEvent*>(e)->key()); });
         break;
       case QEvent::FocusIn:
       case QEvent::FocusOut:
-        Controle->FocusChange();
+        vivant = TControle::AppelDansOperationDuWidget(c->Widget(), [c] { c->FocusChange(); });
         break;
-      case QEvent::Shortcut:
-        if (Controle->Accelerateur()) return true;
+      case QEvent::Shortcut: {
+        bool traite = false;
+        vivant = TControle::AppelDansOperationDuWidget(c->Widget(), [c, &traite] { traite = c->Accelerateur(); });
+        if (traite) return true;
         break;
+      }
       default: break;
     }
+    // Freed by its click (this filter with it): the widget, left to the loop, takes the event no
+    // further.
+    if (!vivant) return true;
     return QObject::eventFilter(o, e);
   }
 };
@@ -347,8 +357,10 @@ void TOvCustomCBRB::DessinerSur(TCanvas& c) {
 
 void TOvCustomCheckBox::Basculer() {
   if (!Enabled()) return;
+  const QPointer<QWidget> garde(Widget());
   SetState(OvCheckBox::EtatSuivant(State(), AllowGrayed()));
-  Invalidate();
+  // OnClick may have freed the box.
+  if (garde && TControle::DeWidget(garde) == this) Invalidate();
 }
 
 void TOvCustomCheckBox::Changement() {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -253,24 +254,29 @@ void TOvCustomFormArrondie::InitialiserForme() {
   FPanelTitre->SetVerticalAlignment(TVerticalAlignment::taVerticalCenter);
   FPanelTitre->SetParentRayonCourbure(false);
   FPanelTitre->SetParentCoinsArrondis(false);
+  // A button's handler may free the form (and the band with it): the form is not touched then.
   FPanelTitre->OnFermerClick = [this](TObject*) {
+    const QPointer<QWidget> garde(Dialogue());
     if (OnBoutonFermerTitreClick) OnBoutonFermerTitreClick(this);
-    Close();
+    if (garde) Close();
   };
   FPanelTitre->OnAideClick = [this](TObject*) {
+    const QPointer<QWidget> garde(Dialogue());
     // The sheet of the form's help identifier when the help-sheet service is there.
     const IPtr<IMonsieurFiche> service = GetMonsieurFiche();
     if (Aide() && !FIdentifiantAide.empty() && service) service->AfficherFiche(FIdentifiantAide);
     else if (OnBoutonAideTitreClick) OnBoutonAideTitreClick(this);
-    DemanderDessinTitre();
+    if (garde) DemanderDessinTitre();
   };
   FPanelTitre->OnConfigurationClick = [this](TObject*) {
+    const QPointer<QWidget> garde(Dialogue());
     if (OnBoutonConfigutationTitreClick) OnBoutonConfigutationTitreClick(this);
-    DemanderDessinTitre();
+    if (garde) DemanderDessinTitre();
   };
   FPanelTitre->OnMaximiserClick = [this](TObject*) {
+    const QPointer<QWidget> garde(Dialogue());
     if (OnBoutonMaximiserTitreClick) OnBoutonMaximiserTitreClick(this);
-    BasculerMaximiser();
+    if (garde) BasculerMaximiser();
   };
   FPanelTitre->SurHauteurChange = [this](TObject*, Integer a, Integer n) { HauteurTitreChange(a, n); };
   FPanelTitre->Widget()->installEventFilter(&FEtat->Filtre);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/OvRadioButton.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/vcl/Canvas.h"
@@ -16,8 +17,10 @@ QWidget*& DernierFocus() {
 }  // namespace OvRadioButtonDetail
 
 void TOvCustomRadioButton::Basculer() {
+  const QPointer<QWidget> garde(Widget());
   if (!Checked()) SetChecked(true);
-  Invalidate();
+  // OnClick may have freed the button.
+  if (garde && TControle::DeWidget(garde) == this) Invalidate();
 }
 
 void TOvCustomRadioButton::Changement() {
@@ -38,8 +41,11 @@ void TOvCustomRadioButton::FocusChange() {
   if (EnDestruction()) return;
   QWidget*& dernier = OvRadioButtonDetail::DernierFocus();
   if (Widget()->hasFocus()) {
+    QWidget* const w = Widget();
+    const QPointer<QWidget> garde(w);
     FocusRecuDe(dernier);
-    dernier = Widget();
+    // Selected by the move, its OnClick may have freed it: the window is no one's then.
+    dernier = garde && TControle::DeWidget(garde) == this ? w : nullptr;
   }
 }
 

@@ -20,7 +20,13 @@ struct TOvSkinFrame::TFiltre : QObject {
         break;
       }
       case QEvent::Show:
-      case QEvent::Hide: Cadre->ShowingChanged(); break;
+      case QEvent::Hide: {
+        // Freed by its handler (this filter with it): Qt goes on showing or hiding the window,
+        // left to the loop, which takes the event no further.
+        TOvSkinFrame* c = Cadre;
+        if (!TControle::AppelDansOperationDuWidget(c->Widget(), [c] { c->ShowingChanged(); })) return true;
+        break;
+      }
       default: break;
     }
     return QObject::eventFilter(o, e);

@@ -203,7 +203,12 @@ void TOvSkinMemo::MenuContextuel(Integer X, Integer Y) {
   etat.Supprimer = [e] { e->textCursor().removeSelectedText(); };
   etat.SelectionnerTout = [e] { e->selectAll(); };
   OvbsSkinCtrls::RemplirMenuEdition(*FMenu, etat);
-  if (OnPopup) OnPopup(FMenu.get());
+  if (OnPopup) {
+    const auto vivant = FVivant;
+    OnPopup(FMenu.get());
+    // The handler may free the memo (its menu with it).
+    if (!*vivant) return;
+  }
   FMenu->Popup(X, Y);
 }
 

@@ -18,6 +18,22 @@ namespace ql {
 namespace Controles {
 // The property through which a widget names the control that owns it.
 constexpr const char* ProprieteControle = "ql_controle";
+// The widgets inside their own operations that call handlers, once per operation running (see
+// AppelDansOperationDuWidget); only compared, never followed.
+std::vector<const QWidget*>& WidgetsOccupes() {
+  static std::vector<const QWidget*> widgets;
+  return widgets;
+}
+bool Occupe(const QWidget* w) {
+  const auto& o = WidgetsOccupes();
+  return std::find(o.begin(), o.end(), w) != o.end();
+}
+// A widget Qt is still working on: hidden and out of its window now, freed from the loop.
+void LibererDepuisLaBoucle(QWidget* w) {
+  w->hide();
+  w->setParent(nullptr);
+  w->deleteLater();
+}
 }  // namespace Controles
 
 // --- TComposant ---
@@ -198,7 +214,32 @@ void TControle::LibererWidget() {
   // Owned controls' widgets go with this one; they must not claim it afterwards.
   w->setProperty(Controles::ProprieteControle, QVariant());
   FEtat->Widget = nullptr;
+  if (Controles::Occupe(w)) {
+    Controles::LibererDepuisLaBoucle(w);
+    return;
+  }
+  if (!Controles::WidgetsOccupes().empty())
+    for (QWidget* d : w->findChildren<QWidget*>())
+      if (Controles::Occupe(d)) Controles::LibererDepuisLaBoucle(d);
   delete w;
+}
+
+bool TControle::AppelDansOperationDuWidget(QWidget* AWidget, const std::function<void()>& AAppel) {
+  if (!AWidget) {
+    AAppel();
+    return false;
+  }
+  const QPointer<QWidget> garde(AWidget);
+  const TControle* avant = DeWidget(AWidget);
+  auto& occupes = Controles::WidgetsOccupes();
+  occupes.push_back(AWidget);
+  struct TFin {
+    std::vector<const QWidget*>& Occupes;
+    const QWidget* Widget;
+    ~TFin() { Occupes.erase(std::find(Occupes.begin(), Occupes.end(), Widget)); }
+  } fin{occupes, AWidget};
+  AAppel();
+  return garde && DeWidget(garde) == avant;
 }
 
 void TControle::SetParent(TControle* AParent) {
@@ -408,9 +449,14 @@ class TDialogueFiche : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override {
-    if (FFiche && FFiche->OnCloseQuery && !FFiche->OnCloseQuery(FFiche)) {
-      e->ignore();
-      return;
+    if (TFiche* f = FFiche; f && f->OnCloseQuery) {
+      bool accepte = true;
+      // The handler may free the form: Qt goes on closing this window, which goes from the loop.
+      TControle::AppelDansOperationDuWidget(this, [f, &accepte] { accepte = f->OnCloseQuery(f); });
+      if (!accepte) {
+        e->ignore();
+        return;
+      }
     }
     QDialog::closeEvent(e);
   }
@@ -449,7 +495,10 @@ void TFiche::Hide() {
 TModalResult TFiche::ShowModal() {
   FModalResult = TModalResult::mrNone;
   if (!Dialogue()) return TModalResult::mrCancel;
+  const QPointer<QWidget> garde(Dialogue());
   const int r = Dialogue()->exec();
+  // A handler run by the form's loop may have freed the form.
+  if (!garde || DeWidget(garde) != this) return TModalResult::mrCancel;
   if (FModalResult == TModalResult::mrNone)
     FModalResult = r == QDialog::Accepted ? TModalResult::mrOk : TModalResult::mrCancel;
   return FModalResult;

@@ -122,6 +122,11 @@ class TControle : public TComposant, public virtual IInterface {
   static TControle* DeWidget(const QWidget* AWidget);
   // Screen coordinates of a point of the control's client area.
   TPoint ClientToScreen(TPoint APoint) const;
+  // Runs a handler from inside one of the widget's own operations (a signal or an event filter
+  // of Qt's, which goes on with the widget afterwards): a control freed meanwhile leaves that
+  // widget hidden, out of its window, to be freed from the loop. Answers whether the widget
+  // still belongs to the control it belonged to before.
+  static bool AppelDansOperationDuWidget(QWidget* AWidget, const std::function<void()>& AAppel);
 
   // The action the control follows (not owned; nil: none). Linking copies the action's
   // properties into the control (ActionChange); a click then runs it.

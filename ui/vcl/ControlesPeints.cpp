@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/vcl/Actions.h"
@@ -28,16 +29,20 @@ class TWidgetPeint : public QWidget {
     QPainter p(this);
     Controle->RecevoirPeinture(&p);
   }
+  // Qt goes on with the widget after a resize, show or hide: a handler freeing the control there
+  // leaves the widget to the loop.
   void resizeEvent(QResizeEvent*) override {
-    if (Controle) Controle->Resize();
+    if (TCustomControl* c = Controle) TControle::AppelDansOperationDuWidget(this, [c] { c->Resize(); });
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (Controle) Controle->MouseDown(Bouton(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
   }
+  // A handler may free the control, and this widget with it: nothing of either is touched then.
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     if (!Controle) return;
+    const QPointer<QWidget> garde(this);
     Controle->MouseDown(Bouton(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
-    if (e->button() == Qt::LeftButton) Controle->DblClick();
+    if (garde && Controle && e->button() == Qt::LeftButton) Controle->DblClick();
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (Controle) Controle->MouseMove(e->position().toPoint().x(), e->position().toPoint().y());
@@ -46,8 +51,9 @@ class TWidgetPeint : public QWidget {
     if (!Controle) return;
     const QPoint p = e->position().toPoint();
     TCustomControl* c = Controle;
+    const QPointer<QWidget> garde(this);
     c->MouseUp(Bouton(e->button()), p.x(), p.y());
-    if (e->button() == Qt::LeftButton && rect().contains(p)) c->Click();
+    if (garde && Controle && e->button() == Qt::LeftButton && rect().contains(p)) c->Click();
   }
   void enterEvent(QEnterEvent*) override {
     if (Controle) Controle->MouseEnter();
@@ -56,10 +62,10 @@ class TWidgetPeint : public QWidget {
     if (Controle) Controle->MouseLeave();
   }
   void showEvent(QShowEvent*) override {
-    if (Controle) Controle->ShowingChanged();
+    if (TCustomControl* c = Controle) TControle::AppelDansOperationDuWidget(this, [c] { c->ShowingChanged(); });
   }
   void hideEvent(QHideEvent*) override {
-    if (Controle) Controle->ShowingChanged();
+    if (TCustomControl* c = Controle) TControle::AppelDansOperationDuWidget(this, [c] { c->ShowingChanged(); });
   }
 };
 

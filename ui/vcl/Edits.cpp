@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 
 #include "ui/vcl/PontQt.h"
@@ -13,13 +14,19 @@ namespace ql {
 
 namespace Edits {
 
+// Whether the edit outlived the handler just called (guarded by its widget, taken before).
+bool Vivant(const QPointer<QWidget>& AWidget, const TEditLigne* AEdit) {
+  return AWidget && TControle::DeWidget(AWidget) == AEdit;
+}
+
 class TLigne : public QLineEdit {
  public:
   TEditLigne* Edit = nullptr;
   bool SansSignal = false;
   TLigne() {
+    // Qt goes on with the widget after the signal: OnChange may free the edit, not the widget.
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
-      if (Edit && !SansSignal) Edit->Change();
+      if (TEditLigne* e = Edit; e && !SansSignal) TControle::AppelDansOperationDuWidget(this, [e] { e->Change(); });
     });
   }
 
@@ -37,11 +44,13 @@ class TLigne : public QLineEdit {
   void keyPressEvent(QKeyEvent* e) override {
     if (!Edit) return QLineEdit::keyPressEvent(e);
     TEditLigne* edit = Edit;
+    const QPointer<QWidget> garde(this);
     Word cle = Clavier::ToucheDepuisQt(e->key());
     const TShiftState etat = Clavier::ShiftDepuisQt(static_cast<int>(e->modifiers()));
     if (cle != 0 && (cle < u'0' || cle > u'Z')) {
       edit->KeyDown(cle, etat);
-      if (cle == 0) return;
+      // The hook may free the edit (a key that ends an input): nothing of it is touched then.
+      if (cle == 0 || !Vivant(garde, edit)) return;
     }
     const QString texte = e->text();
     // Enter and Escape reach the key filter as typed characters, as the system's edits send them.
@@ -76,7 +85,7 @@ class TMemo : public QPlainTextEdit {
   void DefinirMarges(int gauche, int droite) { setViewportMargins(gauche, 0, droite, 0); }
   TMemo() {
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
-      if (Edit && !SansSignal) Edit->Change();
+      if (TEditLigne* e = Edit; e && !SansSignal) TControle::AppelDansOperationDuWidget(this, [e] { e->Change(); });
     });
   }
 
@@ -97,11 +106,12 @@ class TMemo : public QPlainTextEdit {
   }
   void keyPressEvent(QKeyEvent* e) override {
     if (!Edit) return QPlainTextEdit::keyPressEvent(e);
+    const QPointer<QWidget> garde(this);
     Word cle = Clavier::ToucheDepuisQt(e->key());
     const TShiftState etat = Clavier::ShiftDepuisQt(static_cast<int>(e->modifiers()));
     if (cle != 0 && (cle < u'0' || cle > u'Z')) {
       Edit->KeyDown(cle, etat);
-      if (cle == 0) return;
+      if (cle == 0 || !garde || !Edit) return;
     }
     const QString texte = e->text();
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape ||
@@ -277,7 +287,11 @@ bool TEditLigne::Focused() const { return Widget()->hasFocus(); }
 void TEditLigne::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
 
 void TEditLigne::KeyPress(Char& AKey) {
-  if (OnKeyPress) OnKeyPress(this, AKey);
+  if (!OnKeyPress) return;
+  const QPointer<QWidget> garde(Widget());
+  OnKeyPress(this, AKey);
+  // An edit freed by its handler takes the key no further (its descendants stop on a nil key).
+  if (!Edits::Vivant(garde, this)) AKey = 0;
 }
 
 void TEditLigne::Change() {
@@ -313,13 +327,16 @@ void TEditLigne::Taper(Char AKey) {
     t.replace(static_cast<std::size_t>(debut), static_cast<std::size_t>(longueur), 1, AKey);
     ++debut;
   }
+  const QPointer<QWidget> garde(Widget());
   SetText(t);
-  SetSelection(debut, 0);
+  // OnChange may have freed the edit.
+  if (Edits::Vivant(garde, this)) SetSelection(debut, 0);
 }
 
 void TEditLigne::Touche(Word AKey, TShiftState AShift) {
+  const QPointer<QWidget> garde(Widget());
   KeyDown(AKey, AShift);
-  if (AKey == 0) return;
+  if (AKey == 0 || !Edits::Vivant(garde, this)) return;
   const Integer debut = SelStart();
   const Integer n = static_cast<Integer>(Text().size());
   switch (AKey) {
