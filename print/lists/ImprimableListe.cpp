@@ -49,7 +49,9 @@ bool TImprimableListe::ImprimerBloc(TBlocImpression& ABloc, bool APageVierge) {
     const Integer apres = HauteurApresLignes(ABloc, APageVierge);
     if (!LigneTientDansBloc(ABloc, titres + ligne + apres)) {
       if (APageVierge) throw EExceptionImpressionImpossibleEspace(String(ImprimableListe::SReduisezPolice));
-      // The page loop closes this page; the list goes on on the next one.
+      // The page loop closes this page; the list goes on on the next one. The block counts as
+      // used up, or an adaptive block would be offered the same space again and again.
+      ABloc.FPosLigneRef = ABloc.Rect().Height();
       return true;
     }
     ImprimerTitresColonnes(ABloc, APageVierge);

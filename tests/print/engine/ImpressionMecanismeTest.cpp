@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "print/ImprimanteEnregistreuse.h"
 #include "foundation/core/I_Progression.h"
 #include "foundation/core/ObjetInterfacable.h"
@@ -295,6 +297,48 @@ TEST_F(Rapport, UnBlocPlusGrandQueLaPageEstRameneALaPage) {
   EXPECT_TRUE(Pages()[0].Trouver(u"G 2"));
   ASSERT_FALSE(Pages()[0].Rectangles.empty());
   EXPECT_LE(Pages()[0].Rectangles.front().right(), 2380 + 10);
+}
+
+// Two lists one after the other in adaptive blocks, each followed by half a page of notes; the
+// page loop's turns are counted so that a loop that never ends fails instead.
+class TImprimableDeuxListes : public TImprimableListe {
+ public:
+  using TImprimableListe::TImprimableListe;
+  void DebuterParcours() override {
+    SourcesListes().Vider();
+    for (const Integer n : {30, 5}) {
+      auto* l = Construire<TListeSimple>(n);
+      l->FPositionnementBloc = TypePositionnementBloc();
+      SourcesListes().AjouterListe(l, false);
+    }
+    TImprimableListe::DebuterParcours();
+  }
+  Integer HauteurApresLignes(TBlocImpression&, bool) override {
+    if (++Tours > 500) throw std::runtime_error("the page loop does not end");
+    return Rapport()->TaillePage().cy / 2;
+  }
+  bool ImprimerLignes(TBlocImpression& b, bool) override {
+    TListe* l = GetListeCourante();
+    const String prefixe = SourcesListes().Items(0) == l ? u"A" : u"B";
+    while (!l->EstEpuise() && !EstBlocPlein(b)) {
+      EcrireTexteAvecMarges(*b.Canvas(), b.GetLignes(b.FNumLigneRef, 1), prefixe + u" " + IntToStr(l->FIndiceParcoursVertical),
+                            TAlignment::taLeftJustify, TAlignment::taCenter, true, u".");
+      b.AvancerLigneRef(1);
+      l->Avancer();
+    }
+    return true;
+  }
+  int Tours = 0;
+};
+
+TEST_F(Rapport, UneListeQuiNeTientPasDansLeResteDeLaPageVaALaSuivante) {
+  Construire<TImprimableDeuxListes>(rapport.get())->OptionsListe().FAvecTitre = false;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_TRUE(Pages()[0].Trouver(u"A 29"));
+  EXPECT_FALSE(Pages()[0].Trouver(u"B 0"));
+  EXPECT_TRUE(Pages()[1].Trouver(u"B 0"));
+  EXPECT_TRUE(Pages()[1].Trouver(u"B 4"));
 }
 
 }  // namespace ImpressionMecanismeTests
