@@ -92,7 +92,9 @@ void TCibleRapportImprimante::ConfigurerCible() {
   if (imprimante.NombreImprimantes() == 0) return;
   const TOptionsCibleImprimante& o = OptionsImprimante();
   TModeImprimante mode = imprimante.LireMode();
-  FSauvegardeDeviceMode = mode;
+  // Configured again before the settings went back (a print after the target was set up, a
+  // preview redone): the settings saved first are the user's own.
+  if (FSauvegardeDeviceMode.NomPeripherique.empty()) FSauvegardeDeviceMode = mode;
   if (o.FNbCopies > 0) mode.NbCopies = o.FNbCopies;
   if (o.FQualite != 0) mode.Qualite = o.FQualite;
   mode.CopiesTriees = o.FCopiesTriees;

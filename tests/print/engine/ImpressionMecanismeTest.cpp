@@ -341,4 +341,13 @@ TEST_F(Rapport, UneListeQuiNeTientPasDansLeResteDeLaPageVaALaSuivante) {
   EXPECT_TRUE(Pages()[1].Trouver(u"B 4"));
 }
 
+TEST_F(Rapport, UneCibleConfigureeAvantLeLancementRendLaConfigurationDOrigine) {
+  Ajouter(3, u"Ligne");
+  impression.Imprimante->FMode.NbCopies = 1;
+  cible->OptionsImprimante().FNbCopies = 3;
+  rapport->ConfigurerCible();
+  ASSERT_TRUE(rapport->Lancer());
+  EXPECT_EQ(impression.Imprimante->FMode.NbCopies, 1);
+}
+
 }  // namespace ImpressionMecanismeTests
