@@ -315,6 +315,8 @@ void TRapport::AfficherProgression() {
 
 void TRapport::GenererPages() {
   if (!FCibleCourante) throw EExceptionImpression(u"Aucune cible d'impression");
+  // The pages of an earlier run (a preview redone) go first, or the new pages would follow them.
+  if (NumeroDernierePage() > 0) LibererPages();
   FCibleCourante->ConfigurerCible();
   LibererConvertisseur();
   FConvertisseur.reset(FCibleCourante->CreerConvertisseur());

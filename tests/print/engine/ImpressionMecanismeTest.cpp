@@ -7,6 +7,7 @@
 #include "foundation/core/ObjetInterfacable.h"
 #include "print/engine/ImpressionBloc.h"
 #include "print/engine/ImpressionCible.h"
+#include "print/engine/ImpressionDocuments.h"
 #include "print/engine/ImpressionUtil.h"
 #include "print/lists/ImprimableListe.h"
 #include "ui/vcl/Canvas.h"
@@ -348,6 +349,18 @@ TEST_F(Rapport, UneCibleConfigureeAvantLeLancementRendLaConfigurationDOrigine) {
   rapport->ConfigurerCible();
   ASSERT_TRUE(rapport->Lancer());
   EXPECT_EQ(impression.Imprimante->FMode.NbCopies, 1);
+}
+
+TEST_F(Rapport, UnApercuRefaitRemplaceSesPages) {
+  Ajouter(150, u"Ligne");
+  rapport->LancerApercu();
+  const Integer pages = rapport->NumeroDernierePage();
+  ASSERT_GE(pages, 2);
+  rapport->LancerApercu();
+  EXPECT_EQ(rapport->NumeroDernierePage(), pages);
+  EXPECT_EQ(cible->ListeDocuments().NombrePagesTotal(), pages);
+  rapport->LibererApercu();
+  EXPECT_EQ(rapport->NumeroDernierePage(), 0);
 }
 
 }  // namespace ImpressionMecanismeTests
