@@ -388,7 +388,7 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
   const std::vector<TImprimable*> imprimables = FImprimables;
   for (std::size_t i = 0; i < imprimables.size(); ++i) {
     TImprimable* imp = imprimables[i];
-    if (NumeroDernierePage() > 0 && !APageTerminee) ImprimerEnteteEtPiedDePage();
+    if (NumeroDernierePage() > 0 && !APageTerminee) ImprimerEnteteEtPiedDePage(false);
     FImprimableCourant = imp;
     imp->SetSourceImprimable(ASource);
     imp->DebuterParcours();
@@ -405,6 +405,7 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
       ABlocImprime = false;
       APageVierge = true;
       ARenvois = false;
+      if (FCanvasTampon) RepeterPagePourMassicotage();
       NouvellePage(true);
     }
 
@@ -607,14 +608,14 @@ void TRapport::CalculerGeometriePage() {
   ReinitialiserPositionsBlocs();
 }
 
-void TRapport::ImprimerEnteteEtPiedDePage() {
+void TRapport::ImprimerEnteteEtPiedDePage(bool ARepeter) {
   if (FCibleCourante) FCibleCourante->AjouterPageAuDocument(NumeroDernierePage());
   if (TCanvas* canevas = CanevasCourant()) {
     const TFontSauvegarde garde(canevas->Font);
     DessinerEnteteEtPied(*canevas);
   }
   // After the font went back: the repetition frees the buffer page's canvas.
-  if (FCanvasTampon) RepeterPagePourMassicotage();
+  if (ARepeter && FCanvasTampon) RepeterPagePourMassicotage();
 }
 
 void TRapport::DessinerEnteteEtPied(TCanvas& ACanvas) {

@@ -363,4 +363,42 @@ TEST_F(Rapport, UnApercuRefaitRemplaceSesPages) {
   EXPECT_EQ(rapport->NumeroDernierePage(), 0);
 }
 
+// Rows in adaptive blocks: the next printable of the same source goes on under them.
+class TImprimableLignesAdaptatives : public TImprimableLignes {
+ public:
+  using TImprimableLignes::TImprimableLignes;
+  void DebuterParcours() override {
+    TImprimableLignes::DebuterParcours();
+    SourcesListes().Items(0)->FPositionnementBloc = TypePositionnementBloc();
+  }
+};
+
+TEST_F(Rapport, DeuxImprimablesSurUneFeuilleDeCopiesSontDansChaqueCopie) {
+  for (const Integer copies : {1, 4}) {
+    SCOPED_TRACE(copies);
+    impression.Imprimante->Documents.clear();
+    rapport->Options().FNbRepetitionsPourMassicotage = copies;
+    rapport->ViderSourcesImprimable();
+    rapport->AjouterSourceImprimable(Construire<TSourceImprimable>());
+    if (rapport->NombreImprimables() == 0)
+      for (const char16_t* prefixe : {u"A", u"B"})
+        Construire<TImprimableLignesAdaptatives>(rapport.get(), 3, String(prefixe))->OptionsListe().FAvecTitre = false;
+    ASSERT_TRUE(rapport->Lancer());
+    ASSERT_EQ(Pages().size(), 1u);
+    EXPECT_EQ(Pages()[0].Compter(u"A 2"), copies);
+    EXPECT_EQ(Pages()[0].Compter(u"B 2"), copies);
+    // Each copy holds B under A.
+    std::vector<QPointF> a, b;
+    for (const auto& t : Pages()[0].Textes) {
+      if (t.Texte == u"A 2") a.push_back(t.Position);
+      if (t.Texte == u"B 0") b.push_back(t.Position);
+    }
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_NEAR(b[i].x(), a[i].x(), 1);
+      EXPECT_GT(b[i].y(), a[i].y());
+    }
+  }
+}
+
 }  // namespace ImpressionMecanismeTests
