@@ -25,6 +25,14 @@ inline constexpr Integer CodePapierA4 = 9;
 
 TCibleRapportImprimante::TCibleRapportImprimante(TRapport* ARapport) : TCibleRapport(ARapport) {}
 
+TCibleRapportImprimante::~TCibleRapportImprimante() {
+  try {
+    RestaurerConfiguration();
+  } catch (...) {
+    // Nothing more can be done for the printer while the target goes.
+  }
+}
+
 void TCibleRapportImprimante::AfterConstruction() {
   TCibleRapport::AfterConstruction();
   OptionsImprimante().CalculerMargesNonImprimable();

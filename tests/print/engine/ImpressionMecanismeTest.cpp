@@ -401,4 +401,15 @@ TEST_F(Rapport, DeuxImprimablesSurUneFeuilleDeCopiesSontDansChaqueCopie) {
   }
 }
 
+TEST_F(Rapport, UneCibleLibereeSansFermerLApercuRendLaConfiguration) {
+  Ajouter(3, u"Ligne");
+  impression.Imprimante->FMode.NbCopies = 1;
+  cible->OptionsImprimante().FNbCopies = 3;
+  rapport->LancerApercu();
+  ASSERT_EQ(impression.Imprimante->FMode.NbCopies, 3);
+  rapport->SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
+  cible.reset();
+  EXPECT_EQ(impression.Imprimante->FMode.NbCopies, 1);
+}
+
 }  // namespace ImpressionMecanismeTests
