@@ -80,7 +80,11 @@ bool TImprimable::NouveauDocument(Cardinal ANumeroPage, String& ANomDocument) {
 
 TPrinterOrientation TImprimable::GetOrientationCourante() { return FRapport->SauvegardeOrientation(); }
 
-bool TImprimable::ResteAImprimer() { return !EstEpuise() || (ADesRenvois() && !FOptions->FRenvoisSontDelegues); }
+bool TImprimable::ResteAImprimer() {
+  // Footnotes the printable never prints (none wanted) cannot keep the page loop going.
+  return !EstEpuise() || (ADesRenvois() && !FOptions->FRenvoisSontDelegues &&
+                          FOptions->FGestionRenvois != TypeGestionRenvoisImp::impRenvoisAucun);
+}
 
 void TImprimable::AffecterPoliceParDefaut(TBlocImpression& ABloc) {
   TFont& f = ABloc.Canvas()->Font;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "print/ImprimanteEnregistreuse.h"
@@ -410,6 +411,59 @@ TEST_F(Rapport, UneCibleLibereeSansFermerLApercuRendLaConfiguration) {
   rapport->SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
   cible.reset();
   EXPECT_EQ(impression.Imprimante->FMode.NbCopies, 1);
+}
+
+// Three whole-page blocks that leave footnotes pending; the page loop's turns are counted.
+class TImprimableAvecRenvois : public TImprimable {
+ public:
+  using TImprimable::TImprimable;
+  void DebuterParcours() override {
+    TImprimable::DebuterParcours();
+    FIndice = 0;
+    FRenvois = true;
+  }
+  void CalculerTailleBloc(bool APageVierge, bool ARenvois, TypePositionnementBloc& AOptions, TSize& ATaille) override {
+    if (++Tours > 500) throw std::runtime_error("the page loop does not end");
+    TImprimable::CalculerTailleBloc(APageVierge, ARenvois, AOptions, ATaille);
+  }
+  bool ImprimerBloc(TBlocImpression& b, bool) override {
+    EcrireTexteAvecMarges(*b.Canvas(), b.Rect(), u"Bloc " + IntToStr(FIndice), TAlignment::taLeftJustify,
+                          TAlignment::taLeftJustify, true, u".");
+    return true;
+  }
+  void AvancerBloc() override { FIndice = std::min(FIndice + 1, 3); }
+  bool EstEpuise() override { return FIndice >= 3; }
+  bool ADesRenvois() override { return FRenvois; }
+  void ImprimerRenvois(TBlocImpression&, bool) override {
+    FRenvois = false;
+    ++Renvois;
+  }
+  int Tours = 0;
+  int Renvois = 0;
+
+ private:
+  int FIndice = 0;
+  bool FRenvois = false;
+};
+
+TEST_F(Rapport, DesRenvoisQuiNeSImprimentPasNeRetiennentPasLaBoucle) {
+  struct TCas {
+    TypeGestionRenvoisImp Gestion;
+    int Renvois;
+    std::size_t Pages;
+  };
+  for (const TCas& cas : {TCas{TypeGestionRenvoisImp::impRenvoisAucun, 0, 3},
+                          TCas{TypeGestionRenvoisImp::impRenvoisCumulesALaFin, 1, 4}}) {
+    SCOPED_TRACE(static_cast<int>(cas.Gestion));
+    impression.Imprimante->Documents.clear();
+    while (rapport->NombreImprimables() > 0) TObject::Free(rapport->GetImprimable(0));
+    auto* imprimable = Construire<TImprimableAvecRenvois>(rapport.get());
+    imprimable->Options().FGestionRenvois = cas.Gestion;
+    ASSERT_TRUE(rapport->Lancer());
+    EXPECT_EQ(imprimable->Renvois, cas.Renvois);
+    ASSERT_EQ(Pages().size(), cas.Pages);
+    EXPECT_TRUE(Pages()[2].Trouver(u"Bloc 2"));
+  }
 }
 
 }  // namespace ImpressionMecanismeTests
