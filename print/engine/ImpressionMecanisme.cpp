@@ -444,7 +444,10 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
         ARenvois = true;
         imp->CalculerTailleBloc(APageVierge, true, options, taille);
         ABloc = GetBloc(gouttieres, taille, options.Contains(A::impActionForcerAGauche));
-      } else if (!APageVierge && (!ABloc || options.Contains(A::impActionSautPageForcer))) {
+      } else if (!APageVierge && (!ABloc || options.Contains(A::impActionSautPageForcer) ||
+                                  (imp->EstEpuise() && !ARenvois && imp->RenvoisAImprimer()))) {
+        // Only footnotes remain: they go on a fresh page, as above; an adaptive block that draws
+        // nothing would otherwise be offered the same place forever.
         pageSuivante();
       }
       blocPageEntiere();

@@ -466,4 +466,31 @@ TEST_F(Rapport, DesRenvoisQuiNeSImprimentPasNeRetiennentPasLaBoucle) {
   }
 }
 
+// Blocks of a quarter page in adaptive placement, each used to its bottom.
+class TImprimableAvecRenvoisAdaptatif : public TImprimableAvecRenvois {
+ public:
+  using TImprimableAvecRenvois::TImprimableAvecRenvois;
+  void CalculerTailleBloc(bool APageVierge, bool ARenvois, TypePositionnementBloc& AOptions, TSize& ATaille) override {
+    TImprimableAvecRenvois::CalculerTailleBloc(APageVierge, ARenvois, AOptions, ATaille);
+    AOptions = TypePositionnementBloc();
+    ATaille.cy /= 4;
+  }
+  bool ImprimerBloc(TBlocImpression& b, bool p) override {
+    TImprimableAvecRenvois::ImprimerBloc(b, p);
+    b.FPosLigneRef = b.Rect().Height();
+    return true;
+  }
+};
+
+TEST_F(Rapport, LesRenvoisRestantsVontSurUnePageNeuveMemeSIlResteDeLaPlace) {
+  auto* imprimable = Construire<TImprimableAvecRenvoisAdaptatif>(rapport.get());
+  imprimable->Options().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+  ASSERT_TRUE(rapport->Lancer());
+  EXPECT_EQ(imprimable->Renvois, 1);
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_TRUE(Pages()[0].Trouver(u"Bloc 0"));
+  EXPECT_TRUE(Pages()[0].Trouver(u"Bloc 2"));
+  EXPECT_EQ(Pages()[1].Compter(u"Page 2"), 1);
+}
+
 }  // namespace ImpressionMecanismeTests
