@@ -493,4 +493,32 @@ TEST_F(Rapport, LesRenvoisRestantsVontSurUnePageNeuveMemeSIlResteDeLaPlace) {
   EXPECT_EQ(Pages()[1].Compter(u"Page 2"), 1);
 }
 
+// Rows taller than any page: a row is drawn only when it fits in the block.
+class TImprimableLignesGeantes : public TImprimableLignes {
+ public:
+  using TImprimableLignes::TImprimableLignes;
+  bool ImprimerLignes(TBlocImpression& b, bool) override {
+    if (++Tours > 500) throw std::runtime_error("the page loop does not end");
+    TListe* l = GetListeCourante();
+    while (!l->EstEpuise() && LigneTientDansBloc(b, 100000)) {
+      b.AvancerLigneRef(1);
+      l->Avancer();
+    }
+    return true;
+  }
+  int Tours = 0;
+};
+
+TEST_F(Rapport, UneLigneQuiNeTientSurAucunePageEstSignalee) {
+  Construire<TImprimableLignesGeantes>(rapport.get(), 2, String(u"G"))->OptionsListe().FAvecTitre = false;
+  try {
+    rapport->Lancer();
+    FAIL();
+  } catch (const EExceptionImpressionImpossibleEspace& e) {
+    EXPECT_EQ(e.Message(), u"Reduisez la police ou les marges");
+  }
+  EXPECT_TRUE(impression.Imprimante->Documents.empty());
+  EXPECT_EQ(rapport->NumeroDernierePage(), 0);
+}
+
 }  // namespace ImpressionMecanismeTests
