@@ -392,7 +392,9 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
   const std::vector<TImprimable*> imprimables = FImprimables;
   for (std::size_t i = 0; i < imprimables.size(); ++i) {
     TImprimable* imp = imprimables[i];
-    if (NumeroDernierePage() > 0 && !APageTerminee) ImprimerEnteteEtPiedDePage(false);
+    // A page removed as blank leaves its copies buffer behind: only a page closed here repeats.
+    const bool pageFermee = NumeroDernierePage() > 0 && !APageTerminee;
+    if (pageFermee) ImprimerEnteteEtPiedDePage(false);
     FImprimableCourant = imp;
     imp->SetSourceImprimable(ASource);
     imp->DebuterParcours();
@@ -409,7 +411,7 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
       ABlocImprime = false;
       APageVierge = true;
       ARenvois = false;
-      if (FCanvasTampon) RepeterPagePourMassicotage();
+      if (pageFermee && FCanvasTampon) RepeterPagePourMassicotage();
       NouvellePage(true);
     }
 

@@ -402,6 +402,20 @@ TEST_F(Rapport, DeuxImprimablesSurUneFeuilleDeCopiesSontDansChaqueCopie) {
   }
 }
 
+TEST_F(Rapport, UnePageRetireeNeLaissePasSesCopiesSurLaPrecedente) {
+  rapport->Options().FNbRepetitionsPourMassicotage = 4;
+  Ajouter(3, u"A");
+  TImprimableLignes* vide = Ajouter(0, u"Vide");
+  vide->OptionsListe().FAvecTitre = true;
+  vide->OptionsListe().FTitre = u"Vide";
+  Ajouter(3, u"C");
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_EQ(Pages()[0].Compter(u"A 2"), 4);
+  EXPECT_EQ(Pages()[0].Compter(u"Vide"), 0);
+  EXPECT_EQ(Pages()[1].Compter(u"C 2"), 4);
+}
+
 TEST_F(Rapport, UneCibleLibereeSansFermerLApercuRendLaConfiguration) {
   Ajouter(3, u"Ligne");
   impression.Imprimante->FMode.NbCopies = 1;
