@@ -25,6 +25,14 @@ inline constexpr Integer CodePapierA4 = 9;
 
 TCibleRapportImprimante::TCibleRapportImprimante(TRapport* ARapport) : TCibleRapport(ARapport) {}
 
+TCibleRapportImprimante::~TCibleRapportImprimante() {
+  try {
+    RestaurerConfiguration();
+  } catch (...) {
+    // Nothing more can be done for the printer while the target goes.
+  }
+}
+
 void TCibleRapportImprimante::AfterConstruction() {
   TCibleRapport::AfterConstruction();
   OptionsImprimante().CalculerMargesNonImprimable();
@@ -92,7 +100,9 @@ void TCibleRapportImprimante::ConfigurerCible() {
   if (imprimante.NombreImprimantes() == 0) return;
   const TOptionsCibleImprimante& o = OptionsImprimante();
   TModeImprimante mode = imprimante.LireMode();
-  FSauvegardeDeviceMode = mode;
+  // Configured again before the settings went back (a print after the target was set up, a
+  // preview redone): the settings saved first are the user's own.
+  if (FSauvegardeDeviceMode.NomPeripherique.empty()) FSauvegardeDeviceMode = mode;
   if (o.FNbCopies > 0) mode.NbCopies = o.FNbCopies;
   if (o.FQualite != 0) mode.Qualite = o.FQualite;
   mode.CopiesTriees = o.FCopiesTriees;

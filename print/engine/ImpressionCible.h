@@ -15,6 +15,8 @@ class TCibleRapportImprimante : public TCibleRapport {
 
  public:
   explicit TCibleRapportImprimante(TRapport* ARapport);
+  // Puts back the printer settings still saved (a preview freed without being closed).
+  ~TCibleRapportImprimante() override;
   void AfterConstruction() override;
 
   TOptionsCible* CreerOptions() override;

@@ -80,7 +80,11 @@ bool TImprimable::NouveauDocument(Cardinal ANumeroPage, String& ANomDocument) {
 
 TPrinterOrientation TImprimable::GetOrientationCourante() { return FRapport->SauvegardeOrientation(); }
 
-bool TImprimable::ResteAImprimer() { return !EstEpuise() || (ADesRenvois() && !FOptions->FRenvoisSontDelegues); }
+bool TImprimable::ResteAImprimer() {
+  // Footnotes the printable never prints (none wanted) cannot keep the page loop going.
+  return !EstEpuise() || (ADesRenvois() && !FOptions->FRenvoisSontDelegues &&
+                          FOptions->FGestionRenvois != TypeGestionRenvoisImp::impRenvoisAucun);
+}
 
 void TImprimable::AffecterPoliceParDefaut(TBlocImpression& ABloc) {
   TFont& f = ABloc.Canvas()->Font;
@@ -315,6 +319,8 @@ void TRapport::AfficherProgression() {
 
 void TRapport::GenererPages() {
   if (!FCibleCourante) throw EExceptionImpression(u"Aucune cible d'impression");
+  // The pages of an earlier run (a preview redone) go first, or the new pages would follow them.
+  if (NumeroDernierePage() > 0) LibererPages();
   FCibleCourante->ConfigurerCible();
   LibererConvertisseur();
   FConvertisseur.reset(FCibleCourante->CreerConvertisseur());
@@ -386,7 +392,9 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
   const std::vector<TImprimable*> imprimables = FImprimables;
   for (std::size_t i = 0; i < imprimables.size(); ++i) {
     TImprimable* imp = imprimables[i];
-    if (NumeroDernierePage() > 0 && !APageTerminee) ImprimerEnteteEtPiedDePage();
+    // A page removed as blank leaves its copies buffer behind: only a page closed here repeats.
+    const bool pageFermee = NumeroDernierePage() > 0 && !APageTerminee;
+    if (pageFermee) ImprimerEnteteEtPiedDePage(false);
     FImprimableCourant = imp;
     imp->SetSourceImprimable(ASource);
     imp->DebuterParcours();
@@ -403,6 +411,7 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
       ABlocImprime = false;
       APageVierge = true;
       ARenvois = false;
+      if (pageFermee && FCanvasTampon) RepeterPagePourMassicotage();
       NouvellePage(true);
     }
 
@@ -437,7 +446,10 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
         ARenvois = true;
         imp->CalculerTailleBloc(APageVierge, true, options, taille);
         ABloc = GetBloc(gouttieres, taille, options.Contains(A::impActionForcerAGauche));
-      } else if (!APageVierge && (!ABloc || options.Contains(A::impActionSautPageForcer))) {
+      } else if (!APageVierge && (!ABloc || options.Contains(A::impActionSautPageForcer) ||
+                                  (imp->EstEpuise() && !ARenvois && imp->RenvoisAImprimer()))) {
+        // Only footnotes remain: they go on a fresh page, as above; an adaptive block that draws
+        // nothing would otherwise be offered the same place forever.
         pageSuivante();
       }
       blocPageEntiere();
@@ -605,14 +617,14 @@ void TRapport::CalculerGeometriePage() {
   ReinitialiserPositionsBlocs();
 }
 
-void TRapport::ImprimerEnteteEtPiedDePage() {
+void TRapport::ImprimerEnteteEtPiedDePage(bool ARepeter) {
   if (FCibleCourante) FCibleCourante->AjouterPageAuDocument(NumeroDernierePage());
   if (TCanvas* canevas = CanevasCourant()) {
     const TFontSauvegarde garde(canevas->Font);
     DessinerEnteteEtPied(*canevas);
   }
   // After the font went back: the repetition frees the buffer page's canvas.
-  if (FCanvasTampon) RepeterPagePourMassicotage();
+  if (ARepeter && FCanvasTampon) RepeterPagePourMassicotage();
 }
 
 void TRapport::DessinerEnteteEtPied(TCanvas& ACanvas) {

@@ -192,7 +192,8 @@ class TRapport : public TObject {
   void SupprimerDernierePage();
   void ReinitialiserPositionsBlocs();
   void CalculerGeometriePage();
-  void ImprimerEnteteEtPiedDePage();
+  // ARepeter false: the page may go on, its copies per sheet are laid out when it really ends.
+  void ImprimerEnteteEtPiedDePage(bool ARepeter = true);
   void ImprimerNumerosDePage();
   void RepeterPagePourMassicotage();
 

@@ -49,16 +49,25 @@ bool TImprimableListe::ImprimerBloc(TBlocImpression& ABloc, bool APageVierge) {
     const Integer apres = HauteurApresLignes(ABloc, APageVierge);
     if (!LigneTientDansBloc(ABloc, titres + ligne + apres)) {
       if (APageVierge) throw EExceptionImpressionImpossibleEspace(String(ImprimableListe::SReduisezPolice));
-      // The page loop closes this page; the list goes on on the next one.
+      // The page loop closes this page; the list goes on on the next one. The block counts as
+      // used up, or an adaptive block would be offered the same space again and again.
+      ABloc.FPosLigneRef = ABloc.Rect().Height();
       return true;
     }
     ImprimerTitresColonnes(ABloc, APageVierge);
+    const Integer indice = liste->FIndiceParcoursVertical;
+    const Integer ligneRef = ABloc.FPosLigneRef;
     resultat = ImprimerLignes(ABloc, APageVierge);
     ImprimerApresLignes(ABloc, APageVierge);
+    const bool immobile = ABloc.FPosLigneRef == ligneRef;
     if (ABloc.FReserve > 0) {
       ABloc.AvancerALaReserve();
       ImprimerReserve(ABloc);
     }
+    // Nothing went on from an empty page: the next row fits on no page, every new one would
+    // be the same.
+    if (APageVierge && immobile && !liste->EstEpuise() && liste->FIndiceParcoursVertical == indice)
+      throw EExceptionImpressionImpossibleEspace(String(ImprimableListe::SReduisezPolice));
     if (resultat) FSourcesListes->AjouterNumeroPageDansListeCourante(FRapport->NumeroDernierePage());
     FRapport->Progresser(1);
   } catch (const EExceptionImpressionErreur&) {

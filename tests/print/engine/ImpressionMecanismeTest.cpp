@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "print/ImprimanteEnregistreuse.h"
 #include "foundation/core/I_Progression.h"
 #include "foundation/core/ObjetInterfacable.h"
 #include "print/engine/ImpressionBloc.h"
 #include "print/engine/ImpressionCible.h"
+#include "print/engine/ImpressionDocuments.h"
 #include "print/engine/ImpressionUtil.h"
 #include "print/lists/ImprimableListe.h"
 #include "ui/vcl/Canvas.h"
@@ -305,6 +309,240 @@ TEST_F(Rapport, UnBlocPlusGrandQueLaPageEstRameneALaPage) {
   EXPECT_TRUE(Pages()[0].Trouver(u"G 2"));
   ASSERT_FALSE(Pages()[0].Rectangles.empty());
   EXPECT_LE(Pages()[0].Rectangles.front().right(), 2380 + 10);
+}
+
+// Two lists one after the other in adaptive blocks, each followed by half a page of notes; the
+// page loop's turns are counted so that a loop that never ends fails instead.
+class TImprimableDeuxListes : public TImprimableListe {
+ public:
+  using TImprimableListe::TImprimableListe;
+  void DebuterParcours() override {
+    SourcesListes().Vider();
+    for (const Integer n : {30, 5}) {
+      auto* l = Construire<TListeSimple>(n);
+      l->FPositionnementBloc = TypePositionnementBloc();
+      SourcesListes().AjouterListe(l, false);
+    }
+    TImprimableListe::DebuterParcours();
+  }
+  Integer HauteurApresLignes(TBlocImpression&, bool) override {
+    if (++Tours > 500) throw std::runtime_error("the page loop does not end");
+    return Rapport()->TaillePage().cy / 2;
+  }
+  bool ImprimerLignes(TBlocImpression& b, bool) override {
+    TListe* l = GetListeCourante();
+    const String prefixe = SourcesListes().Items(0) == l ? u"A" : u"B";
+    while (!l->EstEpuise() && !EstBlocPlein(b)) {
+      EcrireTexteAvecMarges(*b.Canvas(), b.GetLignes(b.FNumLigneRef, 1), prefixe + u" " + IntToStr(l->FIndiceParcoursVertical),
+                            TAlignment::taLeftJustify, TAlignment::taCenter, true, u".");
+      b.AvancerLigneRef(1);
+      l->Avancer();
+    }
+    return true;
+  }
+  int Tours = 0;
+};
+
+TEST_F(Rapport, UneListeQuiNeTientPasDansLeResteDeLaPageVaALaSuivante) {
+  Construire<TImprimableDeuxListes>(rapport.get())->OptionsListe().FAvecTitre = false;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_TRUE(Pages()[0].Trouver(u"A 29"));
+  EXPECT_FALSE(Pages()[0].Trouver(u"B 0"));
+  EXPECT_TRUE(Pages()[1].Trouver(u"B 0"));
+  EXPECT_TRUE(Pages()[1].Trouver(u"B 4"));
+}
+
+TEST_F(Rapport, UneCibleConfigureeAvantLeLancementRendLaConfigurationDOrigine) {
+  Ajouter(3, u"Ligne");
+  impression.Imprimante->FMode.NbCopies = 1;
+  cible->OptionsImprimante().FNbCopies = 3;
+  rapport->ConfigurerCible();
+  ASSERT_TRUE(rapport->Lancer());
+  EXPECT_EQ(impression.Imprimante->FMode.NbCopies, 1);
+}
+
+TEST_F(Rapport, UnApercuRefaitRemplaceSesPages) {
+  Ajouter(150, u"Ligne");
+  rapport->LancerApercu();
+  const Integer pages = rapport->NumeroDernierePage();
+  ASSERT_GE(pages, 2);
+  rapport->LancerApercu();
+  EXPECT_EQ(rapport->NumeroDernierePage(), pages);
+  EXPECT_EQ(cible->ListeDocuments().NombrePagesTotal(), pages);
+  rapport->LibererApercu();
+  EXPECT_EQ(rapport->NumeroDernierePage(), 0);
+}
+
+// Rows in adaptive blocks: the next printable of the same source goes on under them.
+class TImprimableLignesAdaptatives : public TImprimableLignes {
+ public:
+  using TImprimableLignes::TImprimableLignes;
+  void DebuterParcours() override {
+    TImprimableLignes::DebuterParcours();
+    SourcesListes().Items(0)->FPositionnementBloc = TypePositionnementBloc();
+  }
+};
+
+TEST_F(Rapport, DeuxImprimablesSurUneFeuilleDeCopiesSontDansChaqueCopie) {
+  for (const Integer copies : {1, 4}) {
+    SCOPED_TRACE(copies);
+    impression.Imprimante->Documents.clear();
+    rapport->Options().FNbRepetitionsPourMassicotage = copies;
+    rapport->ViderSourcesImprimable();
+    rapport->AjouterSourceImprimable(Construire<TSourceImprimable>());
+    if (rapport->NombreImprimables() == 0)
+      for (const char16_t* prefixe : {u"A", u"B"})
+        Construire<TImprimableLignesAdaptatives>(rapport.get(), 3, String(prefixe))->OptionsListe().FAvecTitre = false;
+    ASSERT_TRUE(rapport->Lancer());
+    ASSERT_EQ(Pages().size(), 1u);
+    EXPECT_EQ(Pages()[0].Compter(u"A 2"), copies);
+    EXPECT_EQ(Pages()[0].Compter(u"B 2"), copies);
+    // Each copy holds B under A.
+    std::vector<QPointF> a, b;
+    for (const auto& t : Pages()[0].Textes) {
+      if (t.Texte == u"A 2") a.push_back(t.Position);
+      if (t.Texte == u"B 0") b.push_back(t.Position);
+    }
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_NEAR(b[i].x(), a[i].x(), 1);
+      EXPECT_GT(b[i].y(), a[i].y());
+    }
+  }
+}
+
+TEST_F(Rapport, UnePageRetireeNeLaissePasSesCopiesSurLaPrecedente) {
+  rapport->Options().FNbRepetitionsPourMassicotage = 4;
+  Ajouter(3, u"A");
+  TImprimableLignes* vide = Ajouter(0, u"Vide");
+  vide->OptionsListe().FAvecTitre = true;
+  vide->OptionsListe().FTitre = u"Vide";
+  Ajouter(3, u"C");
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_EQ(Pages()[0].Compter(u"A 2"), 4);
+  EXPECT_EQ(Pages()[0].Compter(u"Vide"), 0);
+  EXPECT_EQ(Pages()[1].Compter(u"C 2"), 4);
+}
+
+TEST_F(Rapport, UneCibleLibereeSansFermerLApercuRendLaConfiguration) {
+  Ajouter(3, u"Ligne");
+  impression.Imprimante->FMode.NbCopies = 1;
+  cible->OptionsImprimante().FNbCopies = 3;
+  rapport->LancerApercu();
+  ASSERT_EQ(impression.Imprimante->FMode.NbCopies, 3);
+  rapport->SetCibleRapport(nullptr, TypeCibleRapport::impCibleAucune);
+  cible.reset();
+  EXPECT_EQ(impression.Imprimante->FMode.NbCopies, 1);
+}
+
+// Three whole-page blocks that leave footnotes pending; the page loop's turns are counted.
+class TImprimableAvecRenvois : public TImprimable {
+ public:
+  using TImprimable::TImprimable;
+  void DebuterParcours() override {
+    TImprimable::DebuterParcours();
+    FIndice = 0;
+    FRenvois = true;
+  }
+  void CalculerTailleBloc(bool APageVierge, bool ARenvois, TypePositionnementBloc& AOptions, TSize& ATaille) override {
+    if (++Tours > 500) throw std::runtime_error("the page loop does not end");
+    TImprimable::CalculerTailleBloc(APageVierge, ARenvois, AOptions, ATaille);
+  }
+  bool ImprimerBloc(TBlocImpression& b, bool) override {
+    EcrireTexteAvecMarges(*b.Canvas(), b.Rect(), u"Bloc " + IntToStr(FIndice), TAlignment::taLeftJustify,
+                          TAlignment::taLeftJustify, true, u".");
+    return true;
+  }
+  void AvancerBloc() override { FIndice = std::min(FIndice + 1, 3); }
+  bool EstEpuise() override { return FIndice >= 3; }
+  bool ADesRenvois() override { return FRenvois; }
+  void ImprimerRenvois(TBlocImpression&, bool) override {
+    FRenvois = false;
+    ++Renvois;
+  }
+  int Tours = 0;
+  int Renvois = 0;
+
+ private:
+  int FIndice = 0;
+  bool FRenvois = false;
+};
+
+TEST_F(Rapport, DesRenvoisQuiNeSImprimentPasNeRetiennentPasLaBoucle) {
+  struct TCas {
+    TypeGestionRenvoisImp Gestion;
+    int Renvois;
+    std::size_t Pages;
+  };
+  for (const TCas& cas : {TCas{TypeGestionRenvoisImp::impRenvoisAucun, 0, 3},
+                          TCas{TypeGestionRenvoisImp::impRenvoisCumulesALaFin, 1, 4}}) {
+    SCOPED_TRACE(static_cast<int>(cas.Gestion));
+    impression.Imprimante->Documents.clear();
+    while (rapport->NombreImprimables() > 0) TObject::Free(rapport->GetImprimable(0));
+    auto* imprimable = Construire<TImprimableAvecRenvois>(rapport.get());
+    imprimable->Options().FGestionRenvois = cas.Gestion;
+    ASSERT_TRUE(rapport->Lancer());
+    EXPECT_EQ(imprimable->Renvois, cas.Renvois);
+    ASSERT_EQ(Pages().size(), cas.Pages);
+    EXPECT_TRUE(Pages()[2].Trouver(u"Bloc 2"));
+  }
+}
+
+// Blocks of a quarter page in adaptive placement, each used to its bottom.
+class TImprimableAvecRenvoisAdaptatif : public TImprimableAvecRenvois {
+ public:
+  using TImprimableAvecRenvois::TImprimableAvecRenvois;
+  void CalculerTailleBloc(bool APageVierge, bool ARenvois, TypePositionnementBloc& AOptions, TSize& ATaille) override {
+    TImprimableAvecRenvois::CalculerTailleBloc(APageVierge, ARenvois, AOptions, ATaille);
+    AOptions = TypePositionnementBloc();
+    ATaille.cy /= 4;
+  }
+  bool ImprimerBloc(TBlocImpression& b, bool p) override {
+    TImprimableAvecRenvois::ImprimerBloc(b, p);
+    b.FPosLigneRef = b.Rect().Height();
+    return true;
+  }
+};
+
+TEST_F(Rapport, LesRenvoisRestantsVontSurUnePageNeuveMemeSIlResteDeLaPlace) {
+  auto* imprimable = Construire<TImprimableAvecRenvoisAdaptatif>(rapport.get());
+  imprimable->Options().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
+  ASSERT_TRUE(rapport->Lancer());
+  EXPECT_EQ(imprimable->Renvois, 1);
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_TRUE(Pages()[0].Trouver(u"Bloc 0"));
+  EXPECT_TRUE(Pages()[0].Trouver(u"Bloc 2"));
+  EXPECT_EQ(Pages()[1].Compter(u"Page 2"), 1);
+}
+
+// Rows taller than any page: a row is drawn only when it fits in the block.
+class TImprimableLignesGeantes : public TImprimableLignes {
+ public:
+  using TImprimableLignes::TImprimableLignes;
+  bool ImprimerLignes(TBlocImpression& b, bool) override {
+    if (++Tours > 500) throw std::runtime_error("the page loop does not end");
+    TListe* l = GetListeCourante();
+    while (!l->EstEpuise() && LigneTientDansBloc(b, 100000)) {
+      b.AvancerLigneRef(1);
+      l->Avancer();
+    }
+    return true;
+  }
+  int Tours = 0;
+};
+
+TEST_F(Rapport, UneLigneQuiNeTientSurAucunePageEstSignalee) {
+  Construire<TImprimableLignesGeantes>(rapport.get(), 2, String(u"G"))->OptionsListe().FAvecTitre = false;
+  try {
+    rapport->Lancer();
+    FAIL();
+  } catch (const EExceptionImpressionImpossibleEspace& e) {
+    EXPECT_EQ(e.Message(), u"Reduisez la police ou les marges");
+  }
+  EXPECT_TRUE(impression.Imprimante->Documents.empty());
+  EXPECT_EQ(rapport->NumeroDernierePage(), 0);
 }
 
 }  // namespace ImpressionMecanismeTests
