@@ -548,4 +548,16 @@ TEST_F(Rapport, UnImprimableQuiSuitUnePageRetireeNEcritPasSurLaPagePrecedente) {
   EXPECT_EQ(Pages()[1].Compter(u"Page 2"), 1);
 }
 
+TEST_F(Rapport, DesMargesPlusLargesQueLaFeuilleSontSignalees) {
+  Ajouter(3, u"Ligne");
+  rapport->Options().FMargesPage = TMarges(12, 1, 12, 1);
+  try {
+    rapport->Lancer();
+    FAIL();
+  } catch (const EExceptionImpressionImpossibleEspace& e) {
+    EXPECT_EQ(e.Message(), u"Reduisez la police ou les marges");
+  }
+  EXPECT_TRUE(impression.Imprimante->Documents.empty());
+}
+
 }  // namespace ImpressionMecanismeTests
