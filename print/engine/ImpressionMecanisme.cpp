@@ -405,8 +405,9 @@ bool TRapport::GenererPagesSource(TSourceImprimable* ASource, TBlocImpression*& 
       NouvellePage(true);
       CalculerGeometriePage();
       DebuterContenuPage();
-    } else if (!ASource || (ASource->FSautPageForcer && i == 0) ||
+    } else if (!ASource || (ASource->FSautPageForcer && i == 0) || APageTerminee ||
                (!APageVierge && imp->GetOrientationCourante() != FOptions->FOrientation)) {
+      // After a page removed as blank the last page is closed already: nothing goes on it.
       if (ABloc) ReleaseBloc(ABloc, false);
       ABlocImprime = false;
       APageVierge = true;

@@ -47,7 +47,8 @@ bool TImprimableListe::ImprimerBloc(TBlocImpression& ABloc, bool APageVierge) {
     const Integer titres = HauteurTitresColonnes(ABloc, APageVierge);
     const Integer ligne = HauteurLigne(ABloc);
     const Integer apres = HauteurApresLignes(ABloc, APageVierge);
-    if (!LigneTientDansBloc(ABloc, titres + ligne + apres)) {
+    // Margins wider than the sheet leave a block without width: nothing of the list would show.
+    if (ABloc.Rect().Width() <= 0 || !LigneTientDansBloc(ABloc, titres + ligne + apres)) {
       if (APageVierge) throw EExceptionImpressionImpossibleEspace(String(ImprimableListe::SReduisezPolice));
       // The page loop closes this page; the list goes on on the next one. The block counts as
       // used up, or an adaptive block would be offered the same space again and again.

@@ -545,4 +545,29 @@ TEST_F(Rapport, UneLigneQuiNeTientSurAucunePageEstSignalee) {
   EXPECT_EQ(rapport->NumeroDernierePage(), 0);
 }
 
+TEST_F(Rapport, UnImprimableQuiSuitUnePageRetireeNEcritPasSurLaPagePrecedente) {
+  rapport->AjouterSourceImprimable(Construire<TSourceImprimable>());
+  Ajouter(3, u"A");
+  Construire<TImprimablePaysage>(rapport.get(), 0, String(u"Vide"))->OptionsListe().FAvecTitre = false;
+  Construire<TImprimablePaysage>(rapport.get(), 3, String(u"C"))->OptionsListe().FAvecTitre = false;
+  ASSERT_TRUE(rapport->Lancer());
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_TRUE(Pages()[0].Trouver(u"A 2"));
+  EXPECT_FALSE(Pages()[0].Trouver(u"C 0"));
+  EXPECT_TRUE(Pages()[1].Trouver(u"C 2"));
+  EXPECT_EQ(Pages()[1].Compter(u"Page 2"), 1);
+}
+
+TEST_F(Rapport, DesMargesPlusLargesQueLaFeuilleSontSignalees) {
+  Ajouter(3, u"Ligne");
+  rapport->Options().FMargesPage = TMarges(12, 1, 12, 1);
+  try {
+    rapport->Lancer();
+    FAIL();
+  } catch (const EExceptionImpressionImpossibleEspace& e) {
+    EXPECT_EQ(e.Message(), u"Reduisez la police ou les marges");
+  }
+  EXPECT_TRUE(impression.Imprimante->Documents.empty());
+}
+
 }  // namespace ImpressionMecanismeTests
