@@ -27,7 +27,6 @@
 #include "foundation/stores/SauvegardeurProprietes.h"
 #include "print/definitions/I_DefinitionImpression.h"
 #include "screens/EcnMenus.h"
-#include "screens/GestionnaireFichierClients.h"
 #include "screens/VerGestionnaireFichier.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvMainMenu.h"
@@ -296,14 +295,12 @@ TEcranPrincipal::TEcranPrincipal(TComposant* AOwner) : TFiche(AOwner) {
     return true;
   };
   EcnMenus::DefinirFenetrePrincipale(std::move(fenetre));
-  GestionnaireFichierClients::Seams().DefinirTitreBase = [this](const String& ATitre) { SetTitreBase(ATitre); };
   FPanelAffichagePostResize(FPanelAffichage);
 }
 
 TEcranPrincipal::~TEcranPrincipal() {
   FEnDestruction = true;
   EcnMenus::DefinirFenetrePrincipale({});
-  GestionnaireFichierClients::Seams().DefinirTitreBase = [](const String&) {};
   if (FFiltre && Dialogue()) Dialogue()->removeEventFilter(FFiltre);
   Detacher();
   SetMenuPrincipal(nullptr);
@@ -365,17 +362,11 @@ void TEcranPrincipal::MettreAJourTitre() {
   String nom;
   bool modifiee = false;
   if (chargee) {
-    if (!ListeNetBases::NomFichierNetBase(0).empty())
-      nom = FTitreBase.empty() ? ListeNetBases::NomAffichageNetBase(0) : FTitreBase;
+    if (!ListeNetBases::NomFichierNetBase(0).empty()) nom = ListeNetBases::NomAffichageNetBase(0);
     modifiee = ListeNetBases::EstNetBaseModifiee(0) || VerGestionnaireFichier::GenerationNonEnregistree();
   }
   SetCaption(EcnPrincipal::Titre(produit, utilisateur, chargee, nom, modifiee));
   FControleOngletsEtAffichages->Repeindre();
-}
-
-void TEcranPrincipal::SetTitreBase(const String& ATitre) {
-  FTitreBase = ATitre;
-  MettreAJourTitre();
 }
 
 void TEcranPrincipal::MettreAJourBoutons() {
@@ -685,7 +676,6 @@ void TEcranPrincipal::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBa
     case TypeEvenementNetBase::evt_ChargementBaseChange: {
       const bool chargee = ANetBase && ANetBase->EstChargee();
       if (!chargee) {
-        FTitreBase.clear();
         WMActiverAffichage(nullptr);
         if (TFicheMenus* menus = EcnMenus::FicheMenus()) menus->PoserMenu(menus->MenuDebut);
       }

@@ -98,9 +98,6 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   void Detacher() override;
 
   void DisposerBoutons();
-  // The base's caption, the displayed name of its file, set once it is loaded (the base-file
-  // managers); the title shows it in place of the base's own name until the base closes.
-  void SetTitreBase(const String& ATitre);
   // The menu bar shown (one of the menus form's main menus; nil: none).
   TMainMenu* MenuPrincipal() const;
   void SetMenuPrincipal(TMainMenu* AMenu);
@@ -172,7 +169,6 @@ class TEcranPrincipal : public TFiche, public IEcranPrincipal, public IRecepteur
   void ExecuterCommande(StringView ANom);
 
   TMainMenu* FMenuPrincipal = nullptr;
-  String FTitreBase;
   QWidget* FBarreMenu = nullptr;
   bool FAbonne = false;
   TNetBase* FBaseAbonnee = nullptr;

@@ -37,7 +37,6 @@
 #include "print/definitions/I_DefinitionImpression.h"
 #include "print/definitions/I_DefinitionImpressionKel.h"
 #include "screens/EcnMenus.h"
-#include "screens/GestionnaireFichierClients.h"
 #include "screens/EcnPrincipal.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/vcl/Actions.h"
@@ -391,8 +390,10 @@ TEST_F(FenetrePrincipale, AvecUneBaseLaBarreEtLeTitreLaSuivent) {
   EXPECT_EQ(ecran->Caption(), u"Quillary - (notes.vqx modifié)");
   ecran->MettreAJourBoutons();
   EXPECT_TRUE(ecran->SaveBtn->Enabled());
-  // The edition's base-file manager gives the displayed name of the file once it is read.
-  GestionnaireFichierClients::Seams().DefinirTitreBase(u"Classe4B.vqx");
+  // The edition's base-file manager gives the base the displayed name of its file once it is
+  // read, and has the title written again.
+  base->SetNomAffiche(u"Classe4B.vqx");
+  ecran->MettreAJourTitre();
   EXPECT_EQ(ecran->Caption(), u"Quillary - (Classe4B.vqx modifié)");
 
   // What the layers above decide: labels for the pupils' list in "DONNEES", the spelling button
