@@ -508,6 +508,8 @@ TFicheMenus::TFicheMenus(TComposant* AOwner)
 
 TFicheMenus::~TFicheMenus() {
   if (EcnMenus::Instance == this) EcnMenus::Instance = nullptr;
+  // A queued command is one of this form's, sent by one of its items: both go now.
+  EcnMenus::EffacerCommandeDifferee();
 }
 
 TFiche* TFicheMenus::Creer(TComposant* AOwner) { return ql::Construire<TFicheMenus>(AOwner); }
