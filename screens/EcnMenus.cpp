@@ -551,7 +551,8 @@ bool TFicheMenus::IsShortCut(Word AShortCut) {
   TMenuItem* item = chercher(FMenuCourant->Items());
   if (!item) return false;
   item->InitiateAction();
-  if (item->Enabled) item->Click();
+  // The update may have hidden the command: a key runs only what the menu would show.
+  if (item->Visible && item->Enabled) item->Click();
   return true;
 }
 

@@ -38,5 +38,18 @@ TEST(FenetrePrincipaleFautes, CommandeDiffereeOublieeAvecSaFiche) {
   EXPECT_TRUE(emetteurs.empty());
 }
 
+// A command whose update hides it keeps its key but does not run: the key reaches only what
+// the menu would show.
+TEST(FenetrePrincipaleFautes, RaccourciDUneCommandeQueSaMiseAJourCache) {
+  Possede<TFicheMenus> fiche(Construire<TFicheMenus>(nullptr));
+  TAction* quitter = fiche->Action(u"Quitter1");
+  int executions = 0;
+  quitter->OnExecute = [&executions](TObject*) { ++executions; };
+  quitter->OnUpdate = [quitter](TObject*) { quitter->SetVisible(false); };
+  EXPECT_TRUE(fiche->IsShortCut(ShortCut(u'Q', TShiftState{TShiftStateItem::ssCtrl})));
+  EXPECT_EQ(executions, 0);
+  EXPECT_FALSE(fiche->Item(u"Quitter1")->Visible);
+}
+
 }  // namespace FenetrePrincipaleFautesTests
 }  // namespace ql
