@@ -727,7 +727,13 @@ void TFicheMenus::CmdFermerBaseClick() {
 bool TFicheMenus::FermerFichierDeNotes() {
   if (!VerFichier::DemanderEnregistrementModifications()) return false;
   PoserMenu(MenuDebut);
-  TGestionnaireFichier::FermerBaseDansInterface();
+  try {
+    TGestionnaireFichier::FermerBaseDansInterface();
+  } catch (...) {
+    // A base the close left open keeps its menu: nothing else would bring it back.
+    if (ListeNetBases::EstNetBaseChargee(0)) PoserMenu(MenuCharge);
+    throw;
+  }
   return true;
 }
 

@@ -3,7 +3,13 @@
 
 #include <vector>
 
+#include "engine/base/InstanciateurBase.h"
 #include "engine/base/ListeNetBases.h"
+#include "engine/base/NetBase.h"
+#include "engine/journal/Interlocuteur.h"
+#include "platform/rtl/Exception.h"
+#include "screens/VerGestionnaireFichier.h"
+#include "tests/engine/BaseXiVide.h"
 #include "screens/EcnMenus.h"
 #include "ui/controls/OvMenuItem.h"
 #include "ui/vcl/Actions.h"
@@ -49,6 +55,44 @@ TEST(FenetrePrincipaleFautes, RaccourciDUneCommandeQueSaMiseAJourCache) {
   EXPECT_TRUE(fiche->IsShortCut(ShortCut(u'Q', TShiftState{TShiftStateItem::ssCtrl})));
   EXPECT_EQ(executions, 0);
   EXPECT_FALSE(fiche->Item(u"Quitter1")->Visible);
+}
+
+// A fresh base object in each slot.
+class TInstanciateurFautes : public TCustomInstanciateurBase {
+  QL_CLASS(TInstanciateurFautes, TCustomInstanciateurBase)
+
+ public:
+  TInstanciateurFautes() : TCustomInstanciateurBase(false) {}
+  void Instancier(Integer numero, TBaseXi*& tables, TNetBase*& base) override {
+    tables = Construire<TBaseXiVide>(numero);
+    base = Construire<TNetBase>(numero, nullptr, nullptr, nullptr, static_cast<IPersonnalisationNetBase*>(this));
+  }
+  IPtr<IInterlocuteur> GetRegistre() override { return nullptr; }
+};
+
+// Closing from the teacher's side fails: the base is still open, and so its menu stays on show
+// (nothing else would bring it back while the base stays loaded).
+TEST(FenetrePrincipaleFautes, FermetureQuiEchoueGardeLeMenuDeLaBase) {
+  const TEtatScripte etatScripte;
+  EcnMenus::TEtatMenus etat;
+  etat.BaseChargee = etat.UnProfesseurEstConnecte = etat.UnAutreProfesseurEstConnecte = true;
+  EcnMenus::DefinirLecteurEtat([etat] { return etat; });
+  const IPtr<TInstanciateurFautes> instanciateur(Construire<TInstanciateurFautes>());
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(instanciateur.get());
+  ListeNetBases::ObtenirNetBase(0)->AjouterEtat(15);
+  ASSERT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  auto& seam = VerGestionnaireFichier::Seams().ReinitialiserCriteresExtraction;
+  const auto avant = seam;
+  seam = [] { throw Exception(u"fermeture impossible"); };
+  Possede<TFicheMenus> fiche(Construire<TFicheMenus>(nullptr));
+  fiche->PoserMenu(fiche->MenuCharge);
+  EXPECT_THROW(fiche->Item(u"CmdFermerBase")->Click(), Exception);
+  seam = avant;
+  EXPECT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  EXPECT_EQ(fiche->MenuCourant(), fiche->MenuCharge);
+  fiche.reset();
+  ListeNetBases::ObtenirListeNetBases().Vider();
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
 }
 
 }  // namespace FenetrePrincipaleFautesTests
