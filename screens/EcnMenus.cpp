@@ -508,6 +508,8 @@ TFicheMenus::TFicheMenus(TComposant* AOwner)
 
 TFicheMenus::~TFicheMenus() {
   if (EcnMenus::Instance == this) EcnMenus::Instance = nullptr;
+  // A queued command is one of this form's, sent by one of its items: both go now.
+  EcnMenus::EffacerCommandeDifferee();
 }
 
 TFiche* TFicheMenus::Creer(TComposant* AOwner) { return ql::Construire<TFicheMenus>(AOwner); }
@@ -549,7 +551,8 @@ bool TFicheMenus::IsShortCut(Word AShortCut) {
   TMenuItem* item = chercher(FMenuCourant->Items());
   if (!item) return false;
   item->InitiateAction();
-  if (item->Enabled) item->Click();
+  // The update may have hidden the command: a key runs only what the menu would show.
+  if (item->Visible && item->Enabled) item->Click();
   return true;
 }
 
@@ -724,7 +727,13 @@ void TFicheMenus::CmdFermerBaseClick() {
 bool TFicheMenus::FermerFichierDeNotes() {
   if (!VerFichier::DemanderEnregistrementModifications()) return false;
   PoserMenu(MenuDebut);
-  TGestionnaireFichier::FermerBaseDansInterface();
+  try {
+    TGestionnaireFichier::FermerBaseDansInterface();
+  } catch (...) {
+    // A base the close left open keeps its menu: nothing else would bring it back.
+    if (ListeNetBases::EstNetBaseChargee(0)) PoserMenu(MenuCharge);
+    throw;
+  }
   return true;
 }
 
