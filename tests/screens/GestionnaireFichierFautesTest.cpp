@@ -1,0 +1,164 @@
+// Faults of the base-file manager that lose or damage a base or report a failure as success:
+// closing after a save that did not go through, renaming over the files of another base.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/frame/CmdLine.h"
+#include "app/frame/ObjRegistre.h"
+#include "database/BaseXiVer.h"
+#include "database/InstanciateurBaseVer.h"
+#include "engine/base/ListeNetBases.h"
+#include "engine/base/NetBase.h"
+#include "engine/formats/NetBaseClientServeurVER.h"
+#include "engine/formats/NetFichierParametresKelvra.h"
+#include "engine/journal/NetInfosFichierEnregistrerSous.h"
+#include "engine/journal/NetSessionDeTravail.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/MessageBox.h"
+#include "platform/rtl/PannesFichiers.h"
+#include "screens/IHMGestionFichier.h"
+#include "screens/VerFichier.h"
+#include "screens/VerGestionnaireFichier.h"
+#include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/DialoguesFichiers.h"
+
+namespace GestionnaireFichierFautesTests {
+
+using namespace ql;
+namespace fs = std::filesystem;
+
+String S(const fs::path& p) { return CheminDepuisSysteme(p.string()); }
+
+std::string Contenu(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Ecrire(const fs::path& p, const std::string& texte) { std::ofstream(p, std::ios::binary) << texte; }
+
+// A work session that opens at the first change: the base then counts as modified.
+class TSessionOuvrableFautes : public TNetSessionDeTravail {
+  QL_CLASS(TSessionOuvrableFautes, TNetSessionDeTravail)
+
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutOuvrir() override { return true; }
+};
+
+class TInstanciateurBaseFautes : public TInstanciateurBaseVer {
+  QL_CLASS(TInstanciateurBaseFautes, TInstanciateurBaseVer)
+
+ public:
+  void Instancier(Integer ANumero, TBaseXi*& ATables, TNetBase*& ABase) override {
+    Possede<TBaseXiVer> ecole(Construire<TBaseXiVer>(ANumero));
+    ABase = Construire<TNetBaseClientServeurVER>(ANumero, ClasseSessionDeTravail<TSessionOuvrableFautes>(),
+                                                 ClasseNetFichier<TNetFichierParametresKelvra>(), nullptr,
+                                                 static_cast<IPersonnalisationNetBase*>(this), 0,
+                                                 static_cast<TBaseXi*>(ecole.get()));
+    ATables = ecole.release();
+  }
+};
+
+class GestionnaireFichierFautes : public testing::Test {
+ protected:
+  void SetUp() override {
+    Dossier = fs::path(testing::TempDir()) / "gestionnaire_fichier_fautes" /
+              testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(Dossier);
+    fs::create_directories(Dossier / "exe");
+    VerGestionnaireFichier::ReinitialiserSeams();
+    VerGestionnaireFichier::Seams().RepertoireApplication = [this] { return S(Dossier / "exe") + u"/"; };
+    VerGestionnaireFichier::DefinirGenerationNonEnregistree(false);
+    CmdLine::DefinirArguments({u"quillary"});
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseFautes>());
+    ListeNetBases::ChangerBaseCourante(0);
+    ProcAfficherBoiteMessage = [this](bool, StringView texte, StringView, GenreBoiteMessage, BoutonsMessage,
+                                      TControle*, bool) {
+      Textes.emplace_back(texte);
+      if (Reponses.empty()) return IDOK;
+      const Integer r = Reponses.front();
+      Reponses.pop_front();
+      return r;
+    };
+    ObjRegistre::InitialiserRegistre(Type_Version::FabriqueVersion({21, 0}, u"Quillary"), 10);
+    // Every dialog is cancelled.
+    DialoguesAnciens = DialoguesFichiers::DefinirExecution([](TOpenDialog&, QFileDialog&) { return false; });
+  }
+  void TearDown() override {
+    PannesFichiers::Desarmer();
+    DialoguesFichiers::DefinirExecution(std::move(DialoguesAnciens));
+    ObjRegistre::LibererRegistre();
+    ListeNetBases::ObtenirListeNetBases().Vider();
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+    ListeNetBases::ChangerBaseCourante(0);
+    ProcAfficherBoiteMessage = nullptr;
+    VerGestionnaireFichier::ReinitialiserSeams();
+    VerGestionnaireFichier::DefinirGenerationNonEnregistree(false);
+    CmdLine::DefinirArguments({});
+    fs::remove_all(Dossier);
+  }
+
+  // A new base file created in base number 0 and left loaded there.
+  String CreerBaseEssai(const char* ANom) {
+    const String chemin = S(Dossier / ANom);
+    const auto gestionnaire = CreerPossede<TGestionnaireFichier>(String(), nullptr, ListeNetBases::ObtenirNetBase(0));
+    EXPECT_TRUE(gestionnaire->CreerBase(chemin));
+    return chemin;
+  }
+  String Erreur(const std::function<void()>& AAction) {
+    try {
+      AAction();
+    } catch (Exception& e) {
+      return e.Message();
+    }
+    return {};
+  }
+
+  fs::path Dossier;
+  std::vector<String> Textes;
+  std::deque<Integer> Reponses;
+  DialoguesFichiers::TExecution DialoguesAnciens;
+};
+
+// Yes to "save before closing" whose save fails: the base stays open with its changes, else
+// they are lost with the closing.
+TEST_F(GestionnaireFichierFautes, ClosingStopsWhenTheSaveAskedForFails) {
+  CreerBaseEssai("Fermeture.ver");
+  const std::string avant = Contenu(Dossier / "Fermeture.ver");
+  ListeNetBases::ObtenirNetBase(0)->Ouvrir();
+  ASSERT_TRUE(ListeNetBases::EstNetBaseModifiee(0));
+  Reponses = {IDYES};
+  PannesFichiers::Armer(TypeOperationFichier::ofEcriture, 1, true);
+  EXPECT_FALSE(TGestionnaireFichier::FermerBaseAvecConfirmation(false));
+  PannesFichiers::Desarmer();
+  EXPECT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  EXPECT_TRUE(ListeNetBases::EstNetBaseModifiee(0));
+  EXPECT_EQ(Contenu(Dossier / "Fermeture.ver"), avant);
+
+  // A save that works closes as before.
+  Reponses = {IDYES};
+  EXPECT_TRUE(TGestionnaireFichier::FermerBaseAvecConfirmation(false));
+  EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(0));
+}
+
+// A base never saved goes to save-as; cancelling that dialog is no save.
+TEST_F(GestionnaireFichierFautes, ClosingStopsWhenTheSaveAsIsCancelled) {
+  TNetBase* base = ListeNetBases::ObtenirNetBase(0);
+  IPtr<IErreur> erreur;
+  base->CreerDonneesVides({}, true, erreur);
+  ASSERT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  VerGestionnaireFichier::DefinirGenerationNonEnregistree(true);
+  Reponses = {IDYES};
+  EXPECT_FALSE(VerFichier::DemanderEnregistrementModifications());
+  Reponses = {IDYES};
+  EXPECT_FALSE(TGestionnaireFichier::FermerBaseAvecConfirmation(false));
+  EXPECT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  EXPECT_TRUE(VerGestionnaireFichier::GenerationNonEnregistree());
+}
+
+}  // namespace GestionnaireFichierFautesTests
