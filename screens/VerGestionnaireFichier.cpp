@@ -713,10 +713,14 @@ void TGestionnaireFichier::RenommerLaBase(const String& AAncienNom, const String
   if (LowerCase(ExtractFileExt(AAncienNom)) != u".ver")
     throw Exception(u"Le nom de fichier n'est pas celui d'une base verdane");
   if (!FileExists(AAncienNom)) throw Exception(u"La base n'existe pas");
-  if (!RenameFile(AAncienNom, ANouveauNom)) throw Exception(u"Impossible de renommer la base");
+  // A rename replaces what bears the new name: never the files of another base.
+  if ((Existe(ANouveauNom) && ANouveauNom != AAncienNom) || !RenameFile(AAncienNom, ANouveauNom))
+    throw Exception(u"Impossible de renommer la base");
   const String repertoire = IncludeTrailingPathDelimiter(dossier);
-  for (const String& nom : FichiersDeMemeNom(repertoire, ChangeFileExt(ExtractFileName(AAncienNom), u"")))
-    RenameFile(repertoire + nom, ChangeFileExt(ANouveauNom, ExtractFileExt(nom)));
+  for (const String& nom : FichiersDeMemeNom(repertoire, ChangeFileExt(ExtractFileName(AAncienNom), u""))) {
+    const String cible = ChangeFileExt(ANouveauNom, ExtractFileExt(nom));
+    if (!Existe(cible)) RenameFile(repertoire + nom, cible);
+  }
 }
 
 bool TGestionnaireFichier::EstRepertoireReserve(const String& ARepertoire) {

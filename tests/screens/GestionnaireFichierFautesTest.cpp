@@ -161,4 +161,32 @@ TEST_F(GestionnaireFichierFautes, ClosingStopsWhenTheSaveAsIsCancelled) {
   EXPECT_TRUE(VerGestionnaireFichier::GenerationNonEnregistree());
 }
 
+// Renaming onto the name of another base: the file system would replace that base (and its
+// companions) in one step; the renaming is refused before anything moves, and a companion whose
+// new name is taken stays where it is.
+TEST_F(GestionnaireFichierFautes, RenamingNeverReplacesAnotherBasesFiles) {
+  const fs::path d = Dossier / "r";
+  fs::create_directories(d);
+  for (const char* nom : {"Ancien.ver", "Ancien.cfg", "Autre.ver", "Autre.cfg", "Libre.cfg"}) Ecrire(d / nom, nom);
+  const auto g = CreerPossede<TGestionnaireFichier>(String(), nullptr, nullptr);
+
+  EXPECT_EQ(Erreur([&] { g->RenommerLaBase(S(d / "Ancien.ver"), S(d / "Autre.ver")); }),
+            u"Impossible de renommer la base");
+  for (const char* nom : {"Ancien.ver", "Ancien.cfg", "Autre.ver", "Autre.cfg"})
+    EXPECT_EQ(Contenu(d / nom), nom) << nom;
+
+  // A link of the new name counts as taken too.
+  fs::create_symlink(d / "Autre.ver", d / "Lien.ver");
+  EXPECT_EQ(Erreur([&] { g->RenommerLaBase(S(d / "Ancien.ver"), S(d / "Lien.ver")); }),
+            u"Impossible de renommer la base");
+  EXPECT_EQ(Contenu(d / "Autre.ver"), "Autre.ver");
+  EXPECT_TRUE(fs::is_symlink(d / "Lien.ver"));
+
+  // A free main name whose companion name is taken: the main file moves, the other file stays.
+  EXPECT_EQ(Erreur([&] { g->RenommerLaBase(S(d / "Ancien.ver"), S(d / "Libre.ver")); }), u"");
+  EXPECT_EQ(Contenu(d / "Libre.ver"), "Ancien.ver");
+  EXPECT_EQ(Contenu(d / "Libre.cfg"), "Libre.cfg");
+  EXPECT_EQ(Contenu(d / "Ancien.cfg"), "Ancien.cfg");
+}
+
 }  // namespace GestionnaireFichierFautesTests
