@@ -189,4 +189,41 @@ TEST_F(GestionnaireFichierFautes, RenamingNeverReplacesAnotherBasesFiles) {
   EXPECT_EQ(Contenu(d / "Ancien.cfg"), "Ancien.cfg");
 }
 
+// Next year's base is saved under a new name. Choosing last year's own file (Yes to "replace?"),
+// or the same name in other capitals (which the base takes for a save in place, without any
+// question), would save the emptied base over the only copy of the year just closed. Such a
+// choice is refused and last year's file stays as it was.
+TEST_F(GestionnaireFichierFautes, YearTransitionNeverSavesOverLastYearsBase) {
+  const String chemin = CreerBaseEssai("Annee.ver");
+  ListeNetBases::LibererNetBase(0);
+  const std::string avant = Contenu(Dossier / "Annee.ver");
+  auto& seams = VerGestionnaireFichier::Seams();
+  seams.DemanderOptionsNettoyage = [](TGestionnaireFichier&) { return true; };
+  auto& services = NetBaseClientServeurVER::Services();
+  auto dialogueAvant = services.DialogueEnregistrement;
+  auto boiteAvant = MessageBox::DefinirProcedure([](const TMessageBoxDemande&) { return IDYES; });
+  String nomChoisi;
+  services.DialogueEnregistrement = [&](NetBaseClientServeurVER::TDialogueEnregistrement& d) {
+    d.RepertoireChoisi = d.RepertoireInitial;
+    d.NomChoisi = nomChoisi;
+    return true;
+  };
+  for (const char16_t* nom : {u"Annee.ver", u"ANNEE.VER"}) {
+    SCOPED_TRACE(StringToUtf8(String(nom)));
+    nomChoisi = nom;
+    const auto g = CreerPossede<TGestionnaireFichier>(chemin, nullptr, ListeNetBases::ObtenirNetBase(0));
+    EXPECT_FALSE(g->LireLaBase(true, String()));
+    EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(0));
+    EXPECT_TRUE(Contenu(Dossier / "Annee.ver") == avant);
+  }
+  // Another name goes through, and last year's base is still there as it was.
+  nomChoisi = u"Suivante.ver";
+  const auto g = CreerPossede<TGestionnaireFichier>(chemin, nullptr, ListeNetBases::ObtenirNetBase(0));
+  EXPECT_TRUE(g->LireLaBase(true, String()));
+  EXPECT_EQ(ListeNetBases::ObtenirNetBase(0)->GetNomFichier(), S(Dossier / "Suivante.ver"));
+  EXPECT_TRUE(Contenu(Dossier / "Annee.ver") == avant);
+  services.DialogueEnregistrement = std::move(dialogueAvant);
+  MessageBox::DefinirProcedure(std::move(boiteAvant));
+}
+
 }  // namespace GestionnaireFichierFautesTests
