@@ -1,5 +1,6 @@
 // Faults of the base-file manager that lose or damage a base or report a failure as success:
-// closing after a save that did not go through, renaming over the files of another base.
+// closing after a save that did not go through, renaming over the files of another base, a year
+// transition saved over last year's file, backups and creations that fail midway.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -224,6 +225,47 @@ TEST_F(GestionnaireFichierFautes, YearTransitionNeverSavesOverLastYearsBase) {
   EXPECT_TRUE(Contenu(Dossier / "Annee.ver") == avant);
   services.DialogueEnregistrement = std::move(dialogueAvant);
   MessageBox::DefinirProcedure(std::move(boiteAvant));
+}
+
+// A backup whose write, flush or rename fails at any step answers false and keeps the old
+// backup whole; no temporary file stays behind.
+TEST_F(GestionnaireFichierFautes, FailedBackupKeepsTheOldOne) {
+  CreerBaseEssai("Sauvee.ver");
+  const auto g = CreerPossede<TGestionnaireFichier>(String(), nullptr, ListeNetBases::ObtenirNetBase(0));
+  for (const TypeOperationFichier op :
+       {TypeOperationFichier::ofEcriture, TypeOperationFichier::ofVidage, TypeOperationFichier::ofRenommage,
+        TypeOperationFichier::ofSynchronisation, TypeOperationFichier::ofCreation}) {
+    for (Integer rang = 1; rang <= 6; ++rang) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(op) << " #" << rang);
+      Ecrire(Dossier / "Sauvee.sauv", "ancienne sauvegarde");
+      PannesFichiers::Armer(op, rang);
+      const bool reussie = g->EnregistrerFichierSauvegarde(true, false);
+      const bool panne = PannesFichiers::Declenchee();
+      PannesFichiers::Desarmer();
+      EXPECT_FALSE(fs::exists(Dossier / "Sauvee.$$$"));
+      if (panne) {
+        EXPECT_FALSE(reussie);
+        EXPECT_EQ(Contenu(Dossier / "Sauvee.sauv"), "ancienne sauvegarde");
+      } else {
+        EXPECT_TRUE(reussie);
+        EXPECT_NE(Contenu(Dossier / "Sauvee.sauv"), "ancienne sauvegarde");
+      }
+    }
+  }
+  // The new backup's bytes are on disk before it takes the old one's name.
+  Ecrire(Dossier / "Sauvee.sauv", "ancienne sauvegarde");
+  PannesFichiers::Desarmer();
+  ASSERT_TRUE(g->EnregistrerFichierSauvegarde(true, false));
+  EXPECT_GT(PannesFichiers::Nombre(TypeOperationFichier::ofVidage), 0);
+}
+
+// A creation that cannot write leaves nothing loaded at the number.
+TEST_F(GestionnaireFichierFautes, FailedCreationLeavesNoBaseLoaded) {
+  const auto g = CreerPossede<TGestionnaireFichier>(String(), nullptr, ListeNetBases::ObtenirNetBase(0));
+  PannesFichiers::Armer(TypeOperationFichier::ofEcriture, 1, true);
+  EXPECT_FALSE(g->CreerBase(S(Dossier / "Nouvelle.ver")));
+  PannesFichiers::Desarmer();
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
 }
 
 }  // namespace GestionnaireFichierFautesTests
