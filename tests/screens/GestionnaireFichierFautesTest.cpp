@@ -259,6 +259,31 @@ TEST_F(GestionnaireFichierFautes, FailedBackupKeepsTheOldOne) {
   EXPECT_GT(PannesFichiers::Nombre(TypeOperationFichier::ofVidage), 0);
 }
 
+// A save whose write, flush, rename, folder sync or creation fails at any step never passes for
+// a success: a false keeps the base counted as modified (a later step may fail after the new file
+// took its name), a true clears it; either way the file on disk reads as a base.
+TEST_F(GestionnaireFichierFautes, SaveFailingMidwayNeverPassesForASuccess) {
+  const String chemin = CreerBaseEssai("Enregistree.ver");
+  TNetBase* base = ListeNetBases::ObtenirNetBase(0);
+  for (const TypeOperationFichier op :
+       {TypeOperationFichier::ofEcriture, TypeOperationFichier::ofVidage, TypeOperationFichier::ofRenommage,
+        TypeOperationFichier::ofSynchronisation, TypeOperationFichier::ofCreation}) {
+    for (Integer rang = 1; rang <= 6; ++rang) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(op) << " #" << rang);
+      base->Ouvrir();
+      const auto g = CreerPossede<TGestionnaireFichier>(String(), nullptr, base);
+      PannesFichiers::Armer(op, rang);
+      const bool reussie = g->EnregistrerLaBaseCourante();
+      PannesFichiers::Desarmer();
+      EXPECT_EQ(ListeNetBases::EstNetBaseModifiee(0), !reussie);
+      Integer genre = 0;
+      TGestionnaireFichier::TClasseNetFormatter classe = nullptr;
+      TypeVersion version;
+      EXPECT_EQ(base->DetecterFichier(chemin, classe, genre, version), 1);
+    }
+  }
+}
+
 // A creation that cannot write leaves nothing loaded at the number.
 TEST_F(GestionnaireFichierFautes, FailedCreationLeavesNoBaseLoaded) {
   const auto g = CreerPossede<TGestionnaireFichier>(String(), nullptr, ListeNetBases::ObtenirNetBase(0));
