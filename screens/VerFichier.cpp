@@ -19,8 +19,8 @@ bool DemanderEnregistrementModifications() {
   if (reponse == IDYES) {
     const Possede<TGestionnaireFichier> gestionnaire =
         TGestionnaireFichier::CreerDepuisApplication(String(), ListeNetBases::ObtenirNetBaseCourante(), nullptr);
-    gestionnaire->EnregistrerLaBaseCourante();
-    return true;
+    // A save that did not go through keeps the base open: closing would lose its changes.
+    return gestionnaire->EnregistrerLaBaseCourante();
   }
   return reponse == IDNO;
 }

@@ -6,8 +6,8 @@
 
 namespace ql::VerFichier {
 
-// True when nothing needs saving, or the user answered Yes (the base is then saved, whatever
-// the save gave) or No; false on Cancel.
+// True when nothing needs saving, or the user answered Yes and the base was saved, or No; false
+// on Cancel and when the save asked for did not go through.
 bool DemanderEnregistrementModifications();
 
 // "Base de données" beside the executable when it exists, else "Bases de données", and under it

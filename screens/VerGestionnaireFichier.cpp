@@ -18,6 +18,7 @@
 #include "engine/formats/VerFormattersQuillary.h"
 #include "engine/formats/VerFormattersVerdane.h"
 #include "engine/journal/NetInfosFichierEnregistrerSous.h"
+#include "engine/journal/OvFile.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/core/I_Progression.h"
 #include "foundation/values/LeverErreur.h"
@@ -186,6 +187,37 @@ std::vector<String> FichiersDeMemeNom(const String& ADossier, const String& ANom
   return resultat;
 }
 
+// For the time of a year transition's save-as: the dialog refuses last year's own file, which it
+// proposes. Saving there would put the emptied base over the only copy of the year just closed.
+class TDialogueSansAnneePrecedente {
+ public:
+  TDialogueSansAnneePrecedente(const String& AAncien, IPtr<IIHMGestionFichier> AIHM)
+      : FAvant(NetBaseClientServeurVER::Services().DialogueEnregistrement) {
+    if (AAncien.empty() || !FAvant) return;
+    NetBaseClientServeurVER::Services().DialogueEnregistrement =
+        [avant = FAvant, ancien = TFile::ExpandName(AAncien),
+         ihm = std::move(AIHM)](NetBaseClientServeurVER::TDialogueEnregistrement& ADialogue) {
+          if (!avant(ADialogue)) return false;
+          // The name the base makes of the choice, compared as it tells a save in place.
+          String choisi = ADialogue.RepertoireChoisi.empty()
+                              ? ADialogue.NomChoisi
+                              : IncludeTrailingPathDelimiter(ADialogue.RepertoireChoisi) + ADialogue.NomChoisi;
+          if (ExtractFileExt(choisi).empty()) choisi += ADialogue.Extension;
+          if (!SameText(TFile::ExpandName(choisi), ancien)) return true;
+          if (ihm) ihm->AfficherErreur(u"La base de l'année précédente ne peut pas être remplacée par la nouvelle : "
+                                       u"choisissez un autre nom.",
+                                       String());
+          return false;
+        };
+  }
+  ~TDialogueSansAnneePrecedente() { NetBaseClientServeurVER::Services().DialogueEnregistrement = std::move(FAvant); }
+  TDialogueSansAnneePrecedente(const TDialogueSansAnneePrecedente&) = delete;
+  TDialogueSansAnneePrecedente& operator=(const TDialogueSansAnneePrecedente&) = delete;
+
+ private:
+  std::function<bool(NetBaseClientServeurVER::TDialogueEnregistrement&)> FAvant;
+};
+
 }  // namespace VerGestionnaireFichier_
 
 using namespace VerGestionnaireFichier_;
@@ -327,7 +359,12 @@ void TGestionnaireFichier::Nettoyer() {
   StringView message = annulation;
   if (seams.DemanderOptionsNettoyage(*this)) {
     seams.NettoyerBasePourAnneeSuivante(FNetBase);
-    if (EnregistrerLaBaseSous(String())) {
+    bool enregistree = false;
+    {
+      const TDialogueSansAnneePrecedente garde(FNetBase ? FNetBase->GetNomFichier() : String(), IHM());
+      enregistree = EnregistrerLaBaseSous(String());
+    }
+    if (enregistree) {
       if (TListeProxiesServicesInvocables* registre = FNetBase ? FNetBase->GetListeProxies() : nullptr)
         if (const auto service = GetServiceInformationBase(registre)) {
           Cardinal numero = 0;
@@ -713,10 +750,14 @@ void TGestionnaireFichier::RenommerLaBase(const String& AAncienNom, const String
   if (LowerCase(ExtractFileExt(AAncienNom)) != u".ver")
     throw Exception(u"Le nom de fichier n'est pas celui d'une base verdane");
   if (!FileExists(AAncienNom)) throw Exception(u"La base n'existe pas");
-  if (!RenameFile(AAncienNom, ANouveauNom)) throw Exception(u"Impossible de renommer la base");
+  // A rename replaces what bears the new name: never the files of another base.
+  if ((Existe(ANouveauNom) && ANouveauNom != AAncienNom) || !RenameFile(AAncienNom, ANouveauNom))
+    throw Exception(u"Impossible de renommer la base");
   const String repertoire = IncludeTrailingPathDelimiter(dossier);
-  for (const String& nom : FichiersDeMemeNom(repertoire, ChangeFileExt(ExtractFileName(AAncienNom), u"")))
-    RenameFile(repertoire + nom, ChangeFileExt(ANouveauNom, ExtractFileExt(nom)));
+  for (const String& nom : FichiersDeMemeNom(repertoire, ChangeFileExt(ExtractFileName(AAncienNom), u""))) {
+    const String cible = ChangeFileExt(ANouveauNom, ExtractFileExt(nom));
+    if (!Existe(cible)) RenameFile(repertoire + nom, cible);
+  }
 }
 
 bool TGestionnaireFichier::EstRepertoireReserve(const String& ARepertoire) {
