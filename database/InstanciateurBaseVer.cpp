@@ -6,15 +6,36 @@
 #include "engine/formats/NetFichierParametresKelvra.h"
 #include "engine/formats/VerFormattersVerdane.h"
 #include "engine/journal/Interlocuteur.h"
+#include "engine/journal/NetSessionDeTravail.h"
 
 namespace ql {
+
+namespace InstanciateurBaseVer {
+// The product's work session: a change of the data opens it, so the base counts as modified until
+// its next complete write; what the base does to itself while it reads, creates, converts or copies
+// its file is not a change of the user's.
+class TSessionDeTravailVer : public TNetSessionDeTravail {
+  QL_CLASS(TSessionDeTravailVer, TNetSessionDeTravail)
+
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutOuvrir() override {
+    auto* base = dynamic_cast<TNetBase*>(GetProprietaire());
+    return base && (base->GetOptions() & (EtatsNetBase::Lecture | EtatsNetBase::Creation | EtatsNetBase::Conversion |
+                                          EtatsNetBase::Copie | EtatsNetBase::LectureEnregistrerSous |
+                                          EtatsNetBase::LectureFlux)) == 0;
+  }
+};
+}  // namespace InstanciateurBaseVer
 
 TInstanciateurBaseVer::TInstanciateurBaseVer(bool avecServices, IPtr<IInterlocuteur> registre)
     : TCustomInstanciateurBase(avecServices), FRegistre(std::move(registre)) {}
 
 void TInstanciateurBaseVer::Instancier(Integer numeroBase, TBaseXi*& tables, TNetBase*& base) {
   Possede<TBaseXiVer> ecole(Construire<TBaseXiVer>(numeroBase));
-  base = Construire<TNetBaseClientServeurVER>(numeroBase, nullptr, ClasseNetFichier<TNetFichierParametresKelvra>(),
+  base = Construire<TNetBaseClientServeurVER>(numeroBase,
+                                              ClasseSessionDeTravail<InstanciateurBaseVer::TSessionDeTravailVer>(),
+                                              ClasseNetFichier<TNetFichierParametresKelvra>(),
                                               nullptr, static_cast<IPersonnalisationNetBase*>(this), 0,
                                               static_cast<TBaseXi*>(ecole.get()));
   tables = ecole.release();

@@ -140,6 +140,31 @@ TEST_F(ServicesBaseEcole, ABaseCreatedOrReadFromItsFileHasTheRegistryOfItsServic
   EXPECT_THROW(GetServiceParametresAnnee(lue.Registre()), Exception);
 }
 
+// A school base counts as modified from the first change of its data until it is written whole;
+// creating or reading it is no change of the user's.
+TEST_F(ServicesBaseEcole, ABaseCountsAsModifiedFromItsFirstChangeToItsNextWrite) {
+  {
+    BaseInstanciee creee(Instanciateur.get());
+    IPtr<IErreur> erreur;
+    creee.Base->CreerNouvelleBase(D.Nom, {}, erreur, nullptr, 0, 0, nullptr);
+    ASSERT_FALSE(erreur) << StringToUtf8(erreur->GetMessage());
+    EXPECT_FALSE(creee.Base->SessionOuverte());
+    CreerClasse(creee.Tables->GetTable<TXiClasse>(), u"4B");
+    EXPECT_TRUE(creee.Base->SessionOuverte());
+    IPtr<IResultat> resultat;
+    creee.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+    ASSERT_FALSE(resultat) << Messages(resultat.get());
+    EXPECT_FALSE(creee.Base->SessionOuverte());
+  }
+  BaseInstanciee lue(Instanciateur.get());
+  IPtr<IResultat> resultat;
+  lue.Base->LireBase(D.Nom, {}, resultat, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(resultat) << Messages(resultat.get());
+  EXPECT_FALSE(lue.Base->SessionOuverte());
+  CreerClasse(lue.Tables->GetTable<TXiClasse>(), u"3A");
+  EXPECT_TRUE(lue.Base->SessionOuverte());
+}
+
 TEST_F(ServicesBaseEcole, ACopyOfAnotherBaseGetsNoRegistryOfItsOwn) {
   Possede<TBaseXiVer> tables(Construire<TBaseXiVer>(0));
   const auto baseSur = [&](Cardinal AOptions) {
