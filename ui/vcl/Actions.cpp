@@ -290,7 +290,19 @@ bool TMenuActionLink::AMettreAJour() const {
 TBasicAction::TBasicAction(TComposant* AOwner) : TComposant(AOwner) {}
 
 TBasicAction::~TBasicAction() {
+  if (FLibere) *FLibere = true;
   for (TBasicActionLink* l : std::exchange(FClients, {})) l->ActionLiberee();
+}
+
+TBasicAction::TGarde::TGarde(TBasicAction& AAction)
+    : FAction(AAction), FEnglobante(std::exchange(AAction.FLibere, &FLibere)) {}
+
+TBasicAction::TGarde::~TGarde() {
+  if (FLibere) {
+    if (FEnglobante) *FEnglobante = true;
+  } else {
+    FAction.FLibere = FEnglobante;
+  }
 }
 
 bool TBasicAction::Execute() {
@@ -306,9 +318,11 @@ bool TBasicAction::Update() {
 }
 
 void TBasicAction::Change() {
+  // The handler, or a client's change, may free the action: it is not touched then.
+  const TGarde garde(*this);
   if (OnChange) OnChange(this);
   for (TBasicActionLink* l : std::vector<TBasicActionLink*>(FClients))
-    if (std::find(FClients.begin(), FClients.end(), l) != FClients.end()) l->Change();
+    if (!garde.Libere() && std::find(FClients.begin(), FClients.end(), l) != FClients.end()) l->Change();
 }
 
 TContainedAction::TContainedAction(TComposant* AOwner) : TBasicAction(AOwner) {
@@ -381,7 +395,8 @@ bool TCustomAction::Changer(T& AChamp, const T& AValeur, void (TActionLink::*ALi
 void TCustomAction::SetCaption(StringView AValue) { Changer(FCaption, String(AValue), &TActionLink::SetCaption); }
 
 void TCustomAction::SetChecked(bool AValue) {
-  if (!Changer(FChecked, AValue, &TActionLink::SetChecked) || !AValue) return;
+  const TGarde garde(*this);
+  if (!Changer(FChecked, AValue, &TActionLink::SetChecked) || !AValue || garde.Libere()) return;
   // One checked action per group of the list.
   for (TCustomAction* a : AutresDuGroupe())
     if (a->FChecked) a->SetChecked(false);
@@ -390,7 +405,8 @@ void TCustomAction::SetChecked(bool AValue) {
 void TCustomAction::SetEnabled(bool AValue) { Changer(FEnabled, AValue, &TActionLink::SetEnabled); }
 
 void TCustomAction::SetGroupIndex(Integer AValue) {
-  if (!Changer(FGroupIndex, AValue, &TActionLink::SetGroupIndex) || !FChecked) return;
+  const TGarde garde(*this);
+  if (!Changer(FGroupIndex, AValue, &TActionLink::SetGroupIndex) || garde.Libere() || !FChecked) return;
   // Joining a group where another is checked: only one stays checked.
   for (TCustomAction* a : AutresDuGroupe())
     if (a->FChecked) {
@@ -418,10 +434,13 @@ void TCustomAction::SetShortCut(TShortCut AValue) { Changer(FShortCut, AValue, &
 void TCustomAction::SetVisible(bool AValue) { Changer(FVisible, AValue, &TActionLink::SetVisible); }
 
 bool TCustomAction::Execute() {
+  const TGarde garde(*this);
   Update();
-  if (!FEnabled) return false;
+  // OnUpdate may have freed the action.
+  if (garde.Libere() || !FEnabled) return false;
   // A checked action of a group stays checked: the group's other action unchecks it.
   if (AutoCheck && (!FChecked || FGroupIndex == 0)) SetChecked(!FChecked);
+  if (garde.Libere()) return false;
   return TContainedAction::Execute();
 }
 

@@ -178,10 +178,26 @@ class TBasicAction : public TComposant {
  protected:
   // OnChange, then every link's change notification.
   virtual void Change();
+  // Watches the action while handlers run: Libere tells whether one of them freed it (watches
+  // nest; the destructor tells them all).
+  class TGarde {
+   public:
+    explicit TGarde(TBasicAction& AAction);
+    ~TGarde();
+    TGarde(const TGarde&) = delete;
+    TGarde& operator=(const TGarde&) = delete;
+    bool Libere() const { return FLibere; }
+
+   private:
+    TBasicAction& FAction;
+    bool* FEnglobante;
+    bool FLibere = false;
+  };
 
  private:
   friend class TBasicActionLink;
   std::vector<TBasicActionLink*> FClients;
+  bool* FLibere = nullptr;
 };
 
 // An action of an action list: the list may run and update it first.

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "../LaisseALaBoucle.h"
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/BoucleQt.h"
 #include "ui/vcl/ControlesPeints.h"
 #include "ui/vcl/Edits.h"
@@ -192,6 +193,50 @@ TEST(LiberesParLeurGestionnaire, FicheLibereeDansSaBoucleModale) {
   EXPECT_EQ(fiche->ShowModal(), TModalResult::mrCancel);
   EXPECT_TRUE(garde.isNull());
   EXPECT_TRUE(widgetBouton.isNull());
+}
+
+// An action freed by its change or update handler: the action takes its change no further (its
+// clients, its group, its execution).
+TEST(LiberesParLeurGestionnaire, ActionLibereeParSonChangementOuSaMiseAJour) {
+  TActionList liste(nullptr);
+  int changes = 0, executions = 0;
+  auto liberer = [&changes](TObject* s) {
+    ++changes;
+    TObject::Free(s);
+  };
+  // A caption given while a client follows the action; a check in a group; a group joined while
+  // checked.
+  for (int voie = 0; voie < 3; ++voie) {
+    auto* a = Construire<TAction>(&liste);
+    auto* autre = Construire<TAction>(&liste);
+    autre->SetGroupIndex(1);
+    TCustomControl client(nullptr);
+    client.SetAction(a);
+    if (voie == 2) a->SetChecked(true);
+    if (voie == 1) a->SetGroupIndex(1);
+    a->OnChange = liberer;
+    if (voie == 0) a->SetCaption(u"Imprimer");
+    if (voie == 1) a->SetChecked(true);
+    if (voie == 2) a->SetGroupIndex(1);
+    EXPECT_EQ(changes, voie + 1);
+    EXPECT_EQ(client.Action(), nullptr) << voie;
+    EXPECT_EQ(liste.ActionCount(), 1) << voie;
+    TObject::Free(autre);
+  }
+  // The update before running, then the automatic check: the handler does not run.
+  for (const bool parMiseAJour : {true, false}) {
+    auto* a = Construire<TAction>(&liste);
+    a->OnExecute = [&executions](TObject*) { ++executions; };
+    a->AutoCheck = true;
+    if (parMiseAJour)
+      a->OnUpdate = liberer;
+    else
+      a->OnChange = liberer;
+    EXPECT_FALSE(a->Execute());
+    EXPECT_EQ(liste.ActionCount(), 0);
+  }
+  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(executions, 0);
 }
 
 }  // namespace
