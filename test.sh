@@ -25,7 +25,7 @@ if [[ "${QL_SANITIZE:-1}" != 0 ]]; then
     CTEST_ARGS+=(-R "^($(echo $QL_SANITIZE_TESTS | tr ' ' '|'))\$")
     for t in $QL_SANITIZE_TESTS; do
       case "$t" in
-        platform|foundation|engine|tables|database|ui|app) cibles+="${t}_tests " ;;
+        platform|foundation|engine|tables|database|ui|app|print|screens) cibles+="${t}_tests " ;;
         fuzz_*) cibles+="fuzz_rejouer " ;;  # every corpus replay runs the one replay program
         *) cibles+="$t " ;;  # a test that is its own executable
       esac
