@@ -321,6 +321,7 @@ void TBasicAction::Change() {
   // The handler, or a client's change, may free the action: it is not touched then.
   const TGarde garde(*this);
   if (OnChange) OnChange(this);
+  if (garde.Libere()) return;  // not even the list of clients: it went with the action
   for (TBasicActionLink* l : std::vector<TBasicActionLink*>(FClients))
     if (!garde.Libere() && std::find(FClients.begin(), FClients.end(), l) != FClients.end()) l->Change();
 }
