@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/Trace.h"
 #include "platform/rtl/Exception.h"
 
 namespace ql {
@@ -38,16 +39,7 @@ const TPage& TypeEnsemblePages::Page(Integer AIndice) const {
   return FItems[static_cast<std::size_t>(i)];
 }
 
-String TDocument::NomEnAscii() const {
-  String r;
-  for (Char c : FNom) {
-    if (c == u' ') c = u'_';
-    else if (c > 127) c = u'?';
-    if (String(u"?*,\"~/\\<>:|").find(c) != String::npos) continue;
-    r += c;
-  }
-  return r;
-}
+String TDocument::NomEnAscii() const { return Trace::NettoyerNomDeFichier(FNom); }
 
 TListeDocuments::TListeDocuments() : FDocumentUnique(Construire<TDocument>()) {}
 
