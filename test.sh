@@ -15,6 +15,20 @@ build_and_test() {
 CTEST_ARGS=("$@")
 build_and_test "${QL_BUILD_DIR:-$ROOT/build/test}" Test
 
+# Every unit and header changed since the last landed commit compiles on its own: a unity batch can
+# supply an include a unit lacks, and the program then breaks in another batching. The last landed
+# commit is written in .ci/verifie-depuis at the start of each session; without one, every file is
+# checked. $QL_CHECK_INCLUDES=0 skips it.
+if [[ "${QL_CHECK_INCLUDES:-1}" != 0 ]]; then
+  depuis="$(cat "$ROOT/.ci/verifie-depuis" 2>/dev/null || true)"
+  if [[ -n "$depuis" ]] && git -C "$ROOT" cat-file -e "$depuis^{commit}" 2>/dev/null; then
+    QL_JOBS="${QL_JOBS:-$(nproc)}" "$ROOT/scripts/check-includes.sh" "$depuis" | grep -v '^ok '
+  else
+    echo "no landed commit in .ci/verifie-depuis: every unit and header is checked alone"
+    QL_JOBS="${QL_JOBS:-$(nproc)}" "$ROOT/scripts/check-includes.sh" --tous | grep -v '^ok '
+  fi
+fi
+
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, with
 # the same cheap flags in a folder of its own (no benchmarks): any report fails the run.
 # $QL_SANITIZE=0 skips it; $QL_SANITIZE_TESTS limits it to some tests, for example "platform

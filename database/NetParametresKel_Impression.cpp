@@ -3,6 +3,7 @@
 #include "database/OutilsParametres.h"
 #include "database/ParametresKel_Impression.h"
 #include "engine/base/I_NetBaseQuillary.h"
+#include "engine/base/NetBase.h"
 
 namespace ql {
 

@@ -26,6 +26,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Systeme.h"
 #include "screens/VerFichier.h"

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Compiles each .cpp and .h changed since a git ref on its own (-fsyntax-only), with the flags the
 # build gives its library, to find the includes a unit lacks and that its unity batch supplies.
-#   scripts/check-includes.sh [--sans-pch] [ref]
+#   scripts/check-includes.sh [--sans-pch] [--tous] [ref]
 # ref: what the changes are counted from (default main; the branch's fork point with it, plus
-# uncommitted and untracked files). --sans-pch also leaves out the precompiled header, so the
-# standard headers a unit uses must be its own includes too. $QL_BUILD_DIR: the configured build
+# uncommitted and untracked files); --tous checks every tracked file instead. --sans-pch also
+# leaves out the precompiled header, so the standard headers a unit uses must be its own includes. $QL_BUILD_DIR: the configured build
 # folder whose compile_commands.json gives the flags (default build/test); $QL_JOBS: parallel
-# compilations (default 2). Not run by CI: a developer tool, run before landing.
+# compilations (default 2). CI runs it on what changed since .ci/verifie-depuis.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
 PCH=1
 REF=main
+TOUS=0
 for a in "$@"; do
   case "$a" in
     --sans-pch) PCH=0 ;;
+    --tous) TOUS=1 ;;
     -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "unknown option: $a" >&2; exit 2 ;;
     *) REF="$a" ;;
@@ -29,10 +31,14 @@ if [[ ! -f "$BUILD/compile_commands.json" ]]; then
   exit 2
 fi
 
-mapfile -t FICHIERS < <({
-  git diff --name-only --diff-filter=d "$BASE" -- '*.cpp' '*.h'
-  git ls-files --others --exclude-standard -- '*.cpp' '*.h'
-} | sort -u)
+if ((TOUS)); then
+  mapfile -t FICHIERS < <(git ls-files -- '*.cpp' '*.h' | sort -u)
+else
+  mapfile -t FICHIERS < <({
+    git diff --name-only --diff-filter=d "$BASE" -- '*.cpp' '*.h'
+    git ls-files --others --exclude-standard -- '*.cpp' '*.h'
+  } | sort -u)
+fi
 if ((${#FICHIERS[@]} == 0)); then
   echo "nothing changed since $REF"
   exit 0

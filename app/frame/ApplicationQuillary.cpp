@@ -23,6 +23,7 @@
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/Debogueur.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Systeme.h"

@@ -4,6 +4,7 @@
 #include "engine/journal/CommandeModification.h"
 #include "engine/tables/CustomNetDonnee.h"
 #include "foundation/core/ListeMetaInfo.h"
+#include "foundation/serialization/Formatter.h"
 #include "foundation/values/Erreur.h"
 #include "platform/rtl/Exception.h"
 

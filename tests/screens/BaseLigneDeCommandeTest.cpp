@@ -18,6 +18,7 @@
 #include "qt/EnvironnementQt.h"
 #include "screens/EcnMenus.h"
 #include "screens/EcnPrincipal.h"
+#include "ui/controls/OvMainMenu.h"
 #include "screens/GestionnaireFichierQuillary.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/Application.h"

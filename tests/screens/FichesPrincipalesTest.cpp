@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/display/I_MoteurAffichage.h"
+#include "app/display/CollectionAffichage.h"
 #include "app/display/OvControleOngletsEtAffichages.h"
+#include "app/display/OvGroupesDeTravail.h"
 #include "app/frame/ApplicationQuillary.h"
 #include "app/frame/InstanceUnique.h"
 #include "app/frame/ObjRegistre.h"
@@ -16,6 +18,7 @@
 #include "qt/EnvironnementQt.h"
 #include "screens/EcnMenus.h"
 #include "screens/EcnPrincipal.h"
+#include "ui/controls/OvMainMenu.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/Ressources.h"
 

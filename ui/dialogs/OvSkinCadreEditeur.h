@@ -10,6 +10,7 @@
 #include "ui/dialogs/OvFrame.h"
 
 class QTextDocument;
+class QEvent;
 class QTextEdit;
 
 namespace ql {

@@ -1,6 +1,7 @@
 #include "ui/lists/TymStringList.h"
 
 #include <QImage>
+#include <QWidget>
 
 #include <algorithm>
 

@@ -11,6 +11,7 @@
 
 #include "ui/vcl/Actions.h"
 #include "ui/vcl/Canvas.h"
+#include "ui/vcl/Couleurs.h"
 #include "ui/vcl/Graphiques.h"
 
 namespace ql {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/NetParametresBaseKelvra.h"
 #include "engine/formats/NetFichierParametresVER.h"
 
 namespace ql::essai_ancien {

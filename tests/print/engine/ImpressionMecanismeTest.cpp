@@ -6,6 +6,7 @@
 #include "print/ImprimanteEnregistreuse.h"
 #include "foundation/core/I_Progression.h"
 #include "foundation/core/ObjetInterfacable.h"
+#include "platform/rtl/MessageBox.h"
 #include "print/engine/ImpressionBloc.h"
 #include "print/engine/ImpressionCible.h"
 #include "print/engine/ImpressionDocuments.h"

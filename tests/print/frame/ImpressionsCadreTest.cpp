@@ -16,6 +16,7 @@
 #include "database/ParametresKel_Impression.h"
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
+#include "platform/rtl/MessageBox.h"
 #include "print/definitions/I_DefinitionImpressionKel.h"
 #include "print/engine/ImpressionCible.h"
 #include "print/frame/EcnInfosCreationService.h"

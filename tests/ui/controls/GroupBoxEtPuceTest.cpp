@@ -7,6 +7,7 @@
 #include "ui/controls/OvPuceTitre.h"
 #include "ui/controls/OvSkinGroupBox.h"
 #include "ui/controls/OvSkinPuceTitre.h"
+#include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvbsSkinData.h"

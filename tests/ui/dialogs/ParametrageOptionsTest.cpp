@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "../CaptureControle.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/dialogs/OvFicParametrageOrvane.h"
+#include "ui/vcl/PontQt.h"
 
 namespace ql {
 namespace {

@@ -16,6 +16,7 @@
 #include "qt/EnvironnementQt.h"
 #include "ui/vcl/Actions.h"
 #include "ui/vcl/ControlesPeints.h"
+#include "ui/vcl/Couleurs.h"
 #include "ui/vcl/Graphiques.h"
 #include "ui/vcl/Menus.h"
 
