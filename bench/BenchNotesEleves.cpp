@@ -12,10 +12,10 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Units.h"
 #include "tables/Demarrage.h"
-#include "tables/TableKel_Devoir.h"
-#include "tables/TableKel_Eleve.h"
-#include "tables/TableKel_NoteDEleve.h"
-#include "tables/TableKel_Service.h"
+#include "tables/tables/TableKel_Devoir.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_NoteDEleve.h"
+#include "tables/tables/TableKel_Service.h"
 
 using namespace ql;
 using bench::Mesurer;

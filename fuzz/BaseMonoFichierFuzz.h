@@ -10,10 +10,10 @@
 
 #include "engine/base/NetBaseMonoFichier.h"
 #include "engine/base/NetXiKel.h"
-#include "engine/formats/VerFormattersVerdane.h"
 #include "engine/tables/BaseXiKel.h"
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiCS.h"
+#include "engine/versions/VerFormattersVerdane.h"
 #include "foundation/values/Resultat.h"
 #include "fuzz/Fuzz.h"
 #include "platform/rtl/FileUtils.h"

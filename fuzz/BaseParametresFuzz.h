@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/formats/NetFichierParametresVER.h"
-#include "engine/formats/VerFormattersQuillary.h"
 #include "engine/journal/FichierReseau.h"
 #include "engine/tables/CustomNetDonnee.h"
-#include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
+#include "engine/versions/NetFichierParametresVER.h"
+#include "engine/versions/VerFormattersQuillary.h"
+#include "tests/engine/versions/NetFichierParametresKelvraEssai.h"
 
 namespace ql::fuzz {
 

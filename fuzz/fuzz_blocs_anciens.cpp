@@ -2,8 +2,8 @@
 // establishment block ("IET") of the layouts before the current one, read for the version the
 // first byte chooses, and the establishment record decoded from its 950 bytes.
 #include "engine/Demarrage.h"
-#include "engine/formats/NetParametresKel_InfosEtablissementVERAvantKelvra.h"
-#include "engine/formats/NetParametresKel_TymAvantKelvra.h"
+#include "engine/versions/NetParametresKel_InfosEtablissementVERAvantKelvra.h"
+#include "engine/versions/NetParametresKel_TymAvantKelvra.h"
 #include "fuzz/BaseParametresFuzz.h"
 #include "fuzz/Fuzz.h"
 

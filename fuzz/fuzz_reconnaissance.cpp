@@ -2,7 +2,7 @@
 // of the products' formatter lists (every generation of the school's files, the teachers' current
 // and old files), then its version read by the class that recognised it.
 #include "engine/Demarrage.h"
-#include "engine/formats/VerFormattersQuillary.h"
+#include "engine/versions/VerFormattersQuillary.h"
 #include "fuzz/BaseMonoFichierFuzz.h"
 #include "fuzz/Fuzz.h"
 

@@ -8,7 +8,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "tables/Demarrage.h"
-#include "tables/UtilitaireKel_VacancesScolaires.h"
+#include "tables/parameters/UtilitaireKel_VacancesScolaires.h"
 
 namespace fuzz_vacances {
 

@@ -11,9 +11,9 @@
 
 #include "engine/Demarrage.h"
 #include "engine/base/CommandeModificationArticle.h"
-#include "engine/journal/FichierReseau.h"
-#include "engine/journal/FSFichierCommandes.h"
 #include "engine/base/NetFichier.h"
+#include "engine/journal/FSFichierCommandes.h"
+#include "engine/journal/FichierReseau.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "foundation/serialization/FluxTexte.h"
 #include "foundation/stores/DBase.h"
@@ -25,7 +25,7 @@
 #include "fuzz/TableMultiFichierFuzz.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/zip/Zipper.h"
-#include "tests/engine/formats/VerOldFichierEssai.h"
+#include "tests/engine/versions/VerOldFichierEssai.h"
 
 namespace graines {
 

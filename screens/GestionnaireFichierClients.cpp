@@ -3,15 +3,15 @@
 #include "app/frame/ApplicationQuillary.h"
 #include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/frame/I_FichesPrincipales.h"
-#include "database/ParametresKel_Monoposte.h"
-#include "database/ServiceKel_InformationBase.h"
+#include "database/parameters/ParametresKel_Monoposte.h"
+#include "database/services/ServiceKel_InformationBase.h"
 #include "engine/base/NetBase.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/containers/Type_InformationBase.h"
 #include "foundation/values/LeverErreur.h"
 #include "foundation/values/NetException.h"
 #include "screens/EcnMenus.h"
-#include "tables/TableKel_InformationBase.h"
+#include "tables/tables/TableKel_InformationBase.h"
 
 namespace ql {
 

@@ -1,6 +1,6 @@
 #include "screens/GestionnaireFichierQuillary.h"
 
-#include "database/ParametresKel_Quillary.h"
+#include "database/parameters/ParametresKel_Quillary.h"
 #include "engine/base/NetBase.h"
 #include "engine/tables/BaseXiKel.h"
 #include "ui/dialogs/OvMessages.h"

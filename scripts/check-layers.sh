@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 dossiers=()
-for d in platform foundation engine tables formats database ui app print screens tools; do [[ -d $d ]] && dossiers+=("$d"); done
+for d in platform foundation engine tables formats database queries business services ui app print screens tools; do [[ -d $d ]] && dossiers+=("$d"); done
 
 grep -rHE --include='*.h' --include='*.cpp' '^#include "' "${dossiers[@]}" | awk '
 BEGIN {
@@ -25,15 +25,31 @@ BEGIN {
   permis["engine/tables"] = "platform/ foundation/"
   permis["engine/journal"] = "platform/ foundation/ engine/tables"
   permis["engine/base"] = permis["engine/journal"] " engine/journal"
-  permis["engine/formats"] = "platform/ foundation/ engine/"
+  permis["engine/versions"] = "platform/ foundation/ engine/"
   permis["engine"] = "platform/ foundation/ engine/"
-  permis["tables"] = "platform/ foundation/ engine/"
-  permis["formats"] = "platform/ foundation/ engine/ tables/"
-  permis["database"] = "platform/ foundation/ engine/ tables/"
+  # The school tables by kind, each room over the ones before it: the toolkit, the record types
+  # and enumerations, the parameter sets, the tables, the queries over tables.
+  permis["tables/toolkit"] = "platform/ foundation/ engine/"
+  permis["tables/types"] = permis["tables/toolkit"] " tables/toolkit"
+  permis["tables/parameters"] = permis["tables/types"] " tables/types"
+  permis["tables/tables"] = permis["tables/parameters"] " tables/parameters"
+  permis["tables/display"] = permis["tables/tables"] " tables/tables"
+  permis["tables"] = "platform/ foundation/ engine/ tables/"
+  # The school base: the parameter sets, then their persistent blocks and the base object, then
+  # the write services over all of them.
+  permis["database/parameters"] = "platform/ foundation/ engine/ tables/"
+  permis["database/blocks"] = permis["database/parameters"] " database/parameters"
+  permis["database/base"] = permis["database/parameters"] " database/parameters"
+  permis["database/services"] = permis["database/parameters"] " database/parameters database/blocks database/base"
+  permis["database"] = "platform/ foundation/ engine/ tables/ database/"
+  permis["formats"] = "platform/ foundation/ engine/ tables/ database/"
+  permis["queries"] = permis["formats"] " formats/"
+  permis["business"] = permis["queries"] " queries/"
+  permis["services"] = permis["business"] " business/"
   # The class layer over Qt needs only the run-time library and the foundation (the extension
   # registry reaches the application frame); its start-up unit declares the libraries it links.
   permis["ui"] = "platform/ foundation/"
-  permis["app"] = "platform/ foundation/ engine/ tables/ formats/ database/ ui/"
+  permis["app"] = "platform/ foundation/ engine/ tables/ formats/ database/ queries/ business/ services/ ui/"
   permis["print"] = permis["app"] " app/"
   permis["screens"] = permis["print"] " print/"
   # Developer tools stand alone (Qt only).

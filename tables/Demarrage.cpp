@@ -1,13 +1,13 @@
 #include "tables/Demarrage.h"
 
 #include "engine/Demarrage.h"
-#include "platform/rtl/Units.h"
 #include "engine/base/Type_GestionFichiersExternes.h"
-#include "tables/Type_IdentiteViolation.h"
-#include "tables/Type_LoginCrypte.h"
-#include "tables/Type_MotDePasseCrypte.h"
-#include "tables/Type_PeriodeDeNotation.h"
-#include "tables/VerOptionsApplication.h"
+#include "platform/rtl/Units.h"
+#include "tables/parameters/VerOptionsApplication.h"
+#include "tables/types/Type_IdentiteViolation.h"
+#include "tables/types/Type_LoginCrypte.h"
+#include "tables/types/Type_MotDePasseCrypte.h"
+#include "tables/types/Type_PeriodeDeNotation.h"
 
 namespace ql::tables {
 void DeclarerUnites() {

@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "database/base/Type_GenreUtilisateur.h"
 #include "foundation/core/ObjetInterfacable.h"
-#include "database/Type_GenreUtilisateur.h"
 #include "foundation/stores/AssociationLoginHexaObjet.h"
 
 namespace ql {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/frame/ServiceNTOrvane.h"
-#include "engine/formats/NetBaseClientServeurVER.h"
+#include "engine/versions/NetBaseClientServeurVER.h"
 #include "foundation/core/Debug_IntercepteurAssert.h"
 #include "foundation/core/I_Resultat.h"
 #include "foundation/stores/ServiceOrvane.h"

@@ -1,7 +1,7 @@
 #include "app/frame/ApplicationVerdoBase.h"
 
 #include "app/frame/PersistanceParametresApplicatif.h"
-#include "database/MajGlobalesTablesXiVerdane.h"
+#include "database/base/MajGlobalesTablesXiVerdane.h"
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "ui/dialogs/ImplMonsieurFiche.h"

@@ -7,7 +7,7 @@
 #include "foundation/containers/Type_InformationBase.h"
 #include "foundation/core/ObjetInterfacable.h"
 #include "foundation/core/Type_Version.h"
-#include "tables/I_InformationApplicationVD.h"
+#include "tables/types/I_InformationApplicationVD.h"
 
 namespace ql {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "database/BaseXiVer.h"
-#include "tables/TableKel_Classe.h"
-#include "tables/TableKel_Groupe.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_Professeur.h"
-#include "tables/TableKel_Service.h"
+#include "database/base/BaseXiVer.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_Service.h"
 
 namespace ql {
 

@@ -1,6 +1,6 @@
 #include "print/lists/VerImpressionCommunListe.h"
 
-#include "database/ParametresKel_Impression.h"
+#include "database/parameters/ParametresKel_Impression.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/tables/BaseXiKel.h"
 

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "database/BaseXiVer.h"
+#include "database/base/BaseXiVer.h"
 #include "engine/base/NetBaseKel.h"
 #include "engine/base/NetXiKel.h"
-#include "engine/formats/NetBaseClientServeurVER.h"
-#include "engine/formats/NetFichierParametresKelvra.h"
-#include "engine/formats/VerFormattersVerdane.h"
 #include "engine/tables/XiCS.h"
+#include "engine/versions/NetBaseClientServeurVER.h"
+#include "engine/versions/NetFichierParametresKelvra.h"
+#include "engine/versions/VerFormattersVerdane.h"
 #include "foundation/values/Resultat.h"
 #include "platform/rtl/SysUtils.h"
 

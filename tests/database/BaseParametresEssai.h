@@ -13,15 +13,15 @@
 
 #include <unistd.h>
 
-#include "database/NetParametresKel_Identite.h"
-#include "database/ParametresKel_Identite.h"
+#include "database/blocks/NetParametresKel_Identite.h"
+#include "database/parameters/ParametresKel_Identite.h"
 #include "engine/base/NetBaseMonoFichier.h"
 #include "engine/base/NetParametresBase.h"
 #include "engine/base/NetXiKel.h"
-#include "engine/formats/VerFormattersVerdane.h"
 #include "engine/tables/BaseXiKel.h"
 #include "engine/tables/Xi.h"
 #include "engine/tables/XiCS.h"
+#include "engine/versions/VerFormattersVerdane.h"
 #include "foundation/values/DictionnaireParametres.h"
 #include "foundation/values/Resultat.h"
 #include "platform/rtl/SysUtils.h"

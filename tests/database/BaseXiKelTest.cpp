@@ -1,17 +1,17 @@
 // The parameter sets a school base's tables object makes, and their reset.
 #include <gtest/gtest.h>
 
-#include "database/ParametresKel_Calculateur.h"
-#include "database/ParametresKel_Configuration.h"
-#include "database/ParametresKel_Libelle.h"
-#include "database/ParametresKel_Site.h"
-#include "database/ParametresKel_TachesAuto.h"
+#include "database/parameters/ParametresKel_Calculateur.h"
+#include "database/parameters/ParametresKel_Configuration.h"
+#include "database/parameters/ParametresKel_Libelle.h"
+#include "database/parameters/ParametresKel_Site.h"
+#include "database/parameters/ParametresKel_TachesAuto.h"
 #include "engine/base/NetBaseKel.h"
 #include "engine/base/NetParametresBase.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/core/Type_Version.h"
-#include "tables/ParametresKel_Annee.h"
-#include "tables/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Annee.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 
 using namespace ql;
 

@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "database/BaseXiVer.h"
-#include "database/CarteIdentiteKel.h"
-#include "database/NetParametresKel_Propriete.h"
-#include "database/ParametresKel_Propriete.h"
+#include "database/base/BaseXiVer.h"
+#include "database/blocks/NetParametresKel_Propriete.h"
+#include "database/parameters/CarteIdentiteKel.h"
+#include "database/parameters/ParametresKel_Propriete.h"
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/TableKel_EleveHistorique.h"
-#include "tables/TableKel_InformationBase.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_Professeur.h"
-#include "tables/TableKel_Site.h"
+#include "tables/tables/TableKel_EleveHistorique.h"
+#include "tables/tables/TableKel_InformationBase.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_Site.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "database/ImplCompactageNetBase.h"
+#include "database/base/ImplCompactageNetBase.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/PannesFichiers.h"

@@ -2,10 +2,10 @@
 // of a group, of a user and of a user's authorisation kind.
 #include <gtest/gtest.h>
 
-#include "database/BaseUtilisateurs.h"
-#include "database/Type_GenreAutorisation.h"
-#include "database/Type_GenreUtilisateur.h"
-#include "database/Type_RessourceEx.h"
+#include "database/base/BaseUtilisateurs.h"
+#include "database/base/Type_GenreAutorisation.h"
+#include "database/base/Type_GenreUtilisateur.h"
+#include "database/parameters/Type_RessourceEx.h"
 #include "engine/tables/XiObj.h"
 
 namespace ql {

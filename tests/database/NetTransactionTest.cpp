@@ -1,7 +1,7 @@
 // Base transactions: nesting, the end of a transaction that is not the innermost, local mode,
 // rollback of tables and parameter sets together, orders collected until the outermost commit
 // and the errors of that commit.
-#include "database/NetTransaction.h"
+#include "database/base/NetTransaction.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // and their blocks.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_AbsenceEleve.h"
-#include "database/NetParametresKel_Brevet.h"
-#include "database/NetParametresKel_DEP.h"
-#include "database/NetParametresKel_ExportNotanet.h"
-#include "database/NetParametresKel_GEP.h"
-#include "database/OptionsKelvra.h"
-#include "database/ParametresKel_AbsenceEleve.h"
-#include "database/ParametresKel_Brevet.h"
-#include "database/ParametresKel_DEP.h"
-#include "database/ParametresKel_ExportNotanet.h"
-#include "database/ParametresKel_GEP.h"
+#include "database/blocks/NetParametresKel_AbsenceEleve.h"
+#include "database/blocks/NetParametresKel_Brevet.h"
+#include "database/blocks/NetParametresKel_DEP.h"
+#include "database/blocks/NetParametresKel_ExportNotanet.h"
+#include "database/blocks/NetParametresKel_GEP.h"
+#include "database/parameters/OptionsKelvra.h"
+#include "database/parameters/ParametresKel_AbsenceEleve.h"
+#include "database/parameters/ParametresKel_Brevet.h"
+#include "database/parameters/ParametresKel_DEP.h"
+#include "database/parameters/ParametresKel_ExportNotanet.h"
+#include "database/parameters/ParametresKel_GEP.h"
 #include "platform/rtl/Exception.h"
 #include "tests/database/JeuParametresEssai.h"
 

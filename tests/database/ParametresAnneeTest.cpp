@@ -1,11 +1,11 @@
 // The school year's block.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_Annee.h"
-#include "database/ParametresKel_DEP.h"
+#include "database/blocks/NetParametresKel_Annee.h"
+#include "database/parameters/ParametresKel_DEP.h"
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/ParametresKel_Annee.h"
-#include "tables/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Annee.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 

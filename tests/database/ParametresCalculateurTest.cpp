@@ -1,10 +1,10 @@
 // The timetable calculation settings and their block.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_Calculateur.h"
-#include "database/ParametresKel_Calculateur.h"
+#include "database/blocks/NetParametresKel_Calculateur.h"
+#include "database/parameters/ParametresKel_Calculateur.h"
 #include "platform/rtl/Exception.h"
-#include "tables/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;

@@ -1,16 +1,16 @@
 // The base's configuration set and its block.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_Configuration.h"
-#include "database/ParametresKel_Configuration.h"
+#include "database/blocks/NetParametresKel_Configuration.h"
+#include "database/parameters/ParametresKel_Configuration.h"
+#include "database/parameters/ParametresKel_Impression.h"
+#include "database/parameters/ParametresKel_Propriete.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/Exception.h"
-#include "database/ParametresKel_Impression.h"
-#include "database/ParametresKel_Propriete.h"
-#include "tables/ParametresKel_Annee.h"
+#include "tables/parameters/ParametresKel_Annee.h"
+#include "tables/parameters/ParametresKel_Grille.h"
+#include "tables/tables/TableKel_Service.h"
 #include "tests/database/BaseVersionEssai.h"
-#include "tables/ParametresKel_Grille.h"
-#include "tables/TableKel_Service.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;

@@ -1,15 +1,15 @@
 // The blocks of the contact, grading, forecast and resources parameter sets.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_Contact.h"
-#include "database/NetParametresKel_Notation.h"
-#include "database/NetParametresKel_Previsionnel.h"
-#include "database/NetParametresKel_Ressources.h"
+#include "database/blocks/NetParametresKel_Contact.h"
+#include "database/blocks/NetParametresKel_Notation.h"
+#include "database/blocks/NetParametresKel_Previsionnel.h"
+#include "database/blocks/NetParametresKel_Ressources.h"
 #include "platform/rtl/Exception.h"
-#include "tables/ParametresKel_Contact.h"
-#include "tables/ParametresKel_Notation.h"
-#include "tables/ParametresKel_Previsionnel.h"
-#include "tables/ParametresKel_Ressources.h"
+#include "tables/parameters/ParametresKel_Contact.h"
+#include "tables/parameters/ParametresKel_Notation.h"
+#include "tables/parameters/ParametresKel_Previsionnel.h"
+#include "tables/parameters/ParametresKel_Ressources.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 

@@ -1,9 +1,9 @@
 // The time grid's block.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_Grille.h"
+#include "database/blocks/NetParametresKel_Grille.h"
 #include "platform/rtl/Exception.h"
-#include "tables/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 

@@ -1,10 +1,10 @@
 // The pictures of official documents and their block.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_Identite.h"
-#include "database/ParametresKel_Identite.h"
+#include "database/blocks/NetParametresKel_Identite.h"
+#include "database/parameters/ParametresKel_Identite.h"
 #include "foundation/values/ParametreObject.h"
-#include "tables/ParametresKel_Contact.h"
+#include "tables/parameters/ParametresKel_Contact.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 

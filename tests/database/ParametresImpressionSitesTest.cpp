@@ -1,17 +1,17 @@
 // The printing, single-user, site and statistics parameter sets and their blocks.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_Impression.h"
-#include "database/NetParametresKel_Monoposte.h"
-#include "database/NetParametresKel_Site.h"
-#include "database/NetParametresKel_Statistiques.h"
-#include "database/ParametresKel_Impression.h"
-#include "database/ParametresKel_Monoposte.h"
-#include "database/ParametresKel_Site.h"
-#include "database/ParametresKel_Statistiques.h"
+#include "database/blocks/NetParametresKel_Impression.h"
+#include "database/blocks/NetParametresKel_Monoposte.h"
+#include "database/blocks/NetParametresKel_Site.h"
+#include "database/blocks/NetParametresKel_Statistiques.h"
+#include "database/parameters/ParametresKel_Impression.h"
+#include "database/parameters/ParametresKel_Monoposte.h"
+#include "database/parameters/ParametresKel_Site.h"
+#include "database/parameters/ParametresKel_Statistiques.h"
 #include "platform/crypto/Cryptage.h"
 #include "platform/rtl/Exception.h"
-#include "tables/Type_MotDePasseCrypte.h"
+#include "tables/types/Type_MotDePasseCrypte.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 

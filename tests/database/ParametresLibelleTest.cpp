@@ -1,10 +1,10 @@
 // The time-grid labels and their block.
 #include <gtest/gtest.h>
 
-#include "database/NetParametresKel_Libelle.h"
-#include "database/ParametresKel_Libelle.h"
+#include "database/blocks/NetParametresKel_Libelle.h"
+#include "database/parameters/ParametresKel_Libelle.h"
 #include "platform/rtl/Exception.h"
-#include "tables/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"
 

@@ -4,18 +4,18 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "database/CarteIdentiteKel.h"
-#include "database/NetParametresKel_Propriete.h"
-#include "database/ParametresKel_Configuration.h"
-#include "database/ParametresKel_DEP.h"
-#include "database/ParametresKel_Monoposte.h"
-#include "database/ParametresKel_Propriete.h"
-#include "database/ParametresKel_TachesAuto.h"
+#include "database/blocks/NetParametresKel_Propriete.h"
+#include "database/parameters/CarteIdentiteKel.h"
+#include "database/parameters/ParametresKel_Configuration.h"
+#include "database/parameters/ParametresKel_DEP.h"
+#include "database/parameters/ParametresKel_Monoposte.h"
+#include "database/parameters/ParametresKel_Propriete.h"
+#include "database/parameters/ParametresKel_TachesAuto.h"
 #include "engine/base/DisqueVolumeInformations.h"
+#include "foundation/values/DictionnaireParametres.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/FileUtils.h"
 #include "tests/database/BaseVersionEssai.h"
-#include "foundation/values/DictionnaireParametres.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "database/NetArticlesSupprimes.h"
-#include "database/NetParametresKel_Quillary.h"
-#include "database/ParametresKel_ArticlesSupprimes.h"
-#include "database/ParametresKel_Quillary.h"
+#include "database/blocks/NetArticlesSupprimes.h"
+#include "database/blocks/NetParametresKel_QuillaryContenu.h"
+#include "database/parameters/ParametresKel_ArticlesSupprimes.h"
+#include "database/parameters/ParametresKel_Quillary.h"
 #include "engine/base/NetParametresKel_Quillary.h"
 #include "engine/base/NetXi.h"
 #include "foundation/values/NetException.h"
@@ -286,7 +286,7 @@ struct BancSuppressions {
 };
 
 TEST(ParametresQuillary, ListedArticlesAreDeletedInTheListsOrder) {
-  namespace Q = NetParametresKel_Quillary;
+  namespace Q = NetParametresKel_QuillaryContenu;
   BancSuppressions b;
   // Without the assignments' deletion service the walk stops at the first record to delete.
   EXPECT_THROW(Q::SupprimerArticlesListes(*b.Tables, *b.Jeu), Exception);

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "database/NetParametresKel_TachesAuto.h"
-#include "database/OptionsKelvra.h"
-#include "database/ParametresKel_TachesAuto.h"
+#include "database/blocks/NetParametresKel_TachesAuto.h"
+#include "database/parameters/OptionsKelvra.h"
+#include "database/parameters/ParametresKel_TachesAuto.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/database/BaseVersionEssai.h"
 #include "tests/database/JeuParametresEssai.h"

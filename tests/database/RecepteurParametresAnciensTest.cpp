@@ -1,17 +1,17 @@
 // The school base's receiver of the old parameter layouts' values and sub-blocks.
 #include <gtest/gtest.h>
 
-#include "database/ParametresKel_Brevet.h"
-#include "database/ParametresKel_Configuration.h"
-#include "database/ParametresKel_Monoposte.h"
-#include "database/ParametresKel_TachesAuto.h"
-#include "database/RecepteurParametresAnciensKel.h"
+#include "database/blocks/RecepteurParametresAnciensKel.h"
+#include "database/parameters/ParametresKel_Brevet.h"
+#include "database/parameters/ParametresKel_Configuration.h"
+#include "database/parameters/ParametresKel_Monoposte.h"
+#include "database/parameters/ParametresKel_TachesAuto.h"
 #include "engine/base/NetBaseKel.h"
 #include "engine/tables/BaseXiKel.h"
 #include "foundation/core/Type_Version.h"
 #include "foundation/values/NetException.h"
-#include "tables/ParametresKel_Annee.h"
-#include "tables/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Annee.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 #include "tests/database/JeuParametresEssai.h"
 
 using namespace ql;

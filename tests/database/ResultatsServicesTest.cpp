@@ -5,8 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "database/ExceptionsServices.h"
-#include "database/ResultatsServices.h"
+#include "database/services/ExceptionsServices.h"
+#include "database/services/ResultatsServices.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "tests/database/BaseParametresEssai.h"
 

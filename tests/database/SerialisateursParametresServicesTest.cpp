@@ -1,7 +1,7 @@
 // Record numbers in serialised calls: they travel as identifiers and arrive as the receiving
 // base's own numbers; the kind chooses the table of a number; a kind beyond the tables declared
 // is refused on both sides; the serialisers' own forms read back against a base's tables.
-#include "database/SerialisateursParametresServices.h"
+#include "database/services/SerialisateursParametresServices.h"
 
 #include <gtest/gtest.h>
 

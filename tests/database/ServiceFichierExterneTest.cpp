@@ -1,6 +1,6 @@
 // The external-file service: files and records written together, paths kept under their kind's
 // directory, rollback copies in a folder of each base, the purge of files no record describes.
-#include "database/ImplServiceCP_FichierExterne.h"
+#include "database/services/ImplServiceCP_FichierExterne.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/PannesFichiers.h"
 #include "platform/rtl/Systeme.h"
-#include "tables/TableCP_FichierExterne.h"
+#include "tables/tables/TableCP_FichierExterne.h"
 #include "tests/database/FichiersExternesEssai.h"
 #include "tests/engine/BaseXiVide.h"
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "database/ImplServiceCP_FichierExterne.h"
-#include "database/ImplServiceCP_RapportDImport.h"
-#include "database/ImplServiceCP_VeraDud.h"
-#include "database/ImplServiceKel_GestionImportation.h"
-#include "database/ImplServiceKel_InformationBase.h"
-#include "database/ProxiesServicesLocaux.h"
+#include "database/services/ImplServiceCP_FichierExterne.h"
+#include "database/services/ImplServiceCP_RapportDImport.h"
+#include "database/services/ImplServiceCP_VeraDud.h"
+#include "database/services/ImplServiceKel_GestionImportation.h"
+#include "database/services/ImplServiceKel_InformationBase.h"
+#include "database/services/ProxiesServicesLocaux.h"
 #include "engine/journal/NetResultat.h"
 #include "engine/tables/BaseTransMemoire.h"
 #include "engine/tables/BaseXiKel.h"
@@ -20,11 +20,11 @@
 #include "foundation/values/ProxyServiceInvocable.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/PannesFichiers.h"
-#include "tables/TableCP_FichierExterne.h"
+#include "tables/tables/TableCP_FichierExterne.h"
+#include "tables/tables/TableCP_RapportDImport.h"
+#include "tables/tables/TableCP_VeraDud.h"
+#include "tables/tables/TableKel_InformationBase.h"
 #include "tests/database/FichiersExternesEssai.h"
-#include "tables/TableCP_RapportDImport.h"
-#include "tables/TableCP_VeraDud.h"
-#include "tables/TableKel_InformationBase.h"
 
 namespace ql {
 namespace ServicesImportTests {

@@ -4,7 +4,7 @@
 // exception raised again, result-driven end).
 #include <gtest/gtest.h>
 
-#include "database/ServiceKelvra.h"
+#include "database/services/ServiceKelvra.h"
 #include "engine/journal/NetResultat.h"
 #include "engine/tables/XiObj.h"
 #include "foundation/values/ProxyServiceLocal.h"

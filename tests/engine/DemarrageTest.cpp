@@ -7,8 +7,8 @@
 
 #include "engine/Demarrage.h"
 #include "engine/base/DisqueVolumeInformations.h"
-#include "engine/formats/VerOldFichier.h"
 #include "engine/tables/XiCourant.h"
+#include "engine/versions/VerOldFichier.h"
 #include "foundation/core/ListeMetaInfo.h"
 #include "platform/rtl/Units.h"
 

@@ -8,10 +8,10 @@
 
 #include "app/frame/ApplicationVerdoBase.h"
 #include "app/frame/FichiersEdition.h"
-#include "database/BaseXiVer.h"
-#include "database/InstanciateurBaseVer.h"
-#include "database/ParametresKel_Monoposte.h"
-#include "database/ParametresKel_Quillary.h"
+#include "database/base/BaseXiVer.h"
+#include "database/parameters/ParametresKel_Monoposte.h"
+#include "database/parameters/ParametresKel_Quillary.h"
+#include "database/services/InstanciateurBaseVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
 #include "engine/journal/NetInfosFichierEnregistrerSous.h"
@@ -21,7 +21,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "screens/GestionnaireFichierQuillary.h"
 #include "screens/InstanciateurGestionnaireFichierQuillary.h"
-#include "tables/TableKel_InformationBase.h"
+#include "tables/tables/TableKel_InformationBase.h"
 #include "ui/dialogs/OvMessages.h"
 
 namespace ql {

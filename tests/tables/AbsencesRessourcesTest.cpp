@@ -2,13 +2,13 @@
 // attached to an absence: protections, references, place and week computations.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_AbsenceRessource.h"
-#include "tables/TableKel_AnnulationCours.h"
-#include "tables/TableKel_Cours.h"
-#include "tables/TableKel_MotifAbsenceRessource.h"
-#include "tables/TableKel_PartieDeClasse.h"
-#include "tables/TableKel_RelationAbsenceRessourceProf.h"
-#include "tables/TableKel_RelationCoursSubstitut.h"
+#include "tables/tables/TableKel_AbsenceRessource.h"
+#include "tables/tables/TableKel_AnnulationCours.h"
+#include "tables/tables/TableKel_Cours.h"
+#include "tables/tables/TableKel_MotifAbsenceRessource.h"
+#include "tables/tables/TableKel_PartieDeClasse.h"
+#include "tables/tables/TableKel_RelationAbsenceRessourceProf.h"
+#include "tables/tables/TableKel_RelationCoursSubstitut.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

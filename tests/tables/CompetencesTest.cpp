@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/SysUtils.h"
-#include "tables/TableKel_AvisChefDEtablissement.h"
-#include "tables/TableKel_Competence.h"
-#include "tables/TableKel_ElementPilierDeCompetence.h"
-#include "tables/TableKel_NiveauDAcquisition.h"
-#include "tables/TableKel_Palier.h"
-#include "tables/TableKel_PilierDeCompetence.h"
+#include "tables/tables/TableKel_AvisChefDEtablissement.h"
+#include "tables/tables/TableKel_Competence.h"
+#include "tables/tables/TableKel_ElementPilierDeCompetence.h"
+#include "tables/tables/TableKel_NiveauDAcquisition.h"
+#include "tables/tables/TableKel_Palier.h"
+#include "tables/tables/TableKel_PilierDeCompetence.h"
 
 namespace ql {
 namespace CompetencesTest {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/TableKel_ConseilDeClasse.h"
-#include "tables/TableKel_ConvocationConseil.h"
-#include "tables/TableKel_CoursGenantSession.h"
-#include "tables/TableKel_HoraireSession.h"
-#include "tables/TableKel_IndisponibiliteConseil.h"
-#include "tables/TableKel_IndisponibiliteParticipantConseil.h"
-#include "tables/TableKel_SessionConseil.h"
-#include "tables/Type_PlaceEtDuree.h"
+#include "tables/tables/TableKel_ConseilDeClasse.h"
+#include "tables/tables/TableKel_ConvocationConseil.h"
+#include "tables/tables/TableKel_CoursGenantSession.h"
+#include "tables/tables/TableKel_HoraireSession.h"
+#include "tables/tables/TableKel_IndisponibiliteConseil.h"
+#include "tables/tables/TableKel_IndisponibiliteParticipantConseil.h"
+#include "tables/tables/TableKel_SessionConseil.h"
+#include "tables/types/Type_PlaceEtDuree.h"
 #include "tests/tables/ReunionsEssai.h"
 
 namespace ql {

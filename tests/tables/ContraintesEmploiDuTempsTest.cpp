@@ -2,9 +2,9 @@
 // diagnostics, over real class, subject and teacher tables.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_ContrainteMatiereClasse.h"
-#include "tables/TableKel_PrefsOptim.h"
-#include "tables/TableKel_RelationAssouplissementMatiereRessource.h"
+#include "tables/tables/TableKel_ContrainteMatiereClasse.h"
+#include "tables/tables/TableKel_PrefsOptim.h"
+#include "tables/tables/TableKel_RelationAssouplissementMatiereRessource.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <set>
 
-#include "tables/TableKel_ExamenScolaire.h"
-#include "tables/UtilitaireKel_DefinitionBrevet.h"
+#include "tables/parameters/UtilitaireKel_DefinitionBrevet.h"
+#include "tables/tables/TableKel_ExamenScolaire.h"
 
 namespace ql {
 namespace DefinitionBrevetTest {

@@ -4,10 +4,10 @@
 
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/DateTime.h"
-#include "tables/TableKel_ActeurDossier.h"
-#include "tables/TableKel_Dossier.h"
-#include "tables/TableKel_LieuDossier.h"
-#include "tables/TableKel_ObjetDossier.h"
+#include "tables/tables/TableKel_ActeurDossier.h"
+#include "tables/tables/TableKel_Dossier.h"
+#include "tables/tables/TableKel_LieuDossier.h"
+#include "tables/tables/TableKel_ObjetDossier.h"
 #include "tests/tables/VieScolaireEssai.h"
 
 namespace ql {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/values/Domaine.h"
-#include "tables/TableKel_ECTSEleve.h"
-#include "tables/TableKel_InfoMedicale.h"
-#include "tables/TableKel_InfosDemandeRemplacement.h"
-#include "tables/TableKel_LV1.h"
-#include "tables/TableKel_RelationEtablissementLV1.h"
-#include "tables/TableKel_RelationPeriodeNotationService.h"
+#include "tables/tables/TableKel_ECTSEleve.h"
+#include "tables/tables/TableKel_InfoMedicale.h"
+#include "tables/tables/TableKel_InfosDemandeRemplacement.h"
+#include "tables/tables/TableKel_LV1.h"
+#include "tables/tables/TableKel_RelationEtablissementLV1.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationService.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

@@ -2,16 +2,16 @@
 // of punishments and sanctions rely on, and the staff member behind an element.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_ActeurDossier.h"
-#include "tables/TableKel_Communication.h"
-#include "tables/TableKel_Dossier.h"
-#include "tables/TableKel_ElementDossier.h"
-#include "tables/TableKel_LieuDossier.h"
-#include "tables/TableKel_NaturePunition.h"
-#include "tables/TableKel_NatureSanction.h"
-#include "tables/TableKel_ObjetDossier.h"
-#include "tables/TableKel_Punition.h"
-#include "tables/TableKel_Sanction.h"
+#include "tables/tables/TableKel_ActeurDossier.h"
+#include "tables/tables/TableKel_Communication.h"
+#include "tables/tables/TableKel_Dossier.h"
+#include "tables/tables/TableKel_ElementDossier.h"
+#include "tables/tables/TableKel_LieuDossier.h"
+#include "tables/tables/TableKel_NaturePunition.h"
+#include "tables/tables/TableKel_NatureSanction.h"
+#include "tables/tables/TableKel_ObjetDossier.h"
+#include "tables/tables/TableKel_Punition.h"
+#include "tables/tables/TableKel_Sanction.h"
 #include "tests/tables/VieScolaireEssai.h"
 
 namespace ql {

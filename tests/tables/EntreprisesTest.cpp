@@ -1,13 +1,13 @@
 // Companies, head offices, professional domains, functions and trades.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_CompagnieAssurance.h"
-#include "tables/TableKel_DomaineProfessionnel.h"
-#include "tables/TableKel_Entreprise.h"
-#include "tables/TableKel_FonctionEntreprise.h"
-#include "tables/TableKel_Metier.h"
-#include "tables/TableKel_RelationEntrepriseMetier.h"
-#include "tables/TableKel_SiegeSocial.h"
+#include "tables/tables/TableKel_CompagnieAssurance.h"
+#include "tables/tables/TableKel_DomaineProfessionnel.h"
+#include "tables/tables/TableKel_Entreprise.h"
+#include "tables/tables/TableKel_FonctionEntreprise.h"
+#include "tables/tables/TableKel_Metier.h"
+#include "tables/tables/TableKel_RelationEntrepriseMetier.h"
+#include "tables/tables/TableKel_SiegeSocial.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -3,20 +3,20 @@
 // does what it checks.
 #pragma once
 
-#include "tables/ParametresKel_Contact.h"
-#include "tables/TableKel_Contrat.h"
-#include "tables/TableKel_Coordonnees.h"
-#include "tables/TableKel_Departement.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_DivisionGEP.h"
-#include "tables/TableKel_Entete.h"
-#include "tables/TableKel_Etablissement.h"
-#include "tables/TableKel_EtablissementBase.h"
-#include "tables/TableKel_GenreEtablissement.h"
-#include "tables/TableKel_Pays.h"
-#include "tables/TableKel_ProfesseurGEP.h"
-#include "tables/TableKel_Ville.h"
-#include "tables/TableKel_Zone.h"
+#include "tables/parameters/ParametresKel_Contact.h"
+#include "tables/tables/TableKel_Contrat.h"
+#include "tables/tables/TableKel_Coordonnees.h"
+#include "tables/tables/TableKel_Departement.h"
+#include "tables/tables/TableKel_DisciplineGEP.h"
+#include "tables/tables/TableKel_DivisionGEP.h"
+#include "tables/tables/TableKel_Entete.h"
+#include "tables/tables/TableKel_Etablissement.h"
+#include "tables/tables/TableKel_EtablissementBase.h"
+#include "tables/tables/TableKel_GenreEtablissement.h"
+#include "tables/tables/TableKel_Pays.h"
+#include "tables/tables/TableKel_ProfesseurGEP.h"
+#include "tables/tables/TableKel_Ville.h"
+#include "tables/tables/TableKel_Zone.h"
 
 namespace ql::EtablissementsEssai {
 

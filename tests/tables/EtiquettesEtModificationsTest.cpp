@@ -1,8 +1,8 @@
 // Course labels and the dated changes of the resources' timetables.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_EtiquetteCours.h"
-#include "tables/TableKel_ModificationRessource.h"
+#include "tables/tables/TableKel_EtiquetteCours.h"
+#include "tables/tables/TableKel_ModificationRessource.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -1,9 +1,9 @@
 // Families, sub-families and the filing of entities under them.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Famille.h"
-#include "tables/TableKel_RelationFamille.h"
-#include "tables/TableKel_SousFamille.h"
+#include "tables/tables/TableKel_Famille.h"
+#include "tables/tables/TableKel_RelationFamille.h"
+#include "tables/tables/TableKel_SousFamille.h"
 #include "tests/tables/ReunionsEssai.h"
 
 namespace ql {

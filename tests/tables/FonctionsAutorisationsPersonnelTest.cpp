@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "tables/TableKel_AutorisationPersonnel.h"
-#include "tables/TableKel_CopieGroupeUtilisateur.h"
-#include "tables/TableKel_CopieUtilisateur.h"
-#include "tables/TableKel_FonctionPersonnel.h"
+#include "tables/tables/TableKel_AutorisationPersonnel.h"
+#include "tables/tables/TableKel_CopieGroupeUtilisateur.h"
+#include "tables/tables/TableKel_CopieUtilisateur.h"
+#include "tables/tables/TableKel_FonctionPersonnel.h"
 
 namespace ql {
 namespace FonctionsAutorisationsPersonnelTest {

@@ -2,18 +2,18 @@
 // and subjects; the per-kind table association is the one the school base declares.
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Notation.h"
-#include "tables/TableKel_Classe.h"
-#include "tables/TableKel_Contrat.h"
-#include "tables/TableKel_DivisionGEP.h"
-#include "tables/TableKel_EtablissementBase.h"
-#include "tables/TableKel_Groupe.h"
-#include "tables/TableKel_GroupeGEP.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_Niveau.h"
-#include "tables/TableKel_PartieDeClasse.h"
-#include "tables/TableKel_Partition.h"
-#include "tables/TableKel_RelationGroupeComposante.h"
+#include "tables/parameters/ParametresKel_Notation.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Contrat.h"
+#include "tables/tables/TableKel_DivisionGEP.h"
+#include "tables/tables/TableKel_EtablissementBase.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_GroupeGEP.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_Niveau.h"
+#include "tables/tables/TableKel_PartieDeClasse.h"
+#include "tables/tables/TableKel_Partition.h"
+#include "tables/tables/TableKel_RelationGroupeComposante.h"
 
 namespace ql {
 namespace GroupesPartiesTest {

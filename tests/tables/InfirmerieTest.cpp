@@ -1,12 +1,12 @@
 // The infirmary: symptoms, visits and the medical information of the dossiers.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_ActeMedical.h"
-#include "tables/TableKel_DossierMedical.h"
-#include "tables/TableKel_InfoMedicale.h"
-#include "tables/TableKel_PassageInfirmerie.h"
-#include "tables/TableKel_RelationDossierInfoMedical.h"
-#include "tables/TableKel_SymptomeMedical.h"
+#include "tables/tables/TableKel_ActeMedical.h"
+#include "tables/tables/TableKel_DossierMedical.h"
+#include "tables/tables/TableKel_InfoMedicale.h"
+#include "tables/tables/TableKel_PassageInfirmerie.h"
+#include "tables/tables/TableKel_RelationDossierInfoMedical.h"
+#include "tables/tables/TableKel_SymptomeMedical.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

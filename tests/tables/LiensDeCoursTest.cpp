@@ -2,19 +2,19 @@
 // week by week.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Alternance.h"
-#include "tables/TableKel_Cours.h"
-#include "tables/TableKel_EtiquetteCours.h"
-#include "tables/TableKel_LibelleCours.h"
-#include "tables/TableKel_Modalite.h"
-#include "tables/TableKel_ModaliteGEP.h"
-#include "tables/TableKel_PartieDeClasse.h"
-#include "tables/TableKel_Partition.h"
-#include "tables/TableKel_Ponderation.h"
-#include "tables/TableKel_RelationCours.h"
-#include "tables/TableKel_RelationCoursEtiquette.h"
-#include "tables/TableKel_RelationPartiesDeClasse.h"
-#include "tables/TableKel_Site.h"
+#include "tables/tables/TableKel_Alternance.h"
+#include "tables/tables/TableKel_Cours.h"
+#include "tables/tables/TableKel_EtiquetteCours.h"
+#include "tables/tables/TableKel_LibelleCours.h"
+#include "tables/tables/TableKel_Modalite.h"
+#include "tables/tables/TableKel_ModaliteGEP.h"
+#include "tables/tables/TableKel_PartieDeClasse.h"
+#include "tables/tables/TableKel_Partition.h"
+#include "tables/tables/TableKel_Ponderation.h"
+#include "tables/tables/TableKel_RelationCours.h"
+#include "tables/tables/TableKel_RelationCoursEtiquette.h"
+#include "tables/tables/TableKel_RelationPartiesDeClasse.h"
+#include "tables/tables/TableKel_Site.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

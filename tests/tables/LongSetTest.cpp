@@ -1,11 +1,11 @@
-#include "tables/LongSet.h"
+#include "tables/toolkit/LongSet.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "foundation/core/TypesUtiles.h"
-#include "tables/Type_JoursSemaine.h"
+#include "tables/types/Type_JoursSemaine.h"
 
 namespace ql {
 namespace LongSetTest {

@@ -1,10 +1,10 @@
 // E-mail templates, mentions, natures of orientation decisions and exam marks.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_MailType.h"
-#include "tables/TableKel_Mention.h"
-#include "tables/TableKel_Nature.h"
-#include "tables/TableKel_NoteExamen.h"
+#include "tables/tables/TableKel_MailType.h"
+#include "tables/tables/TableKel_Mention.h"
+#include "tables/tables/TableKel_Nature.h"
+#include "tables/tables/TableKel_NoteExamen.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

@@ -1,12 +1,12 @@
 // Subjects and meta-subjects, wired to their pillars, disciplines and forecast parameters.
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Previsionnel.h"
-#include "tables/TableKel_Discipline.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_MetaMatiere.h"
-#include "tables/TableKel_PilierDeCompetence.h"
+#include "tables/parameters/ParametresKel_Previsionnel.h"
+#include "tables/tables/TableKel_Discipline.h"
+#include "tables/tables/TableKel_DisciplineGEP.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_MetaMatiere.h"
+#include "tables/tables/TableKel_PilierDeCompetence.h"
 
 namespace ql {
 namespace MatieresTest {

@@ -2,9 +2,9 @@
 // their origin from an older label), letters sent and communications.
 #include <gtest/gtest.h>
 
-#include "tables/TableCP_FichierExterne.h"
-#include "tables/TableKel_Communication.h"
-#include "tables/TableKel_LettreEnvoyee.h"
+#include "tables/tables/TableCP_FichierExterne.h"
+#include "tables/tables/TableKel_Communication.h"
+#include "tables/tables/TableKel_LettreEnvoyee.h"
 #include "tests/tables/VieScolaireEssai.h"
 
 namespace ql {

@@ -2,15 +2,15 @@
 // forms, indexes, references, finders and protections.
 #include <gtest/gtest.h>
 
-#include "foundation/core/DictionnaireExtensions.h"
 #include "engine/base/ConfigurationFichierExterneVer.h"
-#include "tables/TableCP_FichierExterne.h"
-#include "tables/TableKel_Entete.h"
-#include "tables/TableKel_LettreType.h"
-#include "tables/TableKel_SMSType.h"
-#include "tables/Type_OptionVisibiliteMessage.h"
-#include "tables/Type_OrigineCreationLettreType.h"
-#include "tables/Type_OrigineCreationSMSType.h"
+#include "foundation/core/DictionnaireExtensions.h"
+#include "tables/tables/TableCP_FichierExterne.h"
+#include "tables/tables/TableKel_Entete.h"
+#include "tables/tables/TableKel_LettreType.h"
+#include "tables/tables/TableKel_SMSType.h"
+#include "tables/types/Type_OptionVisibiliteMessage.h"
+#include "tables/types/Type_OrigineCreationLettreType.h"
+#include "tables/types/Type_OrigineCreationSMSType.h"
 
 namespace ql {
 namespace ModelesMessagesTest {

@@ -1,10 +1,10 @@
 // Streams, transcript templates and levels.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Entete.h"
-#include "tables/TableKel_Filiere.h"
-#include "tables/TableKel_MaquetteReleve.h"
-#include "tables/TableKel_Niveau.h"
+#include "tables/tables/TableKel_Entete.h"
+#include "tables/tables/TableKel_Filiere.h"
+#include "tables/tables/TableKel_MaquetteReleve.h"
+#include "tables/tables/TableKel_Niveau.h"
 
 namespace ql {
 namespace NiveauxFilieresTest {

@@ -1,10 +1,10 @@
 // Pupil subjects, options, national-format absences and medical acts.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_AbsenceFormatGEP.h"
-#include "tables/TableKel_ActeMedical.h"
-#include "tables/TableKel_Option.h"
-#include "tables/TableKel_RelationMatiereEleve.h"
+#include "tables/tables/TableKel_AbsenceFormatGEP.h"
+#include "tables/tables/TableKel_ActeMedical.h"
+#include "tables/tables/TableKel_Option.h"
+#include "tables/tables/TableKel_RelationMatiereEleve.h"
 #include "tests/tables/VieScolaireEssai.h"
 
 namespace ql {

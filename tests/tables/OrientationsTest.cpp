@@ -2,22 +2,22 @@
 // relations of orientations and specialities with establishments and levels.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_CommentaireOrientation.h"
-#include "tables/TableKel_Eleve.h"
-#include "tables/TableKel_Etablissement.h"
-#include "tables/TableKel_ModeleOrientation.h"
-#include "tables/TableKel_Nature.h"
-#include "tables/TableKel_Niveau.h"
-#include "tables/TableKel_Orientation.h"
-#include "tables/TableKel_OrientationEleve.h"
-#include "tables/TableKel_RelationOrientationEtablissement.h"
-#include "tables/TableKel_RelationOrientationNiveau.h"
-#include "tables/TableKel_RelationSpecialiteEtablissement.h"
-#include "tables/TableKel_RelationSpecialiteOption.h"
-#include "tables/TableKel_SecteurDActivite.h"
-#include "tables/TableKel_Specialite.h"
-#include "tables/TableKel_Zone.h"
-#include "tables/Type_AvisOrientation.h"
+#include "tables/tables/TableKel_CommentaireOrientation.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_Etablissement.h"
+#include "tables/tables/TableKel_ModeleOrientation.h"
+#include "tables/tables/TableKel_Nature.h"
+#include "tables/tables/TableKel_Niveau.h"
+#include "tables/tables/TableKel_Orientation.h"
+#include "tables/tables/TableKel_OrientationEleve.h"
+#include "tables/tables/TableKel_RelationOrientationEtablissement.h"
+#include "tables/tables/TableKel_RelationOrientationNiveau.h"
+#include "tables/tables/TableKel_RelationSpecialiteEtablissement.h"
+#include "tables/tables/TableKel_RelationSpecialiteOption.h"
+#include "tables/tables/TableKel_SecteurDActivite.h"
+#include "tables/tables/TableKel_Specialite.h"
+#include "tables/tables/TableKel_Zone.h"
+#include "tables/types/Type_AvisOrientation.h"
 
 namespace ql {
 namespace OrientationsTest {

@@ -1,4 +1,4 @@
-#include "tables/OutilsTables.h"
+#include "tables/toolkit/OutilsTables.h"
 
 #include <gtest/gtest.h>
 

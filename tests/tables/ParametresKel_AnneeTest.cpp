@@ -1,7 +1,7 @@
 // The school year: the holidays file, the default dates, the grid dates and weeks of the year,
 // the readers, the setters with their orders and the replay of those orders; the grading
 // parameters; the week kinds.
-#include "tables/ParametresKel_Annee.h"
+#include "tables/parameters/ParametresKel_Annee.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DocumentXml.h"
-#include "tables/ParametresKel_Grille.h"
-#include "tables/ParametresKel_Notation.h"
-#include "tables/Type_GenrePeriode.h"
-#include "tables/UtilitaireKel_VacancesScolaires.h"
+#include "tables/parameters/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Notation.h"
+#include "tables/parameters/UtilitaireKel_VacancesScolaires.h"
+#include "tables/types/Type_GenrePeriode.h"
 #include "tests/tables/ParametresEssai.h"
 
 namespace ql {

@@ -1,7 +1,7 @@
 // The time grid: defaults and derived values, half-board reset, day arithmetic, setters and their
 // orders, replay of the orders, refusal of replayed indexes outside the grid; the calculation
 // vocabulary's sets and the resource pairs.
-#include "tables/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "foundation/values/ParametreReal.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
-#include "tables/Type_GenreRessource.h"
-#include "tables/Type_ParametresCalculateur.h"
+#include "tables/types/Type_GenreRessource.h"
+#include "tables/types/Type_ParametresCalculateur.h"
 #include "tests/tables/ParametresEssai.h"
 
 namespace ql {

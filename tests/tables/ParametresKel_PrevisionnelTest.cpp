@@ -1,4 +1,4 @@
-#include "tables/ParametresKel_Previsionnel.h"
+#include "tables/parameters/ParametresKel_Previsionnel.h"
 
 #include <gtest/gtest.h>
 

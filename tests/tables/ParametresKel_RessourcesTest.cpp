@@ -1,4 +1,4 @@
-#include "tables/ParametresKel_Ressources.h"
+#include "tables/parameters/ParametresKel_Ressources.h"
 
 #include <gtest/gtest.h>
 

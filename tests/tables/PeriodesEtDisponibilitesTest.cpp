@@ -1,12 +1,12 @@
 // Bank holidays, calendar periods, availabilities over slots and the slot cells.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Alternance.h"
-#include "tables/TableKel_Calendrier.h"
-#include "tables/TableKel_Disponibilite.h"
-#include "tables/TableKel_JourFerie.h"
-#include "tables/TableKel_PeriodeCalendrier.h"
-#include "tables/TableKel_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/tables/TableKel_Alternance.h"
+#include "tables/tables/TableKel_Calendrier.h"
+#include "tables/tables/TableKel_Disponibilite.h"
+#include "tables/tables/TableKel_JourFerie.h"
+#include "tables/tables/TableKel_PeriodeCalendrier.h"
+#include "tables/tables/TableKel_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

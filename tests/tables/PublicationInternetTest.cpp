@@ -1,12 +1,12 @@
 // Web spaces, the web-publication settings tree, timetable publications and web statistics.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Calendrier.h"
-#include "tables/TableKel_InspecteurPedagogique.h"
-#include "tables/TableKel_Publication.h"
-#include "tables/TableKel_PublicationSurInternet.h"
-#include "tables/TableKel_StatsPageInternet.h"
-#include "tables/TableKel_StatsUtilisateurInternet.h"
+#include "tables/tables/TableKel_Calendrier.h"
+#include "tables/tables/TableKel_InspecteurPedagogique.h"
+#include "tables/tables/TableKel_Publication.h"
+#include "tables/tables/TableKel_PublicationSurInternet.h"
+#include "tables/tables/TableKel_StatsPageInternet.h"
+#include "tables/tables/TableKel_StatsUtilisateurInternet.h"
 #include "tests/tables/ReunionsEssai.h"
 
 namespace ql {

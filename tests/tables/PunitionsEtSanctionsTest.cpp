@@ -2,15 +2,15 @@
 // label), punishments with their programmings and postponements, and sanctions.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_ActeurDossier.h"
-#include "tables/TableKel_LieuDossier.h"
-#include "tables/TableKel_NaturePunition.h"
-#include "tables/TableKel_NatureSanction.h"
-#include "tables/TableKel_ObjetDossier.h"
-#include "tables/TableKel_ProgrammationPunition.h"
-#include "tables/TableKel_Punition.h"
-#include "tables/TableKel_ReportPunition.h"
-#include "tables/TableKel_Sanction.h"
+#include "tables/tables/TableKel_ActeurDossier.h"
+#include "tables/tables/TableKel_LieuDossier.h"
+#include "tables/tables/TableKel_NaturePunition.h"
+#include "tables/tables/TableKel_NatureSanction.h"
+#include "tables/tables/TableKel_ObjetDossier.h"
+#include "tables/tables/TableKel_ProgrammationPunition.h"
+#include "tables/tables/TableKel_Punition.h"
+#include "tables/tables/TableKel_ReportPunition.h"
+#include "tables/tables/TableKel_Sanction.h"
 #include "tests/tables/VieScolaireEssai.h"
 
 namespace ql {

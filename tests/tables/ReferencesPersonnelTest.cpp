@@ -4,15 +4,15 @@
 
 #include <functional>
 
-#include "tables/TableKel_Civilite.h"
-#include "tables/TableKel_Discipline.h"
-#include "tables/TableKel_DisciplineGEP.h"
-#include "tables/TableKel_FonctionProf.h"
-#include "tables/TableKel_Grade.h"
-#include "tables/TableKel_ModaliteAffectation.h"
-#include "tables/TableKel_ModaliteService.h"
-#include "tables/TableKel_NatureSupport.h"
-#include "tables/TableKel_Statut.h"
+#include "tables/tables/TableKel_Civilite.h"
+#include "tables/tables/TableKel_Discipline.h"
+#include "tables/tables/TableKel_DisciplineGEP.h"
+#include "tables/tables/TableKel_FonctionProf.h"
+#include "tables/tables/TableKel_Grade.h"
+#include "tables/tables/TableKel_ModaliteAffectation.h"
+#include "tables/tables/TableKel_ModaliteService.h"
+#include "tables/tables/TableKel_NatureSupport.h"
+#include "tables/tables/TableKel_Statut.h"
 
 namespace ql {
 namespace ReferencesPersonnelTest {

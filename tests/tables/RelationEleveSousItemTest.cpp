@@ -1,6 +1,6 @@
 // Pupils' acquisition levels on competence sub-items: defaults, uniqueness, references, finders,
 // readers and the list of one pillar's sub-items that reached a level.
-#include "tables/TableKel_RelationEleveSousItem.h"
+#include "tables/tables/TableKel_RelationEleveSousItem.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,19 @@
 // period-pupil, teacher-subject and work-pupil relations.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_ExamenScolaire.h"
-#include "tables/TableKel_JeuCoefficient.h"
-#include "tables/TableKel_Mention.h"
-#include "tables/TableKel_RelationClasseMatiere.h"
-#include "tables/TableKel_RelationClasseSimulation.h"
-#include "tables/TableKel_RelationEleveJeuCoefficient.h"
-#include "tables/TableKel_RelationExamenScolaireMetaMatiere.h"
-#include "tables/TableKel_RelationMetaMatiereEleve.h"
-#include "tables/TableKel_RelationPeriodeNotationEleve.h"
-#include "tables/TableKel_RelationProfMatiere.h"
-#include "tables/TableKel_RelationTravailAFaireEleve.h"
-#include "tables/TableKel_Simulation.h"
-#include "tables/TableKel_TravailAFaire.h"
+#include "tables/tables/TableKel_ExamenScolaire.h"
+#include "tables/tables/TableKel_JeuCoefficient.h"
+#include "tables/tables/TableKel_Mention.h"
+#include "tables/tables/TableKel_RelationClasseMatiere.h"
+#include "tables/tables/TableKel_RelationClasseSimulation.h"
+#include "tables/tables/TableKel_RelationEleveJeuCoefficient.h"
+#include "tables/tables/TableKel_RelationExamenScolaireMetaMatiere.h"
+#include "tables/tables/TableKel_RelationMetaMatiereEleve.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationEleve.h"
+#include "tables/tables/TableKel_RelationProfMatiere.h"
+#include "tables/tables/TableKel_RelationTravailAFaireEleve.h"
+#include "tables/tables/TableKel_Simulation.h"
+#include "tables/tables/TableKel_TravailAFaire.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

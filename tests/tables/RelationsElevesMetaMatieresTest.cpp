@@ -2,10 +2,10 @@
 // defaults, uniqueness, references and the finders' orders.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_RelationEleveService.h"
-#include "tables/TableKel_RelationNiveauMetaMatiere.h"
-#include "tables/TableKel_RelationPeriodeNotationService.h"
-#include "tables/TableKel_RelationProfMetaMatiere.h"
+#include "tables/tables/TableKel_RelationEleveService.h"
+#include "tables/tables/TableKel_RelationNiveauMetaMatiere.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationService.h"
+#include "tables/tables/TableKel_RelationProfMetaMatiere.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

@@ -1,12 +1,12 @@
 // The guardians of each pupil: legal ranks, recipients and reachability by SMS.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Eleve.h"
-#include "tables/TableKel_LienParente.h"
-#include "tables/TableKel_Profession.h"
-#include "tables/TableKel_RelationEleveResponsable.h"
-#include "tables/TableKel_Responsable.h"
-#include "tables/TableKel_Situation.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_LienParente.h"
+#include "tables/tables/TableKel_Profession.h"
+#include "tables/tables/TableKel_RelationEleveResponsable.h"
+#include "tables/tables/TableKel_Responsable.h"
+#include "tables/tables/TableKel_Situation.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -2,11 +2,11 @@
 // members, over real teacher, subject and level tables.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_PoleDisciplinaire.h"
-#include "tables/TableKel_RelationProfNiveau.h"
-#include "tables/TableKel_RelationProfPoleDisciplinaire.h"
-#include "tables/TableKel_RelationProfsIncompatibles.h"
-#include "tables/TableKel_RelationRemplacantMatiere.h"
+#include "tables/tables/TableKel_PoleDisciplinaire.h"
+#include "tables/tables/TableKel_RelationProfNiveau.h"
+#include "tables/tables/TableKel_RelationProfPoleDisciplinaire.h"
+#include "tables/tables/TableKel_RelationProfsIncompatibles.h"
+#include "tables/tables/TableKel_RelationRemplacantMatiere.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/TableKel_DisponibiliteRencontre.h"
-#include "tables/TableKel_Rencontre.h"
-#include "tables/TableKel_RelationClasseSessionRencontre.h"
-#include "tables/TableKel_RelationRencontreMatiere.h"
-#include "tables/TableKel_RelationRencontreResponsable.h"
-#include "tables/TableKel_RelationSessionRencontreProfSalle.h"
-#include "tables/TableKel_SessionRencontre.h"
+#include "tables/tables/TableKel_DisponibiliteRencontre.h"
+#include "tables/tables/TableKel_RelationClasseSessionRencontre.h"
+#include "tables/tables/TableKel_RelationRencontreMatiere.h"
+#include "tables/tables/TableKel_RelationRencontreResponsable.h"
+#include "tables/tables/TableKel_RelationSessionRencontreProfSalle.h"
+#include "tables/tables/TableKel_Rencontre.h"
+#include "tables/tables/TableKel_SessionRencontre.h"
 #include "tests/tables/ReunionsEssai.h"
 
 namespace ql {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Ascii.h"
-#include "tables/TableKel_LienParente.h"
-#include "tables/TableKel_Profession.h"
-#include "tables/TableKel_RelationProfessionSituation.h"
-#include "tables/TableKel_Responsable.h"
-#include "tables/TableKel_Situation.h"
-#include "tables/Type_LoginCrypte.h"
+#include "tables/tables/TableKel_LienParente.h"
+#include "tables/tables/TableKel_Profession.h"
+#include "tables/tables/TableKel_RelationProfessionSituation.h"
+#include "tables/tables/TableKel_Responsable.h"
+#include "tables/tables/TableKel_Situation.h"
+#include "tables/types/Type_LoginCrypte.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -4,14 +4,14 @@
 // references; a test's association of kinds starts empty.
 #pragma once
 
-#include "tables/TableKel_Cours.h"
-#include "tables/TableKel_Eleve.h"
-#include "tables/TableKel_Groupe.h"
-#include "tables/TableKel_PeriodeCalendrier.h"
-#include "tables/TableKel_PeriodeNotation.h"
-#include "tables/TableKel_Personnel.h"
-#include "tables/TableKel_Responsable.h"
-#include "tables/TableKel_Salle.h"
+#include "tables/tables/TableKel_Cours.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_PeriodeCalendrier.h"
+#include "tables/tables/TableKel_PeriodeNotation.h"
+#include "tables/tables/TableKel_Personnel.h"
+#include "tables/tables/TableKel_Responsable.h"
+#include "tables/tables/TableKel_Salle.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql::ReunionsEssai {

@@ -2,12 +2,12 @@
 // rooms and travel times between sites.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_PrioriteRessourceGroupeDeSalles.h"
-#include "tables/TableKel_RelationSalles.h"
-#include "tables/TableKel_Salle.h"
-#include "tables/TableKel_SalleGEP.h"
-#include "tables/TableKel_Site.h"
-#include "tables/TableKel_TrajetSite.h"
+#include "tables/tables/TableKel_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/tables/TableKel_RelationSalles.h"
+#include "tables/tables/TableKel_Salle.h"
+#include "tables/tables/TableKel_SalleGEP.h"
+#include "tables/tables/TableKel_Site.h"
+#include "tables/tables/TableKel_TrajetSite.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

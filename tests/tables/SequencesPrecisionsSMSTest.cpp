@@ -1,16 +1,16 @@
 // Sequences, absence sequences, sequence grids, precision entries and the log of SMS sent.
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Alternance.h"
-#include "tables/TableKel_Partition.h"
-#include "tables/TableKel_Ponderation.h"
-#include "tables/TableKel_RelationCoursRessource.h"
-#include "tables/TableKel_SMSEnvoye.h"
-#include "tables/TableKel_SMSType.h"
-#include "tables/TableKel_SaisiePrecision.h"
-#include "tables/TableKel_Sequence.h"
-#include "tables/TableKel_SequenceAbsence.h"
-#include "tables/TableKel_SequenceGrille.h"
+#include "tables/tables/TableKel_Alternance.h"
+#include "tables/tables/TableKel_Partition.h"
+#include "tables/tables/TableKel_Ponderation.h"
+#include "tables/tables/TableKel_RelationCoursRessource.h"
+#include "tables/tables/TableKel_SMSEnvoye.h"
+#include "tables/tables/TableKel_SMSType.h"
+#include "tables/tables/TableKel_SaisiePrecision.h"
+#include "tables/tables/TableKel_Sequence.h"
+#include "tables/tables/TableKel_SequenceAbsence.h"
+#include "tables/tables/TableKel_SequenceGrille.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -1,19 +1,19 @@
 // External files: this product's kinds and directories, the table's paths, loading and checking
 // a file against its record, and the results raised.
-#include "tables/TableCP_FichierExterne.h"
+#include "tables/tables/TableCP_FichierExterne.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/ConfigurationFichierExterneVer.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/serialization/BinaryFormatter.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Systeme.h"
-#include "engine/base/ConfigurationFichierExterneVer.h"
-#include "tables/Type_NatureLienExterne.h"
+#include "tables/types/Type_NatureLienExterne.h"
 
 namespace ql {
 namespace TableCP_FichierExterneTest {

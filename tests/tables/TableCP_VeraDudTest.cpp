@@ -1,8 +1,8 @@
-#include "tables/TableCP_VeraDud.h"
+#include "tables/tables/TableCP_VeraDud.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/OutilsTables.h"
+#include "tables/toolkit/OutilsTables.h"
 
 namespace ql {
 namespace TableCP_VeraDudTest {

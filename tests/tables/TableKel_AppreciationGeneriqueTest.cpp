@@ -1,11 +1,11 @@
 // Ready-made appreciations and their families, orientation opinions, and trend signs.
-#include "tables/TableKel_AppreciationGenerique.h"
+#include "tables/tables/TableKel_AppreciationGenerique.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_AvisOrientation.h"
-#include "tables/TableKel_FamilleGenerique.h"
-#include "tables/Type_Evolution.h"
+#include "tables/tables/TableKel_AvisOrientation.h"
+#include "tables/tables/TableKel_FamilleGenerique.h"
+#include "tables/types/Type_Evolution.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

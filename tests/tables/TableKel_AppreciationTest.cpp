@@ -1,9 +1,9 @@
 // Appreciations and annual appreciations: their keys, lists and longest texts by kind.
-#include "tables/TableKel_Appreciation.h"
+#include "tables/tables/TableKel_Appreciation.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_AppreciationAnnuelle.h"
+#include "tables/tables/TableKel_AppreciationAnnuelle.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

@@ -1,10 +1,10 @@
-#include "tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Authentifiant.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/DateTime.h"
-#include "tables/OutilsTables.h"
+#include "tables/toolkit/OutilsTables.h"
 
 namespace ql {
 namespace TableKel_AuthentifiantTest {

@@ -1,4 +1,4 @@
-#include "tables/TableKel_AutorisationProfesseur.h"
+#include "tables/tables/TableKel_AutorisationProfesseur.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Report-card templates over their letterheads.
-#include "tables/TableKel_Bulletin.h"
+#include "tables/tables/TableKel_Bulletin.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Entete.h"
+#include "tables/tables/TableKel_Entete.h"
 
 namespace ql {
 namespace TableKel_BulletinTest {

@@ -1,8 +1,8 @@
-#include "tables/TableKel_Calendrier.h"
+#include "tables/tables/TableKel_Calendrier.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/Type_GenreNotation.h"
+#include "tables/types/Type_GenreNotation.h"
 
 namespace ql {
 namespace TableKel_CalendrierTest {

@@ -1,5 +1,5 @@
 // Classes, wired to every table they refer to.
-#include "tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Classe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Coefficient sets, simulations and general coefficients: uniqueness of a context, references,
 // defaults and the finders' orders.
-#include "tables/TableKel_CoefficientGeneral.h"
+#include "tables/tables/TableKel_CoefficientGeneral.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_JeuCoefficient.h"
-#include "tables/TableKel_Simulation.h"
+#include "tables/tables/TableKel_JeuCoefficient.h"
+#include "tables/tables/TableKel_Simulation.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

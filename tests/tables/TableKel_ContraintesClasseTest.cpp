@@ -1,9 +1,9 @@
 // Class constraints: the defaults a new record takes from the time grid.
-#include "tables/TableKel_ContraintesClasse.h"
+#include "tables/tables/TableKel_ContraintesClasse.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/ParametresKel_Grille.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 
 namespace ql {
 namespace TableKel_ContraintesClasseTest {

@@ -1,16 +1,16 @@
 // Courses and the reference lists they point to: alternations, labels, modalities, weightings
 // and sites.
-#include "tables/TableKel_Cours.h"
+#include "tables/tables/TableKel_Cours.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Alternance.h"
-#include "tables/TableKel_Calendrier.h"
-#include "tables/TableKel_LibelleCours.h"
-#include "tables/TableKel_Modalite.h"
-#include "tables/TableKel_ModaliteGEP.h"
-#include "tables/TableKel_Ponderation.h"
-#include "tables/TableKel_Site.h"
+#include "tables/tables/TableKel_Alternance.h"
+#include "tables/tables/TableKel_Calendrier.h"
+#include "tables/tables/TableKel_LibelleCours.h"
+#include "tables/tables/TableKel_Modalite.h"
+#include "tables/tables/TableKel_ModaliteGEP.h"
+#include "tables/tables/TableKel_Ponderation.h"
+#include "tables/tables/TableKel_Site.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

@@ -1,12 +1,12 @@
 // Assignments, their further services and the pupils' grades.
-#include "tables/TableKel_Devoir.h"
+#include "tables/tables/TableKel_Devoir.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/RequetesVisuVer_Devoir.h"
-#include "tables/TableKel_NoteDEleve.h"
-#include "tables/TableKel_RelationDevoirService.h"
+#include "tables/display/RequetesVisuVer_Devoir.h"
+#include "tables/tables/TableKel_NoteDEleve.h"
+#include "tables/tables/TableKel_RelationDevoirService.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

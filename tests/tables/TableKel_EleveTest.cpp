@@ -1,26 +1,26 @@
 // Pupils over the tables they refer to, with the event loop's clock fixed.
-#include "tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_Eleve.h"
 
 #include <gtest/gtest.h>
 
 #include "EtablissementsEssai.h"
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/TableCP_VeraDud.h"
-#include "tables/TableKel_Authentifiant.h"
-#include "tables/TableKel_Civilite.h"
-#include "tables/TableKel_CompagnieAssurance.h"
-#include "tables/TableKel_DivisionGEP.h"
-#include "tables/TableKel_DossierMedical.h"
-#include "tables/TableKel_EleveGEP.h"
-#include "tables/TableKel_Etablissement.h"
-#include "tables/TableKel_EtablissementBase.h"
-#include "tables/TableKel_ExamenScolaire.h"
-#include "tables/TableKel_MEF.h"
-#include "tables/TableKel_MotifDeSortie.h"
-#include "tables/TableKel_Provenance.h"
-#include "tables/TableKel_RegimeEleve.h"
-#include "tables/TableKel_RegimeSortie.h"
-#include "tables/TableKel_StatutEleve.h"
+#include "tables/tables/TableCP_VeraDud.h"
+#include "tables/tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Civilite.h"
+#include "tables/tables/TableKel_CompagnieAssurance.h"
+#include "tables/tables/TableKel_DivisionGEP.h"
+#include "tables/tables/TableKel_DossierMedical.h"
+#include "tables/tables/TableKel_EleveGEP.h"
+#include "tables/tables/TableKel_Etablissement.h"
+#include "tables/tables/TableKel_EtablissementBase.h"
+#include "tables/tables/TableKel_ExamenScolaire.h"
+#include "tables/tables/TableKel_MEF.h"
+#include "tables/tables/TableKel_MotifDeSortie.h"
+#include "tables/tables/TableKel_Provenance.h"
+#include "tables/tables/TableKel_RegimeEleve.h"
+#include "tables/tables/TableKel_RegimeSortie.h"
+#include "tables/tables/TableKel_StatutEleve.h"
 
 namespace ql {
 namespace TableKel_EleveTest {

@@ -1,4 +1,4 @@
-#include "tables/TableKel_Entete.h"
+#include "tables/tables/TableKel_Entete.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "tables/TableKel_InspecteurPedagogique.h"
+#include "tables/tables/TableKel_InspecteurPedagogique.h"
 
 #include <gtest/gtest.h>
 
 #include "EtablissementsEssai.h"
-#include "tables/TableKel_Authentifiant.h"
-#include "tables/TableKel_Civilite.h"
+#include "tables/tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Civilite.h"
 
 namespace ql {
 namespace TableKel_InspecteurPedagogiqueTest {

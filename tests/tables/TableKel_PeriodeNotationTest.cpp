@@ -1,12 +1,12 @@
 // Grading periods, their predefined dates and registrations, and the level-period and
 // class-period relations.
-#include "tables/TableKel_PeriodeNotation.h"
+#include "tables/tables/TableKel_PeriodeNotation.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_RelationNiveauPeriodeNotation.h"
-#include "tables/TableKel_RelationPeriodeNotationClasse.h"
-#include "tables/Type_PeriodeNotationOfficielle.h"
+#include "tables/tables/TableKel_RelationNiveauPeriodeNotation.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationClasse.h"
+#include "tables/types/Type_PeriodeNotationOfficielle.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

@@ -1,19 +1,19 @@
 // Staff members and the resources they follow.
-#include "tables/TableKel_Personnel.h"
+#include "tables/tables/TableKel_Personnel.h"
 
 #include <gtest/gtest.h>
 
 #include "EtablissementsEssai.h"
-#include "tables/TableCP_VeraDud.h"
-#include "tables/TableKel_Authentifiant.h"
-#include "tables/TableKel_Civilite.h"
-#include "tables/TableKel_Classe.h"
-#include "tables/TableKel_CopieGroupeUtilisateur.h"
-#include "tables/TableKel_CopieUtilisateur.h"
-#include "tables/TableKel_FonctionPersonnel.h"
-#include "tables/TableKel_Groupe.h"
-#include "tables/TableKel_PartieDeClasse.h"
-#include "tables/TableKel_RelationPersonnelRessource.h"
+#include "tables/tables/TableCP_VeraDud.h"
+#include "tables/tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Civilite.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_CopieGroupeUtilisateur.h"
+#include "tables/tables/TableKel_CopieUtilisateur.h"
+#include "tables/tables/TableKel_FonctionPersonnel.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_PartieDeClasse.h"
+#include "tables/tables/TableKel_RelationPersonnelRessource.h"
 
 namespace ql {
 namespace TableKel_PersonnelTest {

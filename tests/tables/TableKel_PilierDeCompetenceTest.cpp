@@ -1,4 +1,4 @@
-#include "tables/TableKel_PilierDeCompetence.h"
+#include "tables/tables/TableKel_PilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Teachers, wired to every table they refer to.
-#include "tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_Professeur.h"
 
 #include <gtest/gtest.h>
 

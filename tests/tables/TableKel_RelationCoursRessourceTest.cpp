@@ -1,16 +1,16 @@
 // The resources of the courses and the course operations of the timetable.
-#include "tables/TableKel_RelationCoursRessource.h"
+#include "tables/tables/TableKel_RelationCoursRessource.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Alternance.h"
-#include "tables/TableKel_LibelleCours.h"
-#include "tables/TableKel_Modalite.h"
-#include "tables/TableKel_ModaliteGEP.h"
-#include "tables/TableKel_Ponderation.h"
-#include "tables/TableKel_Salle.h"
-#include "tables/TableKel_SalleGEP.h"
-#include "tables/TableKel_Site.h"
+#include "tables/tables/TableKel_Alternance.h"
+#include "tables/tables/TableKel_LibelleCours.h"
+#include "tables/tables/TableKel_Modalite.h"
+#include "tables/tables/TableKel_ModaliteGEP.h"
+#include "tables/tables/TableKel_Ponderation.h"
+#include "tables/tables/TableKel_Salle.h"
+#include "tables/tables/TableKel_SalleGEP.h"
+#include "tables/tables/TableKel_Site.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -1,12 +1,12 @@
 // Pupil memberships over periods, with the kinds associated as the school base does.
-#include "tables/TableKel_RelationRessourceEleve.h"
+#include "tables/tables/TableKel_RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Classe.h"
-#include "tables/TableKel_Eleve.h"
-#include "tables/TableKel_Groupe.h"
-#include "tables/TableKel_PartieDeClasse.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_PartieDeClasse.h"
 
 namespace ql {
 namespace TableKel_RelationRessourceEleveTest {

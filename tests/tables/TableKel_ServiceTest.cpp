@@ -1,15 +1,15 @@
 // Teaching services: defaults from the configuration, the hierarchy of subject, group,
 // class-and-group and sub-subject services, and the teacher and service sets.
-#include "tables/TableKel_Service.h"
+#include "tables/tables/TableKel_Service.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/RequetesVisu_Service.h"
 #include "platform/rtl/SysUtils.h"
-#include "tables/TableKel_Groupe.h"
-#include "tables/TableKel_RelationPeriodeNotationService.h"
-#include "tables/TableKel_SousMatiere.h"
-#include "tables/TableKel_SurMatiere.h"
+#include "tables/display/RequetesVisu_Service.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationService.h"
+#include "tables/tables/TableKel_SousMatiere.h"
+#include "tables/tables/TableKel_SurMatiere.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

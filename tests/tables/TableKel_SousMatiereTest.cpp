@@ -1,12 +1,12 @@
 // Sub-subjects, super-subjects, and the weeks the automatic closing closes.
-#include "tables/TableKel_SousMatiere.h"
+#include "tables/tables/TableKel_SousMatiere.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/values/Calendrier.h"
 #include "platform/rtl/BoucleEvenements.h"
-#include "tables/TableKel_SurMatiere.h"
-#include "tables/Type_GenreAffichageRessourceEleve.h"
+#include "tables/tables/TableKel_SurMatiere.h"
+#include "tables/types/Type_GenreAffichageRessourceEleve.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

@@ -1,4 +1,4 @@
-#include "tables/Type_AutorisationModeEnseignant.h"
+#include "tables/types/Type_AutorisationModeEnseignant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/Type_EtatAttestation.h"
+#include "tables/types/Type_EtatAttestation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/Type_EtatVeraDud.h"
+#include "tables/types/Type_EtatVeraDud.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/Type_GenreOngletInternet.h"
+#include "tables/types/Type_GenreOngletInternet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tables/Type_LoginCrypte.h"
+#include "tables/types/Type_LoginCrypte.h"
 
 #include <gtest/gtest.h>
 

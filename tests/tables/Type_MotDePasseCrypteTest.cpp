@@ -1,4 +1,4 @@
-#include "tables/Type_MotDePasseCrypte.h"
+#include "tables/types/Type_MotDePasseCrypte.h"
 
 #include <gtest/gtest.h>
 

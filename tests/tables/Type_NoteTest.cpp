@@ -1,4 +1,4 @@
-#include "tables/Type_Note.h"
+#include "tables/types/Type_Note.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "foundation/core/TypesUtiles.h"
 #include "platform/rtl/SysUtils.h"
-#include "tables/Type_Arrondi.h"
+#include "tables/types/Type_Arrondi.h"
 
 namespace TypeNoteTests {
 using namespace ql;

@@ -1,9 +1,9 @@
 // Text layouts, as exact texts.
-#include "tables/UtilitaireFormatage.h"
+#include "tables/tables/UtilitaireFormatage.h"
 
 #include <gtest/gtest.h>
 
-#include "tables/TableKel_Coordonnees.h"
+#include "tables/tables/TableKel_Coordonnees.h"
 
 namespace ql {
 namespace UtilitaireFormatageTest {

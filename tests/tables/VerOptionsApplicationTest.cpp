@@ -1,5 +1,5 @@
 // The application options: defaults, descriptions and the start-up reset.
-#include "tables/VerOptionsApplication.h"
+#include "tables/parameters/VerOptionsApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -3,19 +3,19 @@
 // of the kinds of absence and lateness with their tables.
 #pragma once
 
-#include "tables/TableKel_AbsenceEleve.h"
-#include "tables/TableKel_AbsenceInternat.h"
-#include "tables/TableKel_AbsenceRepas.h"
-#include "tables/TableKel_ControleDemiPension.h"
-#include "tables/TableKel_Dispense.h"
-#include "tables/TableKel_LettreType.h"
-#include "tables/TableKel_Media.h"
-#include "tables/TableKel_MotifAbsenceEleve.h"
-#include "tables/TableKel_MotifRetard.h"
-#include "tables/TableKel_Personnel.h"
-#include "tables/TableKel_Retard.h"
-#include "tables/TableKel_SMSType.h"
-#include "tables/TableKel_SuiviAbsenceRetard.h"
+#include "tables/tables/TableKel_AbsenceEleve.h"
+#include "tables/tables/TableKel_AbsenceInternat.h"
+#include "tables/tables/TableKel_AbsenceRepas.h"
+#include "tables/tables/TableKel_ControleDemiPension.h"
+#include "tables/tables/TableKel_Dispense.h"
+#include "tables/tables/TableKel_LettreType.h"
+#include "tables/tables/TableKel_Media.h"
+#include "tables/tables/TableKel_MotifAbsenceEleve.h"
+#include "tables/tables/TableKel_MotifRetard.h"
+#include "tables/tables/TableKel_Personnel.h"
+#include "tables/tables/TableKel_Retard.h"
+#include "tables/tables/TableKel_SMSType.h"
+#include "tables/tables/TableKel_SuiviAbsenceRetard.h"
 #include "tests/tables/EnseignementEssai.h"
 
 namespace ql {

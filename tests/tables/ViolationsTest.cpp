@@ -3,14 +3,14 @@
 
 #include <cstring>
 
-#include "tables/TableKel_ContrainteMatiereClasse.h"
-#include "tables/TableKel_Cours.h"
-#include "tables/TableKel_PartieDeClasse.h"
-#include "tables/TableKel_RelationViolationCours.h"
-#include "tables/TableKel_Salle.h"
-#include "tables/TableKel_SalleGEP.h"
-#include "tables/TableKel_Site.h"
-#include "tables/TableKel_Violation.h"
+#include "tables/tables/TableKel_ContrainteMatiereClasse.h"
+#include "tables/tables/TableKel_Cours.h"
+#include "tables/tables/TableKel_PartieDeClasse.h"
+#include "tables/tables/TableKel_RelationViolationCours.h"
+#include "tables/tables/TableKel_Salle.h"
+#include "tables/tables/TableKel_SalleGEP.h"
+#include "tables/tables/TableKel_Site.h"
+#include "tables/tables/TableKel_Violation.h"
 #include "tests/tables/TablesEcoleEssai.h"
 
 namespace ql {

@@ -3,7 +3,7 @@
 // follow the nearest rounded ancestor; setting them on a container hands them down.
 #pragma once
 
-#include "foundation/containers/UtilitairesCouleur.h"
+#include "foundation/containers/CouleurActive.h"
 #include "platform/rtl/Interface.h"
 #include "platform/rtl/SetOf.h"
 #include "platform/rtl/TypeInfo.h"

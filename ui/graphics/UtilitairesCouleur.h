@@ -4,7 +4,7 @@
 // states (TOvCouleurActive) is the foundation's.
 #pragma once
 
-#include "foundation/containers/UtilitairesCouleur.h"
+#include "foundation/containers/CouleurActive.h"
 #include "platform/rtl/Graphics.h"
 #include "platform/rtl/Object.h"
 

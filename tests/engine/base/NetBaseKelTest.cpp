@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/base/NetBaseKel.h"
-#include "engine/base/NetXiKel.h"
-#include "engine/formats/NetBaseClientServeurVER.h"
-#include "engine/formats/VerImplNetBaseQuillary.h"
 #include "engine/base/NetFichier.h"
+#include "engine/base/NetXiKel.h"
 #include "engine/tables/BaseXiKel.h"
+#include "engine/versions/NetBaseClientServeurVER.h"
+#include "engine/versions/VerImplNetBaseQuillary.h"
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/Exception.h"
 #include "tests/engine/BaseXiVide.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/formats/NetDatabaseFormatterTestOutils.h"
+#include "engine/versions/NetDatabaseFormatterTestOutils.h"
 #include "foundation/values/Erreur.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"

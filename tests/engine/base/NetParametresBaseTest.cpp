@@ -4,7 +4,7 @@
 
 #include "foundation/values/NetException.h"
 #include "platform/rtl/Exception.h"
-#include "tests/engine/formats/NetFichierParametresKelvraEssai.h"
+#include "tests/engine/versions/NetFichierParametresKelvraEssai.h"
 
 using namespace ql;
 

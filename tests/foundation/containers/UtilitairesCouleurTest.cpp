@@ -1,4 +1,4 @@
-#include "foundation/containers/UtilitairesCouleur.h"
+#include "foundation/containers/CouleurActive.h"
 
 #include <gtest/gtest.h>
 

@@ -10,24 +10,24 @@
 #include <regex>
 #include <string>
 
-#include "print/ImprimanteEnregistreuse.h"
-#include "database/BaseXiVer.h"
-#include "database/InstanciateurBaseVer.h"
-#include "database/ParametresKel_Impression.h"
+#include "database/base/BaseXiVer.h"
+#include "database/parameters/ParametresKel_Impression.h"
+#include "database/services/InstanciateurBaseVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/MessageBox.h"
+#include "print/ImprimanteEnregistreuse.h"
 #include "print/definitions/I_DefinitionImpressionKel.h"
 #include "print/engine/ImpressionCible.h"
 #include "print/frame/EcnInfosCreationService.h"
 #include "print/frame/VerImpCompteur.h"
 #include "print/frame/VerImpInfosCreationService.h"
-#include "tables/TableKel_Classe.h"
-#include "tables/TableKel_Devoir.h"
-#include "tables/TableKel_Groupe.h"
-#include "tables/TableKel_Matiere.h"
-#include "tables/TableKel_Professeur.h"
-#include "tables/TableKel_Service.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Devoir.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_Service.h"
 
 namespace ImpressionsCadreTests {
 using namespace ql;

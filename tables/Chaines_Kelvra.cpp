@@ -1,1 +1,0 @@
-#include "tables/Chaines_Kelvra.h"

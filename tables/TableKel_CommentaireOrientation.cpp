@@ -1,7 +1,0 @@
-#include "tables/TableKel_CommentaireOrientation.h"
-
-namespace ql {
-
-TXiCommentaireOrientation_Base::TXiCommentaireOrientation_Base() { IndexLibelle = DeclarerIndex(true, {u"Libelle"}); }
-
-}  // namespace ql

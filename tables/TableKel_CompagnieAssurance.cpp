@@ -1,7 +1,0 @@
-#include "tables/TableKel_CompagnieAssurance.h"
-
-namespace ql {
-
-TXiCompagnieAssurance_Base::TXiCompagnieAssurance_Base() { IndexNom = DeclarerIndex(true, {u"Nom"}); }
-
-}  // namespace ql

@@ -1,1 +1,0 @@
-#include "tables/TableKel_ModaliteGEP.h"

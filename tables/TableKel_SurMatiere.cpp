@@ -1,7 +1,0 @@
-#include "tables/TableKel_SurMatiere.h"
-
-namespace ql {
-
-TXiSurMatiere_Base::TXiSurMatiere_Base() { IndexLibelle = DeclarerIndex(true, {u"Libelle"}); }
-
-}  // namespace ql

@@ -1,1 +1,0 @@
-#include "tables/Type_TableauTentativeConnexionCompte.h"

@@ -1,0 +1,7 @@
+#include "tables/tables/TableKel_DisciplineGEP.h"
+
+namespace ql {
+
+TXiDisciplineGEP_Base::TXiDisciplineGEP_Base() { IndexNom = DeclarerIndex(true, {u"Nom"}); }
+
+}  // namespace ql

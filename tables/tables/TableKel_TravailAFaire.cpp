@@ -1,0 +1,1 @@
+#include "tables/tables/TableKel_TravailAFaire.h"

@@ -1,0 +1,1 @@
+#include "tables/toolkit/Chaines_Kelvra.h"

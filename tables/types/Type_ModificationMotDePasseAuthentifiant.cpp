@@ -1,0 +1,1 @@
+#include "tables/types/Type_ModificationMotDePasseAuthentifiant.h"
