@@ -3,15 +3,15 @@
 #include "app/frame/ApplicationOrvane.h"
 #include "app/frame/ObjRegistre.h"
 #include "app/frame/ServiceNTOrvane.h"
-#include "database/Demarrage.h"
 #include "app/infra/HooksTraduction.h"
 #include "platform/rtl/Units.h"
+#include "services/Demarrage.h"
 #include "ui/Demarrage.h"
 
 namespace ql::app {
 
 void DeclarerUnites() {
-  ql::database::DeclarerUnites();
+  ql::services::DeclarerUnites();
   ql::ui::DeclarerUnites();
   DeclarerUnite({"ApplicationOrvane", nullptr, &ApplicationOrvane::Finaliser});
   DeclarerUnite({"HooksTraduction", &HooksTraduction::Initialiser, &HooksTraduction::Finaliser});
