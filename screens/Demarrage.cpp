@@ -2,10 +2,10 @@
 
 #include "platform/rtl/Units.h"
 #include "print/Demarrage.h"
-#include "screens/InstanciateurGestionnaireFichierQuillary.h"
-#include "screens/EcnMenus.h"
-#include "screens/EcnPrincipal.h"
-#include "screens/VerGestionnaireFichier.h"
+#include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
+#include "screens/files/VerGestionnaireFichier.h"
+#include "screens/main/EcnMenus.h"
+#include "screens/main/EcnPrincipal.h"
 
 namespace ql::screens {
 

@@ -42,10 +42,24 @@ BEGIN {
   permis["database/base"] = permis["database/parameters"] " database/parameters"
   permis["database/services"] = permis["database/parameters"] " database/parameters database/blocks database/base"
   permis["database"] = "platform/ foundation/ engine/ tables/ database/"
-  permis["formats"] = "platform/ foundation/ engine/ tables/ database/"
-  permis["queries"] = permis["formats"] " formats/"
-  permis["business"] = permis["queries"] " queries/"
-  permis["services"] = permis["business"] " business/"
+  # The libraries of the road of one grade, each in rooms by kind over the ones before it.
+  permis["formats/toolkit"] = "platform/ foundation/ engine/ tables/ database/"
+  permis["formats/tables"] = permis["formats/toolkit"] " formats/toolkit"
+  permis["formats"] = "platform/ foundation/ engine/ tables/ database/ formats/"
+  permis["queries/toolkit"] = permis["formats"]
+  permis["queries/data"] = permis["queries/toolkit"] " queries/toolkit"
+  permis["queries/texts"] = permis["queries/data"] " queries/data"
+  permis["queries"] = permis["formats"] " queries/"
+  permis["business/toolkit"] = permis["queries"]
+  permis["business/rules"] = permis["business/toolkit"] " business/toolkit"
+  permis["business/wrappers"] = permis["business/rules"] " business/rules"
+  permis["business/objects"] = permis["business/wrappers"] " business/wrappers"
+  permis["business/display"] = permis["business/objects"] " business/objects"
+  permis["business"] = permis["queries"] " business/"
+  permis["services/toolkit"] = permis["business"]
+  permis["services/impl"] = permis["services/toolkit"] " services/toolkit"
+  permis["services/rules"] = permis["services/impl"] " services/impl"
+  permis["services"] = permis["business"] " services/"
   # The class layer over Qt needs only the run-time library and the foundation (the extension
   # registry reaches the application frame); its start-up unit declares the libraries it links.
   permis["ui"] = "platform/ foundation/"

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "screens/EcnMenus.h"
+#include "screens/main/EcnMenus.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/display/I_MoteurAffichage.h"
 #include "app/display/CollectionAffichage.h"
+#include "app/display/I_MoteurAffichage.h"
 #include "app/display/OvControleOngletsEtAffichages.h"
 #include "app/display/OvGroupesDeTravail.h"
 #include "app/frame/ApplicationQuillary.h"
@@ -16,8 +16,8 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "qt/EnvironnementQt.h"
-#include "screens/EcnMenus.h"
-#include "screens/EcnPrincipal.h"
+#include "screens/main/EcnMenus.h"
+#include "screens/main/EcnPrincipal.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/Ressources.h"

@@ -22,9 +22,9 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/PannesFichiers.h"
-#include "screens/IHMGestionFichier.h"
-#include "screens/VerFichier.h"
-#include "screens/VerGestionnaireFichier.h"
+#include "screens/files/IHMGestionFichier.h"
+#include "screens/files/VerFichier.h"
+#include "screens/files/VerGestionnaireFichier.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/DialoguesFichiers.h"
 

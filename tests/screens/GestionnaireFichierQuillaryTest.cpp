@@ -19,8 +19,8 @@
 #include "foundation/core/I_Progression.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "screens/GestionnaireFichierQuillary.h"
-#include "screens/InstanciateurGestionnaireFichierQuillary.h"
+#include "screens/files/GestionnaireFichierQuillary.h"
+#include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
 #include "tables/tables/TableKel_InformationBase.h"
 #include "ui/dialogs/OvMessages.h"
 

@@ -1,7 +1,7 @@
 // The base-file manager over real school bases written to a temporary folder: create, save,
 // save-as, copy, read back, refusals, closing, backups, removal and renaming. Message boxes go
 // through the scripted procedure, dialogs through the scripted runner; nothing waits.
-#include "screens/VerGestionnaireFichier.h"
+#include "screens/files/VerGestionnaireFichier.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/PannesFichiers.h"
 #include "platform/rtl/Systeme.h"
-#include "screens/VerFichier.h"
-#include "screens/VerGestionnaireFichierBaseAuxiliaire.h"
+#include "screens/files/VerFichier.h"
+#include "screens/files/VerGestionnaireFichierBaseAuxiliaire.h"
 #include "tables/tables/TableKel_InformationBase.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/DialoguesFichiers.h"

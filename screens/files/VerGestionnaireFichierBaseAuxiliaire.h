@@ -2,7 +2,7 @@
 // not involve the user nor touch what shows the current base.
 #pragma once
 
-#include "screens/VerGestionnaireFichier.h"
+#include "screens/files/VerGestionnaireFichier.h"
 
 namespace ql {
 

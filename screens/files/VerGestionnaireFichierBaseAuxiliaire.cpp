@@ -1,4 +1,4 @@
-#include "screens/VerGestionnaireFichierBaseAuxiliaire.h"
+#include "screens/files/VerGestionnaireFichierBaseAuxiliaire.h"
 
 namespace ql {
 

@@ -1,4 +1,4 @@
-#include "screens/EcnPrincipal.h"
+#include "screens/main/EcnPrincipal.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "app/display/I_MoteurAffichage.h"
+#include "app/display/I_ProprietesAffichage.h"
 #include "app/display/OvAffichage.h"
 #include "app/display/OvCompositionAffichage.h"
 #include "app/display/OvControleOngletsEtAffichages.h"
 #include "app/display/OvGroupeDeTravail.h"
 #include "app/display/OvGroupesDeTravail.h"
-#include "app/display/I_ProprietesAffichage.h"
 #include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/frame/InformationApplication.h"
 #include "app/frame/ObjRegistre.h"
@@ -25,24 +25,24 @@
 #include "engine/journal/NetSessionDeTravail.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/stores/SauvegardeurProprietes.h"
+#include "platform/rtl/Exception.h"
 #include "print/definitions/I_DefinitionImpression.h"
-#include "screens/EcnMenus.h"
-#include "screens/VerGestionnaireFichier.h"
+#include "screens/files/VerGestionnaireFichier.h"
+#include "screens/main/EcnMenus.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvMainMenu.h"
-#include "ui/graphics/OvPopupMenu.h"
-#include "ui/vcl/Actions.h"
 #include "ui/controls/OvSkinPanelArrondi.h"
 #include "ui/controls/vclpanel.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/graphics/I_GestionSkin.h"
+#include "ui/graphics/OvPopupMenu.h"
 #include "ui/graphics/OvSkinnable.h"
 #include "ui/graphics/OvbsSkinData.h"
 #include "ui/lists/ControleurListe.h"
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/Clavier.h"
 #include "ui/vcl/Menus.h"
-#include "platform/rtl/Exception.h"
 
 namespace ql {
 

@@ -1,9 +1,9 @@
-#include "screens/VerFichier.h"
+#include "screens/files/VerFichier.h"
 
 #include "engine/base/ListeNetBases.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
-#include "screens/VerGestionnaireFichier.h"
+#include "screens/files/VerGestionnaireFichier.h"
 #include "ui/dialogs/OvMessages.h"
 
 namespace ql::VerFichier {

@@ -1,4 +1,4 @@
-#include "screens/GestionnaireFichierClients.h"
+#include "screens/files/GestionnaireFichierClients.h"
 
 #include "app/frame/ApplicationQuillary.h"
 #include "app/frame/GroupesDeTravailQuillary.h"
@@ -10,7 +10,7 @@
 #include "foundation/containers/Type_InformationBase.h"
 #include "foundation/values/LeverErreur.h"
 #include "foundation/values/NetException.h"
-#include "screens/EcnMenus.h"
+#include "screens/main/EcnMenus.h"
 #include "tables/tables/TableKel_InformationBase.h"
 
 namespace ql {

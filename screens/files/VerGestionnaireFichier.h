@@ -12,7 +12,7 @@
 #include "foundation/core/Type_Version.h"
 #include "platform/rtl/Object.h"
 #include "platform/rtl/String.h"
-#include "screens/IHMGestionFichier.h"
+#include "screens/files/IHMGestionFichier.h"
 
 namespace ql {
 

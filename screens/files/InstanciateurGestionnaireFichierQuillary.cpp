@@ -1,7 +1,7 @@
-#include "screens/InstanciateurGestionnaireFichierQuillary.h"
+#include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
 
 #include "app/frame/FichiersEdition.h"
-#include "screens/GestionnaireFichierQuillary.h"
+#include "screens/files/GestionnaireFichierQuillary.h"
 
 namespace ql {
 

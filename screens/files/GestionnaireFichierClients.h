@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "screens/VerGestionnaireFichier.h"
+#include "screens/files/VerGestionnaireFichier.h"
 
 namespace ql {
 

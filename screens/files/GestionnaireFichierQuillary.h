@@ -3,7 +3,7 @@
 // save-as asked for a file on a removable drive and the deletion rules.
 #pragma once
 
-#include "screens/GestionnaireFichierClients.h"
+#include "screens/files/GestionnaireFichierClients.h"
 
 namespace ql {
 

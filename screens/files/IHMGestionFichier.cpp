@@ -1,4 +1,4 @@
-#include "screens/IHMGestionFichier.h"
+#include "screens/files/IHMGestionFichier.h"
 
 #include "engine/journal/NetInfosFichierEnregistrerSous.h"
 #include "foundation/core/I_Progression.h"
@@ -7,10 +7,10 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
+#include "screens/files/VerGestionnaireFichier.h"
 #include "ui/dialogs/AffichageResultat.h"
 #include "ui/dialogs/OvFichePatience.h"
 #include "ui/dialogs/OvMessages.h"
-#include "screens/VerGestionnaireFichier.h"
 #include "ui/vcl/DialoguesFichiers.h"
 
 namespace ql {

@@ -1,4 +1,4 @@
-#include "screens/VerGestionnaireFichier.h"
+#include "screens/files/VerGestionnaireFichier.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +29,7 @@
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Systeme.h"
-#include "screens/VerFichier.h"
+#include "screens/files/VerFichier.h"
 #include "ui/dialogs/AffichageResultat.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/DialoguesFichiers.h"

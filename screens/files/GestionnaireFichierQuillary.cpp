@@ -1,4 +1,4 @@
-#include "screens/GestionnaireFichierQuillary.h"
+#include "screens/files/GestionnaireFichierQuillary.h"
 
 #include "database/parameters/ParametresKel_Quillary.h"
 #include "engine/base/NetBase.h"
