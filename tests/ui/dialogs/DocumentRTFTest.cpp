@@ -70,7 +70,7 @@ TEST(DocumentRTF, DocumentDeLaBoiteAOutilsEtRelecture) {
   EXPECT_EQ(tableauRelu.Blocs.back().Paragraphe.Texte(), u"fin");
   // Written back and read again, documents with tables keep their paragraphs: none is added.
   for (const char* source : {"{\\rtf1 \\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\pard fin\\par}",
-                          "{\\rtf1 Avant\\par\\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\trowd\\cellx1440\\pard\\intbl B\\cell\\row\\pard fin\\par}"}) {
+                             "{\\rtf1 Avant\\par\\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\trowd\\cellx1440\\pard\\intbl B\\cell\\row\\pard fin\\par}"}) {
     QTextDocument premier, second;
     OvSkinCadreEditeur::ChargerRTF(source, premier);
     const std::string ecrit = OvSkinCadreEditeur::EcrireRTF(premier);
