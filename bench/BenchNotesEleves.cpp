@@ -28,7 +28,7 @@ constexpr Cardinal NbEleves = NbClasses * ElevesParClasse, NbServices = NbClasse
 constexpr Cardinal NbNotes = 400000;
 Int64 somme = 0;  // keeps the reads from being optimised away
 
-struct TConfiguration : IParametresServiceParDefaut {
+struct TConfiguration final : IParametresServiceParDefaut {
   TypeAffichageServiceParDefaut AffichageServiceParDefaut() const override { return {}; }
 };
 

@@ -22,7 +22,7 @@ TValeurAncienne TValeurAncienne::DeMot(Word valeur) {
 
 TValeurAncienne TValeurAncienne::DeCardinal(Cardinal valeur) {
   TValeurAncienne v;
-  v.Genre = TypeValeurAncienne::Cardinal;
+  v.Genre = TypeValeurAncienne::DoubleMot;
   v.Entier = valeur;
   return v;
 }

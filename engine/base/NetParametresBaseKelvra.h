@@ -27,12 +27,12 @@ enum class TypeJeuParametres : Byte {
   Notation, Brevet, ExportNotanet, Quillary, ReglagesBase
 };
 
-enum class TypeValeurAncienne : Byte { Octet, Mot, Cardinal, Booleen, DateHeure, Texte, Octets, Domaine };
+enum class TypeValeurAncienne : Byte { Octet, Mot, DoubleMot, Booleen, DateHeure, Texte, Octets, Domaine };
 
 // One value of an old layout, with its stored width.
 struct TValeurAncienne {
   TypeValeurAncienne Genre = TypeValeurAncienne::Octet;
-  Cardinal Entier = 0;  // Octet, Mot, Cardinal; 0 or 1 for Booleen
+  Cardinal Entier = 0;  // Octet, Mot, DoubleMot; 0 or 1 for Booleen
   TDateTime DateHeure;
   String Texte;
   std::vector<Byte> Octets;

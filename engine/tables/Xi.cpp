@@ -603,15 +603,15 @@ bool TIndexComparaison_::TrierEntrees(std::vector<Cardinal>& ANumeros, bool AVer
   }
   const std::size_t parties = FParties.size();
   const std::size_t mots = parties + (FGenreConstant ? 0 : 1) + 1;
-  const auto remplir = [this](Cardinal n, Cardinal* AMots) {
+  const auto remplir = [this](Cardinal n, Cardinal* sortie) {
     const void* c = Contenu(n);
     std::size_t i = 0;
-    for (const TypePartieCle& p : FParties) AMots[i++] = ImagePartie(p, c);
-    if (!FGenreConstant) AMots[i] = Genre(c);
+    for (const TypePartieCle& p : FParties) sortie[i++] = ImagePartie(p, c);
+    if (!FGenreConstant) sortie[i] = Genre(c);
   };
   // The kind is the word after the key's, or the same for every entry.
-  const auto unique = [this, parties](const Cardinal* AMots) {
-    return (FGenreConstant ? FGenreConstant : AMots[parties]) == 1;
+  const auto unique = [this, parties](const Cardinal* entree) {
+    return (FGenreConstant ? FGenreConstant : entree[parties]) == 1;
   };
   const auto* verifier = AVerifierUnicite ? &unique : nullptr;
   // The entries' words are the sort keys' (the same count of words).

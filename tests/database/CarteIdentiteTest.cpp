@@ -50,9 +50,9 @@ std::string CarteAttendue(int sites, int anciens, const char* construction, cons
                         "NBNOTES", "NBAPPREC", "NBDOCJOINT", "NBANCIENELEVE", "NBSANCTION", "NBRETARD", "NBSUIVI",
                         "NBPUNITION", "NBCAHIERTEXTE"};
   for (const char* n : noms) {
-    const std::string nom(n);
-    const int v = nom == "NBSITES" ? sites : nom == "NBANCIENELEVE" ? anciens : 0;
-    s += "<" + nom + ">" + std::to_string(v) + "</" + nom + ">";
+    const std::string balise(n);
+    const int v = balise == "NBSITES" ? sites : balise == "NBANCIENELEVE" ? anciens : 0;
+    s += "<" + balise + ">" + std::to_string(v) + "</" + balise + ">";
   }
   s += std::string("<DATECONSTRUCTION>") + construction + "</DATECONSTRUCTION><DATEECRITURE>" + ecriture +
        "</DATEECRITURE><NOMBASEORIGINAL>" + nom + "</NOMBASEORIGINAL></CARTEIDENTITE>";

@@ -284,10 +284,10 @@ class FenetrePrincipale : public ::testing::Test {
     ObjRegistre::InitialiserRegistre(information->GetVersion(), 10);
     const IPtr<IProprietesAffichage> proprietes(Construire<TProprietesAffichage>());
     TSingletonDictionnaireExtensions::AjouterExtension(IProprietesAffichage::IID, proprietes.get());
-    auto composition = std::make_unique<TCompositionAffichageClientGraphique>();
-    this->composition = composition.get();
+    auto possedee = std::make_unique<TCompositionAffichageClientGraphique>();
+    composition = possedee.get();
     moteur = IPtr<IMoteurAffichage>(
-        Construire<TMoteurAffichage>(Construire<TRacineEssai>(nullptr), String(), nullptr, std::move(composition)));
+        Construire<TMoteurAffichage>(Construire<TRacineEssai>(nullptr), String(), nullptr, std::move(possedee)));
     TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, moteur.get());
     ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurEssai>());
     GroupesDeTravailQuillary::DefinirCodeGroupeActif(0);

@@ -26,7 +26,7 @@
 namespace ql {
 
 // The configuration's default service layout, as the test sets it.
-struct TConfigurationServicesEssai : IParametresServiceParDefaut {
+struct TConfigurationServicesEssai final : IParametresServiceParDefaut {
   TypeAffichageServiceParDefaut AffichageServiceParDefaut() const override { return Affichage; }
   TypeAffichageServiceParDefaut Affichage;
 };

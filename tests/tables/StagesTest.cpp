@@ -279,11 +279,11 @@ TEST_F(StagesTest, StagesEtDates) {
   EXPECT_EQ(Stages->NumeroEleveDuStage(99) + Stages->NumeroEntrepriseDuStage(99) + Stages->NumeroSujetDuStage(99), 0u);
 
   auto dates = [&](Double ADebut) {
-    TypeDatesStage d{};
-    d.NumeroStage = a;
-    d.DateDebut = TDateTime(ADebut);
-    d.DateFin = TDateTime(ADebut + 4);
-    return DatesStages->Creer(d);
+    TypeDatesStage ligne{};
+    ligne.NumeroStage = a;
+    ligne.DateDebut = TDateTime(ADebut);
+    ligne.DateFin = TDateTime(ADebut + 4);
+    return DatesStages->Creer(ligne);
   };
   const Cardinal juin = dates(46180);
   const Cardinal mars = dates(46090);

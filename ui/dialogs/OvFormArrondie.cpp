@@ -278,7 +278,9 @@ void TOvCustomFormArrondie::InitialiserForme() {
     if (OnBoutonMaximiserTitreClick) OnBoutonMaximiserTitreClick(this);
     if (garde) BasculerMaximiser();
   };
-  FPanelTitre->SurHauteurChange = [this](TObject*, Integer a, Integer n) { HauteurTitreChange(a, n); };
+  FPanelTitre->SurHauteurChange = [this](TObject*, Integer ancienne, Integer nouvelle) {
+    HauteurTitreChange(ancienne, nouvelle);
+  };
   FPanelTitre->Widget()->installEventFilter(&FEtat->Filtre);
   SetBounds(0, 0, OvFormArrondie::LargeurInitiale, OvFormArrondie::HauteurInitiale);
   SetBorderWidth(OvFormArrondie::BorderWidthInitial);

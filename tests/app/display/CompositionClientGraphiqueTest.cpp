@@ -168,10 +168,10 @@ class ClientCompose : public ::testing::Test {
     client->SetParent(hote);
     const Integer haut = barre->Height() + bandeau->Height();
     client->SetBounds(0, haut, 1100, 700 - haut);
-    auto composition = std::make_unique<TCompositionAffichageClientGraphique>();
-    this->composition = composition.get();
+    auto possedee = std::make_unique<TCompositionAffichageClientGraphique>();
+    composition = possedee.get();
     moteur = IPtr<IMoteurAffichage>(
-        Construire<TMoteurAffichage>(Construire<TRacineClient>(nullptr), String(), nullptr, std::move(composition)));
+        Construire<TMoteurAffichage>(Construire<TRacineClient>(nullptr), String(), nullptr, std::move(possedee)));
     moteur->SetControles(bandeau, barre);
     barre->OnPageActivate = [this](TObject*, TObjetAffichage* n) {
       bandeau->AfficherGroupeDeTravail(static_cast<TGroupeDeTravail*>(n)->Onglets());

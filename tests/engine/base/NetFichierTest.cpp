@@ -120,6 +120,7 @@ class TBaseEssai : public TNetBase, public virtual IInfosNetBase, public virtual
   TBaseEssai() : TNetBase(5) {}
   TypeVersion GetVersionFichier() override { return {}; }
   TypeVersion GetVersionDonnees() override { return VersionDonnees; }
+  using TNetBase::GetVersionApplication;
   TypeVersion GetVersionApplication() override { return VersionApplication; }
   Cardinal GetOptions() override { return TNetBase::GetOptions(); }
   Integer GetNumeroBase() override { return TNetBase::GetNumeroBase(); }

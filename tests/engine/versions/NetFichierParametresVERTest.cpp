@@ -203,7 +203,7 @@ TEST(NetFichierParametresVER, OldestLayoutFromBytesWrittenByHand) {
     EXPECT_EQ(v.Genre, TypeValeurAncienne::Mot);
     EXPECT_EQ(v.Entier, static_cast<Cardinal>(o));
   }
-  EXPECT_EQ(j.Valeur(Jeu::Configuration, 54).Genre, TypeValeurAncienne::Cardinal);
+  EXPECT_EQ(j.Valeur(Jeu::Configuration, 54).Genre, TypeValeurAncienne::DoubleMot);
   EXPECT_EQ(j.Valeur(Jeu::Configuration, 54).Entier, 1054u);
   EXPECT_EQ(j.Valeur(Jeu::Notation, 50).Genre, TypeValeurAncienne::Octet);
   EXPECT_EQ(j.Valeur(Jeu::Notation, 50).Entier, 0x50u);

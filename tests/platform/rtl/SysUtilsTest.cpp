@@ -24,11 +24,11 @@ void Verifier(const std::vector<Cas>& cas) {
 }
 
 // Runs each call and expects EConvertError; returns the messages.
-std::vector<String> Erreurs(const std::vector<std::function<void()>>& appels) {
+std::vector<String> Erreurs(const std::vector<std::function<void()>>& essais) {
   std::vector<String> messages;
-  for (size_t i = 0; i < appels.size(); ++i) {
+  for (size_t i = 0; i < essais.size(); ++i) {
     try {
-      appels[i]();
+      essais[i]();
       ADD_FAILURE() << "EConvertError attendue, cas " << i;
     } catch (const EConvertError& e) {
       messages.push_back(e.Message());

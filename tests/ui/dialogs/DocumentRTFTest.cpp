@@ -69,10 +69,10 @@ TEST(DocumentRTF, DocumentDeLaBoiteAOutilsEtRelecture) {
   EXPECT_EQ(tableauLu->Lignes[0].Cellules[1].Paragraphes[0].Texte(), u"B");
   EXPECT_EQ(tableauRelu.Blocs.back().Paragraphe.Texte(), u"fin");
   // Written back and read again, documents with tables keep their paragraphs: none is added.
-  for (const char* rtf : {"{\\rtf1 \\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\pard fin\\par}",
-                          "{\\rtf1 Avant\\par\\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\trowd\\cellx1440\\pard\\intbl B\\cell\\row\\pard fin\\par}"}) {
+  for (const char* source : {"{\\rtf1 \\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\pard fin\\par}",
+                             "{\\rtf1 Avant\\par\\trowd\\cellx1440\\pard\\intbl A\\cell\\row\\trowd\\cellx1440\\pard\\intbl B\\cell\\row\\pard fin\\par}"}) {
     QTextDocument premier, second;
-    OvSkinCadreEditeur::ChargerRTF(rtf, premier);
+    OvSkinCadreEditeur::ChargerRTF(source, premier);
     const std::string ecrit = OvSkinCadreEditeur::EcrireRTF(premier);
     OvSkinCadreEditeur::ChargerRTF(ecrit, second);
     EXPECT_EQ(second.toPlainText(), premier.toPlainText()) << ecrit;
