@@ -160,39 +160,35 @@ class TNetXiEcoleBench_ : public TNetXiKel {
   }
 };
 
-#define QL_FICHIER_TABLE_ECOLE(Nom, Article)                                   \
-  class TNetXi##Nom##EcoleBench : public TNetXiEcoleBench_<Article> {          \
-    QL_OBJET_SERIALISABLE(TNetXi##Nom##EcoleBench, TNetXiEcoleBench_<Article>) \
-                                                                               \
-   public:                                                                     \
-    using TNetXiEcoleBench_<Article>::TNetXiEcoleBench_;                       \
+// The record type of a school table class (the T of its TXiClientServeur<T>).
+template <typename T>
+T ArticleDeTable(const IXiType<T>*);
+template <typename X>
+using TypeArticleDe = decltype(ArticleDeTable(static_cast<const X*>(nullptr)));
+
+// The stored tables, by their name in the school tables' catalogue
+// (database/base/CatalogueTablesEcole.def): the class TXi<Nom>, the base's member Xi<Nom>, the
+// record of the class, the tag <NOM> of the base's declarations all follow from it.
+#define QL_TABLES_STOCKEES(X)                                                                      \
+  X(Civilite) X(RegimeSortie) X(Entete) X(Etablissement) X(EtablissementBase) X(MaquetteReleve)     \
+  X(Niveau) X(ContraintesClasse) X(AutorisationProfesseur) X(Statut) X(ContraintesProfesseur)       \
+  X(Authentifiant) X(Matiere) X(Professeur) X(Classe) X(Eleve) X(RelationRessourceEleve) X(Service) \
+  X(Devoir) X(NoteDEleve)
+
+#define QL_FICHIER_TABLE_ECOLE(Nom)                                                                     \
+  class TNetXi##Nom##EcoleBench : public TNetXiEcoleBench_<TypeArticleDe<TXi##Nom>> {                   \
+    QL_OBJET_SERIALISABLE(TNetXi##Nom##EcoleBench, TNetXiEcoleBench_<TypeArticleDe<TXi##Nom>>)          \
+                                                                                                        \
+   public:                                                                                              \
+    using TNetXiEcoleBench_<TypeArticleDe<TXi##Nom>>::TNetXiEcoleBench_;                                \
   };
 
-QL_FICHIER_TABLE_ECOLE(Civilite, TypeCivilite)
-QL_FICHIER_TABLE_ECOLE(RegimeSortie, TypeRegimeSortie)
-QL_FICHIER_TABLE_ECOLE(Entete, TypeEnteteCP)
-QL_FICHIER_TABLE_ECOLE(Etablissement, TypeEtablissement)
-QL_FICHIER_TABLE_ECOLE(EtablissementBase, TypeEtablissementBase)
-QL_FICHIER_TABLE_ECOLE(MaquetteReleve, TypeMaquetteReleve)
-QL_FICHIER_TABLE_ECOLE(Niveau, TypeNiveau)
-QL_FICHIER_TABLE_ECOLE(ContraintesClasse, TypeContraintesClasse)
-QL_FICHIER_TABLE_ECOLE(AutorisationProfesseur, TypeAutorisationProfesseur)
-QL_FICHIER_TABLE_ECOLE(Statut, TypeStatut)
-QL_FICHIER_TABLE_ECOLE(ContraintesProfesseur, TypeContraintesProfesseur)
-QL_FICHIER_TABLE_ECOLE(Authentifiant, TypeAuthentifiant)
-QL_FICHIER_TABLE_ECOLE(Matiere, TypeMatiere)
-QL_FICHIER_TABLE_ECOLE(Professeur, TypeProfesseur)
-QL_FICHIER_TABLE_ECOLE(Classe, TypeClasse)
-QL_FICHIER_TABLE_ECOLE(Eleve, TypeEleve)
-QL_FICHIER_TABLE_ECOLE(RelationRessourceEleve, TypeRelationRessourceEleve)
-QL_FICHIER_TABLE_ECOLE(Service, TypeService)
-QL_FICHIER_TABLE_ECOLE(Devoir, TypeDevoir)
-QL_FICHIER_TABLE_ECOLE(NoteDEleve, TypeNoteDEleve)
+QL_TABLES_STOCKEES(QL_FICHIER_TABLE_ECOLE)
 
 // One stored table: its tag in the school base's declarations, how the base declares it, how
 // the tables object finds it, and its record's description.
 struct TypeTableStockee {
-  StringView Tag;
+  String Tag;
   TInstanciateurTableKel Instanciateur;
   TXiClientServeur_* (*Table)(const TBaseXiVer& tables);
   PTypeInfo (*TypeArticle)();
@@ -204,37 +200,20 @@ TNetXi* InstancierEcole(TNetBaseKel* base, const TDeclarationTableKel& declarati
                              String(declaration.Tag));
 }
 
-#define QL_TABLE_STOCKEE(Tag, Membre, Nom, Article)                                               \
-  TypeTableStockee {                                                                              \
-    u##Tag, &InstancierEcole<TXi##Nom, TNetXi##Nom##EcoleBench>,                                  \
-        +[](const TBaseXiVer& t) -> TXiClientServeur_* { return t.Membre; }, &TypeInfoOf<Article> \
-  }
+// The tag of a table in the base's declarations: its name in capitals.
+String TagDeTable(const char16_t* ANom) {
+  String tag = ANom;
+  for (char16_t& c : tag)
+    if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
+  return tag;
+}
 
-const TypeTableStockee TablesStockees[] = {
-    QL_TABLE_STOCKEE("CIVILITE", XiCivilite, Civilite, TypeCivilite),
-    QL_TABLE_STOCKEE("REGIMESORTIE", XiRegimeSortie, RegimeSortie, TypeRegimeSortie),
-    QL_TABLE_STOCKEE("ENTETE", XiEntete, Entete, TypeEnteteCP),
-    QL_TABLE_STOCKEE("ETABLISSEMENT", XiEtablissement, Etablissement, TypeEtablissement),
-    QL_TABLE_STOCKEE("ETABLISSEMENTBASE", XiEtablissementBase, EtablissementBase, TypeEtablissementBase),
-    QL_TABLE_STOCKEE("MAQUETTERELEVE", XiMaquetteReleve, MaquetteReleve, TypeMaquetteReleve),
-    QL_TABLE_STOCKEE("NIVEAU", XiNiveau, Niveau, TypeNiveau),
-    QL_TABLE_STOCKEE("CONTRAINTESCLASSE", XiContraintesClasse, ContraintesClasse, TypeContraintesClasse),
-    QL_TABLE_STOCKEE("AUTORISATIONPROFESSEUR", XiAutorisationProfesseur, AutorisationProfesseur,
-                     TypeAutorisationProfesseur),
-    QL_TABLE_STOCKEE("STATUT", XiStatut, Statut, TypeStatut),
-    QL_TABLE_STOCKEE("CONTRAINTESPROFESSEUR", XiContraintesProfesseur, ContraintesProfesseur,
-                     TypeContraintesProfesseur),
-    QL_TABLE_STOCKEE("AUTHENTIFIANT", XiAuthentifiant, Authentifiant, TypeAuthentifiant),
-    QL_TABLE_STOCKEE("MATIERE", XiMatiere, Matiere, TypeMatiere),
-    QL_TABLE_STOCKEE("PROFESSEUR", XiProfesseur, Professeur, TypeProfesseur),
-    QL_TABLE_STOCKEE("CLASSE", XiClasse, Classe, TypeClasse),
-    QL_TABLE_STOCKEE("ELEVE", XiEleve, Eleve, TypeEleve),
-    QL_TABLE_STOCKEE("RELATIONRESSOURCEELEVE", XiRelationRessourceEleve, RelationRessourceEleve,
-                     TypeRelationRessourceEleve),
-    QL_TABLE_STOCKEE("SERVICE", XiService, Service, TypeService),
-    QL_TABLE_STOCKEE("DEVOIR", XiDevoir, Devoir, TypeDevoir),
-    QL_TABLE_STOCKEE("NOTEDELEVE", XiNoteDEleve, NoteDEleve, TypeNoteDEleve),
-};
+#define QL_TABLE_STOCKEE(Nom)                                                                            \
+  TypeTableStockee{TagDeTable(u"" #Nom), &InstancierEcole<TXi##Nom, TNetXi##Nom##EcoleBench>,            \
+                   +[](const TBaseXiVer& t) -> TXiClientServeur_* { return t.Xi##Nom; },                 \
+                   &TypeInfoOf<TypeArticleDe<TXi##Nom>>},
+
+const TypeTableStockee TablesStockees[] = {QL_TABLES_STOCKEES(QL_TABLE_STOCKEE)};
 
 // ---- The base object over its file ---------------------------------------------------------------
 

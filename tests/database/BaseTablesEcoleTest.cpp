@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/base/BaseXiVer.h"
+#include "database/base/CatalogueTablesEcole.h"
 #include "database/base/MajGlobalesTablesXiVerdane.h"
 #include "database/parameters/ParametresKel_Site.h"
 #include "database/parameters/ParametresKel_TachesAuto.h"
@@ -499,6 +500,9 @@ class BaseTablesEcoleTest : public ::testing::Test {
 TEST_F(BaseTablesEcoleTest, LesTablesDansLOrdreDuCatalogue) {
   const std::vector<String> classes = ClassesDesTables();
   ASSERT_EQ(classes.size(), 323u);
+  ASSERT_EQ(classes.size(), CatalogueTablesEcole::NombreTables);
+  for (std::size_t i = 0; i < classes.size(); ++i)
+    EXPECT_EQ(classes[i], u"TXi" + String(CatalogueTablesEcole::Tables[i].Nom)) << i;
   EXPECT_EQ(classes[0], u"TXiActeMedical");
   EXPECT_EQ(classes[31], u"TXiEntete");
   EXPECT_EQ(classes[32], u"TXiBulletin");  // right after its input
@@ -517,6 +521,34 @@ TEST_F(BaseTablesEcoleTest, LesTablesDansLOrdreDuCatalogue) {
   EXPECT_EQ(static_cast<TParametresBase*>(Base->ParametresTachesAuto), Base->GetParametresParIndice(21));
   // No query layer: no query object.
   EXPECT_EQ(Base->NombreRequetes(), 0);
+}
+
+// Each table's inputs, as the catalogue gives them, are parameter sets of the base or tables made
+// before it (a table is given its inputs when it is made).
+TEST_F(BaseTablesEcoleTest, LesEntreesDUneTableExistentAvantElle) {
+  std::set<String> parametres;
+  for (Integer i = 0; i < Base->NombreParametres(); ++i)
+    parametres.insert(Base->GetParametresParIndice(i)->ClassName());
+  std::set<String> faites;
+  for (const TypeTableCatalogue& t : CatalogueTablesEcole::Tables) {
+    SCOPED_TRACE(StringToUtf8(String(t.Nom)));
+    const String entrees = t.Entrees;
+    std::size_t debut = 0;
+    while (debut < entrees.size()) {
+      std::size_t fin = entrees.find(u", ", debut);
+      if (fin == String::npos) fin = entrees.size();
+      const String membre = entrees.substr(debut, fin - debut);
+      debut = fin + 2;
+      if (membre.starts_with(u"Parametres"))
+        EXPECT_TRUE(parametres.count(u"T" + membre)) << StringToUtf8(membre);
+      else if (membre.starts_with(u"Xi"))
+        EXPECT_TRUE(faites.count(membre.substr(2))) << StringToUtf8(membre);
+      else
+        ADD_FAILURE() << "entrée inconnue " << StringToUtf8(membre);
+    }
+    EXPECT_TRUE(faites.insert(t.Nom).second);
+  }
+  EXPECT_EQ(faites.size(), 323u);
 }
 
 TEST_F(BaseTablesEcoleTest, ChaqueTableDeclareSesReferences) {
@@ -572,113 +604,10 @@ TEST_F(BaseTablesEcoleTest, LesGenresEtLeursTables) {
     Integer Valeur;
     const char16_t* Classe;
   };
+  // The catalogue's kinds, each expected to lead to its table of this base.
   const Cas cas[] = {
-      {TypeInfoOf<TypeCauseAnnulationCours>(), Integer(TypeCauseAnnulationCours::cacAbsence), u"TXiAbsenceRessource"},
-      {TypeInfoOf<TypeGenreIndividuMessage>(), Integer(TypeGenreIndividuMessage::GIM_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreIndividuMessage>(), Integer(TypeGenreIndividuMessage::GIM_Responsable), u"TXiResponsable"},
-      {TypeInfoOf<TypeGenreIndividuMessage>(), Integer(TypeGenreIndividuMessage::GIM_IPR), u"TXiInspecteurPedagogique"},
-      {TypeInfoOf<TypeGenreIndividuMessage>(), Integer(TypeGenreIndividuMessage::GIM_Personnel), u"TXiPersonnel"},
-      {TypeInfoOf<TypeGenreIndividuMessage>(), Integer(TypeGenreIndividuMessage::GIM_Eleve), u"TXiEleve"},
-      {TypeInfoOf<TypeGenreIndividuMessage>(), Integer(TypeGenreIndividuMessage::GIM_MaitreDeStage), u"TXiMaitreDeStage"},
-      {TypeInfoOf<TypeGenreIndividuMessage>(), Integer(TypeGenreIndividuMessage::GIM_RespEntreprise), u"TXiEntreprise"},
-      {TypeInfoOf<TypeGenreArticleDispo>(), Integer(TypeGenreArticleDispo::GA_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreArticleDispo>(), Integer(TypeGenreArticleDispo::GA_Classe), u"TXiClasse"},
-      {TypeInfoOf<TypeGenreArticleDispo>(), Integer(TypeGenreArticleDispo::GA_Salle), u"TXiSalle"},
-      {TypeInfoOf<TypeGenreArticleDispo>(), Integer(TypeGenreArticleDispo::GA_Cours), u"TXiCours"},
-      {TypeInfoOf<TypeGenreGenerationAutomatiquePartie>(), Integer(TypeGenreGenerationAutomatiquePartie::GAPMatiere), u"TXiMatiere"},
-      {TypeInfoOf<TypeGenreRelationRessourceGEP>(), Integer(TypeGenreRelationRessourceGEP::tgr_ClassePartie), u"TXiDivisionGEP"},
-      {TypeInfoOf<TypeGenreRelationRessourceGEP>(), Integer(TypeGenreRelationRessourceGEP::tgr_GroupeComposante), u"TXiGroupeGEP"},
-      {TypeInfoOf<TypeGenreFamille>(), Integer(TypeGenreFamille::FAM_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreFamille>(), Integer(TypeGenreFamille::FAM_Classe), u"TXiClasse"},
-      {TypeInfoOf<TypeGenreFamille>(), Integer(TypeGenreFamille::FAM_Matiere), u"TXiMatiere"},
-      {TypeInfoOf<TypeGenreFamille>(), Integer(TypeGenreFamille::FAM_Groupe), u"TXiGroupe"},
-      {TypeInfoOf<TypeGenreFamille>(), Integer(TypeGenreFamille::FAM_Cours), u"TXiCours"},
-      {TypeInfoOf<TypeGenreFamille>(), Integer(TypeGenreFamille::FAM_Eleve), u"TXiEleve"},
-      {TypeInfoOf<TypeGenreFamille>(), Integer(TypeGenreFamille::FAM_Salle), u"TXiSalle"},
-      {TypeInfoOf<TypeGenreRessource>(), Integer(TypeGenreRessource::Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreRessource>(), Integer(TypeGenreRessource::Classe), u"TXiClasse"},
-      {TypeInfoOf<TypeGenreRessource>(), Integer(TypeGenreRessource::Salle), u"TXiSalle"},
-      {TypeInfoOf<TypeGenreRessource>(), Integer(TypeGenreRessource::PartieDivision), u"TXiPartieDeClasse"},
-      {TypeInfoOf<TypeGenreRessource>(), Integer(TypeGenreRessource::Groupe), u"TXiGroupe"},
-      {TypeInfoOf<TypeCorrespondanceRessourceTym>(), Integer(TypeCorrespondanceRessourceTym::MatiereTym), u"TXiMatiere"},
-      {TypeInfoOf<TypeCorrespondanceRessourceTym>(), Integer(TypeCorrespondanceRessourceTym::ProfTym), u"TXiProfesseur"},
-      {TypeInfoOf<TypeCorrespondanceRessourceTym>(), Integer(TypeCorrespondanceRessourceTym::ClasseTym), u"TXiClasse"},
-      {TypeInfoOf<TypeCorrespondanceRessourceTym>(), Integer(TypeCorrespondanceRessourceTym::GroupeTym), u"TXiGroupe"},
-      {TypeInfoOf<TypeGenreGroupeServiceGEP>(), Integer(TypeGenreGroupeServiceGEP::EstUneDivisionGEP), u"TXiDivisionGEP"},
-      {TypeInfoOf<TypeGenreGroupeServiceGEP>(), Integer(TypeGenreGroupeServiceGEP::EstUnGroupeGEP), u"TXiGroupeGEP"},
-      {TypeInfoOf<TypeGenreService>(), Integer(TypeGenreService::GS_Matiere), u"TXiMatiere"},
-      {TypeInfoOf<TypeGenreService>(), Integer(TypeGenreService::GS_SousMatiere), u"TXiSousMatiere"},
-      {TypeInfoOf<TypeGenreRessourceEx>(), Integer(TypeGenreRessourceEx::ProfesseurEx), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreRessourceEx>(), Integer(TypeGenreRessourceEx::GroupeEx), u"TXiGroupe"},
-      {TypeInfoOf<TypeGenreRessourceEx>(), Integer(TypeGenreRessourceEx::ClasseEx), u"TXiClasse"},
-      {TypeInfoOf<TypeGenreRessourceEx>(), Integer(TypeGenreRessourceEx::PartieEx), u"TXiPartieDeClasse"},
-      {TypeInfoOf<TypeGenreRessourceEx>(), Integer(TypeGenreRessourceEx::SalleEx), u"TXiSalle"},
-      {TypeInfoOf<TypeGenreRessourceEx>(), Integer(TypeGenreRessourceEx::EleveEx), u"TXiEleve"},
-      {TypeInfoOf<TypeGenreRessourceEx>(), Integer(TypeGenreRessourceEx::ResponsableEx), u"TXiResponsable"},
-      {TypeInfoOf<TypeGenreRessourceEx>(), Integer(TypeGenreRessourceEx::PersonnelEx), u"TXiPersonnel"},
-      {TypeInfoOf<TypeGenreAbsence>(), Integer(TypeGenreAbsence::T_Absence), u"TXiMotifAbsenceEleve"},
-      {TypeInfoOf<TypeGenreAbsence>(), Integer(TypeGenreAbsence::T_Retard), u"TXiMotifRetard"},
-      {TypeInfoOf<TypeGenreClasseHistorique>(), Integer(TypeGenreClasseHistorique::CH_Classe), u"TXiClasse"},
-      {TypeInfoOf<TypeGenreClasseHistorique>(), Integer(TypeGenreClasseHistorique::CH_ClasseHistorique), u"TXiClasseHistorique"},
-      {TypeInfoOf<TypeGenreEleveHistorique>(), Integer(TypeGenreEleveHistorique::EH_Eleve), u"TXiEleve"},
-      {TypeInfoOf<TypeGenreEleveHistorique>(), Integer(TypeGenreEleveHistorique::EH_EleveHistorique), u"TXiEleveHistorique"},
-      {TypeInfoOf<TypeGenreProfesseurHistorique>(), Integer(TypeGenreProfesseurHistorique::PH_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreProfesseurHistorique>(), Integer(TypeGenreProfesseurHistorique::PH_ProfesseurHistorique), u"TXiProfesseurHistorique"},
-      {TypeInfoOf<TypeGenreEspace>(), Integer(TypeGenreEspace::Espace_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreEspace>(), Integer(TypeGenreEspace::Espace_Parent), u"TXiResponsable"},
-      {TypeInfoOf<TypeGenreEspace>(), Integer(TypeGenreEspace::Espace_Eleve), u"TXiEleve"},
-      {TypeInfoOf<TypeGenreEspace>(), Integer(TypeGenreEspace::Espace_Entreprise), u"TXiMaitreDeStage"},
-      {TypeInfoOf<TypeGenreEspace>(), Integer(TypeGenreEspace::Espace_Academie), u"TXiInspecteurPedagogique"},
-      {TypeInfoOf<TypeGenreEspace>(), Integer(TypeGenreEspace::Espace_Etablissement), u"TXiPersonnel"},
-      {TypeInfoOf<TypeGenreInternetPublic>(), Integer(TypeGenreInternetPublic::InternetPublic_Classe), u"TXiClasse"},
-      {TypeInfoOf<TypeGenreInternetPublic>(), Integer(TypeGenreInternetPublic::InternetPublic_Groupe), u"TXiGroupe"},
-      {TypeInfoOf<TypeGenreInternetPublic>(), Integer(TypeGenreInternetPublic::InternetPublic_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreInternetPublic>(), Integer(TypeGenreInternetPublic::InternetPublic_Parent), u"TXiResponsable"},
-      {TypeInfoOf<TypeGenreInternetPublic>(), Integer(TypeGenreInternetPublic::InternetPublic_Eleve), u"TXiEleve"},
-      {TypeInfoOf<TypeGenreInternetPublic>(), Integer(TypeGenreInternetPublic::InternetPublic_MaitreDeStage), u"TXiMaitreDeStage"},
-      {TypeInfoOf<TypeGenreInternetPublic>(), Integer(TypeGenreInternetPublic::InternetPublic_Inspecteur), u"TXiInspecteurPedagogique"},
-      {TypeInfoOf<TypeGenreInternetPublic>(), Integer(TypeGenreInternetPublic::InternetPublic_Personnel), u"TXiPersonnel"},
-      {TypeInfoOf<TypeGenreRessourcePhoto>(), Integer(TypeGenreRessourcePhoto::PHOTO_Eleve), u"TXiEleve"},
-      {TypeInfoOf<TypeGenreRessourcePhoto>(), Integer(TypeGenreRessourcePhoto::PHOTO_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreRessourcePhoto>(), Integer(TypeGenreRessourcePhoto::PHOTO_Personnel), u"TXiPersonnel"},
-      {TypeInfoOf<TypeParticipantConseil>(), Integer(TypeParticipantConseil::PC_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeParticipantConseil>(), Integer(TypeParticipantConseil::PC_Eleve), u"TXiEleve"},
-      {TypeInfoOf<TypeParticipantConseil>(), Integer(TypeParticipantConseil::PC_Responsable), u"TXiResponsable"},
-      {TypeInfoOf<TypeParticipantConseil>(), Integer(TypeParticipantConseil::PC_Personnel), u"TXiPersonnel"},
-      {TypeInfoOf<TypeGenrePrecisionDroitPour>(), Integer(TypeGenrePrecisionDroitPour::GPDP_GroupeUtilisateur), u"TXiCopieGroupeUtilisateur"},
-      {TypeInfoOf<TypeGenrePrecisionDroitPour>(), Integer(TypeGenrePrecisionDroitPour::GPDP_Utilisateur), u"TXiCopieUtilisateur"},
-      {TypeInfoOf<TypeGenrePrecisionDroitPour>(), Integer(TypeGenrePrecisionDroitPour::GPDP_ProfilProfesseur), u"TXiAutorisationProfesseur"},
-      {TypeInfoOf<TypeGenrePrecisionDroitPour>(), Integer(TypeGenrePrecisionDroitPour::GPDP_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenrePrecisionDroitSur>(), Integer(TypeGenrePrecisionDroitSur::GPDS_Cours), u"TXiCours"},
-      {TypeInfoOf<TypeGenrePrecisionDroitSur>(), Integer(TypeGenrePrecisionDroitSur::GPDS_Salle), u"TXiSalle"},
-      {TypeInfoOf<TypeGenreConvocationConseil>(), Integer(TypeGenreConvocationConseil::GCC_President), u"TXiPersonnel"},
-      {TypeInfoOf<TypeGenreConvocationConseil>(), Integer(TypeGenreConvocationConseil::GCC_Eleve), u"TXiEleve"},
-      {TypeInfoOf<TypeGenreConvocationConseil>(), Integer(TypeGenreConvocationConseil::GCC_Responsable), u"TXiResponsable"},
-      {TypeInfoOf<TypeGenreConvocationConseil>(), Integer(TypeGenreConvocationConseil::GCC_AutrePersonnel), u"TXiPersonnel"},
-      {TypeInfoOf<TypeGenreElementDossier>(), Integer(TypeGenreElementDossier::GE_Absence), u"TXiAbsenceEleve"},
-      {TypeInfoOf<TypeGenreElementDossier>(), Integer(TypeGenreElementDossier::GE_Retard), u"TXiRetard"},
-      {TypeInfoOf<TypeGenreElementDossier>(), Integer(TypeGenreElementDossier::GE_Dispense), u"TXiDispense"},
-      {TypeInfoOf<TypeGenreElementDossier>(), Integer(TypeGenreElementDossier::GE_Punition), u"TXiPunition"},
-      {TypeInfoOf<TypeGenreElementDossier>(), Integer(TypeGenreElementDossier::GE_Sanction), u"TXiSanction"},
-      {TypeInfoOf<TypeGenreElementDossier>(), Integer(TypeGenreElementDossier::GE_Communication), u"TXiCommunication"},
-      {TypeInfoOf<TypeGenreAbsenceRetard>(), Integer(TypeGenreAbsenceRetard::GAR_Absence), u"TXiAbsenceEleve"},
-      {TypeInfoOf<TypeGenreAbsenceRetard>(), Integer(TypeGenreAbsenceRetard::GAR_Retard), u"TXiRetard"},
-      {TypeInfoOf<TypeGenreAbsenceRetard>(), Integer(TypeGenreAbsenceRetard::GAR_AbsenceRepas), u"TXiAbsenceRepas"},
-      {TypeInfoOf<TypeGenreAbsenceRetard>(), Integer(TypeGenreAbsenceRetard::GAR_AbsenceInternat), u"TXiAbsenceInternat"},
-      {TypeInfoOf<TypeGenreRencontre>(), Integer(TypeGenreRencontre::GR_Session), u"TXiSessionRencontre"},
-      {TypeInfoOf<TypeGenreRencontre>(), Integer(TypeGenreRencontre::GR_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreRencontre>(), Integer(TypeGenreRencontre::GR_Responsable), u"TXiResponsable"},
-      {TypeInfoOf<TypeGenreRencontre>(), Integer(TypeGenreRencontre::GR_Rencontre), u"TXiRencontre"},
-      {TypeInfoOf<TypeGenreIndividu>(), Integer(TypeGenreIndividu::tGI_Inspecteur), u"TXiInspecteurPedagogique"},
-      {TypeInfoOf<TypeGenreIndividu>(), Integer(TypeGenreIndividu::tGI_Personnel), u"TXiPersonnel"},
-      {TypeInfoOf<TypeGenreIndividu>(), Integer(TypeGenreIndividu::tGI_Professeur), u"TXiProfesseur"},
-      {TypeInfoOf<TypeGenreIndividu>(), Integer(TypeGenreIndividu::tGI_ProfesseurHistorique), u"TXiProfesseurHistorique"},
-      {TypeInfoOf<TypeGenreEvaluation>(), Integer(TypeGenreEvaluation::tGE_Evaluation), u"TXiEvaluation"},
-      {TypeInfoOf<TypeGenreEvaluation>(), Integer(TypeGenreEvaluation::tGE_EvaluationHistorique), u"TXiEvaluationHistorique"},
-      {TypeInfoOf<TypeGenreElementCDT>(), Integer(TypeGenreElementCDT::tGECDT_ContenuDeCours), u"TXiContenuDeCours"},
-      {TypeInfoOf<TypeGenreElementCDT>(), Integer(TypeGenreElementCDT::tGECDT_TravailAFaire), u"TXiTravailAFaire"},
-      {TypeInfoOf<TypeGenreClasseurEdition>(), Integer(TypeGenreClasseurEdition::GCE_CahierDeTexte), u"TXiCahierDeTexte"},
-      {TypeInfoOf<TypeGenreClasseurEdition>(), Integer(TypeGenreClasseurEdition::GCE_Progression), u"TXiDossierProgression"},
+#define QL_GENRE_TABLE_ECOLE(TypeGenre, Valeur, Nom) {TypeInfoOf<TypeGenre>(), Integer(TypeGenre::Valeur), u"TXi" #Nom},
+#include "database/base/CatalogueTablesEcole.def"
   };
   const TAssocParGenreValeurEtTable& assoc = Base->GetAssocParGenreValeurEtTable();
   for (const Cas& c : cas) {
