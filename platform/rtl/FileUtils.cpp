@@ -103,6 +103,10 @@ String GetCurrentDir() {
   return ec ? String() : CheminDepuisSysteme(p.string());
 }
 
+bool SetCurrentDir(StringView chemin) {
+  return !chemin.empty() && ::chdir(CheminSysteme(chemin).c_str()) == 0;
+}
+
 String GetTempDirectory() {
   const char* t = std::getenv("TMPDIR");
   return IncludeTrailingPathDelimiter(CheminDepuisSysteme(t && *t ? t : "/tmp"));

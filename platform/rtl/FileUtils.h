@@ -27,6 +27,8 @@ bool IsPathDelimiter(StringView chemin, Integer index);  // 1-based
 // Absolute, with "." and ".." resolved lexically against the current folder.
 String ExpandFileName(StringView chemin);
 String GetCurrentDir();
+// Makes the folder the process's current one; false when it cannot be (errno kept).
+bool SetCurrentDir(StringView chemin);
 // The folder for temporary files ($TMPDIR, else /tmp) with its final separator.
 String GetTempDirectory();
 
