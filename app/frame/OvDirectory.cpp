@@ -93,7 +93,7 @@ bool TDirectory::DeleteContent(StringView APath, StringView AFiltre) {
     const String chemin = OvDirectory::Joindre(APath, e.Nom);
     // A link, to a folder or not, is removed as itself: its target is never walked.
     const bool ok = e.Genre == TypeEntreeDossier::tedDossier && !e.EstLien ? Delete(chemin, true)
-                                                                           : DeleteFile(chemin);
+                                                                           : SupprimerFichierOuLien(chemin);
     if (!ok) return false;
   }
   return true;
@@ -101,7 +101,7 @@ bool TDirectory::DeleteContent(StringView APath, StringView AFiltre) {
 
 bool TDirectory::Delete(StringView APath, bool ARecursif) {
   if (APath.empty()) return false;
-  if (Systeme::EstLien(APath)) return DeleteFile(ExcludeTrailingPathDelimiter(APath));
+  if (Systeme::EstLien(APath)) return SupprimerFichierOuLien(ExcludeTrailingPathDelimiter(APath));
   bool resultat = true;
   if (ARecursif) resultat = DeleteContent(APath, u"*.*");
   if (!RemoveDir(APath)) return false;

@@ -13,7 +13,7 @@
 #include "app/infra/Type_UrlDecomposee.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
-#include "platform/rtl/MessagesExceptions.h"
+#include "platform/rtl/RemplacementFichier.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/vcl/Ressources.h"
 
@@ -184,15 +184,10 @@ bool TChangementDeLangue::MettreAJour(const String& ADossierWeb, const String& A
       std::string corps;
       if (Get(u, u.ParamUrl, corps)) {
         // Written beside, then renamed: a failed write never leaves a truncated module.
-        const String temporaire = AFichier + u".tmp";
-        {
-          std::ofstream f(CheminSysteme(temporaire), std::ios::binary | std::ios::trunc);
-          f.write(corps.data(), static_cast<std::streamsize>(corps.size()));
-          f.flush();
-          if (!f) throw EWriteError(SErreurEcritureFlux);
-        }
-        aJour = RenameFile(temporaire, AFichier);
-        if (!aJour) DeleteFile(temporaire);
+        TRemplacementFichier remplacement(AFichier);
+        remplacement.Ecrire(corps.data(), static_cast<Int64>(corps.size()));
+        remplacement.Remplacer();
+        aJour = remplacement.Remplace();
       }
     }
   } catch (const std::exception&) {

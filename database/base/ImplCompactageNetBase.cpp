@@ -6,6 +6,7 @@
 
 #include "foundation/values/NetException.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/RemplacementFichier.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Systeme.h"
@@ -60,23 +61,12 @@ bool FaireCopieSauvegarde(const String& ANomFichier, const std::vector<Byte>& AC
   return false;
 }
 
-// The base file replaced whole by the converted content: a temporary file beside it, put on
-// disk, renamed over it, the folder's entry put on disk; on any failure the base stays as it was.
-bool RemplacerFichier(const String& ANomFichier, const void* AContenu, std::int32_t ATaille) {
-  const String temporaire = CreerFichierTemporaire(ANomFichier + u".", u".conv");
-  if (temporaire.empty()) return false;
-  bool ecrit = false;
-  try {
-    TFileStream f(temporaire, fmOpenWrite | fmShareExclusive);
-    if (ATaille > 0) f.WriteBuffer(AContenu, ATaille);
-    ecrit = f.Synchroniser();
-  } catch (const std::exception&) {
-  }
-  if (!ecrit || !RenameFile(temporaire, ANomFichier)) {
-    DeleteFile(temporaire);
-    return false;
-  }
-  return TFileStream::SynchroniserDossier(ExtractFilePath(ANomFichier));
+// The base file replaced whole by the converted content (RemplacerFichier): on any failure the
+// base stays as it was.
+bool RemplacerBase(const String& ANomFichier, const void* AContenu, std::int32_t ATaille) {
+  TOptionsRemplacement options;
+  options.Fin = u".conv";
+  return RemplacerFichier(ANomFichier, AContenu, ATaille, options) == TypeEchecRemplacement::erAucun;
 }
 
 // Converts the file through the chosen library; false on any failure, the base file then as it
@@ -106,7 +96,7 @@ bool ConvertirFichier(const String& ANomFichier, TConvertir AConvertir, TLiberer
     // A size below zero, or content announced without memory, is a failed conversion.
     if (converti_ok && tailleConvertie >= 0 && (converti || tailleConvertie == 0) &&
         FaireCopieSauvegarde(ANomFichier, contenu))
-      resultat = RemplacerFichier(ANomFichier, converti, tailleConvertie);
+      resultat = RemplacerBase(ANomFichier, converti, tailleConvertie);
   } catch (const std::exception&) {
     resultat = false;
   }

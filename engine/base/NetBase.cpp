@@ -1,8 +1,6 @@
 #include "engine/base/NetBase.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "foundation/values/LeverErreur.h"
 #include "engine/base/CompresseurAbZipper.h"
@@ -35,7 +33,6 @@
 
 namespace ql {
 
-namespace fs = std::filesystem;
 using CustomNetDonnee::AjouterErreurAuResultat;
 
 namespace {
@@ -1520,13 +1517,8 @@ bool TNetBase::SupprimerFichiers() {
 }
 
 void TNetBase::SupprimerFichiersListe(const std::vector<String>& fichiers) {
-  for (const String& nom : fichiers) {
-    if (DeleteFile(nom)) continue;
-    std::error_code ec;
-    const fs::path chemin(CheminSysteme(nom));
-    // A link to a folder is removed as a link, never followed.
-    if (fs::is_symlink(chemin, ec) && fs::is_directory(chemin, ec)) fs::remove(chemin, ec);
-  }
+  // A link to a folder is removed as a link, never followed.
+  for (const String& nom : fichiers) SupprimerFichierOuLien(nom);
 }
 
 void TNetBase::FermerFichiers() {

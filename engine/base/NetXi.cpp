@@ -1,6 +1,7 @@
 #include "engine/base/NetXi.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <exception>
@@ -20,6 +21,11 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
+
+// The raw runs of a stored record are copied as the machine holds them, and stored records are
+// little-endian: on any other machine the copies would write files nobody else reads right.
+static_assert(std::endian::native == std::endian::little,
+              "raw record runs are copied in the machine's byte order, which must be little-endian");
 
 namespace {
 

@@ -37,11 +37,6 @@ namespace {
   throw EFCreateError(Format(SImpossibleCreerFichier, {ExpandFileName(nomFichier)}));
 }
 
-// A file, or a folder link standing under that name.
-bool SupprimerFichierOuLien(const String& nom) {
-  return DeleteFile(nom) || (DirectoryExists(nom) && RemoveDir(nom));
-}
-
 }  // namespace
 
 TFichierReseau::TFichierReseau(TStream* flux, TClasseFormatter classeFormatter, bool possedeFlux)
@@ -136,9 +131,9 @@ void TFichierReseau::Ouvrir(const String& nomFichier, TypeModeOuvertureFichier m
           Construire<TFileStream>(nomFichier, FichierReseau::ModeFluxFichier(mode)));
       CreerFormatter(flux.get(), true);
       flux.release();
-      if (!copie.empty() && !SupprimerFichierOuLien(copie)) {
+      if (!copie.empty() && !SupprimerFichierOuLien(copie, true)) {
         LibererFormatter();
-        if (dernier) SupprimerFichierOuLien(nomFichier);
+        if (dernier) SupprimerFichierOuLien(nomFichier, true);
         ErreurCreation(nomFichier);
       }
       return;

@@ -13,6 +13,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Guid.h"
 #include "platform/rtl/MessagesExceptions.h"
+#include "platform/rtl/RemplacementFichier.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Systeme.h"
@@ -236,28 +237,20 @@ Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille) {
 }
 
 bool RemplacerFichier(const String& nomFichier, TStream* contenu) {
-  const String dossier = ExtractFilePath(nomFichier);
-  const String temporaire = TFile::NomFichierTemporaire(dossier, u"~ql");
-  if (temporaire.empty())
+  TOptionsRemplacement options;
+  options.Debut = ExtractFilePath(nomFichier) + u"~ql";
+  options.DroitsSiNouveau = 0600;
+  TRemplacementFichier remplacement(nomFichier, options);
+  if (remplacement.Echec() != TypeEchecRemplacement::erAucun)
     throw EFCreateError(Format(SImpossibleCreerFichier, {nomFichier}));
-  try {
-    Systeme::CopierDroits(nomFichier, temporaire);
-    {
-      TFileStream flux(temporaire, fmOpenReadWrite | fmShareExclusive);
-      contenu->SetPosition(0);
-      if (CopierFlux(contenu, &flux, contenu->GetSize()) != contenu->GetSize())
-        throw EWriteError(SErreurEcritureFlux);
-      if (!flux.Synchroniser())
-        throw EWriteError(Format(SErreurEcritureFlush, {temporaire}));
-    }
-    if (!RenameFile(temporaire, nomFichier))
-      throw EWriteError(
-          Format(u"Impossible de renommer le fichier %s en %s", {temporaire, nomFichier}));
-  } catch (...) {
-    DeleteFile(temporaire);
-    throw;
-  }
-  return TFileStream::SynchroniserDossier(dossier);
+  contenu->SetPosition(0);
+  if (CopierFlux(contenu, &remplacement.Flux(), contenu->GetSize()) != contenu->GetSize())
+    throw EWriteError(SErreurEcritureFlux);
+  if (!remplacement.Vider())
+    throw EWriteError(Format(SErreurEcritureFlush, {remplacement.Temporaire()}));
+  if (remplacement.Remplacer() == TypeEchecRemplacement::erRenommage)
+    throw EWriteError(Format(u"Impossible de renommer le fichier %s en %s", {remplacement.Temporaire(), nomFichier}));
+  return remplacement.Echec() == TypeEchecRemplacement::erAucun;
 }
 
 }  // namespace OvFile

@@ -9,6 +9,7 @@
 
 #include "foundation/core/Trace.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
 
 namespace ql {
@@ -86,8 +87,7 @@ void TTraceSimple::EcrireLigne(const String& aTrace) {
 void TTraceSimple::Effacer() {
   const String chemin = GetNomFichier();
   if (chemin.empty()) return;
-  std::error_code ec;
-  std::filesystem::remove(std::filesystem::path(StringToUtf8(chemin)), ec);
+  SupprimerFichierOuLien(chemin, true);
 }
 
 void TTraceSimple::Activer(Integer aNiveau) {

@@ -1,6 +1,7 @@
 #include "engine/tables/CustomNetTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -8,6 +9,11 @@
 #include "foundation/serialization/SerialisationAuto.h"
 
 namespace ql {
+
+// The raw runs of a stored record are copied as the machine holds them, and stored records are
+// little-endian: on any other machine the copies would write files nobody else reads right.
+static_assert(std::endian::native == std::endian::little,
+              "raw record runs are copied in the machine's byte order, which must be little-endian");
 
 namespace CustomNetTable {
 namespace {

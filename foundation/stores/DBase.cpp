@@ -7,6 +7,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/OctetsLE.h"
+#include "platform/rtl/RemplacementFichier.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -558,42 +559,36 @@ void EnregistrerFluxDansRepertoire(IFluxImportExport* flux, const String& repert
   const String nom = flux->GetNom();
   const String cible = ExpandFileName(
       repertoire.empty() ? nom : IncludeTrailingPathDelimiter(repertoire) + ExtractFileName(nom));
-  const String temporaire = cible + u".tmp";
   const auto echec = [&cible]() {
     return EDBError(Format(u"Impossible de créer le fichier %s.", {cible}));
   };
-  // The bytes go to a file beside the target first: a failed write leaves the target as it was.
+  // The bytes go to a file beside the target first, put on disk: a failed write leaves the
+  // target as it was.
+  TRemplacementFichier remplacement(cible);
+  if (remplacement.Echec() != TypeEchecRemplacement::erAucun) throw echec();
   try {
-    TFileStream destination(temporaire, fmCreate);
     if (TStream* source = flux->GetFlux()) {
       source->Seek(0, TSeekOrigin::soBeginning);
       std::vector<Byte> tampon(64 * 1024);
       for (;;) {
         const Int64 lus = source->Read(tampon.data(), static_cast<Int64>(tampon.size()));
         if (lus <= 0) break;
-        destination.WriteBuffer(tampon.data(), lus);
+        remplacement.Flux().WriteBuffer(tampon.data(), lus);
       }
     }
   } catch (const Exception&) {
-    DeleteFile(temporaire);
     throw echec();
   }
+  if (!remplacement.Vider()) throw echec();
   if (FileExists(cible) || DirectoryExists(cible)) {
     const String sauvegarde = ChangeFileExt(cible, u".BAK");
-    if ((FileExists(sauvegarde) || DirectoryExists(sauvegarde)) && !DeleteFile(sauvegarde) &&
-        !RemoveDir(sauvegarde)) {
-      DeleteFile(temporaire);
+    if ((FileExists(sauvegarde) || DirectoryExists(sauvegarde)) && !SupprimerFichierOuLien(sauvegarde, true))
       throw echec();
-    }
-    if (!RenameFile(cible, sauvegarde)) {
-      DeleteFile(temporaire);
-      throw echec();
-    }
+    if (!RenameFile(cible, sauvegarde)) throw echec();
   }
-  if (!RenameFile(temporaire, cible)) {
-    DeleteFile(temporaire);
-    throw echec();
-  }
+  // The folder's entry was never put on disk here: only the rename counts.
+  remplacement.Remplacer();
+  if (!remplacement.Remplace()) throw echec();
 }
 
 }  // namespace DBase

@@ -460,9 +460,8 @@ void TOptionsWrapper::ToFile() {
 void TOptionsWrapper::DeleteFile() {
   const String fichier = FichierSauvegarde();
   if (fichier.empty()) return;
-  std::error_code ec;
   // Removes a link itself, or an empty folder of that name; never what a link points to.
-  fs::remove(StringToUtf8(fichier), ec);
+  SupprimerFichierOuLien(fichier, true);
 }
 
 }  // namespace ql

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/rtl/PannesFichiers.h"
+#include "platform/rtl/RemplacementFichier.h"
 
 namespace ql {
 
@@ -102,6 +103,10 @@ String GetCurrentDir() {
   return ec ? String() : CheminDepuisSysteme(p.string());
 }
 
+bool SetCurrentDir(StringView chemin) {
+  return !chemin.empty() && ::chdir(CheminSysteme(chemin).c_str()) == 0;
+}
+
 String GetTempDirectory() {
   const char* t = std::getenv("TMPDIR");
   return IncludeTrailingPathDelimiter(CheminDepuisSysteme(t && *t ? t : "/tmp"));
@@ -119,6 +124,18 @@ bool DirectoryExists(StringView chemin) {
 
 bool DeleteFile(StringView chemin) {
   return !chemin.empty() && ::unlink(CheminSysteme(chemin).c_str()) == 0;
+}
+
+bool SupprimerFichierOuLien(StringView chemin, bool dossierVide) {
+  if (chemin.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  const std::string c = CheminSysteme(chemin);
+  if (::unlink(c.c_str()) == 0) return true;
+  // unlink never follows a link, and answers EISDIR for a folder.
+  if (!dossierVide || errno != EISDIR) return false;
+  return ::rmdir(c.c_str()) == 0;
 }
 
 bool RenameFile(StringView ancien, StringView nouveau) {
@@ -156,36 +173,6 @@ bool ForceDirectories(StringView chemin) {
   return !ec && DirectoryExists(chemin);
 }
 
-namespace FileUtils {
-// Writes every byte; false on failure (errno kept).
-bool EcrireTout(int fd, const char* p, std::size_t n) {
-  if (n > 0 && PannesFichiers::Echouer(TypeOperationFichier::ofEcriture)) {
-    [[maybe_unused]] const ssize_t moitie = ::write(fd, p, n / 2);
-    errno = EIO;
-    return false;
-  }
-  while (n > 0) {
-    const ssize_t ecrit = ::write(fd, p, n);
-    if (ecrit < 0 && errno == EINTR) continue;
-    if (ecrit <= 0) return false;
-    p += ecrit;
-    n -= static_cast<std::size_t>(ecrit);
-  }
-  return true;
-}
-
-bool CopierContenu(int source, int cible) {
-  std::vector<char> tampon(1 << 16);
-  for (;;) {
-    const ssize_t lu = ::read(source, tampon.data(), tampon.size());
-    if (lu < 0 && errno == EINTR) continue;
-    if (lu < 0) return false;
-    if (lu == 0) return true;
-    if (!EcrireTout(cible, tampon.data(), static_cast<std::size_t>(lu))) return false;
-  }
-}
-}  // namespace FileUtils
-
 // The copy is written beside the destination, put on disk, then takes the destination's name in
 // one step: a copy that fails leaves the destination as it was.
 bool CopyFile(StringView source, StringView destination, bool echecSiExiste) {
@@ -210,44 +197,29 @@ bool CopyFile(StringView source, StringView destination, bool echecSiExiste) {
   }
   const int fdSource = ::open(depuis.c_str(), O_RDONLY | O_CLOEXEC);
   if (fdSource < 0) return false;
-  std::string temporaire = vers + ".~XXXXXX";
-  const int fdCible = ::mkostemp(temporaire.data(), O_CLOEXEC);
-  if (fdCible < 0) {
-    const int erreur = errno;
-    ::close(fdSource);
-    errno = erreur;
-    return false;
+  TOptionsRemplacement options;
+  options.Debut = String(destination) + u".~";
+  options.Fin.clear();
+  options.Droits = static_cast<Integer>(etat.st_mode & 07777);
+  options.SansEcraser = echecSiExiste;
+  TRemplacementFichier copie(String(destination), options);
+  std::vector<char> tampon(1 << 16);
+  int erreurLecture = 0;
+  while (copie.Echec() == TypeEchecRemplacement::erAucun) {
+    const ssize_t lu = ::read(fdSource, tampon.data(), tampon.size());
+    if (lu < 0 && errno == EINTR) continue;
+    if (lu < 0) erreurLecture = errno;
+    if (lu <= 0) break;
+    copie.Ecrire(tampon.data(), static_cast<Int64>(lu));
   }
-  bool reussi = FileUtils::CopierContenu(fdSource, fdCible) && ::fchmod(fdCible, etat.st_mode & 07777) == 0 &&
-                !PannesFichiers::Echouer(TypeOperationFichier::ofVidage) && ::fdatasync(fdCible) == 0;
-  int erreur = errno;
   ::close(fdSource);
-  if (::close(fdCible) != 0 && reussi) {
-    reussi = false;
-    erreur = errno;
+  if (erreurLecture != 0) {
+    errno = erreurLecture;
+    return false;  // the temporary file goes with the replacement
   }
-  if (reussi) {
-    if (PannesFichiers::Echouer(TypeOperationFichier::ofRenommage)) {
-      reussi = false;
-    } else if (echecSiExiste) {
-      // link refuses an existing name, where rename would replace a file created meanwhile.
-      reussi = ::link(temporaire.c_str(), vers.c_str()) == 0;
-    } else {
-      reussi = ::rename(temporaire.c_str(), vers.c_str()) == 0;
-    }
-    erreur = errno;
-  }
-  ::unlink(temporaire.c_str());
-  if (reussi) {
-    const std::string dossier = fs::path(vers).parent_path().string();
-    const int fdDossier = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    reussi = fdDossier >= 0 && !PannesFichiers::Echouer(TypeOperationFichier::ofSynchronisation) &&
-             ::fsync(fdDossier) == 0;
-    erreur = errno;
-    if (fdDossier >= 0) ::close(fdDossier);
-  }
-  errno = erreur;
-  return reussi;
+  const TypeEchecRemplacement echec = copie.Remplacer();
+  errno = copie.Erreur();
+  return echec == TypeEchecRemplacement::erAucun;
 }
 
 Int64 FileSize(StringView chemin) {

@@ -27,12 +27,18 @@ bool IsPathDelimiter(StringView chemin, Integer index);  // 1-based
 // Absolute, with "." and ".." resolved lexically against the current folder.
 String ExpandFileName(StringView chemin);
 String GetCurrentDir();
+// Makes the folder the process's current one; false when it cannot be (errno kept).
+bool SetCurrentDir(StringView chemin);
 // The folder for temporary files ($TMPDIR, else /tmp) with its final separator.
 String GetTempDirectory();
 
 bool FileExists(StringView chemin);       // a file (not a folder); links followed
 bool DirectoryExists(StringView chemin);
 bool DeleteFile(StringView chemin);       // false when it fails; errno kept
+// Removes a file, or a symbolic link as itself (one to a folder too), never what a link points
+// to. A folder stays (false, errno EISDIR) unless `dossierVide`, where an empty one goes too.
+// False when nothing was removed (errno kept).
+bool SupprimerFichierOuLien(StringView chemin, bool dossierVide = false);
 bool RenameFile(StringView ancien, StringView nouveau);  // replaces an existing target file
 bool CreateDir(StringView chemin);
 bool RemoveDir(StringView chemin);        // empty folder only

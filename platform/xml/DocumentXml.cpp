@@ -1,14 +1,10 @@
 #include "platform/xml/DocumentXml.h"
 
-#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 #include <libxml/xpath.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -16,7 +12,9 @@
 #include <iterator>
 #include <mutex>
 
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessagesExceptions.h"
+#include "platform/rtl/RemplacementFichier.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -273,48 +271,17 @@ std::string TDocumentXml::EnOctets() const {
 
 void TDocumentXml::SauverFichier(const String& nomFichier) const {
   const std::string octets = EnOctets();
-  const fs::path cible(StringToUtf8(nomFichier));
-  const fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
-  std::string temporaire = (dossier / ("." + cible.filename().string() + ".XXXXXX")).string();
-
-  const auto echec = [&](int erreur) {
+  // A hidden temporary file beside the target; the new file keeps the permissions of the one
+  // it replaces. The folder's entry is put on disk as well as it can be.
+  TOptionsRemplacement options;
+  options.Debut = ExtractFilePath(nomFichier) + u"." + ExtractFileName(nomFichier) + u".";
+  options.Fin.clear();
+  TRemplacementFichier remplacement(nomFichier, options);
+  remplacement.Ecrire(octets.data(), static_cast<Int64>(octets.size()));
+  remplacement.Remplacer();
+  if (!remplacement.Remplace())
     throw EDocumentXml(u"Impossible d'enregistrer le fichier \"" + nomFichier + u"\". " +
-                       MessageSystemeDocumentXml(erreur));
-  };
-  const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
-  if (fd < 0) echec(errno);
-  const auto abandonner = [&](int erreur) {
-    ::close(fd);
-    ::unlink(temporaire.c_str());
-    echec(erreur);
-  };
-  // The new file keeps the permissions of the one it replaces.
-  struct stat etat {};
-  const mode_t mode = ::stat(cible.c_str(), &etat) == 0 ? (etat.st_mode & 07777) : 0644;
-  if (::fchmod(fd, mode) != 0) abandonner(errno);
-  std::size_t ecrit = 0;
-  while (ecrit < octets.size()) {
-    const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) abandonner(n < 0 ? errno : EIO);
-    ecrit += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) abandonner(errno);
-  if (::close(fd) != 0) {
-    const int erreur = errno;
-    ::unlink(temporaire.c_str());
-    echec(erreur);
-  }
-  if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
-    const int erreur = errno;
-    ::unlink(temporaire.c_str());
-    echec(erreur);
-  }
-  const int dfd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+                       MessageSystemeDocumentXml(remplacement.Erreur()));
 }
 
 TElementXml TDocumentXml::Racine() const { return TElementXml(xmlDocGetRootElement(FImpl->Doc)); }

@@ -167,12 +167,6 @@ String ExtensionParametres(TNetBase* ABase) {
   return extension;
 }
 
-// Deletes a file; a directory link of that name is removed as itself.
-bool SupprimerFichierOuLien(const String& ANom) {
-  if (Systeme::EstLien(ANom) && DirectoryExists(ANom)) return DeleteFile(ANom) || RemoveDir(ANom);
-  return DeleteFile(ANom);
-}
-
 bool Existe(const String& ANom) { return FileExists(ANom) || Systeme::EstLien(ANom); }
 
 // Files (not folders) of the folder whose name without extension is ANomSansExtension.

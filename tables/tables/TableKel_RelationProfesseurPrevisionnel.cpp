@@ -28,13 +28,11 @@ std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SelectionParPere(Cardin
   // Depth first without recursion, however long the chain; a forecast already gathered is not
   // descended again.
   TypeEnsembleCardinal fils;
-  std::vector<Cardinal> aVisiter{APere};
-  while (!aVisiter.empty()) {
-    const Cardinal pere = aVisiter.back();
-    aVisiter.pop_back();
+  OutilsTables::TParcoursDescendants parcours(APere);
+  for (Cardinal pere = 0; parcours.Suivant(pere);) {
     for (Cardinal r : ListePar(IndexPereFils, &TRPPrev::NumeroPere, pere)) {
       const Cardinal f = Champ(*this, r, &TRPPrev::NumeroFils);
-      if (FProfesseursPrev->ArticleExiste(f) && fils.Ajouter(f)) aVisiter.push_back(f);
+      if (FProfesseursPrev->ArticleExiste(f) && fils.Ajouter(f)) parcours.Ajouter(f);
     }
   }
   return NumerosDeEnsemble(fils);
@@ -42,16 +40,11 @@ std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SelectionParPere(Cardin
 
 std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::SelectionParPereBis(Cardinal APere) {
   TypeEnsembleCardinal relations;
-  TypeEnsembleCardinal peresVus;
-  std::vector<Cardinal> aVisiter{APere};
-  peresVus.Ajouter(APere);
-  while (!aVisiter.empty()) {
-    const Cardinal pere = aVisiter.back();
-    aVisiter.pop_back();
+  OutilsTables::TParcoursDescendants parcours(APere);
+  for (Cardinal pere = 0; parcours.Suivant(pere);) {
     for (Cardinal r : ListePar(IndexPereFils, &TRPPrev::NumeroPere, pere)) {
       relations.Ajouter(r);
-      const Cardinal fils = Champ(*this, r, &TRPPrev::NumeroFils);
-      if (peresVus.Ajouter(fils)) aVisiter.push_back(fils);
+      parcours.Ajouter(Champ(*this, r, &TRPPrev::NumeroFils));
     }
   }
   return NumerosDeEnsemble(relations);
@@ -90,7 +83,7 @@ std::vector<Cardinal> TXiRelationProfesseurPrevisionnel::ListeParProfProposeDeLa
 }
 
 bool TXiRelationProfesseurPrevisionnel::FormeraitUnCycle(Cardinal APere, Cardinal AFils, Cardinal AIgnorer) {
-  return OutilsTables::FormeraitUnCycle(APere, AFils, [&](Cardinal ANoeud) {
+  return OutilsTables::FormeraitUnCyclePereUnique(APere, AFils, [&](Cardinal ANoeud) {
     const Cardinal r = ChercherParFils(ANoeud);
     return r == 0 || r == AIgnorer ? 0 : Champ(*this, r, &TRPPrev::NumeroPere);
   });

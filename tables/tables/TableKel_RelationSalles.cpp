@@ -99,18 +99,10 @@ Cardinal TXiRelationSalles::PrioriteMaxDuGroupe(Cardinal AGroupe) {
 bool TXiRelationSalles::FormeraitUnCycle(Cardinal AGroupe, Cardinal ASalle, Cardinal AIgnorer) {
   // A cycle closes when the new member already holds the group, directly or through groups
   // (0 is no room: the reference checks refuse it).
-  if (AGroupe == 0 || ASalle == 0) return false;
-  std::vector<Cardinal> aVoir{AGroupe};
-  std::set<Cardinal> vus;
-  while (!aVoir.empty()) {
-    const Cardinal salle = aVoir.back();
-    aVoir.pop_back();
-    if (salle == ASalle) return true;
-    if (!vus.insert(salle).second) continue;
-    for (Cardinal n : ListeParSalle(salle))
-      if (n != AIgnorer) aVoir.push_back(Champ(*this, n, &TRS::NumeroGroupe));
-  }
-  return false;
+  return OutilsTables::FormeraitUnCycle(AGroupe, ASalle, [&](Cardinal ASalleMembre, std::vector<Cardinal>& AGroupes) {
+    for (Cardinal n : ListeParSalle(ASalleMembre))
+      if (n != AIgnorer) AGroupes.push_back(Champ(*this, n, &TRS::NumeroGroupe));
+  });
 }
 
 Cardinal TXiRelationSalles::CreerXi(const void* AContenu) {

@@ -29,16 +29,12 @@ Cardinal TXiRelationServicesPrevisionnels::NumeroServicePere(Cardinal AFils) {
 
 std::vector<Cardinal> TXiRelationServicesPrevisionnels::SelectionParServicePere(Cardinal APere, bool ARecursif) {
   TypeEnsembleCardinal fils;
-  TypeEnsembleCardinal peresVus;
-  std::vector<Cardinal> aVisiter{APere};
-  peresVus.Ajouter(APere);
-  while (!aVisiter.empty()) {
-    const Cardinal pere = aVisiter.back();
-    aVisiter.pop_back();
+  OutilsTables::TParcoursDescendants parcours(APere);
+  for (Cardinal pere = 0; parcours.Suivant(pere);) {
     for (Cardinal r : ListePar(IndexPereFils, &TRSPrev::NumeroServicePere, pere)) {
       const Cardinal f = Champ(*this, r, &TRSPrev::NumeroServiceFils);
       fils.Ajouter(f);
-      if (ARecursif && peresVus.Ajouter(f)) aVisiter.push_back(f);
+      if (ARecursif) parcours.Ajouter(f);
     }
   }
   return NumerosDeEnsemble(fils);
@@ -81,7 +77,7 @@ bool TXiRelationServicesPrevisionnels::PremierFilsAutomatiqueAvecDuree(Cardinal 
 }
 
 bool TXiRelationServicesPrevisionnels::FormeraitUnCycle(Cardinal APere, Cardinal AFils, Cardinal AIgnorer) {
-  return OutilsTables::FormeraitUnCycle(APere, AFils, [&](Cardinal ANoeud) {
+  return OutilsTables::FormeraitUnCyclePereUnique(APere, AFils, [&](Cardinal ANoeud) {
     const Cardinal r = ChercherParServiceFils(ANoeud);
     return r == 0 || r == AIgnorer ? 0 : Champ(*this, r, &TRSPrev::NumeroServicePere);
   });

@@ -173,15 +173,12 @@ std::vector<Cardinal> TXiServicePrevisionnel::SelectionParClassePrevMatiere(Card
 }
 
 bool TXiServicePrevisionnel::FormeraitUnCycle(Cardinal ANumero, Cardinal APere) const {
-  if (APere == 0 || APere == ANumero) return false;
-  TypeEnsembleCardinal vus;
-  Cardinal numero = APere;
-  while (const TSP* contenu = ContenuSiExiste(*this, numero)) {
-    if (contenu->NumeroServicePere == numero || !vus.Ajouter(numero)) return false;
-    numero = contenu->NumeroServicePere;
-    if (ANumero != 0 && numero == ANumero) return true;
-  }
-  return false;
+  // A service that is its own father is a root, not a loop.
+  if (APere == ANumero) return false;
+  return OutilsTables::FormeraitUnCyclePereUnique(APere, ANumero, [this](Cardinal AService) {
+    const TSP* contenu = ContenuSiExiste(*this, AService);
+    return contenu && contenu->NumeroServicePere != AService ? contenu->NumeroServicePere : Cardinal(0);
+  });
 }
 
 // A new record takes a number that no checked chain holds yet, so only a modification can close a

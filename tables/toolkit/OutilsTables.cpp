@@ -93,11 +93,25 @@ bool LiensFormentUnCycle(const std::vector<std::pair<Cardinal, Cardinal>>& ALien
   return false;
 }
 
-bool FormeraitUnCycle(Cardinal APere, Cardinal AFils, const std::function<Cardinal(Cardinal)>& APereDe) {
+bool FormeraitUnCycle(Cardinal APere, Cardinal AFils,
+                      const std::function<void(Cardinal, std::vector<Cardinal>&)>& APeresDe) {
+  if (APere == 0 || AFils == 0) return false;
+  std::vector<Cardinal> aVoir{APere};
   TypeEnsembleCardinal vus;
-  for (Cardinal ancetre = APere; ancetre != 0 && vus.Ajouter(ancetre); ancetre = APereDe(ancetre))
+  while (!aVoir.empty()) {
+    const Cardinal ancetre = aVoir.back();
+    aVoir.pop_back();
     if (ancetre == AFils) return true;
+    if (ancetre == 0 || !vus.Ajouter(ancetre)) continue;
+    APeresDe(ancetre, aVoir);
+  }
   return false;
+}
+
+bool FormeraitUnCyclePereUnique(Cardinal APere, Cardinal AFils, const std::function<Cardinal(Cardinal)>& APereDe) {
+  return FormeraitUnCycle(APere, AFils, [&APereDe](Cardinal ANoeud, std::vector<Cardinal>& APeres) {
+    if (const Cardinal pere = APereDe(ANoeud)) APeres.push_back(pere);
+  });
 }
 
 }  // namespace ql::OutilsTables

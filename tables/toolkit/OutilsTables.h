@@ -1,7 +1,8 @@
 // The few templates every school table unit is written with: keys built from (field, value)
 // pairs, one-line finders over an index (ListePar, ChercherPar, CompterPar, SelectionPar),
 // accessors "field F of record N, default D", the accent-tolerant search, and state kept beside
-// the records (copied with the transaction state, emptied by Vider).
+// the records (copied with the transaction state, emptied by Vider), and the guard and walks of
+// trees of linked records.
 //
 //   Cardinal ChercherParCode(const String& ACode) { return ChercherPar(IndexCode, &TypeContrat::Code, ACode); }
 //   String LibelleVille(Cardinal N) const { return Champ(*this, N, &TypeVille::Libelle); }
@@ -256,9 +257,41 @@ std::vector<std::pair<Cardinal, Cardinal>> LiensPereFils(const std::vector<const
   }
   return liens;
 }
-// Whether linking AFils under APere would make AFils its own ancestor: the fathers are climbed
-// from APere through APereDe (0 at a root), a node met twice ending the climb.
-bool FormeraitUnCycle(Cardinal APere, Cardinal AFils, const std::function<Cardinal(Cardinal)>& APereDe);
+// The guard of every table whose records link a father and a child: whether linking AFils under
+// APere would make AFils its own ancestor (a node its own father included; 0 is no node, so a
+// link naming none never does). The fathers are climbed from APere, APeresDe adding those of a
+// node to the list (none at a root); each node is climbed from once, so a loop already stored
+// ends the climb.
+bool FormeraitUnCycle(Cardinal APere, Cardinal AFils,
+                      const std::function<void(Cardinal, std::vector<Cardinal>&)>& APeresDe);
+// The same where a node has one father at most: APereDe answers it, 0 at a root.
+bool FormeraitUnCyclePereUnique(Cardinal APere, Cardinal AFils, const std::function<Cardinal(Cardinal)>& APereDe);
+
+// A walk down a tree of records from a root (depth first, without recursion however long the
+// chain): each node is handed out once, the root included, so a loop stored in the data ends it.
+class TParcoursDescendants {
+ public:
+  explicit TParcoursDescendants(Cardinal ARacine) : FAVisiter{ARacine}, FVus{ARacine} {}
+  // The next node whose children are to be looked at; false when none is left.
+  bool Suivant(Cardinal& ANoeud) {
+    if (FAVisiter.empty()) return false;
+    ANoeud = FAVisiter.back();
+    FAVisiter.pop_back();
+    return true;
+  }
+  // A child whose own children are to be looked at in turn; false when it was met already.
+  bool Ajouter(Cardinal AFils) {
+    const auto place = std::lower_bound(FVus.begin(), FVus.end(), AFils);
+    if (place != FVus.end() && *place == AFils) return false;
+    FVus.insert(place, AFils);
+    FAVisiter.push_back(AFils);
+    return true;
+  }
+
+ private:
+  std::vector<Cardinal> FAVisiter;
+  std::vector<Cardinal> FVus;  // sorted
+};
 
 // --- Older stored forms ----------------------------------------------------------------------
 

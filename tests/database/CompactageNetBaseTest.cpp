@@ -160,6 +160,15 @@ TEST_F(Compactage, LaPremiereBibliothequeQuiGereLaVersionConvertit) {
   EXPECT_EQ(Journal(), "ConvBaseRefus VersionEstGeree 1 4.0.0.0\nConvBaseEssai VersionEstGeree 1 4.0.0.0\n");
 }
 
+// The converted base keeps the permissions the base had (its readers in a shared folder too).
+TEST_F(Compactage, LaBaseConvertieGardeSesDroits) {
+  Installer("Essai", u"ConvBase.dll");
+  std::filesystem::permissions(CheminSysteme(Base), std::filesystem::perms(0664));
+  EXPECT_EQ(Convertir(Compacteur(), {5}), TypeCauseAbandonLecture::PasDErreur);
+  EXPECT_EQ(Lire(Base), "CONVERTI:ANCIEN");
+  EXPECT_EQ(std::filesystem::status(CheminSysteme(Base)).permissions(), std::filesystem::perms(0664));
+}
+
 // The command line's library: a bare name is the program folder's, a path is taken as given.
 TEST_F(Compactage, BibliothequeDuParametre) {
   Installer("Essai", u"convertisseur.so");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace ql {
 
 struct TypePersonneOutils {
@@ -144,6 +148,51 @@ TEST(OutilsTables, LiensFormentUnCycle) {
       {{{3, 4}, {2, 3}, {1, 2}, {4, 5}}, false},   // a chain given backwards
   };
   for (const auto& [liens, cycle] : cas) EXPECT_EQ(OutilsTables::LiensFormentUnCycle(liens), cycle) << liens.size();
+}
+
+// The links as a table of (father, child) for the guard and the walk below.
+using Liens = std::vector<std::pair<Cardinal, Cardinal>>;
+
+TEST(OutilsTables, FormeraitUnCycle) {
+  struct Cas {
+    Liens Stockes;
+    Cardinal Pere, Fils;
+    bool Cycle;
+  };
+  const std::vector<Cas> cas{
+      {{}, 7, 7, true},                                // its own father
+      {{{1, 2}, {2, 3}}, 3, 1, true},                  // the root under its grandchild
+      {{{1, 2}, {2, 3}}, 1, 3, false},                 // a shortcut down the tree
+      {{{1, 3}, {2, 3}, {4, 2}}, 3, 4, true},          // through the second of two fathers
+      {{{1, 3}, {2, 3}}, 3, 5, false},
+      {{{1, 2}, {2, 1}}, 1, 9, false},                 // a stored loop ends the climb
+      {{{1, 2}}, 0, 2, false},                         // 0 is no node
+      {{{0, 2}}, 2, 0, false},
+  };
+  for (const Cas& c : cas) {
+    const auto peres = [&](Cardinal ANoeud, std::vector<Cardinal>& APeres) {
+      for (const auto& [pere, fils] : c.Stockes)
+        if (fils == ANoeud) APeres.push_back(pere);
+    };
+    EXPECT_EQ(OutilsTables::FormeraitUnCycle(c.Pere, c.Fils, peres), c.Cycle) << c.Pere << " " << c.Fils;
+  }
+  // One father per node: the same climb.
+  const auto pereDe = [](Cardinal ANoeud) { return ANoeud == 1 ? Cardinal(2) : ANoeud == 2 ? Cardinal(1) : ANoeud + 1; };
+  EXPECT_TRUE(OutilsTables::FormeraitUnCyclePereUnique(3, 6, pereDe));
+  EXPECT_FALSE(OutilsTables::FormeraitUnCyclePereUnique(1, 6, pereDe));  // the loop 1-2 ends it
+}
+
+TEST(OutilsTables, ParcoursDescendantsVoitChaqueNoeudUneFois) {
+  const Liens liens{{1, 2}, {1, 3}, {2, 4}, {3, 4}, {4, 1}, {4, 5}};  // a diamond and a loop
+  OutilsTables::TParcoursDescendants parcours(1);
+  std::vector<Cardinal> vus;
+  for (Cardinal noeud = 0; parcours.Suivant(noeud);) {
+    vus.push_back(noeud);
+    for (const auto& [pere, fils] : liens)
+      if (pere == noeud) parcours.Ajouter(fils);
+  }
+  std::sort(vus.begin(), vus.end());
+  EXPECT_EQ(vus, (std::vector<Cardinal>{1, 2, 3, 4, 5}));
 }
 
 }  // namespace OutilsTablesTest

@@ -6,8 +6,6 @@
 #include <QGroupBox>
 #include <QUrl>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -141,7 +139,7 @@ bool TOvDialogueFichiers::ChoisirRepertoire(String& ANomPath, StringView ATitre,
   const bool confirme = dialogue->Execute();
   if (confirme) ANomPath = dialogue->FullPath;
   // Without the update of the current folder, the one saved before comes back.
-  if (!AActualiseCurrentDir && ::chdir(CheminSysteme(dossierCourant).c_str()) != 0) return confirme;
+  if (!AActualiseCurrentDir && !SetCurrentDir(dossierCourant)) return confirme;
   return confirme;
 }
 
@@ -260,12 +258,8 @@ String TOvDialogueFichiers::RepertoireFichierLocalParDefaut(StringView ATypeFich
 }
 
 bool TOvDialogueFichiers::SupprimerFichierExistant(StringView ANomFichier) {
-  struct stat etat {};
-  const std::string chemin = CheminSysteme(ANomFichier);
-  if (::lstat(chemin.c_str(), &etat) != 0) return false;
   // A link (to a folder too) is removed as itself; a folder is not a file.
-  if (S_ISDIR(etat.st_mode)) return false;
-  return ::unlink(chemin.c_str()) == 0;
+  return SupprimerFichierOuLien(ANomFichier);
 }
 
 void TOvDialogueFichiers::OuvertureExplorateur(StringView ARepertoire) {

@@ -28,8 +28,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -157,7 +155,7 @@ bool TChoixRepertoireDialog::Execute() {
   if (Files.empty()) return false;
   FullPath = IncludeTrailingPathDelimiter(Files.front());
   // A folder that cannot become the current one is still the choice.
-  if (ActualiseCurrentDir && ::chdir(CheminSysteme(FullPath).c_str()) != 0) return true;
+  if (ActualiseCurrentDir && !SetCurrentDir(FullPath)) return true;
   return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/infra/ChangementDeLangue.h"
 #include "app/infra/HooksTraduction.h"
@@ -11,6 +13,7 @@
 #include "app/infra/Traduction.h"
 #include "app/infra/ServeurEssai.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/PannesFichiers.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/zip/Zipper.h"
 #include "ui/vcl/Ressources.h"
@@ -121,6 +124,27 @@ TEST_F(Langue, MiseAJourSelonLeMd5) {
   std::string contenu;
   f >> contenu;
   EXPECT_EQ(contenu, "neuf");
+}
+
+// A download that cannot be put on disk leaves the module as it was and no file beside it.
+TEST_F(Langue, UneMiseAJourQuiEchoueGardeLeModule) {
+  for (const char* v : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"}) unsetenv(v);
+  for (TypeOperationFichier panne : {TypeOperationFichier::ofCreation, TypeOperationFichier::ofEcriture,
+                                     TypeOperationFichier::ofVidage, TypeOperationFichier::ofRenommage}) {
+    SCOPED_TRACE(static_cast<int>(panne));
+    Ecrire(u"fr.zip", "contenu");
+    essais::TServeurHttpEssai serveur({essais::Reponse("200 OK", "autre md5"), essais::Reponse("200 OK", "neuf")});
+    const String web = u"http://127.0.0.1:" + IntToStr(serveur.Port()) + u"/maj/";
+    PannesFichiers::Armer(panne, 1);
+    EXPECT_FALSE(TChangementDeLangue::MettreAJour(web, dossier + u"fr.zip", nullptr));
+    EXPECT_TRUE(PannesFichiers::Declenchee());
+    PannesFichiers::Desarmer();
+    std::ifstream f(CheminSysteme(dossier + u"fr.zip"));
+    std::string contenu;
+    f >> contenu;
+    EXPECT_EQ(contenu, "contenu");
+    EXPECT_EQ(std::distance(fs::directory_iterator(CheminSysteme(dossier)), fs::directory_iterator()), 1);
+  }
 }
 
 QL_RESOURCESTRING(Essai_RS_Fenetre, u"Fenêtre");

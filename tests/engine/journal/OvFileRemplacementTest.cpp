@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,6 +106,22 @@ TEST_F(OvFileRemplacement, AShortContentLeavesTheFileAsItWas) {
   }
   EXPECT_EQ(Lire(nom), "ancien");
   EXPECT_EQ(NombreFichiers(), 1u);
+}
+
+// A bare file name is replaced through a temporary file of the current folder, never of the
+// temporary folder (which may be another volume, where no rename reaches).
+TEST_F(OvFileRemplacement, ABareNameIsReplacedInTheCurrentFolder) {
+  std::ofstream(CheminSysteme(d + u"base.ver")) << "ancien";
+  EXPECT_EXIT(
+      {
+        ::setenv("TMPDIR", "/nulle-part-ql", 1);
+        if (::chdir(CheminSysteme(d).c_str()) != 0) std::exit(2);
+        TMemoryStream contenu;
+        contenu.Write("nouveau", 7);
+        const bool fait = OvFile::RemplacerFichier(u"base.ver", &contenu);
+        std::exit(fait && Lire(d + u"base.ver") == "nouveau" && NombreFichiers() == 1 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Copies stop at the count asked for, from the current position.

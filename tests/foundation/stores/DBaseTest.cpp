@@ -8,7 +8,9 @@
 #include "foundation/stores/DBase.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
+#include "platform/rtl/PannesFichiers.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Systeme.h"
 
 using namespace ql;
 
@@ -573,6 +575,29 @@ TEST(DBase, StoringAFlowInAMissingFolderFails) {
     ADD_FAILURE();
   } catch (const EDBError& e) {
     EXPECT_EQ(e.Message(), u"Impossible de créer le fichier " + dossier + u"/A.DBF.");
+  }
+}
+
+// A write, flush or rename that fails leaves the file and its backup as they were, and nothing
+// beside them.
+TEST(DBase, StoringAFlowThatFailsLeavesTheFilesAsTheyWere) {
+  const String dossier = Dossier() + u"pannes";
+  ForceDirectories(dossier);
+  const String cible = dossier + u"/ELEVES.DBF";
+  for (TypeOperationFichier panne : {TypeOperationFichier::ofCreation, TypeOperationFichier::ofEcriture,
+                                     TypeOperationFichier::ofVidage, TypeOperationFichier::ofRenommage}) {
+    SCOPED_TRACE(static_cast<int>(panne));
+    EcrireFichier(cible, {1, 2, 3});
+    DeleteFile(dossier + u"/ELEVES.BAK");
+    const IPtr<IFluxImportExport> flux = ExporterEleves();
+    PannesFichiers::Armer(panne, 1);
+    EXPECT_THROW(DBase::EnregistrerFluxDansRepertoire(flux.get(), dossier), EDBError);
+    EXPECT_TRUE(PannesFichiers::Declenchee());
+    PannesFichiers::Desarmer();
+    EXPECT_EQ(LireFichier(cible), (Octets{1, 2, 3}));
+    std::vector<TEntreeDossier> entrees;
+    Systeme::ListerDossier(dossier, entrees);
+    EXPECT_EQ(entrees.size(), 1u);
   }
 }
 

@@ -100,4 +100,18 @@ TEST(FileUtils, OperationsSurLeDisque) {
   EXPECT_FALSE(RemoveDir(d + u"x"));  // not empty
 }
 
+// The current folder changes for the whole process: in a child of its own.
+TEST(FileUtils, SetCurrentDirChangeLeDossierCourant) {
+  const String d = ExcludeTrailingPathDelimiter(Dossier());
+  Ecrire(d + u"/marque-dossier-courant", "x");
+  EXPECT_EXIT(
+      {
+        const bool change = SetCurrentDir(d) && FileExists(u"marque-dossier-courant");
+        const bool refuse =
+            !SetCurrentDir(d + u"/absent") && !SetCurrentDir(u"") && FileExists(u"marque-dossier-courant");
+        std::exit(change && refuse ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
