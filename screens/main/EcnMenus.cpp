@@ -575,6 +575,16 @@ void TFicheMenus::ConstruireMenus() {
     m.FlatMenu = true;
     m.FontMenuTitre.Name = u"Arial";
     m.FontMenuTitre.Style.Include(TFontStyle::fsBold);
+    // The skin's colours of the menus: dark captions on a light bar and light drop-downs (a
+    // white-to-light gradient), the system's selection colours.
+    m.Color = clWhite;
+    m.EndGradientColor = 0xF3EAE2;
+    m.BarColor = clBtnFace;
+    m.FontColor = clMenuText;
+    m.SelectedColor = clHighlight;
+    m.SelectedBorderColor = clHighlight;
+    m.SelectedFontColor = clHighlightText;
+    m.SeparatorColor = clGray;
   }
   MenuCharge->SetName(u"MenuCharge");
   MenuCharge->Tag = 1;
@@ -648,6 +658,9 @@ void TFicheMenus::Brancher(std::initializer_list<const char16_t*> ANoms, void (T
 void TFicheMenus::PreparerOuverture(StringView AFiltre) {
   const String dernier = EcnMenus::DernierFichierOuvert(EcnMenus::ExtensionFichierDeNotes);
   OpenDialog->InitialDir = ExtractFilePath(dernier);
+  // Nothing opened yet (or its folder gone): the user's bases folder, not the working folder.
+  if (OpenDialog->InitialDir.empty() || !DirectoryExists(OpenDialog->InitialDir))
+    VerFichier::RepertoireBases(String(), OpenDialog->InitialDir);
   OpenDialog->SetFileName(FileExists(dernier) ? dernier : String());
   OpenDialog->SetFilter(AFiltre);
   OpenDialog->FilterIndex = 1;
