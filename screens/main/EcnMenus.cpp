@@ -572,6 +572,8 @@ void TFicheMenus::ConstruireMenus() {
     m.BarWidth = 18;
     m.FontName = u"Arial";
     m.FontSize = 9;
+    // Arial 9 whatever the desktop's menu font: the 17-pixel lines are measured for it.
+    m.UseSystemFont = false;
     m.FlatMenu = true;
     m.FontMenuTitre.Name = u"Arial";
     m.FontMenuTitre.Style.Include(TFontStyle::fsBold);

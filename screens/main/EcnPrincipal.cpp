@@ -394,7 +394,8 @@ void TEcranPrincipal::CalculerBoutons() {
   // A button that runs a menu command is greyed with it while the command has nothing to run.
   const auto commandeDisponible = [](StringView ANom) {
     const TFicheMenus* menus = EcnMenus::FicheMenus();
-    const TAction* action = menus ? menus->Action(ANom) : nullptr;
+    if (!menus) return true;  // the window alone (no menus form yet): its own rules
+    const TAction* action = menus->Action(ANom);
     return action && static_cast<bool>(action->OnExecute);
   };
   OpenBtn->SetEnabled(commandeDisponible(u"CmdChargerBase"));

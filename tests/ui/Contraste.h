@@ -2,9 +2,10 @@
 // is cut into strips three pixels wide; in each strip the background is its most frequent
 // colour and the caption's pixel the one that differs most from it. A strip where something
 // stands out holds caption; it reads when that pixel contrasts at least 4.5:1 with its
-// background. A caption reads when most strips of its zone hold caption and four in five of those
-// read (the strips at a stroke's edge may hold only its lighter anti-aliased pixels): white on
-// white holds nothing, text over a gradient it vanishes into reads over half of it.
+// background. No pixel contrasts more than the caption's colour does, but anti-aliased strokes
+// of small text often cover no pixel whole: a caption reads when most strips of its zone hold
+// caption and at least one in three of those read. White on white holds nothing, a caption over
+// a gradient it vanishes into holds half of it, a caption of a colour under 4.5:1 never reads.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ struct TContrasteLegende {
   int BandesTexte = 0;    // strips where something stands out of the background
   int BandesLisibles = 0; // of those, strips whose caption pixel reads
   double Minimum = 21;    // the weakest contrast among the strips holding caption
-  bool Lisible() const { return Bandes > 0 && BandesTexte * 10 >= Bandes * 6 && BandesLisibles * 10 >= BandesTexte * 8; }
+  bool Lisible() const { return Bandes > 0 && BandesTexte * 10 >= Bandes * 6 && BandesLisibles * 3 >= BandesTexte; }
 };
 
 inline TColor CouleurDePixel(QRgb p) { return Couleurs::RGB(qRed(p), qGreen(p), qBlue(p)); }

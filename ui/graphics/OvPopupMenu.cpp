@@ -178,6 +178,9 @@ void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, con
   } else {
     fond();
   }
+  // The last item's background runs down to the menu's edge; its caption stays in its own
+  // line.
+  contenu.Bottom = std::min(contenu.Bottom, ARect.Bottom);
   // The background under the caption, both ends of it: every colour the skin gives is made
   // readable there (a skin's text colour may be the background's).
   const TColor fond1 = surligne ? SelectedColor : Color;
@@ -208,7 +211,8 @@ void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, con
       TRect t = Rect(contenu.Left, contenu.Top + 4, contenu.Right - barre, contenu.Bottom);
       ACanvas.DrawText(texte, t, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
     } else {
-      TRect t = Rect(contenu.Left + barre + 4, contenu.Top, contenu.Right, contenu.Bottom);
+      // On the bar the case is the caption's width: the caption fills it from its left edge.
+      TRect t = Rect(contenu.Left + barre + (ABarreDeMenu ? 0 : 4), contenu.Top, contenu.Right, contenu.Bottom);
       ACanvas.DrawText(texte, t, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     }
     if (!AItem->ShortCutText.empty()) {

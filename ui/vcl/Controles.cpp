@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -548,7 +549,13 @@ TModalResult TFiche::ShowModal() {
   if (!Dialogue()) return TModalResult::mrCancel;
   // No one to answer it (a run without a person, or the application terminating): Cancel.
   if (ApplicationVcl::FenetreModaleSansReponse()) {
-    if (ApplicationVcl::SansPersonne()) ApplicationVcl::SignalerSansReponse(u"Fenêtre", Caption());
+    if (ApplicationVcl::SansPersonne()) {
+      // What the window says: its caption and its labels' texts.
+      String texte = Caption();
+      for (const QLabel* l : Dialogue()->findChildren<QLabel*>())
+        if (!l->text().isEmpty()) texte += u" | " + PontQt::DepuisQString(l->text());
+      ApplicationVcl::SignalerSansReponse(u"Fenêtre", texte);
+    }
     FModalResult = TModalResult::mrCancel;
     return FModalResult;
   }

@@ -191,8 +191,8 @@ TEST(MenuLisible, CouleursParDefautEtSkins) {
     TCanvas mesure(nullptr);
     Integer w = 0, h = 0;
     f.M.MesurerItem(f.Fichier, mesure, w, h);
-    // Drawn 4 pixels into its case, which starts 6 pixels into the room the bar gives it.
-    essais::AttendreLisible(imageBarre, QRect(10, 3, w, h - 6), std::string(k.Nom) + " bar");
+    // Drawn from the left of its case, which starts 6 pixels into the room the bar gives it.
+    essais::AttendreLisible(imageBarre, QRect(6, 3, w, h - 6), std::string(k.Nom) + " bar");
 
     // The drop-down: each enabled command's caption.
     QImage imageMenu;
