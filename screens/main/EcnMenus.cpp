@@ -28,6 +28,7 @@
 namespace ql {
 
 QL_RESOURCESTRING(EcnMenus_RS_FichierInaccessible, u"Ce fichier de notes n'est pas accessible.");
+QL_RESOURCESTRING(EcnMenus_RS_FichierAbsent, u"Le fichier n'existe pas !");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreFichiersDeNotes, u"Fichiers de Notes Quillary (*");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreVersionsPrecedentes, u"Versions précédentes (*");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreSauvegardes, u"Sauvegardes (*");
@@ -697,7 +698,11 @@ bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {
 bool TFicheMenus::OuvrirSiAccessible(const String& ANomFichier) {
   // A name that reaches no file is reported here, before the current base is closed for it.
   if (!EcnMenus::FichierAccessible(ANomFichier)) {
-    AfficherBoiteMessage(true, LoadResString(EcnMenus_RS_FichierInaccessible), String(), gbmInformation,
+    // A local path that names no file says so, as the base layer does; any other name (a
+    // network path, none) is not reachable.
+    const bool absent = !ANomFichier.empty() && ANomFichier.front() == u'/' && !FileExists(ANomFichier);
+    AfficherBoiteMessage(true, LoadResString(absent ? EcnMenus_RS_FichierAbsent : EcnMenus_RS_FichierInaccessible),
+                         String(), gbmInformation,
                          Bouton(bmValider));
     return false;
   }

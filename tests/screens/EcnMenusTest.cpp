@@ -761,7 +761,9 @@ TEST_F(CommandesFichier, FichierInaccessible) {
   const bool relatif = fiche->CmdChargerBaseAvecLeNom(u"absent.vqx");
   fs::current_path(courant);
   EXPECT_FALSE(relatif);
-  EXPECT_EQ(messages, std::vector<String>(4, u"Ce fichier de notes n'est pas accessible."));
+  // A local file that is not there says so; a network path or no name at all is not reachable.
+  EXPECT_EQ(messages, (std::vector<String>{u"Le fichier n'existe pas !", u"Ce fichier de notes n'est pas accessible.",
+                                           u"Ce fichier de notes n'est pas accessible.", u"Le fichier n'existe pas !"}));
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
 }
 
