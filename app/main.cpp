@@ -17,12 +17,14 @@
 #include "ui/vcl/Application.h"
 #include "ui/vcl/BoiteMessageQt.h"
 #include "ui/vcl/BoucleQt.h"
+#include "ui/vcl/PontQt.h"
 #include "ui/vcl/Ressources.h"
 
 namespace {
 
 // With no person in front of the screen (the offscreen platform), the program closes its main
-// window as soon as the loop has started, so that a run ends by itself.
+// window as soon as the loop has started, and every modal window answers at once, so that a run
+// ends by itself.
 struct TFermetureAutomatique {
   ql::TApplicationQuillary* Application = nullptr;
   void SurDemarree(ql::TObject*) {
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication qt(argc, argv);
+  // The toolkit's own dialogs and buttons speak the program's language.
+  ql::ApplicationVcl::ChargerTraductionsToolkit(u"fr");
+  // The toolkit's controls (combo boxes, buttons, edits) write in the class layer's font, as
+  // the labels beside them do.
+  QApplication::setFont(ql::PontQt::VersQFont(ql::TFont{}));
   {
     std::vector<ql::String> arguments;
     for (int i = 0; i < argc; ++i) arguments.push_back(ql::Utf8ToString(argv[i]));
@@ -59,6 +66,9 @@ int main(int argc, char** argv) {
     ql::BoiteMessageQt::Installer();
     ql::TApplicationQt bibliotheque;
     ql::ApplicationVcl::Definir(&bibliotheque);
+    // Without a screen no one answers a box (another copy running, a file refused): each one
+    // answers at once, so that the run still ends by itself.
+    if (SansEcran()) ql::ApplicationVcl::DefinirSansPersonne(true);
     auto* application = static_cast<ql::TApplicationQuillary*>(ql::CreerApplication());
     TFermetureAutomatique fermeture{application};
     if (SansEcran())

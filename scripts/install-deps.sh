@@ -8,6 +8,8 @@ PACKAGES=(
   libicu-dev libxml2-dev libsqlite3-dev libzip-dev libssl-dev
   qt6-base-dev libcurl4-openssl-dev fonts-liberation2
   qpdf
+  # The toolkit's own translations (its file dialogs and standard buttons in French).
+  qt6-translations-l10n
 )
 
 # The fuzz targets (scripts/fuzz.sh) also need clang and its run-time libraries.

@@ -16,6 +16,7 @@
 #include "ui/graphics/OvPopupMenu.h"
 #include "ui/graphics/UtilitairesCouleur.h"
 #include "ui/vcl/BoucleQt.h"
+#include "ui/vcl/Couleurs.h"
 #include "ui/vcl/Graphiques.h"
 
 namespace ql::OvControleCollectionAffichage {
@@ -345,6 +346,8 @@ void TGraphicTab::Paint() {
   } else {
     c.Font = FControle->Font();
   }
+  // Readable on the tab's fill whatever the colours (greyed only as far as it still reads).
+  c.Font.Color = Couleurs::CouleurLisible(c.Font.Color, fond, fond, !actif);
   TPoint p;
   PositionTexte(p);
   c.Brush.Style = TBrushStyle::bsClear;

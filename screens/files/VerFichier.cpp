@@ -25,10 +25,26 @@ bool DemanderEnregistrementModifications() {
   return reponse == IDNO;
 }
 
+String RacineBases() {
+  const auto& seams = VerGestionnaireFichier::Seams();
+  if (seams.RepertoireBasesReglage) {
+    const String reglage = seams.RepertoireBasesReglage();
+    if (!reglage.empty() && reglage.front() == u'/') return IncludeTrailingPathDelimiter(reglage);
+  }
+  const String executable = IncludeTrailingPathDelimiter(seams.RepertoireApplication());
+  // An installation that keeps its bases beside the program goes on doing so; otherwise the
+  // program's folder may not be the user's to write: the bases go to the user's data folder.
+  if (DirectoryExists(executable + u"Base de données") || DirectoryExists(executable + u"Bases de données"))
+    return executable;
+  const String donnees = seams.RepertoireDonneesUtilisateur ? seams.RepertoireDonneesUtilisateur() : String();
+  return donnees.empty() ? executable : IncludeTrailingPathDelimiter(donnees);
+}
+
 void RepertoireBases(const String& ANomBase, String& ARepertoire) {
   const String executable = IncludeTrailingPathDelimiter(VerGestionnaireFichier::Seams().RepertoireApplication());
-  String dossier = DirectoryExists(executable + u"Base de données") ? executable + u"Base de données/"
-                                                                    : executable + u"Bases de données/";
+  const String racine = RacineBases();
+  String dossier = DirectoryExists(racine + u"Base de données") ? racine + u"Base de données/"
+                                                                : racine + u"Bases de données/";
   if (!ANomBase.empty()) dossier += ExtractFileExt(ANomBase).empty() ? ANomBase : ChangeFileExt(ANomBase, u"");
   ForceDirectories(dossier);
   if (DirectoryExists(dossier)) {

@@ -10,8 +10,11 @@ namespace ql::VerFichier {
 // on Cancel and when the save asked for did not go through.
 bool DemanderEnregistrementModifications();
 
-// "Base de données" beside the executable when it exists, else "Bases de données", and under it
-// the base's own folder (its name without extension) when ANomBase is given; created with its
+// Where the user's bases folder lies (with its final separator): the folder the settings name;
+// else the executable's folder when a bases folder is already there; else the user's data folder.
+String RacineBases();
+// "Base de données" in that folder when it exists, else "Bases de données", and under it the
+// base's own folder (its name without extension) when ANomBase is given; created with its
 // parents. Falls back to the executable's folder, with a message, when it cannot be created.
 // Without a name the folder ends with the separator.
 void RepertoireBases(const String& ANomBase, String& ARepertoire);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "app/display/I_GestionUtilisateurConnecte.h"
 #include "app/frame/ApplicationVerdoBase.h"
@@ -62,6 +63,15 @@ TSeams SeamsParDefaut() {
     return TDisqueInfos::GetTypeDisque(nom, false) == TypeDisque::tdAmovible;
   };
   s.RepertoireApplication = [] { return TDisqueInfos::GetRepertoireApplication(); };
+  s.RepertoireBasesReglage = [] { return ObjRegistre::LireValeurSession(u"RepertoireBases"); };
+  s.RepertoireDonneesUtilisateur = [] {
+    String base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+      base = Utf8ToString(xdg);
+    else if (const char* home = std::getenv("HOME"); home && *home == '/')
+      base = Utf8ToString(home) + u"/.local/share";
+    return base.empty() ? String() : IncludeTrailingPathDelimiter(base) + u"Orvalis/Quillary/";
+  };
   s.Maintenant = [] {
     return static_cast<Int64>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
@@ -113,6 +123,7 @@ namespace VerGestionnaireFichier_ {
 constexpr Byte ModeProgression = 0x20;
 constexpr StringView TitreLectureImpossible = u"Lecture de la base impossible";
 constexpr StringView MessageEcritureEnErreur = u"Ecriture du fichier en erreur";
+constexpr StringView MessageGenreNonLu = u"Ce fichier n'est pas une base que ce programme sait lire.";
 
 VerGestionnaireFichier::TUtilisateurConnecte Utilisateur() {
   return VerGestionnaireFichier::Seams().UtilisateurConnecte();
@@ -320,6 +331,10 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage, const String& ANomFic
   } else if (ulterieure) {
     ihm->AfficherErreur(String(NetException::RS_LectureImpossibleVersionUlterieure),
                         String(TitreLectureImpossible));
+  } else {
+    // A file of a kind this edition does not read (another product's base): refused, and
+    // said, as every other refusal.
+    ihm->AfficherErreur(String(MessageGenreNonLu), String(TitreLectureImpossible));
   }
   if (!reussi) LibererBase();
   return reussi;

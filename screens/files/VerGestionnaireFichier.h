@@ -170,6 +170,12 @@ struct TSeams {
   std::function<bool(const String& ANomFichier)> EstSurDisqueAmovible;
   // The folder of the executable, with its final separator. Default: the real one.
   std::function<String()> RepertoireApplication;
+  // The folder the settings name for the user's bases; empty: none. Default: the session
+  // setting "RepertoireBases" of the registry.
+  std::function<String()> RepertoireBasesReglage;
+  // The user's data folder of the program, where the user's bases go by default. Default:
+  // "$XDG_DATA_HOME/Orvalis/Quillary/" (~/.local/share without XDG_DATA_HOME).
+  std::function<String()> RepertoireDonneesUtilisateur;
   // Now in seconds since 1970 (UTC), for the age of backups. Default: the clock.
   std::function<Int64()> Maintenant;
 };

@@ -28,6 +28,7 @@
 namespace ql {
 
 QL_RESOURCESTRING(EcnMenus_RS_FichierInaccessible, u"Ce fichier de notes n'est pas accessible.");
+QL_RESOURCESTRING(EcnMenus_RS_FichierAbsent, u"Le fichier n'existe pas !");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreFichiersDeNotes, u"Fichiers de Notes Quillary (*");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreVersionsPrecedentes, u"Versions précédentes (*");
 QL_RESOURCESTRING(EcnMenus_RS_FiltreSauvegardes, u"Sauvegardes (*");
@@ -572,9 +573,21 @@ void TFicheMenus::ConstruireMenus() {
     m.BarWidth = 18;
     m.FontName = u"Arial";
     m.FontSize = 9;
+    // Arial 9 whatever the desktop's menu font: the 17-pixel lines are measured for it.
+    m.UseSystemFont = false;
     m.FlatMenu = true;
     m.FontMenuTitre.Name = u"Arial";
     m.FontMenuTitre.Style.Include(TFontStyle::fsBold);
+    // The skin's colours of the menus: dark captions on a light bar and light drop-downs (a
+    // white-to-light gradient), the system's selection colours.
+    m.Color = clWhite;
+    m.EndGradientColor = 0xF3EAE2;
+    m.BarColor = clBtnFace;
+    m.FontColor = clMenuText;
+    m.SelectedColor = clHighlight;
+    m.SelectedBorderColor = clHighlight;
+    m.SelectedFontColor = clHighlightText;
+    m.SeparatorColor = clGray;
   }
   MenuCharge->SetName(u"MenuCharge");
   MenuCharge->Tag = 1;
@@ -648,6 +661,9 @@ void TFicheMenus::Brancher(std::initializer_list<const char16_t*> ANoms, void (T
 void TFicheMenus::PreparerOuverture(StringView AFiltre) {
   const String dernier = EcnMenus::DernierFichierOuvert(EcnMenus::ExtensionFichierDeNotes);
   OpenDialog->InitialDir = ExtractFilePath(dernier);
+  // Nothing opened yet (or its folder gone): the user's bases folder, not the working folder.
+  if (OpenDialog->InitialDir.empty() || !DirectoryExists(OpenDialog->InitialDir))
+    VerFichier::RepertoireBases(String(), OpenDialog->InitialDir);
   OpenDialog->SetFileName(FileExists(dernier) ? dernier : String());
   OpenDialog->SetFilter(AFiltre);
   OpenDialog->FilterIndex = 1;
@@ -682,7 +698,11 @@ bool TFicheMenus::CmdChargerBaseAvecLeNom(const String& ANomFichier) {
 bool TFicheMenus::OuvrirSiAccessible(const String& ANomFichier) {
   // A name that reaches no file is reported here, before the current base is closed for it.
   if (!EcnMenus::FichierAccessible(ANomFichier)) {
-    AfficherBoiteMessage(true, LoadResString(EcnMenus_RS_FichierInaccessible), String(), gbmInformation,
+    // A local path that names no file says so, as the base layer does; any other name (a
+    // network path, none) is not reachable.
+    const bool absent = !ANomFichier.empty() && ANomFichier.front() == u'/' && !FileExists(ANomFichier);
+    AfficherBoiteMessage(true, LoadResString(absent ? EcnMenus_RS_FichierAbsent : EcnMenus_RS_FichierInaccessible),
+                         String(), gbmInformation,
                          Bouton(bmValider));
     return false;
   }

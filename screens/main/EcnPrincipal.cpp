@@ -158,8 +158,10 @@ TTymPanel* CreerPanel(TComposant* AOwner, TControle* AParent, const Char* ANom, 
 TEcranPrincipal::TEcranPrincipal(TComposant* AOwner) : TFiche(AOwner) {
   SetName(u"EcranPrincipal");
   QDialog* d = Dialogue();
-  d->setWindowFlag(Qt::Window);
-  d->setWindowFlag(Qt::WindowMinMaxButtonsHint);
+  // A main window, not a dialog: the window system then gives it its minimise and maximise
+  // buttons and a place in the task bar.
+  d->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                    Qt::WindowCloseButtonHint);
   TFont police = Font();
   police.Name = u"Arial";
   police.SetHeight(-13);
@@ -323,7 +325,8 @@ TMainMenu* TEcranPrincipal::MenuPrincipal() const { return FFiltre && FFiltre->B
 void TEcranPrincipal::AmenerAuPremierPlan() {
   QDialog* d = Dialogue();
   if (!d) return;
-  if (d->isMinimized()) d->showNormal();
+  // A minimised window comes back as it was (maximised stays maximised).
+  if (d->isMinimized()) d->setWindowState((d->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   d->show();
   d->raise();
   d->activateWindow();
@@ -388,6 +391,15 @@ void TEcranPrincipal::CalculerBoutons() {
   using EcnPrincipal::Demande;
   const auto& env = EcnPrincipal::Environnement();
   PanelModeExclusif->SetVisible(false);
+  // A button that runs a menu command is greyed with it while the command has nothing to run.
+  const auto commandeDisponible = [](StringView ANom) {
+    const TFicheMenus* menus = EcnMenus::FicheMenus();
+    if (!menus) return true;  // the window alone (no menus form yet): its own rules
+    const TAction* action = menus->Action(ANom);
+    return action && static_cast<bool>(action->OnExecute);
+  };
+  OpenBtn->SetEnabled(commandeDisponible(u"CmdChargerBase"));
+  RechercheBtn->SetEnabled(commandeDisponible(u"Rechercherunebase"));
   if (ListeNetBases::BaseCourante() != 0 || !ListeNetBases::EstNetBaseChargee(0)) {
     for (TOvFlatBoutonImage* b :
          {SaveBtn, PrintBtn, BtnEnvoiEmail, BtnPublipostage, BtnEtiquette, BtnSMS, BtnCorrecteur, BtnConseilDeClasse})
@@ -396,7 +408,7 @@ void TEcranPrincipal::CalculerBoutons() {
   }
   const bool generation = VerGestionnaireFichier::GenerationNonEnregistree();
   SaveBtn->SetVisible(true);
-  SaveBtn->SetEnabled(ListeNetBases::EstNetBaseModifiee(0) || generation);
+  SaveBtn->SetEnabled((ListeNetBases::EstNetBaseModifiee(0) || generation) && commandeDisponible(u"CmdEnregistrer"));
   PrintBtn->SetVisible(Demande(env.ImpressionAutorisee, true));
   const IPtr<IDefinitionImpression> impression = TSingletonDictionnaireExtensions::Extension<IDefinitionImpression>();
   PrintBtn->SetEnabled(impression && impression->PeutImprimerAffichageCourant());

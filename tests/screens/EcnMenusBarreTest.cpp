@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "screens/main/EcnMenus.h"
+#include "tests/ui/Contraste.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvMenuItem.h"
 
@@ -31,19 +32,50 @@ TEST(FicheMenusBarre, MenuFichierOuvertSurLaBarre) {
   QWidget fenetre;
   fenetre.resize(640, 480);
   QWidget* barre = fiche->MenuCharge->CreerBarre(&fenetre);
+  barre->resize(640, barre->height());
   fenetre.show();
   ASSERT_NE(barre, nullptr);
 
   bool ouvert = false;
+  QImage image;
   QTimer::singleShot(0, [&] {
     QWidget* menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
     ouvert = true;
     EnregistrerCapture(menu, "menus_fichier.png");
+    image = menu->grab().toImage();
     menu->close();
   });
   fiche->MenuCharge->OuvrirMenuDeroulant(fiche->FileMenu);
   EXPECT_TRUE(ouvert);
+  // Every caption of the picture reads, the greyed ones too.
+  TOvMainMenu& m = *fiche->MenuCharge;
+  TCanvas mesure(nullptr);
+  Integer y = 0;
+  for (Integer i = 0; i < fiche->FileMenu->Count(); ++i) {
+    TMenuItem* item = fiche->FileMenu->Items(i);
+    if (!item->Visible) continue;
+    Integer w = 0, h = 0;
+    m.MesurerItem(item, mesure, w, h);
+    const Integer haut = i == 0 ? y + 4 : y;
+    if (!item->EstSeparateur()) {
+      const Integer gauche = m.BarWidth + 4;  // the menu's pictures are narrower than its bar
+      essais::AttendreLisible(image, QRect(gauche, haut + 2, m.LargeurTexteItem(item, mesure, false), y + h - haut - 4),
+                              StringToUtf8(item->Caption));
+    }
+    y += h;
+  }
+  // The bar's captions too.
+  const QImage imageBarre = barre->grab().toImage();
+  Integer x = 0;
+  for (Integer i = 0; i < m.Items()->Count(); ++i) {
+    TMenuItem* item = m.Items()->Items(i);
+    if (!item->Visible) continue;
+    Integer w = 0, h = 0;
+    m.MesurerItem(item, mesure, w, h);
+    essais::AttendreLisible(imageBarre, QRect(x + 6, 3, w, h - 6), "bar " + StringToUtf8(item->Caption));
+    x += w + 12;
+  }
   EXPECT_FALSE(fiche->MenuCharge->BoucleEnCours());
   // Opening brought every command up to date: those with a handler stay enabled, the others
   // (their screens are not there) are greyed.

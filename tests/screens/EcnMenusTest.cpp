@@ -21,6 +21,7 @@
 #include "engine/journal/Interlocuteur.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "screens/files/VerGestionnaireFichier.h"
+#include "screens/files/VerFichier.h"
 #include "screens/main/EcnMenus.h"
 #include "tests/engine/BaseXiVide.h"
 #include "tests/qt/EnvironnementQt.h"
@@ -714,7 +715,7 @@ TEST_F(CommandesFichier, OuvrirProposeLeDernierFichier) {
   Ecrire("classe.vqx");
   ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("classe.vqx"));
   fiche->Item(u"CmdChargerBase")->Click();
-  // The recent file's folder was removed: no folder, no name.
+  // The recent file's folder was removed: no name.
   ObjRegistre::EcrireValeurSession(u"Base 1", Chemin("supprime/parti.vqx"));
   fiche->Item(u"Chargerunebase1")->Click();
   ASSERT_EQ(dialogues.size(), 2u);
@@ -723,7 +724,10 @@ TEST_F(CommandesFichier, OuvrirProposeLeDernierFichier) {
   EXPECT_EQ(dialogues[0].Filtre, filtre);
   EXPECT_EQ(dialogues[0].IndiceFiltre, 1);
   EXPECT_FALSE(dialogues[0].Sauvegarde);
-  EXPECT_EQ(dialogues[1].Dossier, u"");
+  // Then Open starts in the user's bases folder, not the working folder.
+  String bases;
+  VerFichier::RepertoireBases(String(), bases);
+  EXPECT_EQ(dialogues[1].Dossier, bases);
   EXPECT_EQ(dialogues[1].Fichier, u"");
   // Cancelled: nothing opened, nothing said.
   EXPECT_TRUE(messages.empty());
@@ -757,7 +761,9 @@ TEST_F(CommandesFichier, FichierInaccessible) {
   const bool relatif = fiche->CmdChargerBaseAvecLeNom(u"absent.vqx");
   fs::current_path(courant);
   EXPECT_FALSE(relatif);
-  EXPECT_EQ(messages, std::vector<String>(4, u"Ce fichier de notes n'est pas accessible."));
+  // A local file that is not there says so; a network path or no name at all is not reachable.
+  EXPECT_EQ(messages, (std::vector<String>{u"Le fichier n'existe pas !", u"Ce fichier de notes n'est pas accessible.",
+                                           u"Ce fichier de notes n'est pas accessible.", u"Le fichier n'existe pas !"}));
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
 }
 

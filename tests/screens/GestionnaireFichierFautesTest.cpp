@@ -74,6 +74,8 @@ class GestionnaireFichierFautes : public testing::Test {
     fs::create_directories(Dossier / "exe");
     VerGestionnaireFichier::ReinitialiserSeams();
     VerGestionnaireFichier::Seams().RepertoireApplication = [this] { return S(Dossier / "exe") + u"/"; };
+    VerGestionnaireFichier::Seams().RepertoireDonneesUtilisateur = [this] { return S(Dossier / "donnees") + u"/"; };
+    VerGestionnaireFichier::Seams().RepertoireBasesReglage = [] { return String(); };
     VerGestionnaireFichier::DefinirGenerationNonEnregistree(false);
     CmdLine::DefinirArguments({u"quillary"});
     ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseFautes>());

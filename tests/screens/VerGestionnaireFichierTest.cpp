@@ -190,6 +190,8 @@ class GestionnaireFichier : public testing::Test {
     fs::create_directories(Dossier / "exe");
     VerGestionnaireFichier::ReinitialiserSeams();
     VerGestionnaireFichier::Seams().RepertoireApplication = [this] { return S(Dossier / "exe") + u"/"; };
+    VerGestionnaireFichier::Seams().RepertoireDonneesUtilisateur = [this] { return S(Dossier / "donnees") + u"/"; };
+    VerGestionnaireFichier::Seams().RepertoireBasesReglage = [] { return String(); };
     VerGestionnaireFichier::DefinirGenerationNonEnregistree(false);
     CmdLine::DefinirArguments({u"quillary"});
     ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseEssai>());
@@ -492,8 +494,8 @@ TEST_F(GestionnaireFichier, CreationAsksTheNameAndReplacesAfterConfirmation) {
   EXPECT_FALSE(TGestionnaireFichier::DemanderEtCreerBase(0, Ihm, nullptr));
   EXPECT_EQ(Ihm->Confirmations, 1);
   EXPECT_EQ(Contenu(Dossier / "Existante.ver"), "ancienne");
-  // The folder proposed is the bases' folder beside the executable; the extension the product's.
-  EXPECT_EQ(Ihm->RepertoireDemande, S(Dossier / "exe" / "Bases de données") + u"/");
+  // The folder proposed is the user's bases folder; the extension the product's.
+  EXPECT_EQ(Ihm->RepertoireDemande, S(Dossier / "donnees" / "Bases de données") + u"/");
   EXPECT_TRUE(DirectoryExists(Ihm->RepertoireDemande));
   EXPECT_EQ(LowerCase(Ihm->ExtensionDemandee), u".ver");
 
@@ -722,18 +724,31 @@ TEST_F(SuppressionBase, RenamingMovesTheCompanions) {
   EXPECT_TRUE(fs::exists(d / "Autre.cfg"));
 }
 
-TEST_F(GestionnaireFichier, BasesFolderPrefersTheOlderLayout) {
+TEST_F(GestionnaireFichier, BasesFolderIsTheUsersUnlessTheInstallationOrTheSettingsKeepOne) {
+  // Nothing beside the program: the user's data folder (the program's may not be writable).
   String dossier;
   VerFichier::RepertoireBases(u"Classe.ver", dossier);
-  EXPECT_EQ(dossier, S(Dossier / "exe" / "Bases de données" / "Classe"));
+  EXPECT_EQ(dossier, S(Dossier / "donnees" / "Bases de données" / "Classe"));
   EXPECT_TRUE(DirectoryExists(dossier));
+  // An installation that keeps its bases beside the program, the older layout first.
+  fs::create_directories(Dossier / "exe" / "Bases de données");
+  VerFichier::RepertoireBases(u"Classe.ver", dossier);
+  EXPECT_EQ(dossier, S(Dossier / "exe" / "Bases de données" / "Classe"));
   fs::create_directories(Dossier / "exe" / "Base de données");
   VerFichier::RepertoireBases(String(), dossier);
   EXPECT_EQ(dossier, S(Dossier / "exe" / "Base de données") + u"/");
   VerFichier::RepertoireBases(u"Sans", dossier);
   EXPECT_EQ(dossier, S(Dossier / "exe" / "Base de données" / "Sans"));
+  // A folder the settings name comes first (a relative one is not taken).
+  VerGestionnaireFichier::Seams().RepertoireBasesReglage = [] { return String(u"relatif/bases"); };
+  VerFichier::RepertoireBases(String(), dossier);
+  EXPECT_EQ(dossier, S(Dossier / "exe" / "Base de données") + u"/");
+  VerGestionnaireFichier::Seams().RepertoireBasesReglage = [this] { return S(Dossier / "reglage"); };
+  VerFichier::RepertoireBases(u"Classe.ver", dossier);
+  EXPECT_EQ(dossier, S(Dossier / "reglage" / "Bases de données" / "Classe"));
   EXPECT_TRUE(Boites.empty());
   // A folder that cannot be made: the executable's folder, with the message.
+  VerGestionnaireFichier::Seams().RepertoireBasesReglage = [] { return String(); };
   Ecrire(Dossier / "exe" / "Base de données" / "Fichier", "x");
   VerFichier::RepertoireBases(u"Fichier/Dessous.ver", dossier);
   EXPECT_EQ(dossier, S(Dossier / "exe") + u"/");

@@ -71,7 +71,8 @@ TOvMenuItem* TOvMainMenu::CreerMenuItemSeparateur(TMenuItem* AMenu) {
 
 void TOvMainMenu::MesurerItem(TMenuItem* AItem, TCanvas& ACanvas, Integer& AWidth, Integer& AHeight) {
   MesurerItemMenu(AItem, ACanvas, AWidth, AHeight, 40);
-  if (EstDansBarre(AItem)) AWidth = ACanvas.TextWidth(AItem->Caption);
+  // On the bar: the caption alone, in the font it is drawn in.
+  if (EstDansBarre(AItem)) AWidth = LargeurTexteItem(AItem, ACanvas, true);
 }
 
 void TOvMainMenu::DessinerItem(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected) {

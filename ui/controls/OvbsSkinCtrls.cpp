@@ -489,7 +489,8 @@ void TOvbsSkinButton::Paint() {
   c.Brush.Color = cadre;
   c.FrameRect(ClientRect());
   c.Font = Font();
-  if (!Enabled()) c.Font.Color = clBtnShadow;
+  // Greyed when disabled, readable on the face whatever the state.
+  c.Font.Color = Couleurs::CouleurLisible(Enabled() ? c.Font.Color : clBtnShadow, fond, fond, !Enabled());
   String texte;
   // "&" marks the accelerator; "&&" shows one.
   for (std::size_t i = 0; i < Caption.size(); ++i) {

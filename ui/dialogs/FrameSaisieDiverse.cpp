@@ -341,6 +341,7 @@ bool SaisirValeurDiverse(TOvbsSkinData* ASkinData, void* AValeur, const String& 
     const TRect r = AControleCentrage->BoundsRect();
     const TPoint p = FrameSaisieDiverse::PositionCentree(r, boite->Width(), boite->Height());
     boite->SetBounds(p.X, p.Y, boite->Width(), boite->Height());
+    boite->CentrerSurFenetre = false;  // centred over its control, not its window
   }
   boite->Afficher();
   if (TOvCustomBoiteDeDialogue::ModalResultBouton(boite->BoutonPresse()) != 1) return false;

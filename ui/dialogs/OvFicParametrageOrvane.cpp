@@ -361,6 +361,8 @@ void TOvFicheParametrageOrvane::Exemple() {
 }
 
 void TOvFicheParametrageOrvane::PlacerFenetre() {
+  // The dialog keeps its place: the one remembered, else on the main form's monitor.
+  CentrerSurFenetre = false;
   const auto& memoire = OvFicParametrageOrvane::MemoirePosition();
   if (memoire.Restaurer && memoire.Restaurer(this)) return;
   TApplication* application = ApplicationVcl::Application();

@@ -174,10 +174,8 @@ std::size_t NombreAffiches() { return PileMessages().size(); }
 bool EstMessageAffiche() { return AffichageMessages::NombreAffiches() > 0; }
 
 namespace OvMessagesDetail {
-bool ApplicationSeTermine() {
-  const TApplication* app = ApplicationVcl::Application();
-  return (app && app->Terminated()) || QCoreApplication::closingDown();
-}
+// Nobody will answer a box: the application terminates, or nobody is in front of the screen.
+bool ApplicationSeTermine() { return ApplicationVcl::FenetreModaleSansReponse(); }
 constexpr TColor RGB(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
 }  // namespace OvMessagesDetail
 

@@ -11,6 +11,7 @@
 #include "ui/graphics/OvPNGImage.h"
 #include "ui/vcl/Graphiques.h"
 #include "ui/graphics/OvConstantes.h"
+#include "ui/vcl/Couleurs.h"
 #include "ui/vcl/PontQt.h"
 
 namespace ql {
@@ -129,11 +130,15 @@ void TOvCustomPanelTitre::SetPoliceTitre(Integer ATaille, TColor ACouleur) {
 }
 
 void TOvCustomPanelTitre::SuivrePolice() {
-  // The caption follows the band's font and its colour.
-  if (FPoliceLibelle && *FPoliceLibelle == Font()) return;
+  // The caption follows the band's font and its colour, made readable on the band's background
+  // (a skin may give a band the caption's own colour).
+  const TColor couleur = Couleurs::CouleurLisible(Font().Color, Degrade ? CouleurDebutDegrade : Color,
+                                                  Degrade ? CouleurFinDegrade : Color);
+  if (FPoliceLibelle && *FPoliceLibelle == Font() && FCouleurLibelle == couleur) return;
   FPoliceLibelle = std::make_unique<TFont>(Font());
+  FCouleurLibelle = couleur;
   FLibelle->setFont(PontQt::VersQFont(Font()));
-  const QColor c = PontQt::VersQColor(Font().Color);
+  const QColor c = PontQt::VersQColor(couleur);
   FLibelle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
 }
 

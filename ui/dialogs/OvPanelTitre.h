@@ -170,6 +170,7 @@ class TOvCustomPanelTitre : public TOvCustomPanelArrondi, public ITransmetteurAc
   void SetHint(TBoutonTitre ABouton, StringView AValeur);
   void SuivrePolice();
   std::unique_ptr<TFont> FPoliceLibelle;  // the font the caption was last given
+  TColor FCouleurLibelle = 0;              // and the colour it was drawn in
   struct TLibelle;
   TLibelle* FLibelle = nullptr;  // a plain widget of the band's: Qt owns it
   std::array<Possede<TOvFlatBoutonImage>, NombreBoutonsTitre> FBoutons;

@@ -76,22 +76,64 @@ void TStyleMenuDessine::MesurerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, Inte
                                         Integer AMarge) const {
   AHeight = AItem->EstSeparateur() ? SeparatorHeight : MenuItemHeight;
   if (AItem->MenuIndex() == 0) AHeight += 4;
-  AWidth = ACanvas.TextWidth(AItem->Caption) + ACanvas.TextWidth(AItem->ShortCutText) + BarWidth + AMarge;
+  // Measured in the font the item is drawn in, the short-cut too.
+  AWidth = LargeurTexteItem(AItem, ACanvas, false);
+  if (!AItem->ShortCutText.empty()) {
+    const TFont avant = ACanvas.Font;
+    PoliceItem(AItem, false, ACanvas.Font);
+    AWidth += ACanvas.TextWidth(AItem->ShortCutText);
+    ACanvas.Font = avant;
+  }
+  AWidth += BarWidth + AMarge;
   for (Integer i = 0; i < AItem->Count(); ++i)
     if (!AItem->Items(i)->OnAdvancedDrawItem)
       TMenuUtilitaires::Menu_SetItemEvent(AItem->Items(i), AItem->OnAdvancedDrawItem, AItem->OnMeasureItem);
 }
 
-namespace {
-namespace OvPopupMenu_ {
-String SansEperluettes(const String& s) {
+String TStyleMenuDessine::SansEperluettes(StringView ATexte) {
   String r;
-  for (const Char c : s)
-    if (c != u'&') r += c;
+  for (std::size_t i = 0; i < ATexte.size(); ++i) {
+    if (ATexte[i] != u'&') {
+      r += ATexte[i];
+    } else if (i + 1 < ATexte.size() && ATexte[i + 1] == u'&') {
+      r += u'&';
+      ++i;
+    }
+  }
   return r;
 }
-}  // namespace OvPopupMenu_
-}  // namespace
+
+void TStyleMenuDessine::PoliceItem(const TMenuItem* AItem, bool ATitre, TFont& AFont) const {
+  if (ATitre) {
+    AFont = FontMenuTitre;
+    return;
+  }
+  if (UseSystemFont) {
+    TMenuUtilitaires::Menu_GetSystemFont(AFont);
+  } else {
+    AFont.Name = FontName;
+    AFont.Size = FontSize;
+  }
+  AFont.Style = TFontStyles();
+  // The default item is bold; the custom styles only change colours' companions (added below).
+  if (AItem && AItem->Default && !OnCustomStyleColorNonSelected) AFont.Style.Include(TFontStyle::fsBold);
+}
+
+Integer TStyleMenuDessine::LargeurTexteItem(const TMenuItem* AItem, TCanvas& ACanvas, bool ABarreDeMenu) const {
+  const TFont avant = ACanvas.Font;
+  const bool titre = !ABarreDeMenu && EstTitre(AItem);
+  PoliceItem(AItem, titre, ACanvas.Font);
+  String texte = AItem->Caption;
+  if (OnCustomText) OnCustomText(const_cast<TMenuItem*>(AItem), texte);
+  // Bold styles an item may take from the custom style are counted in.
+  if (OnCustomStyleColorNonSelected && !titre) {
+    const TFontStyles styles = OnCustomStyleColorNonSelected(const_cast<TMenuItem*>(AItem));
+    if (styles.Contains(TFontStyle::fsBold)) ACanvas.Font.Style.Include(TFontStyle::fsBold);
+  }
+  const Integer l = ACanvas.TextWidth(SansEperluettes(texte));
+  ACanvas.Font = avant;
+  return l;
+}
 
 void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected,
                                          const TImageList* Images, bool ABarreDeMenu, bool ADroiteAGauche) const {
@@ -105,7 +147,8 @@ void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, con
   if (!ABarreDeMenu && AItem->Parent() && AItem->MenuIndex() == TMenuUtilitaires::GetLastVisibleMenuIndex(AItem->Parent()))
     r.Bottom += 7;
   const bool premier = !ABarreDeMenu && AItem->MenuIndex() == 0;
-  const bool degrade = Degrade && !ABarreDeMenu;
+  // A gradient no text colour reads on (white to black) is drawn plain: captions first.
+  const bool degrade = Degrade && !ABarreDeMenu && Couleurs::FondLisible(Color, EndGradientColor);
   if (premier && degrade) ACanvas.GradientFill(r, Color, EndGradientColor, false);
   TRect contenu = r;
   if (premier) contenu.Top += 4;
@@ -128,31 +171,34 @@ void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, con
     TMenuUtilitaires::Menu_DrawLineItem(ACanvas, contenu, SeparatorColor, barre, !rtl);
     return;
   }
-  if (ASelected && AItem->Enabled && !titre) {
+  const bool surligne = ASelected && AItem->Enabled && !titre;
+  if (surligne) {
     TMenuUtilitaires::Menu_DrawBackGround(ACanvas, contenu, SelectedColor);
     TMenuUtilitaires::Menu_DrawBorder(ACanvas, contenu, SelectedBorderColor);
   } else {
     fond();
   }
+  // The last item's background runs down to the menu's edge; its caption stays in its own
+  // line.
+  contenu.Bottom = std::min(contenu.Bottom, ARect.Bottom);
+  // The background under the caption, both ends of it: every colour the skin gives is made
+  // readable there (a skin's text colour may be the background's).
+  const TColor fond1 = surligne ? SelectedColor : Color;
+  const TColor fond2 = surligne ? SelectedColor : degrade ? EndGradientColor : Color;
   String texte = AItem->Caption;
   if (OnCustomText) OnCustomText(AItem, texte);
-  if (titre) {
-    ACanvas.Font = FontMenuTitre;
-  } else if (UseSystemFont) {
-    TMenuUtilitaires::Menu_GetSystemFont(ACanvas.Font);
-  } else {
-    ACanvas.Font.Name = FontName;
-    ACanvas.Font.Size = FontSize;
-  }
+  PoliceItem(AItem, titre, ACanvas.Font);
   ACanvas.Brush.Style = TBrushStyle::bsClear;
   if (titre) {
+    ACanvas.Font.Color = Couleurs::CouleurLisible(ACanvas.Font.Color, fond1, fond2);
     TRect t = contenu;
-    ACanvas.DrawText(OvPopupMenu_::SansEperluettes(texte), t, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    ACanvas.DrawText(SansEperluettes(texte), t, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   } else {
-    ACanvas.Font.Color = !AItem->Enabled ? clGray
-                         : ASelected     ? SelectedFontColor
-                         : OnCustomFontColorNonSelected ? OnCustomFontColorNonSelected(AItem)
-                                                        : FontColor;
+    const TColor voulue = !AItem->Enabled ? clGray
+                          : ASelected     ? SelectedFontColor
+                          : OnCustomFontColorNonSelected ? OnCustomFontColorNonSelected(AItem)
+                                                         : FontColor;
+    ACanvas.Font.Color = Couleurs::CouleurLisible(voulue, fond1, fond2, !AItem->Enabled);
     if (OnCustomStyleColorNonSelected && !ASelected && AItem->Enabled) {
       const TFontStyles styles = OnCustomStyleColorNonSelected(AItem);
       for (TFontStyle s : {TFontStyle::fsBold, TFontStyle::fsItalic, TFontStyle::fsUnderline, TFontStyle::fsStrikeOut})
@@ -165,7 +211,8 @@ void TStyleMenuDessine::DessinerItemMenu(TMenuItem* AItem, TCanvas& ACanvas, con
       TRect t = Rect(contenu.Left, contenu.Top + 4, contenu.Right - barre, contenu.Bottom);
       ACanvas.DrawText(texte, t, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
     } else {
-      TRect t = Rect(contenu.Left + barre + 4, contenu.Top, contenu.Right, contenu.Bottom);
+      // On the bar the case is the caption's width: the caption fills it from its left edge.
+      TRect t = Rect(contenu.Left + barre + (ABarreDeMenu ? 0 : 4), contenu.Top, contenu.Right, contenu.Bottom);
       ACanvas.DrawText(texte, t, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     }
     if (!AItem->ShortCutText.empty()) {

@@ -41,6 +41,13 @@ class TStyleMenuDessine {
 
   // A title: no click handler, not a separator, no sub-items.
   static bool EstTitre(const TMenuItem* AItem);
+  // The font an item is drawn in (the title font, the system menu font or the menu's own);
+  // measuring and drawing both take it, so that a caption measured is a caption shown whole.
+  void PoliceItem(const TMenuItem* AItem, bool ATitre, TFont& AFont) const;
+  // The caption as shown: the accelerator marks taken out ("&&" stands for one "&").
+  static String SansEperluettes(StringView ATexte);
+  // The width of an item's caption in the font it is drawn in.
+  Integer LargeurTexteItem(const TMenuItem* AItem, TCanvas& ACanvas, bool ABarreDeMenu) const;
 
  protected:
   TStyleMenuDessine();

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/BoucleEvenements.h"
 #include "ui/lists/EcritureCellules.h"
+#include "ui/vcl/Couleurs.h"
 
 namespace ql {
 
@@ -909,6 +910,8 @@ void TControleurListe::PeindreRegion(TCanvas& c, const TRect& AZone, const std::
           } else {
             c.Brush.Color = fixe ? FFixedColor : Color;
           }
+          // Whatever colours the list was given, its cells' text reads on their background.
+          c.Font.Color = Couleurs::CouleurLisible(c.Font.Color, c.Brush.Color, c.Brush.Color);
           c.Brush.Style = TBrushStyle::bsSolid;
           c.FillRect(rect);
         }

@@ -4,11 +4,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QPointer>
+#include <QTranslator>
+
+#include <cstdio>
+#include <utility>
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessageBox.h"
+#include "ui/vcl/PontQt.h"
 #include "ui/vcl/Ressources.h"
 
 namespace ql {
@@ -21,6 +27,53 @@ TApplication*& Courante() {
 }
 }  // namespace
 TApplication* Application() { return Courante(); }
+
+namespace {
+bool& SansPersonneCourant() {
+  static bool sansPersonne = false;
+  return sansPersonne;
+}
+}  // namespace
+bool SansPersonne() { return SansPersonneCourant(); }
+bool DefinirSansPersonne(bool AValeur) { return std::exchange(SansPersonneCourant(), AValeur); }
+
+bool FenetreModaleSansReponse() {
+  const TApplication* a = Courante();
+  return SansPersonne() || (a && a->Terminated()) || QCoreApplication::closingDown();
+}
+
+void SignalerSansReponse(StringView ANature, StringView ATexte) {
+  // Nobody will see the window: what it asked goes to the error output.
+  std::fprintf(stderr, "[sans réponse] %s%s%s\n", StringToUtf8(ANature).c_str(), ANature.empty() ? "" : " : ",
+               StringToUtf8(ATexte).c_str());
+}
+
+bool ChargerTraductionsToolkit(StringView ALangue) {
+  auto* application = QCoreApplication::instance();
+  if (!application) return false;
+  const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const QString langue = PontQt::VersQString(ALangue);
+  // "qt_<langue>" gathers the toolkit's modules installed; "qtbase_<langue>" alone will do.
+  for (const char* nom : {"qt_", "qtbase_"}) {
+    auto* traducteur = new QTranslator(application);  // lives as long as the application
+    if (traducteur->load(QString::fromLatin1(nom) + langue, dossier) && !traducteur->isEmpty()) {
+      QCoreApplication::installTranslator(traducteur);
+      return true;
+    }
+    delete traducteur;
+  }
+  return false;
+}
+
+void FermerFenetresModales() {
+  // Innermost first: each loop then ends as its window closes.
+  while (QWidget* w = QApplication::activeModalWidget()) {
+    auto* d = qobject_cast<QDialog*>(w);
+    if (!d || !d->isVisible()) break;
+    d->reject();
+    if (d->isVisible()) d->hide();
+  }
+}
 TApplication* Definir(TApplication* AApplication) {
   TApplication* ancienne = Courante();
   Courante() = AApplication;
@@ -71,6 +124,8 @@ void TApplicationQt::HandleMessage() {
 
 void TApplicationQt::Terminate() {
   TApplication::Terminate();
+  // No one answers a window left open now: each answers Cancel.
+  ApplicationVcl::FermerFenetresModales();
   if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 

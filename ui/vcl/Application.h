@@ -70,6 +70,22 @@ namespace ApplicationVcl {
 // The installed application object (not owned), or nil.
 TApplication* Application();
 TApplication* Definir(TApplication* AApplication);
+// No person in front of the screen (a run without display that closes itself): a modal window
+// would wait for ever, so each one answers at once as if closed (Cancel) and says on the error
+// output what it asked. Off by default; answers the previous state.
+bool SansPersonne();
+bool DefinirSansPersonne(bool AValeur);
+// Whether a modal window opened now must answer Cancel at once: no one in front of the screen,
+// or the application terminating (no one will answer it any more).
+bool FenetreModaleSansReponse();
+// Writes what a modal window answered without a person to the error output.
+void SignalerSansReponse(StringView ANature, StringView ATexte);
+// Closes every modal window on show as Cancel would (the application terminates).
+void FermerFenetresModales();
+// Loads the toolkit's own translations into that language ("fr": its file dialogs, standard
+// buttons and edit menus speak French), from the toolkit's translations folder; false when the
+// system has none for it (the toolkit then speaks English).
+bool ChargerTraductionsToolkit(StringView ALangue);
 }  // namespace ApplicationVcl
 
 }  // namespace ql

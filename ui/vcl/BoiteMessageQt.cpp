@@ -7,6 +7,8 @@
 
 #include <map>
 
+#include "ui/vcl/Application.h"
+#include "ui/vcl/Controles.h"
 #include "ui/vcl/PontQt.h"
 
 namespace ql::BoiteMessageQt {
@@ -42,12 +44,23 @@ QMessageBox::Icon Icone(Cardinal options) {
 
 Integer Afficher(const TMessageBoxDemande& demande) {
   if (!QApplication::instance()) return MessageBox::ReponseParDefaut(demande);
+  const std::vector<Integer> boutons = MessageBox::Boutons(demande.Options);
+  // No one to answer (a run without a person, or the application terminating): Cancel when the
+  // box has it, else its default button.
+  if (ApplicationVcl::FenetreModaleSansReponse()) {
+    for (Integer id : boutons)
+      if (id == IDCANCEL) {
+        if (ApplicationVcl::SansPersonne()) ApplicationVcl::SignalerSansReponse(demande.Titre, demande.Texte);
+        return IDCANCEL;
+      }
+    return MessageBox::ReponseParDefaut(demande);  // written to the error output
+  }
+  // No Qt parent (the box is freed here, whatever happens to the window): it is made a window
+  // of the one the user works in and centred over it.
   QMessageBox boite(Icone(demande.Options), PontQt::VersQString(demande.Titre),
-                    PontQt::VersQString(demande.Texte), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    PontQt::VersQString(demande.Texte), QMessageBox::NoButton, nullptr);
   std::map<QAbstractButton*, Integer> identifiants;
   const Integer parDefaut = MessageBox::BoutonParDefaut(demande.Options);
-  const std::vector<Integer> boutons = MessageBox::Boutons(demande.Options);
   for (Integer id : boutons) {
     const String& propre = demande.NomsBoutons[static_cast<std::size_t>(id - 1)];
     const QString libelle =
@@ -57,6 +70,10 @@ Integer Afficher(const TMessageBoxDemande& demande) {
     identifiants[b] = id;
     if (id == parDefaut) boite.setDefaultButton(b);
   }
+  QWidget* reference = Controles::FenetreDeReference(&boite);
+  boite.setWindowModality(Qt::ApplicationModal);
+  boite.show();  // sized as shown, then placed
+  Controles::PlacerSurFenetre(&boite, reference);
   boite.exec();
   const auto it = identifiants.find(boite.clickedButton());
   if (it != identifiants.end()) return it->second;

@@ -1,15 +1,20 @@
 #include "ui/vcl/Controles.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "platform/rtl/ConversionInterface.h"
 #include "ui/vcl/Actions.h"
+#include "ui/vcl/Application.h"
 #include "ui/vcl/Curseurs.h"
 #include "ui/vcl/PontQt.h"
 
@@ -485,8 +490,55 @@ String TFiche::Caption() const {
 void TFiche::SetCaption(StringView ATexte) {
   if (Dialogue()) Dialogue()->setWindowTitle(PontQt::VersQString(ATexte));
 }
+namespace Controles {
+namespace {
+QPointer<QWidget>& DerniereReference() {
+  static QPointer<QWidget> derniere;
+  return derniere;
+}
+}  // namespace
+
+QWidget* FenetreDeReference(const QWidget* AExclue) {
+  auto convient = [AExclue](QWidget* w) {
+    return w && w != AExclue && w->isWindow() && w->isVisible() && w->windowType() != Qt::Popup &&
+           w->windowType() != Qt::ToolTip;
+  };
+  if (QWidget* active = QApplication::activeWindow(); convient(active)) return active;
+  if (const TApplication* a = ApplicationVcl::Application())
+    if (const TFiche* principale = a->MainForm(); principale && convient(principale->Dialogue()))
+      return principale->Dialogue();
+  const auto& fiches = FichesExistantes();
+  for (auto it = fiches.rbegin(); it != fiches.rend(); ++it)
+    if (convient((*it)->Dialogue())) return (*it)->Dialogue();
+  // No window active (a box just closed and the window system has not given the activation
+  // back yet): the window the last one belonged to.
+  if (QWidget* derniere = DerniereReference(); convient(derniere)) return derniere;
+  return nullptr;
+}
+
+void PlacerSurFenetre(QWidget* AFenetre, QWidget* AReference) {
+  if (!AFenetre || !AReference || AFenetre == AReference) return;
+  DerniereReference() = AReference;
+  AFenetre->winId();
+  if (QWindow* w = AFenetre->windowHandle()) w->setTransientParent(AReference->windowHandle());
+  const QRect ref = AReference->frameGeometry();
+  const QSize taille = AFenetre->frameGeometry().size();
+  QPoint coin = ref.center() - QPoint(taille.width() / 2, taille.height() / 2);
+  // The whole window stays on the reference's screen.
+  if (const QScreen* ecran = AReference->screen()) {
+    const QRect zone = ecran->availableGeometry();
+    coin.setX(std::max(zone.left(), std::min(coin.x(), zone.right() + 1 - taille.width())));
+    coin.setY(std::max(zone.top(), std::min(coin.y(), zone.bottom() + 1 - taille.height())));
+  }
+  AFenetre->move(coin);
+}
+}  // namespace Controles
+
 void TFiche::Show() {
-  if (Dialogue()) Dialogue()->show();
+  if (!Dialogue()) return;
+  if (CentrerSurFenetre && !Dialogue()->isVisible())
+    Controles::PlacerSurFenetre(Dialogue(), Controles::FenetreDeReference(Dialogue()));
+  Dialogue()->show();
 }
 void TFiche::Hide() {
   if (Dialogue()) Dialogue()->hide();
@@ -495,7 +547,21 @@ void TFiche::Hide() {
 TModalResult TFiche::ShowModal() {
   FModalResult = TModalResult::mrNone;
   if (!Dialogue()) return TModalResult::mrCancel;
+  // No one to answer it (a run without a person, or the application terminating): Cancel.
+  if (ApplicationVcl::FenetreModaleSansReponse()) {
+    if (ApplicationVcl::SansPersonne()) {
+      // What the window says: its caption and its labels' texts.
+      String texte = Caption();
+      for (const QLabel* l : Dialogue()->findChildren<QLabel*>())
+        if (!l->text().isEmpty()) texte += u" | " + PontQt::DepuisQString(l->text());
+      ApplicationVcl::SignalerSansReponse(u"Fenêtre", texte);
+    }
+    FModalResult = TModalResult::mrCancel;
+    return FModalResult;
+  }
   const QPointer<QWidget> garde(Dialogue());
+  if (CentrerSurFenetre && !Dialogue()->isVisible())
+    Controles::PlacerSurFenetre(Dialogue(), Controles::FenetreDeReference(Dialogue()));
   const int r = Dialogue()->exec();
   // A handler run by the form's loop may have freed the form.
   if (!garde || DeWidget(garde) != this) return TModalResult::mrCancel;

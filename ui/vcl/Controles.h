@@ -190,6 +190,9 @@ class TFiche : public TControle {
 
   // Asked before the window closes (true lets it close).
   std::function<bool(TFiche*)> OnCloseQuery;
+  // Shown (modal or not), the form belongs to the window the user works in (the active
+  // window, else the main form) and opens centred over it; a form that places itself clears it.
+  bool CentrerSurFenetre = true;
 
   // The forms that exist, in the order they were made (the screen's forms).
   static std::vector<TFiche*> Fiches();
@@ -197,6 +200,15 @@ class TFiche : public TControle {
  private:
   TModalResult FModalResult = TModalResult::mrNone;
 };
+
+namespace Controles {
+// The window a dialog opened now belongs to: the active window, else the application's main
+// form when shown, else the last form shown; never AExclue; nil when there is none.
+QWidget* FenetreDeReference(const QWidget* AExclue);
+// Makes AFenetre a window of AReference (the window system keeps it above and may place it)
+// and centres it over it, inside AReference's screen; nothing without a reference.
+void PlacerSurFenetre(QWidget* AFenetre, QWidget* AReference);
+}  // namespace Controles
 
 // A panel made to be placed inside another control (a frame of the class library).
 class TCadre : public TControle {

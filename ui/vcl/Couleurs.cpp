@@ -1,5 +1,8 @@
 #include "ui/vcl/Couleurs.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ql::Couleurs {
 
 namespace {
@@ -59,6 +62,51 @@ TColor ColorToRGB(TColor couleur) {
   const Cardinal element = static_cast<Cardinal>(couleur) & 0xFF;
   if (element >= static_cast<Cardinal>(NombreCouleursSysteme)) return clBlack;
   return TableCourante()[element];
+}
+
+namespace {
+double CanalLineaireCouleurs(Byte v) {
+  const double c = v / 255.0;
+  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+TColor MelangeCouleurs(TColor a, TColor b, double t) {
+  auto m = [t](Byte x, Byte y) { return static_cast<Byte>(std::lround(x + (y - x) * t)); };
+  return RGB(m(GetRValue(a), GetRValue(b)), m(GetGValue(a), GetGValue(b)), m(GetBValue(a), GetBValue(b)));
+}
+double ContrasteMinimalFonds(TColor texte, TColor fond1, TColor fond2) {
+  return std::min(Contraste(texte, fond1), Contraste(texte, fond2));
+}
+}  // namespace
+
+double Luminance(TColor couleur) {
+  const TColor c = ColorToRGB(couleur);
+  return 0.2126 * CanalLineaireCouleurs(GetRValue(c)) + 0.7152 * CanalLineaireCouleurs(GetGValue(c)) + 0.0722 * CanalLineaireCouleurs(GetBValue(c));
+}
+
+double Contraste(TColor a, TColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool FondLisible(TColor fond1, TColor fond2) {
+  return ContrasteMinimalFonds(clBlack, fond1, fond2) >= ContrasteLisible ||
+         ContrasteMinimalFonds(clWhite, fond1, fond2) >= ContrasteLisible;
+}
+
+TColor CouleurLisible(TColor texte, TColor fond1, TColor fond2, bool garderTeinte) {
+  if (ContrasteMinimalFonds(texte, fond1, fond2) >= (garderTeinte ? ContrasteGrise : ContrasteLisible)) return texte;
+  const TColor extreme =
+      ContrasteMinimalFonds(clBlack, fond1, fond2) >= ContrasteMinimalFonds(clWhite, fond1, fond2) ? clBlack : clWhite;
+  if (ContrasteMinimalFonds(extreme, fond1, fond2) < ContrasteLisible) return texte;
+  if (!garderTeinte) return extreme;
+  // Greyed text keeps its look as far as it can: the least move towards the extreme that
+  // reaches the stronger ratio (its thin strokes are drawn lighter than their colour).
+  const TColor depart = ColorToRGB(texte);
+  for (int pas = 1; pas <= 20; ++pas) {
+    const TColor c = MelangeCouleurs(depart, extreme, pas / 20.0);
+    if (ContrasteMinimalFonds(c, fond1, fond2) >= ContrasteGrise) return c;
+  }
+  return extreme;
 }
 
 }  // namespace ql::Couleurs

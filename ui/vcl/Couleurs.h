@@ -83,5 +83,22 @@ const TTableCouleursSysteme& TableCouleursSysteme();
 TTableCouleursSysteme DefinirTableCouleursSysteme(const TTableCouleursSysteme& table);
 TTableCouleursSysteme TableCouleursSystemeParDefaut();
 
+// Readability of text: the contrast ratio of two colours (relative luminances of the sRGB
+// colours, (lighter + 0.05) / (darker + 0.05), from 1 to 21); text counts as readable from 4.5.
+inline constexpr double ContrasteLisible = 4.5;
+// Greyed text, moved only as far as needed, aims higher: drawn anti-aliased, its strokes come
+// out lighter than its colour.
+inline constexpr double ContrasteGrise = 7.0;
+double Luminance(TColor couleur);
+double Contraste(TColor a, TColor b);
+// A text colour readable on a background that runs from AFond1 to AFond2 (one colour: the same
+// twice): the colour itself when it contrasts enough with both; otherwise black or white,
+// whichever contrasts more, or with AGarderTeinte (greyed text) the colour moved towards that
+// one just far enough to reach ContrasteGrise. Answers the colour unchanged when nothing reaches the ratio (the
+// background runs too wide): the caller then draws a plain background.
+TColor CouleurLisible(TColor texte, TColor fond1, TColor fond2, bool garderTeinte = false);
+// Whether some text colour is readable on both ends of that background.
+bool FondLisible(TColor fond1, TColor fond2);
+
 }  // namespace Couleurs
 }  // namespace ql

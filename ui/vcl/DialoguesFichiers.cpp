@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "platform/rtl/FileUtils.h"
+#include "ui/vcl/Application.h"
 #include "ui/vcl/PontQt.h"
 
 namespace ql {
@@ -23,6 +24,15 @@ TExecution DefinirExecution(TExecution AExecution) {
 }
 
 bool ExecutionParDefaut(TOpenDialog& ADialogue, QFileDialog& ADialogueQt) {
+  if (ApplicationVcl::FenetreModaleSansReponse()) {
+    if (ApplicationVcl::SansPersonne()) ApplicationVcl::SignalerSansReponse(u"Fichier", ADialogue.Title);
+    return false;
+  }
+  // A window of the one the user works in, centred over it once it has its size.
+  QWidget* reference = Controles::FenetreDeReference(&ADialogueQt);
+  ADialogueQt.setWindowModality(Qt::ApplicationModal);
+  ADialogueQt.show();
+  Controles::PlacerSurFenetre(&ADialogueQt, reference);
   if (ADialogueQt.exec() != QDialog::Accepted) return false;
   ADialogue.Files.clear();
   for (const QString& f : ADialogueQt.selectedFiles()) ADialogue.Files.push_back(PontQt::DepuisQString(f));
@@ -44,7 +54,13 @@ std::vector<String> FiltresQt(StringView AFiltre) {
     String motifs = morceaux[i + 1];
     for (Char& c : motifs)
       if (c == u';') c = u' ';
-    filtres.push_back(morceaux[i] + u" (" + motifs + u")");
+    // A description that already shows its patterns ("(*.vqx)") is not followed by them again.
+    const String& description = morceaux[i];
+    if (description.find(u"(" + motifs + u")") != String::npos) {
+      filtres.push_back(description);
+    } else {
+      filtres.push_back(description.empty() ? u"(" + motifs + u")" : description + u" (" + motifs + u")");
+    }
   }
   return filtres;
 }

@@ -78,7 +78,8 @@ using TExecution = std::function<bool(TOpenDialog& ADialogue, QFileDialog& ADial
 TExecution DefinirExecution(TExecution AExecution);
 bool ExecutionParDefaut(TOpenDialog& ADialogue, QFileDialog& ADialogueQt);
 // The class library's filter "Texts|*.txt;*.doc|All|*" as the toolkit's name filters
-// ("Texts (*.txt *.doc)", "All (*)"); a lone description without a pattern is dropped.
+// ("Texts (*.txt *.doc)", "All (*)"); a lone description without a pattern is dropped, and a
+// description that already ends with its patterns in brackets ("(*.vqx)|*.vqx") keeps them once.
 std::vector<String> FiltresQt(StringView AFiltre);
 }  // namespace DialoguesFichiers
 

@@ -1,6 +1,8 @@
 #include "ui/vcl/Menus.h"
 
+#include <QCursor>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include "ui/vcl/Canvas.h"
 #include "ui/vcl/Couleurs.h"
 #include "ui/vcl/Graphiques.h"
+#include "ui/vcl/PontQt.h"
 
 namespace ql {
 
@@ -157,17 +160,22 @@ class TFenetreMenu : public QWidget {
   // Answers true when the mouse, outside every window of the chain, stands over something that
   // takes the menu over (another item of the menu bar): the chain then closes without choice.
   using TSurvolHors = std::function<bool(QPoint)>;
+  // Left (-1) or right (+1) from a drop-down of a menu bar: answers true when the bar takes
+  // the keyboard to its neighbour (the chain then closes without choice).
+  using TNavigation = std::function<bool(int)>;
   TFenetreMenu(TAjustement ajuster, TMenuItem* racine, TFenetreMenu* parent, bool droiteAGauche = false,
-               TSurvolHors survolHors = {})
+               TSurvolHors survolHors = {}, TNavigation navigation = {}, bool clavier = false)
       : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint),
         FAjuster(std::move(ajuster)),
         FParent(parent),
         FDroiteAGauche(droiteAGauche),
-        FSurvolHors(std::move(survolHors)) {
+        FSurvolHors(std::move(survolHors)),
+        FNavigation(std::move(navigation)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // A press outside only closes the menu: replayed on the bar it would open it again.
     setAttribute(Qt::WA_NoMouseReplay);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     TCanvas mesure(nullptr);
     Integer largeur = 0, y = 0;
     for (Integer i = 0; i < racine->Count(); ++i) {
@@ -181,11 +189,14 @@ class TFenetreMenu : public QWidget {
     }
     for (auto& l : FLignes) l.R.Right = largeur;
     resize(std::max<Integer>(largeur, 1), std::max<Integer>(y, 1));
+    // Opened from the keyboard: the first command is the current one, as menus do.
+    if (clavier) FSurvole = Voisin(-1, 1);
   }
   ~TFenetreMenu() override { delete FSousMenu.data(); }
   TMenuItem* Choisi = nullptr;
   bool Ferme = false;
   TFenetreMenu* SousMenu() const { return FSousMenu.data(); }
+  TMenuItem* Survole() const { return FSurvole; }
   // The place of an item (window coordinates), for tests that drive the mouse.
   QPoint CentreDe(const TMenuItem* item) const {
     for (const auto& l : FLignes)
@@ -196,6 +207,8 @@ class TFenetreMenu : public QWidget {
     move(position);
     if (FAjuster) FAjuster(this);
     show();
+    activateWindow();
+    setFocus(Qt::PopupFocusReason);
   }
   void Choisir(TMenuItem* item) {
     for (TFenetreMenu* f = this; f; f = f->FParent) {
@@ -217,29 +230,82 @@ class TFenetreMenu : public QWidget {
       Choisir(nullptr);
       return;
     }
-    TMenuItem* avant = FSurvole;
-    FSurvole = ItemEn(e->position().toPoint().y());
-    if (avant == FSurvole) return;
-    update();
-    if (FSousMenu && FSousMenuDe != FSurvole) {
-      FSousMenu->close();
-      delete FSousMenu.data();
-    }
-    if (FSurvole && FSurvole->Count() > 0 && FSurvole->Enabled && !FSousMenu) {
-      FSurvole->InitiateActions();
-      FSousMenu = new TFenetreMenu(FAjuster, FSurvole, this, FDroiteAGauche, FSurvolHors);
-      FSousMenuDe = FSurvole;
-      // Sub-menus open on the reading side: to the left when reading right to left.
-      for (const auto& l : FLignes)
-        if (l.Item == FSurvole)
-          FSousMenu->Montrer(FDroiteAGauche ? mapToGlobal(QPoint(l.R.Left - FSousMenu->width(), l.R.Top))
-                                            : mapToGlobal(QPoint(l.R.Right, l.R.Top)));
-    }
+    TMenuItem* i = ItemEn(e->position().toPoint().y());
+    if (!i && !rect().contains(e->position().toPoint())) return;  // the keyboard's choice stays
+    Survoler(i, true);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     TMenuItem* i = ItemEn(e->position().toPoint().y());
     if (!i || !i->Enabled || i->EstSeparateur() || i->Count() > 0) return;
     Choisir(i);
+  }
+  // The keys of an open menu: the arrows move through the commands (left and right also into
+  // and out of sub-menus, and across the menu bar), Enter and Space run the current command or
+  // open its sub-menu, Escape closes one level, a command's underlined letter runs it.
+  void keyPressEvent(QKeyEvent* e) override {
+    NettoyerSousMenu();
+    const int avant = FDroiteAGauche ? -1 : 1;
+    switch (e->key()) {
+      case Qt::Key_Down:
+        Survoler(Voisin(Indice(FSurvole), 1), false);
+        return;
+      case Qt::Key_Up:
+        Survoler(Voisin(Indice(FSurvole) < 0 ? static_cast<int>(FLignes.size()) : Indice(FSurvole), -1), false);
+        return;
+      case Qt::Key_Home:
+        Survoler(Voisin(-1, 1), false);
+        return;
+      case Qt::Key_End:
+        Survoler(Voisin(static_cast<int>(FLignes.size()), -1), false);
+        return;
+      case Qt::Key_Right:
+      case Qt::Key_Left: {
+        const int sens = (e->key() == Qt::Key_Right ? 1 : -1) * avant;
+        if (sens > 0 && FSurvole && FSurvole->Count() > 0 && FSurvole->Enabled) {
+          OuvrirSousMenu(true);
+        } else if (sens < 0 && FParent) {
+          close();
+        } else if (FNavigation && FNavigation(sens)) {
+          Choisir(nullptr);
+        }
+        return;
+      }
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        Executer();
+        return;
+      case Qt::Key_Escape:
+        if (FParent)
+          close();
+        else
+          Choisir(nullptr);
+        return;
+      case Qt::Key_F10:
+      case Qt::Key_Alt:
+        Choisir(nullptr);
+        return;
+      default:
+        break;
+    }
+    if (e->modifiers() & Qt::ControlModifier) return;
+    const QString t = e->text();
+    if (t.size() != 1 || !t[0].isLetterOrNumber()) return;
+    const Char lettre = Menus::Majuscule(static_cast<Char>(t[0].unicode()));
+    std::vector<int> candidats;
+    for (int i = 0; i < static_cast<int>(FLignes.size()); ++i)
+      if (Selectionnable(i) && Menus::Accelerateur(FLignes[static_cast<std::size_t>(i)].Item->Caption) == lettre)
+        candidats.push_back(i);
+    if (candidats.empty()) return;
+    // Several commands under one letter: each press moves to the next of them.
+    if (candidats.size() > 1) {
+      const int ici = Indice(FSurvole);
+      const auto suivant = std::upper_bound(candidats.begin(), candidats.end(), ici);
+      Survoler(FLignes[static_cast<std::size_t>(suivant == candidats.end() ? candidats.front() : *suivant)].Item, false);
+      return;
+    }
+    Survoler(FLignes[static_cast<std::size_t>(candidats.front())].Item, false);
+    Executer();
   }
   void closeEvent(QCloseEvent* e) override {
     Ferme = true;
@@ -251,6 +317,66 @@ class TFenetreMenu : public QWidget {
     for (const auto& l : FLignes)
       if (y >= l.R.Top && y < l.R.Bottom) return l.Item;
     return nullptr;
+  }
+  int Indice(const TMenuItem* item) const {
+    for (int i = 0; i < static_cast<int>(FLignes.size()); ++i)
+      if (FLignes[static_cast<std::size_t>(i)].Item == item) return i;
+    return -1;
+  }
+  // A line the keyboard stops on: an enabled item that is no separator.
+  bool Selectionnable(int i) const {
+    const TMenuItem* item = FLignes[static_cast<std::size_t>(i)].Item;
+    return item->Enabled && !item->EstSeparateur();
+  }
+  // The next line the keyboard stops on from line i in that direction, round the menu; nil
+  // when there is none.
+  TMenuItem* Voisin(int i, int sens) const {
+    const int n = static_cast<int>(FLignes.size());
+    for (int pas = 1; pas <= n; ++pas) {
+      const int j = ((i + sens * pas) % n + n) % n;
+      if (Selectionnable(j)) return FLignes[static_cast<std::size_t>(j)].Item;
+    }
+    return nullptr;
+  }
+  // A sub-menu closed from the keyboard goes before anything else happens here.
+  void NettoyerSousMenu() {
+    if (FSousMenu && !FSousMenu->isVisible()) {
+      delete FSousMenu.data();
+      FSousMenuDe = nullptr;
+    }
+  }
+  // The current line becomes that item; the mouse resting on an item opens its sub-menu, the
+  // keyboard asks for it (right arrow, Enter).
+  void Survoler(TMenuItem* item, bool parSouris) {
+    NettoyerSousMenu();
+    if (item == FSurvole) return;
+    FSurvole = item;
+    update();
+    if (FSousMenu && FSousMenuDe != FSurvole) {
+      FSousMenu->close();
+      delete FSousMenu.data();
+      FSousMenuDe = nullptr;
+    }
+    if (parSouris) OuvrirSousMenu(false);
+  }
+  void OuvrirSousMenu(bool clavier) {
+    NettoyerSousMenu();
+    if (!FSurvole || FSurvole->Count() == 0 || !FSurvole->Enabled || FSousMenu) return;
+    FSurvole->InitiateActions();
+    FSousMenu = new TFenetreMenu(FAjuster, FSurvole, this, FDroiteAGauche, FSurvolHors, {}, clavier);
+    FSousMenuDe = FSurvole;
+    // Sub-menus open on the reading side: to the left when reading right to left.
+    for (const auto& l : FLignes)
+      if (l.Item == FSurvole)
+        FSousMenu->Montrer(FDroiteAGauche ? mapToGlobal(QPoint(l.R.Left - FSousMenu->width(), l.R.Top))
+                                          : mapToGlobal(QPoint(l.R.Right, l.R.Top)));
+  }
+  void Executer() {
+    if (!FSurvole || !FSurvole->Enabled || FSurvole->EstSeparateur()) return;
+    if (FSurvole->Count() > 0)
+      OuvrirSousMenu(true);
+    else
+      Choisir(FSurvole);
   }
   struct TLigne {
     TMenuItem* Item;
@@ -265,12 +391,27 @@ class TFenetreMenu : public QWidget {
   TFenetreMenu* FParent;
   bool FDroiteAGauche;
   TSurvolHors FSurvolHors;
+  TNavigation FNavigation;
   std::vector<TLigne> FLignes;
   TMenuItem* FSurvole = nullptr;
   QPointer<TFenetreMenu> FSousMenu;
   TMenuItem* FSousMenuDe = nullptr;
 };
 }  // namespace
+
+Char Majuscule(Char ACaractere) {
+  const QString s = QString(QChar(ACaractere)).toUpper();
+  return s.size() == 1 ? static_cast<Char>(s[0].unicode()) : ACaractere;
+}
+
+Char Accelerateur(StringView ACaption) {
+  for (std::size_t i = 0; i + 1 < ACaption.size(); ++i) {
+    if (ACaption[i] != u'&') continue;
+    if (ACaption[i + 1] != u'&') return Majuscule(ACaption[i + 1]);
+    ++i;  // "&&" shows one ampersand
+  }
+  return 0;
+}
 
 TAffichageMenu DefinirAffichage(TAffichageMenu AAffichage) {
   TAffichageMenu ancien = std::move(Affichage());
@@ -282,8 +423,10 @@ namespace {
 // Shows the items under a root from a point and waits until the chain closes; answers the
 // chosen item. The window's left edge is at X, or its right edge when ADroiteAGauche.
 TMenuItem* MontrerItems(TFenetreMenu::TAjustement ajuster, TMenuItem* racine, QPoint point, bool droiteAGauche,
-                        TFenetreMenu::TSurvolHors survolHors) {
-  QPointer<TFenetreMenu> f = new TFenetreMenu(std::move(ajuster), racine, nullptr, droiteAGauche, std::move(survolHors));
+                        TFenetreMenu::TSurvolHors survolHors, TFenetreMenu::TNavigation navigation = {},
+                        bool clavier = false) {
+  QPointer<TFenetreMenu> f = new TFenetreMenu(std::move(ajuster), racine, nullptr, droiteAGauche,
+                                              std::move(survolHors), std::move(navigation), clavier);
   if (droiteAGauche) point.rx() -= f->width();
   f->Montrer(point);
   QEventLoop boucle;
@@ -326,6 +469,8 @@ class TBarreMenuPrincipal : public QWidget {
   TBarreMenuPrincipal(TMainMenu& menu, QWidget* parent) : QWidget(parent), FMenu(&menu) {
     setMouseTracking(true);
     Disposer();
+    // The keys that come up unused to the bar's window open its menus.
+    if (QWidget* fenetre = parent ? parent->window() : nullptr) fenetre->installEventFilter(this);
   }
   ~TBarreMenuPrincipal() override {
     if (FMenu) FMenu->FBarre = nullptr;
@@ -369,6 +514,36 @@ class TBarreMenuPrincipal : public QWidget {
   void SetOuvert(TMenuItem* item) {
     FOuvert = item;
     update();
+  }
+  // After the loop: only an item the mouse really stands over stays lit.
+  void RecalculerSurvol() {
+    const QPoint p = mapFromGlobal(QCursor::pos());
+    FSurvole = rect().contains(p) && underMouse() ? ItemEn(p) : nullptr;
+    update();
+  }
+  // The item of the bar after (sens +1) or before (-1) that one in reading order, round the
+  // bar, that opens a drop-down; nil when none.
+  TMenuItem* Voisin(const TMenuItem* item, int sens) const {
+    const int n = static_cast<int>(FCases.size());
+    int ici = -1;
+    for (int i = 0; i < n; ++i)
+      if (FCases[static_cast<std::size_t>(i)].Item == item) ici = i;
+    if (ici < 0 || n == 0) return nullptr;
+    for (int pas = 1; pas < n; ++pas) {
+      TMenuItem* autre = FCases[static_cast<std::size_t>(((ici + sens * pas) % n + n) % n)].Item;
+      if (autre->Enabled && autre->Count() > 0) return autre;
+    }
+    return nullptr;
+  }
+  TMenuItem* Premier() const {
+    for (const auto& c : FCases)
+      if (c.Item->Enabled) return c.Item;
+    return nullptr;
+  }
+  TMenuItem* DeLettre(Char lettre) const {
+    for (const auto& c : FCases)
+      if (c.Item->Enabled && Menus::Accelerateur(c.Item->Caption) == lettre) return c.Item;
+    return nullptr;
   }
   // Windows add room around the captions of the bar beyond what the item measures.
   static constexpr Integer MargeItem = 12;
@@ -416,6 +591,13 @@ class TBarreMenuPrincipal : public QWidget {
     if (e->button() != Qt::LeftButton || !FMenu) return;
     if (TMenuItem* i = ItemEn(e->position().toPoint())) FMenu->OuvrirMenuDeroulant(i);
   }
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !FMenu || !isVisible() || objet != window()) return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    const Qt::KeyboardModifiers m = k->modifiers();
+    return FMenu->TraiterTouche(k->key(), m & Qt::AltModifier, m & Qt::ControlModifier, m & Qt::ShiftModifier,
+                                PontQt::DepuisQString(k->text()));
+  }
 
  private:
   struct TCase {
@@ -451,7 +633,28 @@ void TMainMenu::DisposerBarre() {
   if (FBarre) static_cast<TBarreMenuPrincipal*>(FBarre)->Disposer();
 }
 
-void TMainMenu::OuvrirMenuDeroulant(TMenuItem* AItem) {
+bool TMainMenu::TraiterTouche(int ATouche, bool AAlt, bool ACtrl, bool AShift, StringView ATexte) {
+  auto* barre = static_cast<TBarreMenuPrincipal*>(FBarre);
+  if (!barre || FBoucleEnCours || ACtrl) return false;
+  if (ATouche == Qt::Key_F10 && !AAlt && !AShift) {
+    TMenuItem* premier = barre->Premier();
+    if (!premier) return false;
+    OuvrirMenuDeroulant(premier, true);
+    return true;
+  }
+  if (!AAlt) return false;
+  // The letter of the key (Alt may change the text a key gives: the key code stands for it).
+  Char lettre = 0;
+  if (ATexte.size() == 1 && ATexte[0] > u' ') lettre = Menus::Majuscule(ATexte[0]);
+  else if ((ATouche >= Qt::Key_A && ATouche <= Qt::Key_Z) || (ATouche >= Qt::Key_0 && ATouche <= Qt::Key_9))
+    lettre = static_cast<Char>(ATouche);
+  TMenuItem* item = lettre ? barre->DeLettre(lettre) : nullptr;
+  if (!item) return false;
+  OuvrirMenuDeroulant(item, true);
+  return true;
+}
+
+void TMainMenu::OuvrirMenuDeroulant(TMenuItem* AItem, bool AClavier) {
   if (!AItem || !AItem->Enabled || FBoucleEnCours) return;
   auto* barre = static_cast<TBarreMenuPrincipal*>(FBarre);
   FBoucleEnCours = true;
@@ -459,6 +662,7 @@ void TMainMenu::OuvrirMenuDeroulant(TMenuItem* AItem) {
   const bool rtl = Menus::LectureDroiteAGauche(BiDiMode);
   TMenuItem* choisi = nullptr;
   TMenuItem* ouvert = AItem;
+  bool clavier = AClavier;
   while (ouvert) {
     if (ouvert->Count() == 0) {  // an item of the bar without drop-down is a command
       choisi = ouvert;
@@ -466,6 +670,7 @@ void TMainMenu::OuvrirMenuDeroulant(TMenuItem* AItem) {
     }
     ouvert->InitiateActions();
     TMenuItem* suivant = nullptr;
+    bool suivantAuClavier = false;
     QPoint point(0, 0);
     if (barre) {
       const TRect r = barre->RectDe(ouvert);
@@ -479,16 +684,29 @@ void TMainMenu::OuvrirMenuDeroulant(TMenuItem* AItem) {
       suivant = autre;
       return true;
     };
-    choisi = Menus::MontrerItems([this](QWidget* w) { AjusterFenetre(w); }, ouvert, point, rtl, survol);
+    Menus::TFenetreMenu::TNavigation navigation = [&, barre](int sens) {
+      TMenuItem* autre = barre ? barre->Voisin(ouvert, sens) : nullptr;
+      if (!autre || autre == ouvert) return false;
+      suivant = autre;
+      suivantAuClavier = true;
+      return true;
+    };
+    choisi = Menus::MontrerItems([this](QWidget* w) { AjusterFenetre(w); }, ouvert, point, rtl, survol, navigation,
+                                 clavier);
     if (choisi) break;
     ouvert = suivant;
+    clavier = suivantAuClavier;
   }
-  if (barre) barre->SetOuvert(nullptr);
+  // The bar may have gone with its window while the menu showed.
+  barre = static_cast<TBarreMenuPrincipal*>(FBarre);
+  if (barre) {
+    barre->SetOuvert(nullptr);
+    barre->RecalculerSurvol();
+  }
   FBoucleEnCours = false;
   BoucleMenu(false);
   if (choisi) choisi->Click();
 }
-
 
 void TPopupMenu::Montrer(Integer X, Integer Y) {
   FItems->InitiateActions();

@@ -135,7 +135,8 @@ class TPopupMenu : public TComposant {
 // own inside the form (CreerBarre); pressing one of its items opens the item's drop-down below
 // it, moving over another item of the bar while a drop-down is open opens that one instead, and
 // the menu loop runs from the first opening to the last closing; the chosen item's click
-// handler runs once the loop has ended.
+// handler runs once the loop has ended. The keyboard reaches the bar through its window (Alt
+// with an underlined letter, F10) as in desktop programs.
 class TMainMenu : public TComposant {
   QL_CLASS(TMainMenu, TComposant)
 
@@ -149,8 +150,13 @@ class TMainMenu : public TComposant {
   QWidget* Barre() const { return FBarre; }
   // Places the bar's items again after items were added, hidden or renamed.
   void DisposerBarre();
-  // Opens the drop-down of an item of the bar as a press on it would, and runs the loop.
-  void OuvrirMenuDeroulant(TMenuItem* AItem);
+  // Opens the drop-down of an item of the bar as a press on it would, and runs the loop; from
+  // the keyboard (AClavier) its first command is the current one. In the loop the left and
+  // right arrows go across the bar.
+  void OuvrirMenuDeroulant(TMenuItem* AItem, bool AClavier = false);
+  // A key pressed in the bar's window: Alt with an item's underlined letter opens that item,
+  // F10 the first one (from the keyboard); true when the key was taken.
+  bool TraiterTouche(int ATouche, bool AAlt, bool ACtrl, bool AShift, StringView ATexte);
   bool BoucleEnCours() const { return FBoucleEnCours; }
   // The background of the bar (the class library's: the button face colour).
   virtual TColor CouleurBarre() const;
@@ -175,6 +181,10 @@ bool LectureDroiteAGauche(TBiDiMode AMode);
 // Replaces the answer to "does the system read right to left" (tests); answers the previous one.
 using TSystemeDroiteAGauche = std::function<bool()>;
 TSystemeDroiteAGauche DefinirSystemeDroiteAGauche(TSystemeDroiteAGauche ASysteme);
+
+// The accelerator of a caption: the letter after its single "&", in upper case; 0 without one.
+Char Accelerateur(StringView ACaption);
+Char Majuscule(Char ACaractere);
 
 // Shows a menu and answers the chosen item (nil: none). The default shows a window of its own
 // drawing the items through their handlers; tests install a scripted one.

@@ -13,6 +13,7 @@
 #include "ui/controls/OvSkinMenu.h"
 #include "ui/controls/OvSkinPanel.h"
 #include "ui/graphics/OvConstantes.h"
+#include "ui/graphics/MenuUtilitaires.h"
 #include "ui/graphics/OvbsSkinData.h"
 #include "ui/graphics/RegionArrondie.h"
 #include "ui/vcl/Graphiques.h"
@@ -34,10 +35,15 @@ TEST(OvMainMenu, MesuresEtValeurs) {
   m.Loaded();
   TCanvas c(nullptr);
   Integer w = 0, h = 0;
+  // Captions are measured in the font they are drawn in (the system's menu font here).
+  TCanvas police(nullptr);
+  TMenuUtilitaires::Menu_GetSystemFont(police.Font);
   m.MesurerItem(fichier, c, w, h);
-  EXPECT_EQ(w, c.TextWidth(u"Fichier"));  // on the bar: the caption alone
+  EXPECT_EQ(w, police.TextWidth(u"Fichier"));  // on the bar: the caption alone
   m.MesurerItem(enregistrer, c, w, h);
-  EXPECT_EQ(w, c.TextWidth(u"Enregistrer") + 26 + 40);
+  TCanvas titre(nullptr);  // without a command the item is a title: in the title font
+  titre.Font = m.FontMenuTitre;
+  EXPECT_EQ(w, titre.TextWidth(u"Enregistrer") + 26 + 40);
   EXPECT_EQ(h, 21);
   m.MesurerItem(ouvrir, c, w, h);
   EXPECT_EQ(h, 25);  // the first of the drop-down
@@ -126,6 +132,7 @@ TEST(OvMainMenu, BarreMenuDeroulantsEtBoucle) {
   const QPoint surFichier(10, 5);
   // The items are laid side by side: the second one starts after the first one's width.
   TCanvas c(nullptr);
+  TMenuUtilitaires::Menu_GetSystemFont(c.Font);
   const QPoint surEdition(c.TextWidth(u"Fichier") + 12 + 10, 5);
 
   QWidget* premier = nullptr;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "../CaptureControle.h"
+#include "tests/ui/Contraste.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/graphics/OvUtilitairesAffichage.h"
 
@@ -116,6 +117,18 @@ TEST(OvbsSkinButton, ActivationResultatModalEtGroupes) {
   EXPECT_EQ(n, 1);
   pousser.SetCaption(u"&Imprimer");
   essais::EnregistrerCapture(pousser, "bouton_skin");
+  // The caption reads (greyed, darkened just enough, it is drawn the same way).
+  for (const bool actif : {true, false}) {
+    pousser.SetEnabled(actif);
+    const QImage image = pousser.Widget()->grab().toImage();
+    TCanvas c(nullptr);
+    c.Font = pousser.Font();
+    const TSize t{c.TextWidth(u"Imprimer"), c.TextHeight(u"Imprimer")};
+    const auto p = OvbsSkinCtrls::Placer(Rect(0, 0, pousser.Width(), pousser.Height()), TSize{0, 0}, t,
+                                         pousser.Spacing, pousser.Margin, pousser.Layout, false);
+    essais::AttendreLisible(image, QRect(p.Texte.X, p.Texte.Y + 2, t.cx, t.cy - 4),
+                            actif ? "bouton_skin" : "bouton_skin grisé");
+  }
 }
 
 TEST(OvbsSkinButton, ImageEtPlacement) {

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "../CaptureControle.h"
+#include "tests/ui/Contraste.h"
 #include "ui/controls/OvPanelArrondi.h"
 #include "ui/controls/OvbsSkinCtrls.h"
 #include "ui/dialogs/OvBoiteDeDialogue.h"
@@ -223,6 +226,25 @@ TEST(BoiteDeDialogue, AvecSkinLesBoutonsSeTouchent) {
   EXPECT_EQ(boite->ClientWidth(), 350);
   boite->Show();
   essais::EnregistrerCapture(*boite, "boite_de_dialogue_skin");
+  // Every caption of the box reads: the title band's and the buttons'.
+  const QImage image = boite->Dialogue()->grab().toImage();
+  for (TOvbsSkinButton* b : {oui, non}) {
+    TCanvas c(nullptr);
+    c.Font = b->Font();
+    const String texte = b == oui ? u"Oui" : u"Non";
+    const TSize t{c.TextWidth(texte), c.TextHeight(texte)};
+    const auto p = OvbsSkinCtrls::Placer(Rect(0, 0, b->Width(), b->Height()), TSize{0, 0}, t, b->Spacing, b->Margin,
+                                         b->Layout, false);
+    const QPoint o = b->Widget()->mapTo(boite->Dialogue(), QPoint(p.Texte.X, p.Texte.Y));
+    essais::AttendreLisible(image, QRect(o.x(), o.y() + 2, t.cx, t.cy - 4), StringToUtf8(texte));
+  }
+  const auto* libelle = boite->PanelTitre()->Widget()->findChild<QLabel*>();
+  ASSERT_NE(libelle, nullptr);
+  const QFontMetrics mesure(libelle->font());
+  const QRect r = libelle->contentsRect();
+  const QPoint o = libelle->mapTo(boite->Dialogue(), QPoint(r.left(), r.center().y() - mesure.height() / 2));
+  essais::AttendreLisible(image, QRect(o.x(), o.y() + 2, mesure.horizontalAdvance(libelle->text()), mesure.height() - 4),
+                          "titre");
   boite->Hide();
 }
 

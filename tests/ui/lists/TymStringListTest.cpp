@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "platform/rtl/MessageBox.h"
+#include "tests/ui/Contraste.h"
 #include "ui/CaptureControle.h"
 #include "ui/lists/TymStringList.h"
 #include "ui/vcl/Couleurs.h"
@@ -493,6 +494,22 @@ TEST(TymStringList, CaptureAvecLigneDeCreationEtSelection) {
   l.Widget()->show();
   essais::EnregistrerCapture(l, "liste_creation_selection");
   EXPECT_EQ(l.Barres().Verticale, true);
+  // The captions read: a title, the creation row, a plain row and a selected one.
+  const QImage image = l.Widget()->grab().toImage();
+  TCanvas mesure(nullptr);
+  mesure.Font = l.Font();
+  const auto legende = [&](Integer ACol, Integer ARow, StringView ATexte, bool ACentre, const char* ANom) {
+    const QWidget* surface = l.Surface();
+    const TRect r = l.CellRect(ACol, ARow);
+    const Integer w = mesure.TextWidth(ATexte), h = mesure.TextHeight(ATexte);
+    const Integer gauche = ACentre ? r.Left + (r.Width() - w) / 2 : r.Left + 3;
+    const QPoint o = surface->mapTo(l.Widget(), QPoint(gauche, r.Top + (r.Height() - h) / 2 + 2));
+    essais::AttendreLisible(image, QRect(o.x(), o.y(), w, h - 4), ANom);
+  };
+  legende(0, 0, u"Nom", true, "titre");
+  legende(0, 2, u"Dupont", false, "ligne");
+  legende(0, 3, u"Martin", false, "ligne choisie");
+  legende(1, 3, u"3eB", true, "ligne choisie, classe");
 }
 
 }  // namespace
