@@ -9,6 +9,7 @@
 #include "engine/base/ListeNetBases.h"
 #include "foundation/values/ProxyServiceInvocable.h"
 #include "foundation/values/ProxyServiceLocal.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace ql::essai_metier {
 
@@ -30,13 +31,23 @@ class BaseCouranteEssai {
   BaseCouranteEssai& operator=(const BaseCouranteEssai&) = delete;
 
   // One record from the table's defaults, changed by `remplir`; the references the test leaves
-  // empty are accepted.
+  // empty are accepted, and the names it leaves empty get a text of their own (the tables keep
+  // their names unique).
   template <typename T, typename X>
   static Cardinal Creer(X* table, const std::function<void(T&)>& remplir = {}) {
     T contenu = table->NouvelArticle();
     if (remplir) remplir(contenu);
+    if constexpr (requires { contenu.Nom = String(); }) Nommer(contenu.Nom);
+    if constexpr (requires { contenu.Libelle = String(); }) Nommer(contenu.Libelle);
+    if constexpr (requires { contenu.NomTym = String(); }) Nommer(contenu.NomTym);
+    if constexpr (requires { contenu.NomVERDANE = String(); }) Nommer(contenu.NomVERDANE);
     table->SuspendreVerifications(true);
     return table->Creer(&contenu);
+  }
+
+  static void Nommer(String& ANom) {
+    static Integer compteur = 0;
+    if (ANom.empty()) ANom = u"Nom" + IntToStr(++compteur);
   }
 
   // Registers the implementation under the interface's GUID.

@@ -138,10 +138,9 @@ TEST_F(EnveloppesPersonnel, SuppressionDesIdentites) {
   const Cardinal sans = BaseCouranteEssai::Creer<TypePersonnel>(B.Base->XiPersonnel);
   const Cardinal avec = BaseCouranteEssai::Creer<TypePersonnel>(B.Base->XiPersonnel, [&](TypePersonnel& p) {
     p.NumeroAuthentifiantCAS = ident;
-    p.NumeroAuthentifiantENT = 999;  // designates no identity record
   });
   EXPECT_FALSE(W::SupprimerAuthentifiantCASPersonnel(sans));
-  EXPECT_FALSE(W::SupprimerAuthentifiantENTPersonnel(avec));
+  EXPECT_FALSE(W::SupprimerAuthentifiantENTPersonnel(avec));  // it has none
   EXPECT_FALSE(W::SupprimerAuthentifiantCASPersonnel(12345));
   EXPECT_TRUE(Services->Appels.empty());
   EXPECT_TRUE(W::SupprimerAuthentifiantCASPersonnel(avec));

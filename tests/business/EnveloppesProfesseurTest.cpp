@@ -9,6 +9,7 @@
 #include "business/wrappers/VerEnveloppesProfesseur.h"
 #include "database/services/ServiceKel_Authentifiant.h"
 #include "database/services/ServiceKel_Professeur.h"
+#include "tables/tables/TableKel_Authentifiant.h"
 #include "tables/tables/TableKel_Professeur.h"
 #include "tables/types/Type_LoginCrypte.h"
 #include "tables/types/Type_MotDePasseCrypte.h"
@@ -184,16 +185,18 @@ TEST_F(EnveloppesProfesseur, CreationEtListes) {
 
 TEST_F(EnveloppesProfesseur, AuthentifiantsCAS) {
   const Cardinal sans = BaseCouranteEssai::Creer<TypeProfesseur>(B.Base->XiProfesseur);
-  const Cardinal avec = BaseCouranteEssai::Creer<TypeProfesseur>(B.Base->XiProfesseur, [](TypeProfesseur& p) {
-    p.NumeroAuthentifiantCAS = 12;
+  const Cardinal cas = BaseCouranteEssai::Creer<TypeAuthentifiant>(B.Base->XiAuthentifiant);
+  const Cardinal avec = BaseCouranteEssai::Creer<TypeProfesseur>(B.Base->XiProfesseur, [&](TypeProfesseur& p) {
+    p.NumeroAuthentifiantCAS = cas;
   });
+  const std::string c = std::to_string(cas);
   EXPECT_TRUE(W::SupprimerAuthentifiantCASProfesseur(sans));
   EXPECT_TRUE(Services->Appels.empty());  // no CAS login: no call
   EXPECT_TRUE(W::SupprimerAuthentifiantCASProfesseur(avec));
-  EXPECT_EQ(Services->Appels, (std::vector<std::string>{"Authentifiant.Supprimer 12"}));
+  EXPECT_EQ(Services->Appels, (std::vector<std::string>{"Authentifiant.Supprimer " + c}));
   Services->Appels.clear();
   EXPECT_TRUE(W::SupprimerAuthentifiantsCASDesProfesseurs({sans, 999, avec}));
-  EXPECT_EQ(Services->Appels, (std::vector<std::string>{"SupprimerTableau [12] 1"}));
+  EXPECT_EQ(Services->Appels, (std::vector<std::string>{"SupprimerTableau [" + c + "] 1"}));
 }
 
 }  // namespace EnveloppesProfesseurTest

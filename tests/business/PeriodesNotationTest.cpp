@@ -23,6 +23,7 @@ class PeriodesNotation : public ::testing::Test {
     V::Reinitialiser();
     TParametresAnnee& annee = *B.Base->ParametresAnnee;
     annee.SetPremiereEtDerniereDate(EncodeDate(2024, 9, 2), EncodeDate(2025, 6, 27), true);
+    annee.InitialiserDatesPeriodes();
     Debut = annee.PremiereDate().Valeur;
     Fin = annee.DerniereDate().Valeur;
     for (PO p : {PO::PremierTrimestre, PO::SecondTrimestre, PO::TroisiemeTrimestre, PO::PremierSemestre, PO::SecondSemestre})
