@@ -43,33 +43,33 @@ struct TEtatPeriodes {
   GN SauveGenre = GN::Aucun;
 };
 
-TEtatPeriodes& Etat() {
+TEtatPeriodes& EtatPeriodes() {
   static TEtatPeriodes etat;
   return etat;
 }
 
 TChoixParNotation& ChoixDeLaBase() {
   const Integer n = ListeNetBases::BaseCourante();
-  return Etat().ChoixParNotation[std::size_t(n >= 0 && n < 4 ? n : 0)];
+  return EtatPeriodes().ChoixParNotation[std::size_t(n >= 0 && n < 4 ? n : 0)];
 }
 
-TBaseXiVer* Base() { return GetBaseCourante(); }
+TBaseXiVer* BasePeriodes() { return GetBaseCourante(); }
 TXiPeriodeNotation* Periodes() {
-  TBaseXiVer* b = Base();
+  TBaseXiVer* b = BasePeriodes();
   return b ? b->XiPeriodeNotation : nullptr;
 }
 
 TDateTime DebutAnnee() {
-  TBaseXiVer* b = Base();
+  TBaseXiVer* b = BasePeriodes();
   return b && b->ParametresAnnee ? b->ParametresAnnee->PremiereDate() : TDateTime();
 }
 TDateTime FinAnnee() {
-  TBaseXiVer* b = Base();
+  TBaseXiVer* b = BasePeriodes();
   return b && b->ParametresAnnee ? b->ParametresAnnee->DerniereDate() : TDateTime();
 }
 // E0..E4: the boundaries of the official periods.
 TDateTime Borne(PO APeriode) {
-  TBaseXiVer* b = Base();
+  TBaseXiVer* b = BasePeriodes();
   return b && b->ParametresAnnee ? b->ParametresAnnee->DateDebutPeriode(APeriode) : TDateTime();
 }
 
@@ -179,15 +179,15 @@ Cardinal TUtilitairePeriodeNotation::ConvertNumeroPeriodeEnChoixParNotation(Card
 
 namespace VerPeriodeNotation {
 
-TypeChoixNotation ChoixNotationCourant() { return Etat().ChoixNotationCourant; }
-void SetChoixNotationCourant(TypeChoixNotation AChoix) { Etat().ChoixNotationCourant = AChoix; }
-TypeChoixNotation ChoixNotationSauve() { return Etat().ChoixNotationSauve; }
-bool ChoixNotationForce() { return Etat().ChoixNotationForce; }
-TypeGenreNotation GenreNotationCourant() { return Etat().GenreNotationCourant; }
-Cardinal NumeroPeriodeNotationCourante() { return Etat().NumeroPeriodeNotationCourante; }
-void SetNumeroPeriodeNotationCourante(Cardinal ANumero) { Etat().NumeroPeriodeNotationCourante = ANumero; }
-const TypePeriodeNotationCalcul& PeriodeNotationCalculCourante() { return Etat().PeriodeNotationCalculCourante; }
-const std::array<Integer, 3>& CouleursPeriodes() { return Etat().CouleursPeriodes; }
+TypeChoixNotation ChoixNotationCourant() { return EtatPeriodes().ChoixNotationCourant; }
+void SetChoixNotationCourant(TypeChoixNotation AChoix) { EtatPeriodes().ChoixNotationCourant = AChoix; }
+TypeChoixNotation ChoixNotationSauve() { return EtatPeriodes().ChoixNotationSauve; }
+bool ChoixNotationForce() { return EtatPeriodes().ChoixNotationForce; }
+TypeGenreNotation GenreNotationCourant() { return EtatPeriodes().GenreNotationCourant; }
+Cardinal NumeroPeriodeNotationCourante() { return EtatPeriodes().NumeroPeriodeNotationCourante; }
+void SetNumeroPeriodeNotationCourante(Cardinal ANumero) { EtatPeriodes().NumeroPeriodeNotationCourante = ANumero; }
+const TypePeriodeNotationCalcul& PeriodeNotationCalculCourante() { return EtatPeriodes().PeriodeNotationCalculCourante; }
+const std::array<Integer, 3>& CouleursPeriodes() { return EtatPeriodes().CouleursPeriodes; }
 
 Cardinal ChoixParNotation(TypeGenreNotation AGenreNotation) {
   const auto g = std::size_t(AGenreNotation);
@@ -195,7 +195,7 @@ Cardinal ChoixParNotation(TypeGenreNotation AGenreNotation) {
 }
 
 void InitialiserPeriodeNotationCourante(TOpenArray<Cardinal> ATableauPeriodes) {
-  TEtatPeriodes& e = Etat();
+  TEtatPeriodes& e = EtatPeriodes();
   TChoixParNotation& choix = ChoixDeLaBase();
   choix = ChoixParDefaut;
   for (auto it = ATableauPeriodes.rbegin(); it != ATableauPeriodes.rend(); ++it) {
@@ -237,10 +237,10 @@ void InitialiserPeriodeNotationCourante(TOpenArray<Cardinal> ATableauPeriodes) {
 }
 
 TypePeriodeNotationCalcul GetPeriodeNotationCalculCourante() {
-  TBaseXiVer* b = Base();
+  TBaseXiVer* b = BasePeriodes();
   const TDateTime debut = b && b->ParametresAnnee ? b->ParametresAnnee->DateNotationDebut() : TDateTime();
   const TDateTime fin = b && b->ParametresAnnee ? b->ParametresAnnee->DateNotationFin() : TDateTime();
-  return ConstruirePeriodeNotationCalcul(Etat().ChoixNotationCourant, Etat().NumeroPeriodeNotationCourante, debut, fin);
+  return ConstruirePeriodeNotationCalcul(EtatPeriodes().ChoixNotationCourant, EtatPeriodes().NumeroPeriodeNotationCourante, debut, fin);
 }
 
 TypePeriodeNotationCalcul ConstruirePeriodeNotationCalcul(TypeChoixNotation AChoix, Cardinal ANumeroPeriode,
@@ -269,7 +269,7 @@ TypePeriodeNotationCalcul ConstruirePeriodeNotationCalcul(TypeChoixNotation ACho
 TypePeriodeNotationCalcul RemplirPeriodeNotationCalcul(Cardinal N) {
   TypePeriodeNotationCalcul r;
   TXiPeriodeNotation* periodes = Periodes();
-  if (!Base() || !periodes || N == 0) {
+  if (!BasePeriodes() || !periodes || N == 0) {
     r.ChoixNotation = TypeChoixNotation::AnneeComplete;
     r.DateDebutNotation = DebutAnnee();
     r.DateFinNotation = FinAnnee();
@@ -326,7 +326,7 @@ TypePeriodeNotationCalcul RemplirPeriodeNotationCalcul(Cardinal N) {
 }
 
 Cardinal NumeroPeriodeNotationCouranteDuGenre(TypeGenreNotation AGenreNotation) {
-  const TEtatPeriodes& e = Etat();
+  const TEtatPeriodes& e = EtatPeriodes();
   if (e.ChoixNotationCourant != TypeChoixNotation::NotationParDefaut && e.NumeroPeriodeNotationCourante != 0)
     return e.NumeroPeriodeNotationCourante;
   const Cardinal v = ChoixParNotation(AGenreNotation);
@@ -348,7 +348,7 @@ Cardinal NumeroPremierePeriodeDuGenre(TypeGenreNotation AGenreNotation) {
 }
 
 void SauverPeriodeNotationCourante() {
-  TEtatPeriodes& e = Etat();
+  TEtatPeriodes& e = EtatPeriodes();
   e.SauvePeriodeCalcul = e.PeriodeNotationCalculCourante;
   e.SauveNumero = e.NumeroPeriodeNotationCourante;
   e.SauveChoix = e.ChoixNotationCourant;
@@ -356,7 +356,7 @@ void SauverPeriodeNotationCourante() {
 }
 
 void RestaurerPeriodeNotationCourante() {
-  TEtatPeriodes& e = Etat();
+  TEtatPeriodes& e = EtatPeriodes();
   e.PeriodeNotationCalculCourante = e.SauvePeriodeCalcul;
   e.NumeroPeriodeNotationCourante = e.SauveNumero;
   e.ChoixNotationCourant = e.SauveChoix;
@@ -423,7 +423,7 @@ Integer RangPeriodeDansSonRythme(Cardinal ANumero) {
 }
 
 Integer NombrePeriodesDuRythmeDeLaClasseCourante() {
-  TBaseXiVer* b = Base();
+  TBaseXiVer* b = BasePeriodes();
   if (!b) return 1;
   switch (b->XiClasse->GenreNotation(Parcours::NumeroCourant(b->XiClasse))) {
     case GN::Trimestrielle: return 3;
@@ -486,7 +486,7 @@ void DatesAujourdhuiDansLAnnee(TDateTime& ADebut, TDateTime& AFin) {
 bool PeriodeCorrespondAuChoixCourant(Cardinal N, bool AStrict) {
   TypePeriodeNotation p;
   if (!LirePeriode(N, p)) return false;
-  const TEtatPeriodes& e = Etat();
+  const TEtatPeriodes& e = EtatPeriodes();
   const TypePeriodeNotationCalcul& courant = e.PeriodeNotationCalculCourante;
   const TypePeriodeDeNotation& i = p.InfosPeriodeNotation;
   switch (courant.ChoixNotation) {
@@ -511,13 +511,13 @@ bool PeriodeCorrespondAuChoixCourant(Cardinal N, bool AStrict) {
       }
     }
     case TypeChoixNotation::EntreDates: {
-      TBaseXiVer* b = Base();
+      TBaseXiVer* b = BasePeriodes();
       if (!b) return false;
       const double d = b->XiDevoir->DateDevoir(Parcours::NumeroCourant(b->XiDevoir)).Valeur;
       return d >= courant.DateDebutNotation.Valeur && d <= courant.DateFinNotation.Valeur;
     }
     case TypeChoixNotation::ParPeriode: {
-      TBaseXiVer* b = Base();
+      TBaseXiVer* b = BasePeriodes();
       TypeRelationDevoirService r;
       if (!b || !b->XiRelationDevoirService->Lire(Parcours::NumeroCourant(b->XiRelationDevoirService), r)) return false;
       return e.NumeroPeriodeNotationCourante == r.NumeroPeriodeNotationPrincipale ||
@@ -536,7 +536,7 @@ void VerifierPeriodesPredefinies(TBaseXiVer& ABase) {
                       u"doit être convertie à nouveau.");
 }
 
-void Reinitialiser() { Etat() = TEtatPeriodes{}; }
+void Reinitialiser() { EtatPeriodes() = TEtatPeriodes{}; }
 
 }  // namespace VerPeriodeNotation
 }  // namespace ql

@@ -37,7 +37,7 @@ struct TEtatRegimes {
   TypeEnsembleCardinal Utilises;
   const void* Base = nullptr;
 };
-TEtatRegimes& Etat() {
+TEtatRegimes& EtatRegimes() {
   static TEtatRegimes etat;
   return etat;
 }
@@ -105,7 +105,7 @@ Cardinal IdentRegimeParLibelleLong(const String& ALibelle) {
 }
 
 void CalculerRegimesUtilises(bool AForcer) {
-  TEtatRegimes& e = Etat();
+  TEtatRegimes& e = EtatRegimes();
   TBaseXiVer* base = GetBaseCourante();
   if (!AForcer && e.Utilises.Count() != 0 && e.Base == base) return;
   e.Utilises = TypeEnsembleCardinal();
@@ -116,8 +116,8 @@ void CalculerRegimesUtilises(bool AForcer) {
     if (base->XiEleve->Lire(n, eleve)) e.Utilises.Ajouter(eleve.ScolariteActive.NumeroRegimeEleve);
 }
 
-const TypeEnsembleCardinal& RegimesUtilises() { return Etat().Utilises; }
-void Reinitialiser() { Etat() = TEtatRegimes{}; }
+const TypeEnsembleCardinal& RegimesUtilises() { return EtatRegimes().Utilises; }
+void Reinitialiser() { EtatRegimes() = TEtatRegimes{}; }
 
 }  // namespace VerRegimeEleve
 
