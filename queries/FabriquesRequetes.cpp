@@ -1,0 +1,81 @@
+#include "queries/FabriquesRequetes.h"
+
+#include "database/base/BaseXiVer.h"
+#include "queries/data/Requetes_AuthentifiantEleve.h"
+#include "queries/data/Requetes_AuthentifiantInspecteur.h"
+#include "queries/data/Requetes_AuthentifiantMaitreDeStage.h"
+#include "queries/data/Requetes_AuthentifiantPersonnel.h"
+#include "queries/data/Requetes_AuthentifiantProfesseur.h"
+#include "queries/data/Requetes_AuthentifiantResponsable.h"
+#include "queries/texts/RequetesVisu_Authentifiant.h"
+#include "queries/texts/RequetesVisu_AuthentifiantMaitreDeStage.h"
+#include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
+#include "queries/data/RequetesVer_Eleve.h"
+#include "queries/data/RequetesVer_Groupe.h"
+#include "queries/data/Requetes_Places.h"
+
+namespace ql::FabriquesRequetes {
+
+namespace {
+
+// The query object made, kept in its member of the base, then registered by the base.
+template <typename T, typename... A>
+TRequetesXi* Faire(T*& AMembre, A... AEntrees) {
+  AMembre = Construire<T>(AEntrees...);
+  return AMembre;
+}
+// The same for an object already made (a subclass of the member's class).
+template <typename T>
+TRequetesXi* Faire(T*& AMembre, T* AObjet) {
+  AMembre = AObjet;
+  return AMembre;
+}
+
+}  // namespace
+
+void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantEleve", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantEleve, b.XiAuthentifiant, b.XiEleve);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantInspecteur", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantInspecteur, b.XiAuthentifiant, b.XiInspecteurPedagogique);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantMaitreDeStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantMaitreDeStage, b.XiAuthentifiant, b.XiMaitreDeStage);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantPersonnel", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantPersonnel, b.XiAuthentifiant, b.XiPersonnel);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantProfesseur", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantProfesseur, b.XiAuthentifiant, b.XiProfesseur);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantResponsable", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantResponsable, b.XiAuthentifiant, b.XiResponsable);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuAuthentifiant",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuAuthentifiant); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuAuthentifiantMaitreDeStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuAuthentifiantMaitreDeStage, b.RequetesAuthentifiantMaitreDeStage);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuAuthentifiantResponsable", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuAuthentifiantResponsable, b.RequetesAuthentifiantResponsable);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesPlaces", [](TBaseXiVer& b) {
+    return Faire(b.RequetesPlaces, b.XiJourFerie, b.ParametresGrille, b.ParametresAnnee, b.ParametresLibelle);
+  });
+  TBaseXiVer::DefinirFabriqueRequetesEleve([](const TypeEntreesRequetesEleve& e, TRequetesEleve*& ARequetes) {
+    return Faire(ARequetes, static_cast<TRequetesEleve*>(Construire<TRequetesEleveVer>(
+                                e.RelationsRessourceEleve, e.RelationsGroupeComposante, e.Classes, e.Eleves,
+                                e.PartiesDeClasse, e.Groupes, e.EtablissementsBase, e.RelationsPersonnelRessource,
+                                e.ParametresAnnee, e.RequetesPartiesDeClasse)));
+  });
+  TBaseXiVer::DefinirFabriqueRequetesGroupe([](const TypeEntreesRequetesGroupe& e, TRequetesGroupe*& ARequetes) {
+    return Faire(ARequetes, static_cast<TRequetesGroupe*>(Construire<TRequetesGroupeVer>(
+                                e.ParametresAnnee, e.Classes, e.Groupes, e.Niveaux, e.PartiesDeClasse,
+                                e.RelationsGroupeComposante, e.RelationsPersonnelRessource, e.RequetesEleve)));
+  });
+}
+
+void Finaliser() { TBaseXiVer::OublierFabriquesRequetes(); }
+
+}  // namespace ql::FabriquesRequetes
