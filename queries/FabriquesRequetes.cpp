@@ -11,6 +11,7 @@
 #include "queries/texts/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
 #include "queries/data/RequetesVer_Eleve.h"
+#include "queries/data/Requetes_CalculMoyenne.h"
 #include "queries/data/RequetesVer_Groupe.h"
 #include "queries/data/Requetes_Places.h"
 
@@ -34,6 +35,9 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCalculMoyenne", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCalculMoyenne, b.ParametresNotation);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantEleve", [](TBaseXiVer& b) {
     return Faire(b.RequetesAuthentifiantEleve, b.XiAuthentifiant, b.XiEleve);
   });
