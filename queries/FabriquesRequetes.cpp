@@ -7,6 +7,7 @@
 #include "queries/data/Requetes_AuthentifiantPersonnel.h"
 #include "queries/data/Requetes_AuthentifiantProfesseur.h"
 #include "queries/data/Requetes_AuthentifiantResponsable.h"
+#include "queries/texts/RequetesVisuVer_CalculMoyenne.h"
 #include "queries/texts/RequetesVisu_Authentifiant.h"
 #include "queries/texts/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
@@ -35,6 +36,8 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCalculMoyenne",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuCalculMoyenne); });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCalculMoyenne", [](TBaseXiVer& b) {
     return Faire(b.RequetesCalculMoyenne, b.ParametresNotation);
   });
