@@ -13,6 +13,8 @@
 #include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
 #include "queries/data/RequetesVer_Eleve.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
+#include "queries/data/Requetes_Cours.h"
+#include "queries/data/Requetes_Domaines.h"
 #include "queries/data/RequetesVer_Groupe.h"
 #include "queries/data/Requetes_Places.h"
 
@@ -36,6 +38,17 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesDomaines", [](TBaseXiVer& b) {
+    return Faire(b.RequetesDomaines, b.XiCalendrier, b.XiPeriodeCalendrier,
+                 b.XiRelationAlternancePeriodeCalendrierCalendrier, b.XiJourFerie, b.ParametresAnnee,
+                 b.ParametresGrille, b.ParametresConfiguration);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCours", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCours, b.XiAlternance, b.XiProfesseur, b.XiClasse, b.XiPartieDeClasse, b.XiSalle,
+                 b.XiRelationAlternancePeriodeCalendrierCalendrier, b.XiCalendrier, b.XiRelationCoursRessource,
+                 b.XiCours, b.XiMatiere, b.ParametresGrille, b.ParametresAnnee, b.RequetesAlternance,
+                 b.RequetesDomaines, b.RequetesPlaces);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCalculMoyenne",
                                       [](TBaseXiVer& b) { return Faire(b.RequetesVisuCalculMoyenne); });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCalculMoyenne", [](TBaseXiVer& b) {
