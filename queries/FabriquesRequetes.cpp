@@ -8,6 +8,12 @@
 #include "queries/data/Requetes_AuthentifiantProfesseur.h"
 #include "queries/data/Requetes_AuthentifiantResponsable.h"
 #include "queries/texts/RequetesVisuVer_CalculMoyenne.h"
+#include "queries/texts/RequetesVisuVer_Classe.h"
+#include "queries/texts/RequetesVisuVer_Cours.h"
+#include "queries/texts/RequetesVisuVer_Groupe.h"
+#include "queries/texts/Requetes_Matiere.h"
+#include "tables/display/RequetesVisuVer_Devoir.h"
+#include "tables/display/RequetesVisu_Service.h"
 #include "queries/texts/RequetesVisu_Authentifiant.h"
 #include "queries/texts/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
@@ -38,6 +44,23 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesMatiere", [](TBaseXiVer& b) {
+    return Faire(b.RequetesMatiere, b.XiMatiere, b.XiMetaMatiere);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuClasse",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuClasse, b.XiClasse); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuGroupe",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuGroupe, b.XiGroupe); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCours", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuCours, b.ParametresLibelle, b.ParametresGrille, b.XiCours, b.XiRelationCoursRessource,
+                 b.RequetesVisuClasse, b.RequetesVisuGroupe, b.RequetesMatiere);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuService", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuService, b.XiService, b.XiMatiere, b.XiSousMatiere, b.XiClasse, b.XiGroupe);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuDevoir", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuDevoir, b.XiDevoir, b.RequetesVisuService);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesDomaines", [](TBaseXiVer& b) {
     return Faire(b.RequetesDomaines, b.XiCalendrier, b.XiPeriodeCalendrier,
                  b.XiRelationAlternancePeriodeCalendrierCalendrier, b.XiJourFerie, b.ParametresAnnee,
