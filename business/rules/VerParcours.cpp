@@ -4,6 +4,7 @@
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/EnsembleCardinal.h"
 #include "platform/rtl/Exception.h"
+#include "queries/data/Requetes_Eleve.h"
 #include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Eleve.h"
@@ -197,7 +198,11 @@ bool ParcourirServicesDuGroupe(TRappelParcours ARappel, void* AData) {
 Cardinal DerniereClasseDeLEleveDansLAnnee(Cardinal AEleve) {
   TBaseXiVer* base = BaseCourante();
   if (!base || AEleve == 0 || !base->ParametresAnnee) return 0;
-  // Relations come by end date: the first of the last end date wins.
+  if (base->RequetesEleve)
+    return base->RequetesEleve->GetDerniereClasseDeLEleveSurLaPeriode(AEleve, base->ParametresAnnee->PremiereDate(),
+                                                                       base->ParametresAnnee->DerniereDate());
+  // Without the pupil query (a base built without the query layer): relations come by end
+  // date, the first of the last end date wins.
   const std::vector<Cardinal> relations = Relations(*base)->SelectionParEleveGenreRessource(
       AEleve, TypeGenreRessource::Classe, base->ParametresAnnee->PremiereDate(), base->ParametresAnnee->DerniereDate());
   Cardinal classe = 0;
