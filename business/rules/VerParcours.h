@@ -59,6 +59,35 @@ bool ParcourirServicesDeLaClasse(TRappelParcours ARappel, void* AData, bool AAve
 // Services of the current group, any class.
 bool ParcourirServicesDuGroupe(TRappelParcours ARappel, void* AData);
 
+// The distinct pupils of the current class (group) over the period, in the order of the pupils'
+// names (name, first name, date of birth).
+bool ParcourirElevesDeLaClasseParNom(TRappelParcours ARappel, void* AData, TDateTime ADateDebut, TDateTime ADateFin);
+bool ParcourirElevesDuGroupeParNom(TRappelParcours ARappel, void* AData, TDateTime ADateDebut, TDateTime ADateFin);
+// The classes of the pupils of the current group over the period, in ascending number.
+bool ParcourirClassesDesElevesDuGroupe(TRappelParcours ARappel, void* AData, TDateTime ADateDebut, TDateTime ADateFin);
+// Services of the current pupil over the period: for each of his class memberships, the class's
+// own services, then the services of his groups for that class over the days spent in it; each
+// once, ascending. With ASansHistoireDesArts and the diploma option that hides it, the services
+// of the art-history meta-subject are left out.
+bool ParcourirServicesDeLEleve(TRappelParcours ARappel, void* AData, bool ASansHistoireDesArts, TDateTime ADateDebut,
+                               TDateTime ADateFin);
+bool ParcourirServicesDeLEleveNumero(TRappelParcours ARappel, void* AData, Cardinal AEleve, TDateTime ADateDebut,
+                                     TDateTime ADateFin);
+// Sub-subject services of the current subject service (false at once for a sub-subject service).
+bool ParcourirServicesSousMatiere(TRappelParcours ARappel, void* AData);
+// Services whose parent is the current service, of its kind (itself excepted).
+bool ParcourirServicesFils(TRappelParcours ARappel, void* AData);
+// Subject services attached to the current service.
+bool ParcourirServicesRattaches(TRappelParcours ARappel, void* AData);
+// Services whose subject (own, or of their sub-subject) is the current subject.
+bool ParcourirServicesDeLaMatiere(TRappelParcours ARappel, void* AData);
+// The same for a subject given by number; always false.
+bool ParcourirServicesDeLaMatiereNumero(Cardinal AMatiere, TRappelParcours ARappel, void* AData);
+bool ParcourirServicesDuDevoir(TRappelParcours ARappel, void* AData);
+// Teachers of the current course; courses of the current teacher.
+bool ParcourirProfesseursDuCours(TRappelParcours ARappel, void* AData);
+bool ParcourirCoursDuProfesseur(TRappelParcours ARappel, void* AData);
+
 // The class of the pupil whose membership ends latest within the school year (the first of equal
 // ends); 0 when none.
 Cardinal DerniereClasseDeLEleveDansLAnnee(Cardinal AEleve);
