@@ -92,6 +92,7 @@ void Lancer() {
   for (int g = 0; g < 120; ++g) {
     TypeGroupe k = base->XiGroupe->NouvelArticle();
     k.NomVERDANE = u"G" + IntToStr(g);
+    k.NomTym = k.NomVERDANE;
     groupes.push_back(Creer(base->XiGroupe, k));
   }
   const auto d0 = Horloge::now();
