@@ -14,7 +14,9 @@
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Eleve.h"
 #include "tables/tables/TableKel_Professeur.h"
+#include "queries/data/Requetes_Groupe.h"
 #include "tables/tables/TableKel_RelationRessourceEleve.h"
+#include "tables/tables/TableKel_RelationStageProfesseur.h"
 #include "tables/tables/TableKel_Service.h"
 #include "tables/types/Type_LoginCrypte.h"
 
@@ -737,6 +739,29 @@ bool LUtilisateurPeutSaisirUneAppreciationDesClasses(TOpenArray<Cardinal> AClass
     if (LUtilisateurPeutSaisirLAppreciationDuServiceDeLaClasseNumero(c)) return true;
   return false;
 }
+bool LUtilisateurPeutSaisirUneAppreciationDesRessources(Integer AGenre, TOpenArray<Cardinal> ARessources,
+                                                        TDateTime ADebut, TDateTime AFin) {
+  if (AGenre == 2) return LUtilisateurPeutSaisirUneAppreciationDesClasses(ARessources);
+  TBaseXiVer* base = GetBaseCourante();
+  if (AGenre != 1 || !base || !base->RequetesGroupe) return false;
+  std::vector<Cardinal> classes;
+  for (const Cardinal groupe : ARessources) {
+    classes.clear();
+    base->RequetesGroupe->GetClassesDuGroupe(groupe, classes, ADebut, AFin);
+    if (LUtilisateurPeutSaisirUneAppreciationDesClasses(TOpenArray<Cardinal>(classes.data(), classes.size()))) return true;
+  }
+  return false;
+}
+bool LUtilisateurPeutSaisirLAppreciationDeStage(Cardinal ARelation) {
+  const auto e = LireEtat();
+  if (e.M && !e.T) return true;
+  TBaseXiVer* base = GetBaseCourante();
+  TypeRelationStageProfesseur r;
+  if (!base || !base->XiRelationStageProfesseur || !base->XiRelationStageProfesseur->Lire(ARelation, r)) return false;
+  // The table confirms the pair, and its teacher is the connected one.
+  return base->XiRelationStageProfesseur->ChercherParStageProfesseur(r.NumeroStage, r.NumeroProfesseur) == ARelation &&
+         r.NumeroProfesseur == e.Numero;
+}
 bool LUtilisateurPeutSaisirLesAppreciationsAnnuelles() {
   const auto e = LireEtat();
   if (!e.M) return false;
@@ -916,6 +941,8 @@ bool LUtilisateurPeutModifierLeLogo() {
   const auto e = LireEtat();
   return e.M && !e.T && R(107);
 }
+bool ImpressionMotsDePasseInspecteursDisponible() { return !ModeConsultation() && InspecteursDisponibles(); }
+bool EnvoiMotsDePasseInspecteursDisponible() { return !ModeConsultation() && InspecteursDisponibles(); }
 bool LUtilisateurAccedeAuxDispenses() { return DispensesDisponible() && R(77); }
 bool ProfilsDeClasseVisibles() { return !LireEtat().T && FonctionnaliteNonDisponible(); }
 

@@ -177,6 +177,11 @@ bool LUtilisateurPeutSaisirLAppreciationDuServiceCourant();
 bool LUtilisateurPeutSaisirLAppreciationDuServiceDeLaClasse();
 bool LUtilisateurPeutSaisirLAppreciationDuServiceDeLaClasseNumero(Cardinal AClasse);
 bool LUtilisateurPeutSaisirUneAppreciationDesClasses(TOpenArray<Cardinal> AClasses);
+// AGenre 2: the classes of the array; 1: the classes of each group between the dates; else false.
+bool LUtilisateurPeutSaisirUneAppreciationDesRessources(Integer AGenre, TOpenArray<Cardinal> ARessources,
+                                                        TDateTime ADebut, TDateTime AFin);
+// The internship appreciation of a teacher-internship relation.
+bool LUtilisateurPeutSaisirLAppreciationDeStage(Cardinal ARelation);
 bool LUtilisateurPeutSaisirLesAppreciationsAnnuelles();
 bool LUtilisateurPeutSaisirLAppreciationDuReleve();
 bool LUtilisateurPeutSaisirLAppreciationDuReleveDuService(Cardinal AService);
@@ -229,17 +234,101 @@ bool EmploiDuTempsVisible4();
 bool EmploiDuTempsImprimable();
 bool LUtilisateurPeutModifierLeLogo();
 
-// --- Features with a fixed answer in this edition ---
+// --- Features with a fixed answer in this edition (the screens call each by its own name) ---
 constexpr bool FonctionnaliteNonDisponible() { return false; }
 constexpr bool FonctionnaliteDisponible() { return true; }
 constexpr bool ModificationDesDevoirsDisponible() { return true; }
 constexpr bool IdentiteEleveVisible() { return true; }
 constexpr bool ResponsablesEleveVisibles() { return true; }
-constexpr bool DispensesDisponible() { return false; }
-constexpr bool InfirmerieDisponible() { return false; }
-constexpr bool CreationMotifsPunitionDisponible() { return false; }
-constexpr bool CreationMotifsSanctionDisponible() { return false; }
-constexpr bool InspecteursDisponibles() { return false; }
+#define QL_FONCTIONNALITE_ABSENTE(Nom) \
+  constexpr bool Nom() { return false; }
+QL_FONCTIONNALITE_ABSENTE(StagesEleveVisibles)
+QL_FONCTIONNALITE_ABSENTE(EmploiDuTempsEleveVisible)
+QL_FONCTIONNALITE_ABSENTE(ReleveEleveVisible)
+QL_FONCTIONNALITE_ABSENTE(BulletinEleveVisible)
+QL_FONCTIONNALITE_ABSENTE(SuiviPluriannuelEleveVisible)
+QL_FONCTIONNALITE_ABSENTE(FicheBrevetEleveVisible)
+QL_FONCTIONNALITE_ABSENTE(OrientationsEleveVisibles)
+QL_FONCTIONNALITE_ABSENTE(AbsencesEleveVisibles)
+QL_FONCTIONNALITE_ABSENTE(SanctionsEleveVisibles)
+QL_FONCTIONNALITE_ABSENTE(InfirmerieEleveVisible)
+QL_FONCTIONNALITE_ABSENTE(CompetencesEleveVisibles)
+QL_FONCTIONNALITE_ABSENTE(B2iEleveVisible)
+QL_FONCTIONNALITE_ABSENTE(DispensesDisponible)
+QL_FONCTIONNALITE_ABSENTE(InfirmerieDisponible)
+QL_FONCTIONNALITE_ABSENTE(StageSaisieDisponible)
+QL_FONCTIONNALITE_ABSENTE(StageListeDisponible)
+QL_FONCTIONNALITE_ABSENTE(StageDetailDisponible)
+QL_FONCTIONNALITE_ABSENTE(StageEditionDisponible)
+QL_FONCTIONNALITE_ABSENTE(StageEntrepriseDisponible)
+QL_FONCTIONNALITE_ABSENTE(StageMaitreDeStageDisponible)
+QL_FONCTIONNALITE_ABSENTE(StageTableauDeBordDisponible)
+QL_FONCTIONNALITE_ABSENTE(MaitreDeStageIdentiteModifiable)
+QL_FONCTIONNALITE_ABSENTE(CreationMotifsDossierDisponible)
+QL_FONCTIONNALITE_ABSENTE(CreationMotifsPunitionDisponible)
+QL_FONCTIONNALITE_ABSENTE(CreationMotifsSanctionDisponible)
+QL_FONCTIONNALITE_ABSENTE(PunitionsDisponibles)
+QL_FONCTIONNALITE_ABSENTE(SanctionsDisponibles)
+QL_FONCTIONNALITE_ABSENTE(ExclusionsDisponibles)
+QL_FONCTIONNALITE_ABSENTE(ExclusionsModifiables)
+QL_FONCTIONNALITE_ABSENTE(AutresListesVieScolaireDisponibles)
+QL_FONCTIONNALITE_ABSENTE(AutresListesVieScolaireModifiables)
+QL_FONCTIONNALITE_ABSENTE(TableauDeBordModifiable)
+QL_FONCTIONNALITE_ABSENTE(EnvoiSMSPunitionsDisponible)
+QL_FONCTIONNALITE_ABSENTE(ProfesseursFicheModifiable)
+QL_FONCTIONNALITE_ABSENTE(ProfesseursListeEtendue)
+QL_FONCTIONNALITE_ABSENTE(ProfesseursOngletsEtendus1)
+QL_FONCTIONNALITE_ABSENTE(ProfesseursOngletsEtendus2)
+QL_FONCTIONNALITE_ABSENTE(ClassesEmploiDuTempsVisible)
+QL_FONCTIONNALITE_ABSENTE(GroupesEmploiDuTempsVisible)
+QL_FONCTIONNALITE_ABSENTE(ClassesTrombinoscopeProfesseursVisible)
+QL_FONCTIONNALITE_ABSENTE(ExtractionSansPhotoDisponible)
+QL_FONCTIONNALITE_ABSENTE(PhotosModifiables)
+QL_FONCTIONNALITE_ABSENTE(PhotosConseilDeClasseDisponibles)
+QL_FONCTIONNALITE_ABSENTE(PersonnelsOngletsVisibles)
+QL_FONCTIONNALITE_ABSENTE(PersonnelsListeEtendue)
+QL_FONCTIONNALITE_ABSENTE(PersonnelsFicheModifiable)
+QL_FONCTIONNALITE_ABSENTE(ImpressionMotsDePasseProfesseursDisponible)
+QL_FONCTIONNALITE_ABSENTE(ImpressionMotsDePassePersonnelsDisponible)
+QL_FONCTIONNALITE_ABSENTE(ImpressionMotsDePasseElevesDisponible)
+QL_FONCTIONNALITE_ABSENTE(EnvoiMotsDePasseProfesseursDisponible)
+QL_FONCTIONNALITE_ABSENTE(EnvoiMotsDePassePersonnelsDisponible)
+QL_FONCTIONNALITE_ABSENTE(EnvoiMotsDePasseElevesDisponible)
+QL_FONCTIONNALITE_ABSENTE(InspecteursDisponibles)
+QL_FONCTIONNALITE_ABSENTE(GestionIdentifiantsResponsablesDisponible)
+QL_FONCTIONNALITE_ABSENTE(GestionIdentifiantsENTDisponible)
+QL_FONCTIONNALITE_ABSENTE(InfosBullesListeElevesDisponibles)
+QL_FONCTIONNALITE_ABSENTE(PreferencesOngletVisible)
+QL_FONCTIONNALITE_ABSENTE(ChangementDatesAnneeGere)
+QL_FONCTIONNALITE_ABSENTE(MenusStagesEtendus)
+QL_FONCTIONNALITE_ABSENTE(CompetencesParametrageDisponible1)
+QL_FONCTIONNALITE_ABSENTE(CompetencesParametrageDisponible2)
+QL_FONCTIONNALITE_ABSENTE(PaliersCompetencesModifiables)
+QL_FONCTIONNALITE_ABSENTE(CompetencesEvaluationsModifiables)
+QL_FONCTIONNALITE_ABSENTE(CompetencesConseilDisponible)
+QL_FONCTIONNALITE_ABSENTE(CompetencesPiliersPersonnalisesDisponibles)
+QL_FONCTIONNALITE_ABSENTE(CompetencesValidationDisponible)
+QL_FONCTIONNALITE_ABSENTE(CompetencesRecapitulatifModifiable1)
+QL_FONCTIONNALITE_ABSENTE(CompetencesRecapitulatifModifiable2)
+QL_FONCTIONNALITE_ABSENTE(CompetencesRecapEleveModifiable)
+QL_FONCTIONNALITE_ABSENTE(CompetencesConseilPilierPersoVisible)
+QL_FONCTIONNALITE_ABSENTE(TableClasseCompetencesVisible)
+QL_FONCTIONNALITE_ABSENTE(B2iModifiable)
+QL_FONCTIONNALITE_ABSENTE(NiveauA2Modifiable)
+QL_FONCTIONNALITE_ABSENTE(ClasseFrameModifiable)
+QL_FONCTIONNALITE_ABSENTE(SurmarkVisible)
+QL_FONCTIONNALITE_ABSENTE(LivretScolaireDisponible)
+QL_FONCTIONNALITE_ABSENTE(LivretScolaireFicheDisponible)
+QL_FONCTIONNALITE_ABSENTE(OptionsAbsencesDisponibles)
+QL_FONCTIONNALITE_ABSENTE(ImportBaseGEPOption1)
+QL_FONCTIONNALITE_ABSENTE(ImportBaseGEPOption2)
+QL_FONCTIONNALITE_ABSENTE(EchangeDeBaseAvecCahierDeTextes)
+QL_FONCTIONNALITE_ABSENTE(ImportBaseAvecEtudiants)
+QL_FONCTIONNALITE_ABSENTE(ListeProfesseursAvecFichiers)
+#undef QL_FONCTIONNALITE_ABSENTE
+// M and InspecteursDisponibles: false in this edition.
+bool ImpressionMotsDePasseInspecteursDisponible();
+bool EnvoiMotsDePasseInspecteursDisponible();
 bool LUtilisateurAccedeAuxDispenses();
 bool ProfilsDeClasseVisibles();
 

@@ -14,6 +14,7 @@
 #include "tables/tables/TableKel_AutorisationProfesseur.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_RelationStageProfesseur.h"
 #include "platform/rtl/DateTime.h"
 #include "tables/types/Type_LoginCrypte.h"
 #include "tests/business/BaseCouranteEssai.h"
@@ -295,6 +296,22 @@ TEST_F(Droits, LecteursDesProfils) {
   EXPECT_EQ(libelle, u"");
   EXPECT_TRUE(U::EstProfesseurPrincipal(Autre));
   EXPECT_FALSE(U::EstProfesseurPrincipal(Owner));
+}
+
+TEST_F(Droits, AppreciationDeStage) {
+  const Cardinal relation = BaseCouranteEssai::Creer<TypeRelationStageProfesseur>(
+      B.Base->XiRelationStageProfesseur, [&](TypeRelationStageProfesseur& r) {
+        r.NumeroStage = 0;
+        r.NumeroProfesseur = Autre;
+      });
+  Placer(Administrateur);
+  EXPECT_TRUE(U::LUtilisateurPeutSaisirLAppreciationDeStage(999));  // Modification, no teacher
+  Placer(AutreProfesseur);
+  EXPECT_TRUE(U::LUtilisateurPeutSaisirLAppreciationDeStage(relation));
+  EXPECT_FALSE(U::LUtilisateurPeutSaisirLAppreciationDeStage(999));
+  Placer(Proprietaire);
+  EXPECT_FALSE(U::LUtilisateurPeutSaisirLAppreciationDeStage(relation));
+  EXPECT_FALSE(U::ImpressionMotsDePasseInspecteursDisponible());
 }
 
 }  // namespace DroitsTest
