@@ -1,8 +1,13 @@
-// Week vectors and the refusal lists of the course services.
+// Week vectors, the refusal lists of the course services and the substitution of resources.
 #include <gtest/gtest.h>
 
+#include "business/rules/SubstitutionRessources.h"
 #include "business/rules/VecteurSemaineCardinal.h"
 #include "database/services/Types_TraitementEmploiDuTemps.h"
+#include "tables/tables/TableKel_Cours.h"
+#include "tables/tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_RelationCoursRessource.h"
+#include "tests/business/BaseCouranteEssai.h"
 
 namespace VecteursSemainesTest {
 using namespace ql;
@@ -78,6 +83,56 @@ TEST(VecteursSemaines, OperationsEtRecherches) {
   d.OpererVecteur(V::TypeOperation::opAjouter, source, 3, V::Toutes(), 51);  // weeks 51 and 52 only
   EXPECT_EQ(d.Valeur(51), 10u);
   EXPECT_EQ(d.Valeur(52), 20u);
+}
+
+
+TEST(SubstitutionRessources, PresenceDUneRessourceDansUnCours) {
+  essai_metier::BaseCouranteEssai b;
+  TypeDomaine potentiel;
+  potentiel.InclureIntervalle(1, 20);
+  const Cardinal cours = essai_metier::BaseCouranteEssai::Creer<TypeCours>(b.Base->XiCours, [&](TypeCours& c) {
+    c.DomainePotentiel = potentiel;
+  });
+  const Cardinal Prof = essai_metier::BaseCouranteEssai::Creer<TypeProfesseur>(b.Base->XiProfesseur);
+  const Cardinal Remplacant = essai_metier::BaseCouranteEssai::Creer<TypeProfesseur>(b.Base->XiProfesseur);
+  TypeDomaine domaine;
+  domaine.InclureIntervalle(1, 10);
+  const Cardinal relation = essai_metier::BaseCouranteEssai::Creer<TypeRelationCoursRessource>(
+      b.Base->XiRelationCoursRessource, [&](TypeRelationCoursRessource& r) {
+        r.NumeroCours = cours;
+        r.GenreRessource = TypeGenreRessource::Professeur;
+        r.NumeroRessource = Prof;
+        r.DomaineRelation = domaine;
+      });
+  TypeDomaine filtre;
+  filtre.InclureIntervalle(2, 52);
+  TSubstitutionRessources s(b.Base.get(), filtre);
+  TypeDomaine attendu;
+  attendu.InclureIntervalle(2, 10);
+  EXPECT_EQ(s.DomainePresence(TypeGenreRessource::Professeur, Prof, cours), attendu);  // no vector
+  EXPECT_TRUE(s.DomainePresence(TypeGenreRessource::Groupe, Prof, cours).EstVide());
+
+  V v;
+  v.Incrementer(3, Remplacant);
+  v.Incrementer(4, Remplacant);
+  v.Incrementer(15, Remplacant);  // beyond the relation's weeks, within the potential ones
+  s.Definir(relation, v);
+  TypeDomaine remplace;
+  remplace.Inclure(3);
+  remplace.Inclure(4);
+  remplace.Inclure(15);
+  EXPECT_EQ(s.DomainePresence(TypeGenreRessource::Professeur, Remplacant, cours), remplace);
+  TypeDomaine propre = attendu;
+  propre -= remplace;
+  EXPECT_EQ(s.DomainePresence(TypeGenreRessource::Professeur, Prof, cours), propre);
+
+  TypeEnsembleCardinal relations;
+  s.AjouterNumerosSubstituesPar(Remplacant, TypeDomaine(), relations);
+  EXPECT_EQ(relations.Count(), 0);
+  TypeDomaine trois;
+  trois.Inclure(3);
+  s.AjouterNumerosSubstituesPar(Remplacant, trois, relations);
+  EXPECT_TRUE(relations.Contient(relation));
 }
 
 }  // namespace VecteursSemainesTest
