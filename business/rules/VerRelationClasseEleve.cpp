@@ -7,7 +7,10 @@
 #include "foundation/core/EnsembleCardinal.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_NoteDEleve.h"
+#include "tables/tables/TableKel_RelationDevoirService.h"
 #include "tables/tables/TableKel_RelationRessourceEleve.h"
+#include "tables/tables/TableKel_Service.h"
 #include "tables/toolkit/OutilsTables.h"
 
 namespace ql {
@@ -92,6 +95,22 @@ bool ClasseCommuneDesEleves(TOpenArray<Cardinal> ATableauEleves, Cardinal& ANume
       return false;
     }
   return true;
+}
+
+bool EleveDeLaRelationCouranteANotesDansLeGroupe() {
+  TBaseXiVer* base = GetBaseCourante();
+  if (!base || !base->XiNoteDEleve || !base->XiRelationDevoirService) return false;
+  TypeRelationRessourceEleve relation;
+  if (!base->XiRelationRessourceEleve->Lire(Parcours::NumeroCourant(base->XiRelationRessourceEleve), relation)) return false;
+  TypeService service;
+  for (const Cardinal devoir : base->XiNoteDEleve->ListeDevoirsDeEleve(relation.NumeroEleve))
+    for (const Cardinal s : base->XiRelationDevoirService->ListeServicesDuDevoir(devoir)) {
+      if (!base->XiService->Lire(s, service)) continue;
+      const bool duGroupe = relation.GenreRessource == TypeGenreRessource::Groupe;
+      if (duGroupe ? service.NumeroGroupe == relation.NumeroRessource : service.NumeroClasse == relation.NumeroRessource)
+        return true;
+    }
+  return false;
 }
 
 }  // namespace VerRelationClasseEleve

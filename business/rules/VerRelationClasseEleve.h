@@ -31,6 +31,11 @@ Cardinal RelationClasseDeLEleveCourantALaDate(TDateTime ADate);
 // False for an empty array; else the last class of the year of the first pupil, and whether every
 // other pupil has the same (0 and false at the first that differs).
 bool ClasseCommuneDesEleves(TOpenArray<Cardinal> ATableauEleves, Cardinal& ANumeroClasse);
+// Whether the pupil of the relation under the relation cursor has a grade in a teaching service
+// of the relation's resource: for a class, a service of that class (its own or one of its
+// groups'); for a group, a service of that group. (The class-deletion test asks whether grades of
+// the class's pupils keep the class in use.)
+bool EleveDeLaRelationCouranteANotesDansLeGroupe();
 }  // namespace VerRelationClasseEleve
 
 }  // namespace ql

@@ -10,10 +10,16 @@
 #include "business/rules/VerUtilisateurConnecte.h"
 #include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Devoir.h"
 #include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_NoteDEleve.h"
 #include "tables/tables/TableKel_Niveau.h"
 #include "tables/tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_RelationDevoirService.h"
 #include "tables/tables/TableKel_RelationRessourceEleve.h"
+#include "tables/tables/TableKel_Service.h"
 #include "tests/business/BaseCouranteEssai.h"
 
 namespace ProfesseursEtClassesTest {
@@ -135,6 +141,47 @@ TEST_F(ProfesseursEtClasses, ExtractionEtIdentifiants) {
   EXPECT_EQ(P::NumeroProfesseurDepuisIdent(0), 0u);
   EXPECT_TRUE(P::ChercherProfesseurParIdent(r.Ident));
   EXPECT_EQ(Parcours::NumeroCourant(B.Base->XiProfesseur), p1);
+}
+
+// Grades of a class's pupils in services of that class: a class and a group that bear the same
+// record number tell the intended reading (the service's class) from a comparison of the
+// service's group with the class number.
+TEST_F(ProfesseursEtClasses, NotesDeLEleveDansLesServicesDeLaClasse) {
+  const Cardinal classe = Classe(0, 0), autre = Classe(0, 0);
+  const Cardinal groupe = BaseCouranteEssai::Creer<TypeGroupe>(B.Base->XiGroupe);
+  ASSERT_EQ(groupe, classe);
+  const Cardinal e = Eleve();
+  const Cardinal relation = BaseCouranteEssai::Creer<TypeRelationRessourceEleve>(
+      B.Base->XiRelationRessourceEleve, [&](TypeRelationRessourceEleve& r) {
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = classe;
+        r.NumeroEleve = e;
+        r.DateFin = TDateTime(SansFin);
+      });
+  auto noteDans = [&](Cardinal AClasse, Cardinal AGroupe) {
+    const Cardinal matiere = BaseCouranteEssai::Creer<TypeMatiere>(B.Base->XiMatiere, [&](TypeMatiere& m) {
+      m.Code = u"M" + IntToStr(++Compteur);
+    });
+    const Cardinal service = BaseCouranteEssai::Creer<TypeService>(B.Base->XiService, [&](TypeService& s) {
+      s.NumeroMatiere = matiere;
+      s.NumeroClasse = AClasse;
+      s.NumeroGroupe = AGroupe;
+    });
+    const Cardinal devoir = BaseCouranteEssai::Creer<TypeDevoir>(B.Base->XiDevoir);
+    BaseCouranteEssai::Creer<TypeRelationDevoirService>(B.Base->XiRelationDevoirService, [&](TypeRelationDevoirService& r) {
+      r.NumeroDevoir = devoir;
+      r.NumeroService = service;
+    });
+    BaseCouranteEssai::Creer<TypeNoteDEleve>(B.Base->XiNoteDEleve, [&](TypeNoteDEleve& n) {
+      n.NumeroEleve = e;
+      n.NumeroDevoir = devoir;
+    });
+  };
+  Parcours::Acceder(B.Base->XiRelationRessourceEleve, relation);
+  noteDans(autre, groupe);  // the group's number is the class's, but the service is another class's
+  EXPECT_FALSE(R::EleveDeLaRelationCouranteANotesDansLeGroupe());
+  noteDans(classe, 0);  // a service of the class itself
+  EXPECT_TRUE(R::EleveDeLaRelationCouranteANotesDansLeGroupe());
 }
 
 }  // namespace ProfesseursEtClassesTest
