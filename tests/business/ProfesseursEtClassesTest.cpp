@@ -8,6 +8,7 @@
 #include "business/rules/VerProfesseur.h"
 #include "business/rules/VerRelationClasseEleve.h"
 #include "business/rules/VerUtilisateurConnecte.h"
+#include "platform/rtl/DateTime.h"
 #include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Devoir.h"
@@ -141,6 +142,45 @@ TEST_F(ProfesseursEtClasses, ExtractionEtIdentifiants) {
   EXPECT_EQ(P::NumeroProfesseurDepuisIdent(0), 0u);
   EXPECT_TRUE(P::ChercherProfesseurParIdent(r.Ident));
   EXPECT_EQ(Parcours::NumeroCourant(B.Base->XiProfesseur), p1);
+}
+
+TEST_F(ProfesseursEtClasses, DatesEtTextesDesAppartenances) {
+  TParametresAnnee& annee = *B.Base->ParametresAnnee;
+  annee.SetPremiereEtDerniereDate(EncodeDate(2024, 9, 2), EncodeDate(2025, 6, 27), true);
+  const double debut = annee.PremiereDate().Valeur, fin = annee.DerniereDate().Valeur;
+  const Cardinal a = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse, [](TypeClasse& c) { c.Nom = u"4A"; });
+  const Cardinal b = Classe(0, 0);
+  const Cardinal e = Eleve(), reste = Eleve();
+  Relation(a, e, debut - 30, debut + 40);  // starts before the year
+  Relation(b, e, debut + 41, SansFin);
+  Relation(a, reste, debut, SansFin);
+  const Cardinal ra = 1;
+  EXPECT_EQ(TRelationClasseEleve::StrClasse(ra), u"4A");
+  EXPECT_EQ(TRelationClasseEleve::StrPeriode(ra, false), u"du 02/09 au 12/10");
+  EXPECT_EQ(TRelationClasseEleve::StrClasseEtPeriode(3, true), u"4A du 02/09/24 au 27/06/25");  // open end: the year's
+  EXPECT_THROW(TRelationClasseEleve::StrClasse(99), Exception);
+
+  Parcours::Acceder(B.Base->XiEleve, e);
+  Parcours::Acceder(B.Base->XiClasse, a);
+  Parcours::Acceder(B.Base->XiRelationRessourceEleve, 3);
+  EXPECT_EQ(R::DateSortieEleveCourantDeLaClasseCourante(TDateTime(debut), TDateTime(fin)).Valeur, debut + 40);
+  EXPECT_EQ(R::DateEntreeEleveCourantDansLaClasseCourante(TDateTime(debut), TDateTime(fin)).Valeur, debut);
+  EXPECT_EQ(Parcours::NumeroCourant(B.Base->XiRelationRessourceEleve), 3u);  // restored
+  EXPECT_TRUE(R::AccederDerniereRelationEleveCourantDansClasseCourante());
+  EXPECT_EQ(Parcours::NumeroCourant(B.Base->XiRelationRessourceEleve), ra);  // left on it
+  EXPECT_EQ(R::DateFinClasseEleveCourantALaDate(TDateTime(debut + 50)).Valeur, fin);
+  EXPECT_EQ(R::DateDebutClasseEleveCourantALaDate(TDateTime(debut + 50)).Valeur, debut + 41);
+  EXPECT_EQ(R::DateDebutClasseEleveEntreDates(e, TDateTime(debut), TDateTime(fin)).Valeur, debut + 41);
+  EXPECT_EQ(R::DateFinClasseEleveCourantALaDate(TDateTime(fin + 400)).Valeur, fin);  // open end: capped
+  EXPECT_EQ(R::DateFinClasseEleveCourantALaDate(TDateTime(debut - 100)).Valeur, 0);
+
+  EXPECT_EQ(R::StrDateSortieEleveDeLaClasse(e, a, u"dd/mm/yyyy", true), u"12/10/2024");
+  EXPECT_EQ(R::StrDateSortieEleveDeLaClasse(e, 0, u"dd/mm/yyyy", true), u"");
+  EXPECT_TRUE(R::DerniereClasseEleveCourantEstClasseCourante() == false);
+  EXPECT_TRUE(R::AccederDerniereClasseEleveCourant());
+  EXPECT_EQ(Parcours::NumeroCourant(B.Base->XiClasse), b);
+  EXPECT_TRUE(R::DerniereClasseEleveCourantEstClasseCourante());
+  EXPECT_FALSE(R::ExisteEleveEnClasseDeTroisieme());
 }
 
 // Grades of a class's pupils in services of that class: a class and a group that bear the same
