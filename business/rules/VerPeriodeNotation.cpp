@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "business/rules/VerParcours.h"
+#include "business/rules/VerRelationClasseEleve.h"
+#include "business/toolkit/Enveloppes.h"
+#include "database/services/ServiceKel_RelationPeriodeNotationClasse.h"
 #include "database/base/BaseXiVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "platform/rtl/BoucleEvenements.h"
@@ -12,7 +15,12 @@
 #include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Devoir.h"
+#include "tables/parameters/ParametresKel_Grille.h"
 #include "tables/tables/TableKel_PeriodeNotation.h"
+#include "tables/tables/TableKel_RelationDevoirService.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationClasse.h"
+#include "tables/tables/TableKel_RelationRessourceEleve.h"
+#include "tables/tables/TableKel_Service.h"
 
 namespace ql {
 
@@ -525,6 +533,84 @@ bool PeriodeCorrespondAuChoixCourant(Cardinal N, bool AStrict) {
     }
   }
   return false;
+}
+
+bool AjouterGenreNotationDeLaClasseCourante(void* AData) {
+  TBaseXiVer* b = BasePeriodes();
+  if (b) static_cast<TypeEnsembleGenreNotation*>(AData)->Include(b->XiClasse->GenreNotation(Parcours::NumeroCourant(b->XiClasse)));
+  return false;
+}
+
+void DatesSemaineCourante(TDateTime& ADebut, TDateTime& AFin) {
+  TBaseXiVer* b = BasePeriodes();
+  const double aujourdhui = std::trunc(BoucleEvenements::Maintenant().Valeur);
+  if (!b || !b->ParametresAnnee || !b->ParametresGrille) {
+    ADebut = AFin = TDateTime(aujourdhui);
+    return;
+  }
+  const double dernier = b->ParametresAnnee->DerniereDateGrille().Valeur;
+  if (aujourdhui > dernier) {
+    ADebut = TDateTime(dernier - 7);
+  } else {
+    double d = aujourdhui;
+    // The grid's first week day: its day index 0.
+    for (int i = 0; i < 7 && b->ParametresGrille->JourDeLaDate(TDateTime(d)) != 0; ++i) d -= 1;
+    ADebut = TDateTime(std::max(d, DebutAnnee().Valeur));
+  }
+  AFin = TDateTime(std::min(ADebut.Valeur + 6, dernier));
+}
+
+namespace {
+struct TDonneesDevoir {
+  const Cardinal* Classe;
+  bool Strict;
+};
+bool ServiceDuDevoirDansPeriode(void* AData) {
+  const auto& d = *static_cast<TDonneesDevoir*>(AData);
+  TBaseXiVer& b = *BasePeriodes();
+  TypeService service;
+  if (!b.XiService->Lire(Parcours::NumeroCourant(b.XiService), service)) return false;
+  const Cardinal donnee = d.Classe ? *d.Classe : 0;
+  if (donnee != 0 && service.NumeroClasse != donnee) return false;
+  TypeRelationDevoirService r;
+  if (!b.XiRelationDevoirService->Lire(Parcours::NumeroCourant(b.XiRelationDevoirService), r)) return false;
+  if (!VerPeriodeNotation::PeriodeCorrespondAuChoixCourant(r.NumeroPeriodeNotationPrincipale, d.Strict) &&
+      !VerPeriodeNotation::PeriodeCorrespondAuChoixCourant(r.NumeroPeriodeNotationSecondaire, d.Strict))
+    return false;
+  if (!d.Classe) return true;
+  const Cardinal classe = donnee != 0 ? donnee : service.NumeroClasse;
+  const TDateTime date = b.XiDevoir->DateDevoir(Parcours::NumeroCourant(b.XiDevoir));
+  if (service.NumeroGroupe != 0) {
+    const TypeEnsembleCardinal groupe = b.XiRelationRessourceEleve->ElevesDeRessourceSurPeriode(
+        service.NumeroGroupe, TypeGenreRessource::Groupe, date, date);
+    const TypeEnsembleCardinal deClasse =
+        b.XiRelationRessourceEleve->ElevesDeRessourceSurPeriode(classe, TypeGenreRessource::Classe, date, date);
+    return groupe.ContientUnDe(deClasse);
+  }
+  return VerRelationClasseEleve::NombreDElevesDeLaClasseEntreDates(classe, date, date) > 0;
+}
+bool DevoirDansPeriode(const Cardinal* APNumeroClasse, bool AStrict) {
+  if (!BasePeriodes()) return false;
+  TDonneesDevoir d{APNumeroClasse, AStrict};
+  return VerParcours::ParcourirServicesDuDevoir(&ServiceDuDevoirDansPeriode, &d);
+}
+}  // namespace
+
+bool DevoirCourantDansPeriodeCourante(const Cardinal* APNumeroClasse) { return DevoirDansPeriode(APNumeroClasse, false); }
+bool DevoirCourantDansPeriodeCouranteStrict(const Cardinal* APNumeroClasse) { return DevoirDansPeriode(APNumeroClasse, true); }
+
+void CorrigerRelationsPeriodeNotationClasse(bool AOptionCorrection) {
+  TBaseXiVer* b = BasePeriodes();
+  if (!AOptionCorrection || !b || !b->XiRelationPeriodeNotationClasse) return;
+  for (const Cardinal periode : b->XiPeriodeNotation->ListeNumerosArticles())
+    for (const Cardinal classe : b->XiClasse->ListeNumerosArticles()) {
+      if (b->XiRelationPeriodeNotationClasse->ChercherRelation(classe, periode) != 0) continue;
+      Cardinal cree = 0;
+      if (Enveloppe::Garder([&] {
+            Enveloppe::Service<IServiceRelationPeriodeNotationClasse>()->Creer(periode, classe, cree);
+          }))
+        Parcours::Acceder(b->XiRelationPeriodeNotationClasse, cree);
+    }
 }
 
 void VerifierPeriodesPredefinies(TBaseXiVer& ABase) {

@@ -88,6 +88,20 @@ void DatesAujourdhuiDansLAnnee(TDateTime& ADebut, TDateTime& AFin);
 // the assignment's date and periods for the between-dates and by-period choices).
 bool PeriodeCorrespondAuChoixCourant(Cardinal ANumeroPeriode, bool AStrict);
 
+// Callback of the class walks: adds the current class's rhythm to the set of rhythms AData
+// points to (a TypeEnsembleGenreNotation).
+bool AjouterGenreNotationDeLaClasseCourante(void* AData);
+// The week around today: from the latest day (today included) on the grid's first week day, not
+// before the year's start, for seven days at most, not past the calendar's last day.
+void DatesSemaineCourante(TDateTime& ADebut, TDateTime& AFin);
+// Whether a service of the current assignment fits the current choice (see the rules with the
+// definition).
+bool DevoirCourantDansPeriodeCourante(const Cardinal* APNumeroClasse);
+bool DevoirCourantDansPeriodeCouranteStrict(const Cardinal* APNumeroClasse);
+// Opening correction (when the base's option flags hold 8): every pair (period, class) without
+// relation gets one; a refused creation is passed over.
+void CorrigerRelationsPeriodeNotationClasse(bool AOptionCorrection);
+
 // Raises when the base's predefined periods are not records 1 to 6 in kind order: the rules by
 // number ranges would give wrong answers on such a base.
 void VerifierPeriodesPredefinies(TBaseXiVer& ABase);

@@ -5,7 +5,18 @@
 
 #include "business/rules/VerPeriodeNotation.h"
 #include "platform/rtl/DateTime.h"
+#include "database/services/ServiceKel_RelationPeriodeNotationClasse.h"
+#include "platform/rtl/BoucleEvenements.h"
 #include "tables/parameters/ParametresKel_Annee.h"
+#include "tables/parameters/ParametresKel_Grille.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Devoir.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_RelationDevoirService.h"
+#include "tables/tables/TableKel_RelationRessourceEleve.h"
+#include "tables/tables/TableKel_Service.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/tables/TableKel_PeriodeNotation.h"
 #include "tests/business/BaseCouranteEssai.h"
 
@@ -210,6 +221,97 @@ TEST_F(PeriodesNotation, PeriodeCorrespondantAuChoixCourant) {
   EXPECT_FALSE(V::PeriodeCorrespondAuChoixCourant(5, false));
   EXPECT_FALSE(V::PeriodeCorrespondAuChoixCourant(0, false));
   EXPECT_FALSE(V::PeriodeCorrespondAuChoixCourant(99, false));
+}
+
+TEST_F(PeriodesNotation, SemaineCouranteSelonLHorloge) {
+  TBoucleEvenementsManuelle boucle;
+  TBoucleEvenements* precedente = BoucleEvenements::Definir(&boucle);
+  const TParametresGrille& grille = *B.Base->ParametresGrille;
+  for (const double jour : {Debut + 9, Debut + 3, Debut, Debut + 100}) {
+    boucle.DefinirHeure(TDateTime(jour + 0.5));
+    TDateTime d, f;
+    V::DatesSemaineCourante(d, f);
+    EXPECT_EQ(grille.JourDeLaDate(d) == 0 || d.Valeur == Debut, true) << jour;  // a week's first day or the year's
+    EXPECT_LE(d.Valeur, jour);
+    EXPECT_GT(d.Valeur, jour - 7);
+    EXPECT_EQ(f.Valeur, d.Valeur + 6);
+  }
+  const double dernier = B.Base->ParametresAnnee->DerniereDateGrille().Valeur;
+  boucle.DefinirHeure(TDateTime(dernier + 30));
+  TDateTime d, f;
+  V::DatesSemaineCourante(d, f);
+  EXPECT_EQ(d.Valeur, dernier - 7);
+  EXPECT_EQ(f.Valeur, dernier - 1);
+  BoucleEvenements::Definir(precedente);
+}
+
+TEST_F(PeriodesNotation, DevoirDansLaPeriodeCourante) {
+  const Cardinal classe = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse);
+  const Cardinal vide = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse);
+  const Cardinal eleve = BaseCouranteEssai::Creer<TypeEleve>(B.Base->XiEleve);
+  BaseCouranteEssai::Creer<TypeRelationRessourceEleve>(B.Base->XiRelationRessourceEleve, [&](TypeRelationRessourceEleve& r) {
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = classe;
+    r.NumeroEleve = eleve;
+    r.DateFin = TDateTime(TXiRelationRessourceEleve::DateSansFin);
+  });
+  const Cardinal matiere = BaseCouranteEssai::Creer<TypeMatiere>(B.Base->XiMatiere, [](TypeMatiere& m) { m.Code = u"M"; });
+  const Cardinal service = BaseCouranteEssai::Creer<TypeService>(B.Base->XiService, [&](TypeService& s) {
+    s.NumeroMatiere = matiere;
+    s.NumeroClasse = classe;
+  });
+  const Cardinal devoir = BaseCouranteEssai::Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& d) {
+    d.DateDevoir = TDateTime(E[0] + 5);
+  });
+  BaseCouranteEssai::Creer<TypeRelationDevoirService>(B.Base->XiRelationDevoirService, [&](TypeRelationDevoirService& r) {
+    r.NumeroDevoir = devoir;
+    r.NumeroService = service;
+    r.NumeroPeriodeNotationPrincipale = 2;
+  });
+  Parcours::Acceder(B.Base->XiDevoir, devoir);
+  const Cardinal t2[] = {2}, t1[] = {1};
+  V::InitialiserPeriodeNotationCourante(t2);
+  EXPECT_TRUE(V::DevoirCourantDansPeriodeCourante(nullptr));
+  EXPECT_TRUE(V::DevoirCourantDansPeriodeCouranteStrict(&classe));  // a pupil of the class on the day
+  EXPECT_FALSE(V::DevoirCourantDansPeriodeCourante(&vide));        // another class
+  const Cardinal aucune = 0;
+  EXPECT_TRUE(V::DevoirCourantDansPeriodeCourante(&aucune));        // the service's class then
+  V::InitialiserPeriodeNotationCourante(t1);
+  EXPECT_FALSE(V::DevoirCourantDansPeriodeCourante(nullptr));
+}
+
+TEST_F(PeriodesNotation, CorrectionDesRelationsPeriodeClasse) {
+  struct TServiceEssai : TObjetInterfacable, virtual IServiceRelationPeriodeNotationClasse {
+    TServiceEssai() : TObjetInterfacable(true) {}
+    void ModifierDateClotureVS(Cardinal, TDateTime) override {}
+    void Creer(Cardinal APeriode, Cardinal AClasse, Cardinal& ANumeroCree) override {
+      ++Appels;
+      if (AClasse == Refusee) throw Exception(u"refusée");
+      ANumeroCree = BaseCouranteEssai::Creer<TypeRelationPeriodeNotationClasse>(
+          Table, [&](TypeRelationPeriodeNotationClasse& r) {
+            r.NumeroPeriodeNotation = APeriode;
+            r.NumeroClasse = AClasse;
+          });
+    }
+    TXiRelationPeriodeNotationClasse* Table = nullptr;
+    Cardinal Refusee = 0;
+    int Appels = 0;
+  };
+  IPtr<TServiceEssai> service(new TServiceEssai());
+  service->Table = B.Base->XiRelationPeriodeNotationClasse;
+  B.Recenser<IServiceRelationPeriodeNotationClasse>(service.get());
+  const Cardinal c1 = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse);
+  const Cardinal c2 = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse);
+  service->Refusee = c2;
+  V::CorrigerRelationsPeriodeNotationClasse(false);  // without the option: nothing
+  EXPECT_EQ(service->Appels, 0);
+  V::CorrigerRelationsPeriodeNotationClasse(true);
+  EXPECT_EQ(service->Appels, 14);  // 7 periods, 2 classes; the refusals do not stop the walk
+  EXPECT_NE(B.Base->XiRelationPeriodeNotationClasse->ChercherRelation(c1, 7), 0u);
+  EXPECT_EQ(B.Base->XiRelationPeriodeNotationClasse->ChercherRelation(c2, 7), 0u);
+  service->Appels = 0;
+  V::CorrigerRelationsPeriodeNotationClasse(true);
+  EXPECT_EQ(service->Appels, 7);  // only the pairs still without relation
 }
 
 }  // namespace PeriodesNotationTest
