@@ -2,19 +2,10 @@
 // services): the deletion of one course.
 #pragma once
 
+#include "database/services/Types_TraitementEmploiDuTemps.h"
 #include "platform/rtl/Interface.h"
-#include "platform/rtl/SetOf.h"
-#include "platform/rtl/TypeInfo.h"
 
 namespace ql {
-
-enum class TypeOptionSuppressionCours : Byte {
-  cAutoriserSuppressionVerrouilles,
-  cSupprimerAussiSurDomaineCloture,
-  cRaiseSiErreur
-};
-QL_ENUM(TypeOptionSuppressionCours, cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture, cRaiseSiErreur)
-using TypeOptionsSuppressionCours = SetOf<TypeOptionSuppressionCours, 0, 2>;
 
 struct IServiceCours : virtual IInterface {
   QL_INTERFACE(IServiceCours, "{CAB25FC5-075B-4D99-B885-4C9F9277C09A}")

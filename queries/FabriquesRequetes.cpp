@@ -1,0 +1,124 @@
+#include "queries/FabriquesRequetes.h"
+
+#include "database/base/BaseXiVer.h"
+#include "queries/data/Requetes_AuthentifiantEleve.h"
+#include "queries/data/Requetes_AuthentifiantInspecteur.h"
+#include "queries/data/Requetes_AuthentifiantMaitreDeStage.h"
+#include "queries/data/Requetes_AuthentifiantPersonnel.h"
+#include "queries/data/Requetes_AuthentifiantProfesseur.h"
+#include "queries/data/Requetes_AuthentifiantResponsable.h"
+#include "queries/texts/RequetesVisuVer_CalculMoyenne.h"
+#include "queries/texts/RequetesVisuVer_Classe.h"
+#include "queries/texts/RequetesVisuVer_Cours.h"
+#include "queries/texts/RequetesVisuVer_Groupe.h"
+#include "queries/texts/Requetes_Matiere.h"
+#include "tables/display/RequetesVisuVer_Devoir.h"
+#include "tables/display/RequetesVisu_Service.h"
+#include "queries/texts/RequetesVisu_Authentifiant.h"
+#include "queries/texts/RequetesVisu_AuthentifiantMaitreDeStage.h"
+#include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
+#include "queries/data/RequetesVer_Eleve.h"
+#include "queries/data/Requetes_CalculMoyenne.h"
+#include "queries/data/Requetes_Cours.h"
+#include "queries/data/Requetes_Domaines.h"
+#include "queries/data/RequetesVer_Groupe.h"
+#include "queries/data/Requetes_Places.h"
+
+namespace ql::FabriquesRequetes {
+
+namespace {
+
+// The query object made, kept in its member of the base, then registered by the base.
+template <typename T, typename... A>
+TRequetesXi* Faire(T*& AMembre, A... AEntrees) {
+  AMembre = Construire<T>(AEntrees...);
+  return AMembre;
+}
+// The same for an object already made (a subclass of the member's class).
+template <typename T>
+TRequetesXi* Faire(T*& AMembre, T* AObjet) {
+  AMembre = AObjet;
+  return AMembre;
+}
+
+}  // namespace
+
+void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesMatiere", [](TBaseXiVer& b) {
+    return Faire(b.RequetesMatiere, b.XiMatiere, b.XiMetaMatiere);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuClasse",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuClasse, b.XiClasse); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuGroupe",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuGroupe, b.XiGroupe); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCours", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuCours, b.ParametresLibelle, b.ParametresGrille, b.XiCours, b.XiRelationCoursRessource,
+                 b.RequetesVisuClasse, b.RequetesVisuGroupe, b.RequetesMatiere);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuService", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuService, b.XiService, b.XiMatiere, b.XiSousMatiere, b.XiClasse, b.XiGroupe);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuDevoir", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuDevoir, b.XiDevoir, b.RequetesVisuService);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesDomaines", [](TBaseXiVer& b) {
+    return Faire(b.RequetesDomaines, b.XiCalendrier, b.XiPeriodeCalendrier,
+                 b.XiRelationAlternancePeriodeCalendrierCalendrier, b.XiJourFerie, b.ParametresAnnee,
+                 b.ParametresGrille, b.ParametresConfiguration);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCours", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCours, b.XiAlternance, b.XiProfesseur, b.XiClasse, b.XiPartieDeClasse, b.XiSalle,
+                 b.XiRelationAlternancePeriodeCalendrierCalendrier, b.XiCalendrier, b.XiRelationCoursRessource,
+                 b.XiCours, b.XiMatiere, b.ParametresGrille, b.ParametresAnnee, b.RequetesAlternance,
+                 b.RequetesDomaines, b.RequetesPlaces);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCalculMoyenne",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuCalculMoyenne); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCalculMoyenne", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCalculMoyenne, b.ParametresNotation);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantEleve", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantEleve, b.XiAuthentifiant, b.XiEleve);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantInspecteur", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantInspecteur, b.XiAuthentifiant, b.XiInspecteurPedagogique);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantMaitreDeStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantMaitreDeStage, b.XiAuthentifiant, b.XiMaitreDeStage);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantPersonnel", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantPersonnel, b.XiAuthentifiant, b.XiPersonnel);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantProfesseur", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantProfesseur, b.XiAuthentifiant, b.XiProfesseur);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAuthentifiantResponsable", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAuthentifiantResponsable, b.XiAuthentifiant, b.XiResponsable);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuAuthentifiant",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuAuthentifiant); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuAuthentifiantMaitreDeStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuAuthentifiantMaitreDeStage, b.RequetesAuthentifiantMaitreDeStage);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuAuthentifiantResponsable", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuAuthentifiantResponsable, b.RequetesAuthentifiantResponsable);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesPlaces", [](TBaseXiVer& b) {
+    return Faire(b.RequetesPlaces, b.XiJourFerie, b.ParametresGrille, b.ParametresAnnee, b.ParametresLibelle);
+  });
+  TBaseXiVer::DefinirFabriqueRequetesEleve([](const TypeEntreesRequetesEleve& e, TRequetesEleve*& ARequetes) {
+    return Faire(ARequetes, static_cast<TRequetesEleve*>(Construire<TRequetesEleveVer>(
+                                e.RelationsRessourceEleve, e.RelationsGroupeComposante, e.Classes, e.Eleves,
+                                e.PartiesDeClasse, e.Groupes, e.EtablissementsBase, e.RelationsPersonnelRessource,
+                                e.ParametresAnnee, e.RequetesPartiesDeClasse)));
+  });
+  TBaseXiVer::DefinirFabriqueRequetesGroupe([](const TypeEntreesRequetesGroupe& e, TRequetesGroupe*& ARequetes) {
+    return Faire(ARequetes, static_cast<TRequetesGroupe*>(Construire<TRequetesGroupeVer>(
+                                e.ParametresAnnee, e.Classes, e.Groupes, e.Niveaux, e.PartiesDeClasse,
+                                e.RelationsGroupeComposante, e.RelationsPersonnelRessource, e.RequetesEleve)));
+  });
+}
+
+void Finaliser() { TBaseXiVer::OublierFabriquesRequetes(); }
+
+}  // namespace ql::FabriquesRequetes
