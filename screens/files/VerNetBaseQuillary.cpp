@@ -13,6 +13,7 @@
 #include "foundation/values/LeverErreur.h"
 #include "foundation/values/NetException.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "database/services/ImplServiceCP_FichierExterne.h"
 #include "screens/files/VerGestionnaireFichier.h"

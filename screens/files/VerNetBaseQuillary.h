@@ -111,6 +111,7 @@ class TVerNetBaseQuillary : public TVerNetBasesUtilisateur {
   void CreerDonneesVides(const TInitialisateurDonnees& initialisateur, bool notifier, IPtr<IErreur>& erreur) override;
   // From a removable drive: asks whether to save to the hard disk and opens there.
   bool ChoisirNomEnregistrement(const String& repertoireInitial, String& nom, bool& supprimerResiduels) override;
+  using TVerNetBasesUtilisateur::Fermer;
   // Base 0 opened from a removable drive and saved elsewhere: offers the copy back first.
   void Fermer(bool sauverParametres, Integer genreUtilisateur, IProgression* progression,
               Cardinal idUtilisateur) override;

@@ -87,9 +87,10 @@ void TGestionSauvegardeAuto::Tick() {
   auto& e = Etat();
   if (!e.Active || e.TickEnCours) return;
   if (!ListeNetBases::EstNetBaseChargee(0)) return;
-  const TNetBase* base = ListeNetBases::ObtenirNetBase(0);
+  TNetBase* base = ListeNetBases::ObtenirNetBase(0);
   using namespace EtatsNetBase;
-  if (!base || base->EstDansEtat(Lecture | Ecriture | Creation | Conversion | Copie | EnregistrerSousEnCours)) return;
+  if (!base || (base->GetOptions() & (Lecture | Ecriture | Creation | Conversion | Copie | EnregistrerSousEnCours)) != 0)
+    return;
   if (e.SaisieEnCours && e.SaisieEnCours()) return;
   e.TickEnCours = true;
   struct TFin {
