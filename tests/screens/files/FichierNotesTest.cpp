@@ -1,0 +1,268 @@
+// The teacher grade file through the real base object and the edition's managers, in a
+// temporary folder: a new file in the teacher format owned by the teacher with empty names,
+// its save with its copy and its side file, its reopening by the connected owner, the password
+// asked at the opening, and the files refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "database/base/BaseXiVer.h"
+#include "database/parameters/ParametresKel_Propriete.h"
+#include "database/services/InstanciateurBaseVer.h"
+#include "engine/base/ListeNetBases.h"
+#include "engine/base/ListeNetFormatterClass.h"
+#include "engine/base/NetBase.h"
+#include "engine/journal/NetInfosFichierEnregistrerSous.h"
+#include "engine/versions/VerFormattersQuillary.h"
+#include "foundation/core/DictionnaireExtensions.h"
+#include "foundation/core/I_Progression.h"
+#include "platform/rtl/BoucleEvenements.h"
+#include "screens/files/GestionnaireFichierQuillary.h"
+#include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
+#include "screens/files/VerNetBaseQuillary.h"
+#include "screens/files/VerParametresUtilisateur.h"
+#include "screens/files/VerSauvegardeAutomatique.h"
+#include "tables/tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Professeur.h"
+
+namespace ql {
+namespace FichierNotesTests {
+
+class TIHMEssai : public TObjetInterfacable, public virtual IIHMGestionFichier {
+  QL_CLASS(TIHMEssai, TObjetInterfacable)
+
+ public:
+  TIHMEssai() : TObjetInterfacable(true) {}
+  void CreerProgression(const String&, Byte, IPtr<IProgression>& AProgression) override { AProgression = nullptr; }
+  bool TraiterException(const std::exception& e) override {
+    Erreurs.push_back(Utf8ToString(e.what()));
+    return true;
+  }
+  void AfficherErreur(const String& ATexte, const String&) override {
+    if (!ATexte.empty()) Erreurs.push_back(ATexte);
+  }
+  bool DemanderNomNouvelleBase(String&, const String&, const String&) override { return false; }
+  bool ConfirmerRemplacement() override { return false; }
+  TInfosFichierEnregistrerSous* GetInfosEnregistrerSous(const String& ARepertoireInitial) override {
+    FInfos.reset(Construire<TInfosFichierEnregistrerSous>());
+    FInfos->InitChoixUtilisateur(ARepertoireInitial);
+    return FInfos.get();
+  }
+  std::vector<String> Erreurs;
+
+ private:
+  Possede<TInfosFichierEnregistrerSous> FInfos;
+};
+
+std::string LireOctets(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class FichierNotes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* racine = std::getenv("QL_TEST_TMP");
+    Dossier = std::filesystem::path(racine ? racine : ::testing::TempDir()) /
+              ("notes-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(Dossier);
+    std::filesystem::create_directories(Dossier);
+    Precedente = BoucleEvenements::Definir(&Boucle);
+    VerSauvegardeAutomatique::Finaliser();
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseQuillary>());
+    ihm = IPtr<IIHMGestionFichier>(Essai = Construire<TIHMEssai>());
+    VerGestionnaireFichier::ReinitialiserSeams();
+    VerNetBaseQuillary::ReinitialiserSeams();
+    VerParametresUtilisateur::ReinitialiserSeams();
+    VerNetBaseQuillary::Seams().DemanderMotDePasseOuverture = [this](String& m) {
+      ++MotsDePasseDemandes;
+      m = MotDePasse;
+      return !MotDePasse.empty();
+    };
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IInstanciateurGestionnaireFichier::IID,
+        IPtr<IInstanciateurGestionnaireFichier>(Construire<TInstanciateurGestionnaireFichierQuillary>()).get());
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionnaireFichier::IID);
+    ListeNetBases::ObtenirListeNetBases().Vider();
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+    VerGestionnaireFichier::ReinitialiserSeams();
+    VerNetBaseQuillary::ReinitialiserSeams();
+    VerParametresUtilisateur::ReinitialiserSeams();
+    VerSauvegardeAutomatique::Finaliser();
+    BoucleEvenements::Definir(Precedente);
+    std::filesystem::remove_all(Dossier);
+  }
+  String Chemin(const char* nom) const { return Utf8ToString((Dossier / nom).string()); }
+  static TBaseXiVer& Tables(TNetBase* base) { return *dynamic_cast<TBaseXiVer*>(base->GetBaseXi()); }
+
+  TNetBase* Creer(const String& nom) {
+    TNetBase* base = ListeNetBases::ObtenirNetBase(0);
+    TGestionnaireFichierQuillary g(String(), ihm.get(), base);
+    EXPECT_TRUE(g.CreerBase(nom)) << (Essai->Erreurs.empty() ? "" : StringToUtf8(Essai->Erreurs[0]));
+    return base;
+  }
+  bool Enregistrer() {
+    TGestionnaireFichierQuillary g(String(), ihm.get(), ListeNetBases::ObtenirNetBase(0));
+    return g.EnregistrerLaBaseCourante();
+  }
+  void Fermer() {
+    ASSERT_TRUE(TGestionnaireFichier::FermerBaseDansInterface());
+    if (ListeNetBases::EstNetBaseAssignee(0)) ListeNetBases::LibererNetBase(0);
+  }
+  bool Ouvrir(const String& nom) {
+    TNetBase* base = ListeNetBases::ObtenirNetBase(0);
+    TGestionnaireFichierQuillary g(nom, ihm.get(), base);
+    return g.LireLaBase(false, String());
+  }
+  Cardinal ProfesseurVide(TNetBase* base) { return Tables(base).XiProfesseur->ChercherParNomPrenom(String(), String()); }
+
+  std::filesystem::path Dossier;
+  TBoucleEvenementsManuelle Boucle;
+  TBoucleEvenements* Precedente = nullptr;
+  TIHMEssai* Essai = nullptr;
+  IPtr<IIHMGestionFichier> ihm;
+  String MotDePasse;
+  int MotsDePasseDemandes = 0;
+};
+
+TEST_F(FichierNotes, NouveauEnregistreFermeRouvert) {
+  ASSERT_NE(dynamic_cast<TVerNetBaseQuillary*>(ListeNetBases::ObtenirNetBase(0)), nullptr);
+  const String nom = Chemin("Essai.vqx");
+  TNetBase* base = Creer(nom);
+  const std::string octets = LireOctets(Dossier / "Essai.vqx");
+  ASSERT_GE(octets.size(), 2u);
+  EXPECT_EQ(Byte(octets[0]), 0x46);
+  EXPECT_EQ(Byte(octets[1]), 0x0B);
+  {
+    TGestionnaireFichier frais(nom, ihm.get(), nullptr);
+    ASSERT_NE(frais.GetClassFormatter(), nullptr);
+    EXPECT_EQ(frais.GetClassFormatter()->Classe, TVerFormatterQuillaryMonoFichier::ClassInfo());
+  }
+  const Cardinal vide = ProfesseurVide(base);
+  ASSERT_NE(vide, 0u);
+  TypeProfesseur proprietaire;
+  ASSERT_TRUE(Tables(base).XiProfesseur->Lire(vide, proprietaire));
+  EXPECT_EQ(Tables(base).ParametresPropriete->GetIdentProfesseurProprietaire(), proprietaire.Ident);
+  EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), vide);
+
+  VerParametresUtilisateur::Courants().TrisListes[0] = u"préférence";
+  ASSERT_TRUE(Enregistrer());
+  EXPECT_TRUE(std::filesystem::exists(Dossier / "Essai.bak"));
+  const std::string cfg = LireOctets(Dossier / "Essai.CFG");
+  ASSERT_GE(cfg.size(), 16u);
+  EXPECT_EQ(cfg.substr(0, 16), std::string("\x15\0\0\0\0\0\0\0\0\0\0\0\x0f\0\0\0", 16));
+  for (const auto& e : std::filesystem::directory_iterator(Dossier)) {
+    const std::string n = e.path().filename().string();
+    EXPECT_TRUE(n == "Essai.vqx" || n == "Essai.bak" || n == "Essai.CFG") << n;
+  }
+  EXPECT_FALSE(ListeNetBases::EstNetBaseModifiee(0));
+
+  Fermer();
+  EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), 0u);
+  VerParametresUtilisateur::Courants().TrisListes[0].clear();
+  ASSERT_TRUE(Ouvrir(nom)) << (Essai->Erreurs.empty() ? "" : StringToUtf8(Essai->Erreurs[0]));
+  base = ListeNetBases::ObtenirNetBase(0);
+  EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), ProfesseurVide(base));
+  EXPECT_EQ(VerNetBaseQuillary::IdentProfesseurDuFichier(), proprietaire.Ident);
+  EXPECT_EQ(VerParametresUtilisateur::Courants().TrisListes[0], u"préférence");
+  EXPECT_EQ(MotsDePasseDemandes, 0);
+  EXPECT_TRUE(Essai->Erreurs.empty());
+}
+
+TEST_F(FichierNotes, MotDePasseDuProprietaire) {
+  const String nom = Chemin("Secret.vqx");
+  TNetBase* base = Creer(nom);
+  TBaseXiVer& t = Tables(base);
+  TypeAuthentifiant identite = t.XiAuthentifiant->NouvelArticle();
+  CrypterMotDePasse(identite.MotDePasse, u"secret");
+  const Cardinal numeroIdentite = t.XiAuthentifiant->Creer(identite);
+  ASSERT_NE(numeroIdentite, 0u);
+  const Cardinal vide = ProfesseurVide(base);
+  TypeProfesseur p;
+  ASSERT_TRUE(t.XiProfesseur->Lire(vide, p));
+  p.NumeroAuthentifiantQuillary = numeroIdentite;
+  ASSERT_TRUE(t.XiProfesseur->RemplacerArticle(vide, p));
+  ASSERT_TRUE(Enregistrer());
+  Fermer();
+  for (const char16_t* essai : {u"faux", u""}) {
+    SCOPED_TRACE(StringToUtf8(essai));
+    MotDePasse = essai;
+    MotsDePasseDemandes = 0;
+    EXPECT_FALSE(Ouvrir(nom));
+    EXPECT_EQ(MotsDePasseDemandes, 1);
+    EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+    EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), 0u);
+    // Abandoned silently: the message of an abandon without cause is empty.
+    for (const String& e : Essai->Erreurs) EXPECT_TRUE(e.empty()) << StringToUtf8(e);
+    if (ListeNetBases::EstNetBaseAssignee(0)) ListeNetBases::LibererNetBase(0);
+  }
+  MotDePasse = u"secret";
+  ASSERT_TRUE(Ouvrir(nom)) << (Essai->Erreurs.empty() ? "" : StringToUtf8(Essai->Erreurs[0]));
+  EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), ProfesseurVide(ListeNetBases::ObtenirNetBase(0)));
+}
+
+TEST_F(FichierNotes, FichiersRefuses) {
+  // A grade file whose owner was taken away.
+  {
+    const String nom = Chemin("SansProprietaire.vqx");
+    TNetBase* base = Creer(nom);
+    Tables(base).ParametresPropriete->SetIdentProfesseurProprietaire(0);
+    ASSERT_TRUE(Enregistrer());
+    Fermer();
+    Essai->Erreurs.clear();
+    EXPECT_FALSE(Ouvrir(nom));
+    EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+    ASSERT_EQ(Essai->Erreurs.size(), 1u);
+    EXPECT_EQ(Essai->Erreurs[0], u"Chargement impossible !\r\nLe fichier SansProprietaire.vqx n'est pas un fichier Quillary");
+    if (ListeNetBases::EstNetBaseAssignee(0)) ListeNetBases::LibererNetBase(0);
+  }
+  // A school base.
+  {
+    const String nom = Chemin("Ecole.vqx");
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseVer>());
+    Creer(nom);
+    Fermer();
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseQuillary>());
+    Essai->Erreurs.clear();
+    EXPECT_FALSE(Ouvrir(nom));
+    EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+    ASSERT_EQ(Essai->Erreurs.size(), 1u);
+    EXPECT_EQ(Essai->Erreurs[0], u"Chargement impossible !\r\nLe fichier Ecole.vqx n'est pas un fichier Quillary");
+    if (ListeNetBases::EstNetBaseAssignee(0)) ListeNetBases::LibererNetBase(0);
+  }
+}
+
+TEST_F(FichierNotes, ControleDeFormat) {
+  TNetBase* base = ListeNetBases::ObtenirNetBase(0);
+  auto* notes = dynamic_cast<TVerNetBaseQuillary*>(base);
+  ASSERT_NE(notes, nullptr);
+  const auto monofichier = TVerFormatterQuillaryMonoFichier::ClasseNetFormatter();
+  const auto ancien = TVerFormatterQuillaryAncien::ClasseNetFormatter();
+  struct Cas {
+    const TInfoClasseNetFormatter* Classe;
+    std::vector<Byte> Version;
+    Integer Reponse;
+    String Message;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {monofichier, {21, 0, 0, 13}, 1, String()},
+           {monofichier, {21, 0, 9, 9}, 1, String()},
+           {monofichier, {22, 0}, -1, String(VerNetBaseQuillary::RS_VersionPlusRecente)},
+           {ancien, {10, 0}, 1, String()},
+           {ancien, {9, 0}, -1, VerNetBaseQuillary::MessageFichierAncien()},
+       }) {
+    SCOPED_TRACE(::testing::Message() << int(c.Version[0]));
+    IPtr<IErreur> erreur;
+    EXPECT_EQ(notes->VerifierVersion(0, c.Classe, erreur, Type_Version::FabriqueVersion(c.Version, u"")), c.Reponse);
+    EXPECT_EQ(erreur ? erreur->GetMessage() : String(), c.Message);
+  }
+}
+
+}  // namespace FichierNotesTests
+}  // namespace ql
