@@ -59,65 +59,64 @@ void EcrireInt32(TStream& flux, Integer v) {
 }  // namespace
 }  // namespace SauvegardeurTLV
 
-using namespace SauvegardeurTLV;
 
 void TSauvegardeurTLV::Rewind() { FSTream.SetPosition(0); }
 
 void TSauvegardeurTLV::Ecrire(TProprietes& arbre) { EcrireBloc(arbre); }
 
 void TSauvegardeurTLV::EcrireBloc(TProprietes& arbre) {
-  FSTream.WriteBuffer(Entete, 6);
+  FSTream.WriteBuffer(SauvegardeurTLV::Entete, 6);
   const Integer nombre = arbre.NbProprietes();
-  EcrireInt32(FSTream, nombre);
+  SauvegardeurTLV::EcrireInt32(FSTream, nombre);
   for (Integer i = 0; i < nombre; ++i) {
     String nom;
     TProprietes::TypeValeurProp valeur;
     arbre.GetPropNumero(i, nom, valeur);
     const std::string nomUtf8 = StringToUtf8(nom);
-    if (nomUtf8.empty()) throw EExceptionSauvegardeurTLV(String(RS_NomVide));
+    if (nomUtf8.empty()) throw EExceptionSauvegardeurTLV(String(SauvegardeurTLV::RS_NomVide));
     const Byte tag = static_cast<Byte>(valeur.TypeProp);
-    if (tag > static_cast<Byte>(TTag::tvTDateTime))
-      throw EExceptionSauvegardeurTLV(Format(RS_TagInconnu, {Integer(tag)}));
-    EcrireInt32(FSTream, static_cast<Integer>(nomUtf8.size()));
+    if (tag > static_cast<Byte>(SauvegardeurTLV::TTag::tvTDateTime))
+      throw EExceptionSauvegardeurTLV(Format(SauvegardeurTLV::RS_TagInconnu, {Integer(tag)}));
+    SauvegardeurTLV::EcrireInt32(FSTream, static_cast<Integer>(nomUtf8.size()));
     FSTream.WriteBuffer(nomUtf8.data(), static_cast<Int64>(nomUtf8.size()));
     FSTream.WriteBuffer(&tag, 1);
     switch (valeur.TypeProp) {
-      case TTag::tvInteger: {
-        EcrireInt32(FSTream, 4);
-        EcrireInt32(FSTream, valeur.VInteger);
+      case SauvegardeurTLV::TTag::tvInteger: {
+        SauvegardeurTLV::EcrireInt32(FSTream, 4);
+        SauvegardeurTLV::EcrireInt32(FSTream, valeur.VInteger);
         break;
       }
-      case TTag::tvCardinal: {
-        EcrireInt32(FSTream, 4);
+      case SauvegardeurTLV::TTag::tvCardinal: {
+        SauvegardeurTLV::EcrireInt32(FSTream, 4);
         const auto o = ImageLE(valeur.VCardinal);
         FSTream.WriteBuffer(o.data(), 4);
         break;
       }
-      case TTag::tvInt64: {
-        EcrireInt32(FSTream, 8);
+      case SauvegardeurTLV::TTag::tvInt64: {
+        SauvegardeurTLV::EcrireInt32(FSTream, 8);
         const auto o = ImageLE(valeur.VInt64);
         FSTream.WriteBuffer(o.data(), 8);
         break;
       }
-      case TTag::tvExtended: {
-        EcrireInt32(FSTream, 10);
+      case SauvegardeurTLV::TTag::tvExtended: {
+        SauvegardeurTLV::EcrireInt32(FSTream, 10);
         const auto o = BinaryFormatter::EncoderExtended(valeur.VExtended);
         FSTream.WriteBuffer(o.data(), 10);
         break;
       }
-      case TTag::tvString: {
-        EcrireInt32(FSTream, static_cast<Integer>(valeur.VString.size()));
+      case SauvegardeurTLV::TTag::tvString: {
+        SauvegardeurTLV::EcrireInt32(FSTream, static_cast<Integer>(valeur.VString.size()));
         if (!valeur.VString.empty())
           FSTream.WriteBuffer(valeur.VString.data(), static_cast<Int64>(valeur.VString.size()));
         break;
       }
-      case TTag::tvBoolean: {
-        EcrireInt32(FSTream, 1);
+      case SauvegardeurTLV::TTag::tvBoolean: {
+        SauvegardeurTLV::EcrireInt32(FSTream, 1);
         const Byte b = valeur.VBoolean ? 1 : 0;
         FSTream.WriteBuffer(&b, 1);
         break;
       }
-      case TTag::tvProprietes: {
+      case SauvegardeurTLV::TTag::tvProprietes: {
         TProprietes* sous = valeur.VProprietes;
         if (sous) {
           EcrireBloc(*sous);
@@ -127,19 +126,19 @@ void TSauvegardeurTLV::EcrireBloc(TProprietes& arbre) {
         }
         break;
       }
-      case TTag::tvSet: {
-        EcrireInt32(FSTream, 32);
+      case SauvegardeurTLV::TTag::tvSet: {
+        SauvegardeurTLV::EcrireInt32(FSTream, 32);
         FSTream.WriteBuffer(valeur.VSet.data(), 32);
         break;
       }
-      case TTag::tvBlob: {
-        EcrireInt32(FSTream, valeur.VTaille());
+      case SauvegardeurTLV::TTag::tvBlob: {
+        SauvegardeurTLV::EcrireInt32(FSTream, valeur.VTaille());
         if (!valeur.VBuffer.empty())
           FSTream.WriteBuffer(valeur.VBuffer.data(), static_cast<Int64>(valeur.VBuffer.size()));
         break;
       }
-      case TTag::tvTDateTime: {
-        EcrireInt32(FSTream, 8);
+      case SauvegardeurTLV::TTag::tvTDateTime: {
+        SauvegardeurTLV::EcrireInt32(FSTream, 8);
         const auto o = ImageLE(valeur.VTDateTime.Valeur);
         FSTream.WriteBuffer(o.data(), 8);
         break;
@@ -152,51 +151,51 @@ Integer TSauvegardeurTLV::Lire(TProprietes& arbre) { return LireBloc(arbre, 0); 
 
 Integer TSauvegardeurTLV::LireBloc(TProprietes& arbre, Integer profondeur) {
   arbre.Vider();
-  if (profondeur > ProfondeurMaximale)
-    throw EExceptionSauvegardeurTLV(Format(RS_CorruptionProfondeur, {profondeur}));
+  if (profondeur > SauvegardeurTLV::ProfondeurMaximale)
+    throw EExceptionSauvegardeurTLV(Format(SauvegardeurTLV::RS_CorruptionProfondeur, {profondeur}));
   Integer inconnus = 0;
   Byte entete[6] = {};
-  LireExact(FSTream, entete, 6);
-  if (std::memcmp(entete, Entete, 6) != 0) {
+  SauvegardeurTLV::LireExact(FSTream, entete, 6);
+  if (std::memcmp(entete, SauvegardeurTLV::Entete, 6) != 0) {
     String hexa;
     for (const Byte b : entete) hexa += IntToHex(b, 2);
-    throw EExceptionSauvegardeurTLV(Format(RS_HeaderNonRespecte, {String(u"TLVtlv"), hexa}));
+    throw EExceptionSauvegardeurTLV(Format(SauvegardeurTLV::RS_HeaderNonRespecte, {String(u"TLVtlv"), hexa}));
   }
-  const Integer nombre = LireInt32(FSTream);
-  if (nombre < 0) throw EExceptionSauvegardeurTLV(Format(RS_CorruptionNombre, {nombre}));
+  const Integer nombre = SauvegardeurTLV::LireInt32(FSTream);
+  if (nombre < 0) throw EExceptionSauvegardeurTLV(Format(SauvegardeurTLV::RS_CorruptionNombre, {nombre}));
   // Every entry takes at least six bytes: a count beyond that ends in the read error below
   // without any allocation made from it.
   for (Integer i = 0; i < nombre; ++i) {
-    const Integer tailleNom = LireInt32(FSTream);
-    if (tailleNom < 1) throw EExceptionSauvegardeurTLV(String(RS_CorruptionNom));
-    std::string nomUtf8(static_cast<std::size_t>(std::min<Int64>(tailleNom, Restants(FSTream))), '\0');
-    LireExact(FSTream, nomUtf8.data(), tailleNom);
+    const Integer tailleNom = SauvegardeurTLV::LireInt32(FSTream);
+    if (tailleNom < 1) throw EExceptionSauvegardeurTLV(String(SauvegardeurTLV::RS_CorruptionNom));
+    std::string nomUtf8(static_cast<std::size_t>(std::min<Int64>(tailleNom, SauvegardeurTLV::Restants(FSTream))), '\0');
+    SauvegardeurTLV::LireExact(FSTream, nomUtf8.data(), tailleNom);
     Byte tag = 0;
-    LireExact(FSTream, &tag, 1);
+    SauvegardeurTLV::LireExact(FSTream, &tag, 1);
     Integer taille = 0;
-    if (tag != static_cast<Byte>(TTag::tvProprietes)) {
-      taille = LireInt32(FSTream);
-      if (taille < 0) throw EExceptionSauvegardeurTLV(String(RS_CorruptionTaille));
+    if (tag != static_cast<Byte>(SauvegardeurTLV::TTag::tvProprietes)) {
+      taille = SauvegardeurTLV::LireInt32(FSTream);
+      if (taille < 0) throw EExceptionSauvegardeurTLV(String(SauvegardeurTLV::RS_CorruptionTaille));
     }
     const String nom = Utf8ToString(nomUtf8);
-    const Integer fixe = TailleFixe(tag);
+    const Integer fixe = SauvegardeurTLV::TailleFixe(tag);
     if (fixe > 0) {
       if (taille != fixe) {
-        Avancer(FSTream, taille);
+        SauvegardeurTLV::Avancer(FSTream, taille);
         continue;
       }
       Byte o[32];
-      LireExact(FSTream, o, fixe);
+      SauvegardeurTLV::LireExact(FSTream, o, fixe);
       TProprietes::TypeValeurProp valeur;
-      switch (static_cast<TTag>(tag)) {
-        case TTag::tvInteger: valeur = TProprietes::TypeValeurProp::DepuisInteger(PrendreLE<Integer>(o)); break;
-        case TTag::tvCardinal: valeur = TProprietes::TypeValeurProp::DepuisCardinal(PrendreLE<Cardinal>(o)); break;
-        case TTag::tvInt64: valeur = TProprietes::TypeValeurProp::DepuisInt64(PrendreLE<Int64>(o)); break;
-        case TTag::tvExtended:
+      switch (static_cast<SauvegardeurTLV::TTag>(tag)) {
+        case SauvegardeurTLV::TTag::tvInteger: valeur = TProprietes::TypeValeurProp::DepuisInteger(PrendreLE<Integer>(o)); break;
+        case SauvegardeurTLV::TTag::tvCardinal: valeur = TProprietes::TypeValeurProp::DepuisCardinal(PrendreLE<Cardinal>(o)); break;
+        case SauvegardeurTLV::TTag::tvInt64: valeur = TProprietes::TypeValeurProp::DepuisInt64(PrendreLE<Int64>(o)); break;
+        case SauvegardeurTLV::TTag::tvExtended:
           valeur = TProprietes::TypeValeurProp::DepuisExtended(BinaryFormatter::DecoderExtended(o));
           break;
-        case TTag::tvBoolean: valeur = TProprietes::TypeValeurProp::DepuisBoolean(o[0] != 0); break;
-        case TTag::tvTDateTime: {
+        case SauvegardeurTLV::TTag::tvBoolean: valeur = TProprietes::TypeValeurProp::DepuisBoolean(o[0] != 0); break;
+        case SauvegardeurTLV::TTag::tvTDateTime: {
           TDateTime d;
           d.Valeur = PrendreLE<Double>(o);
           valeur = TProprietes::TypeValeurProp::DepuisTDateTime(d);
@@ -210,31 +209,31 @@ Integer TSauvegardeurTLV::LireBloc(TProprietes& arbre, Integer profondeur) {
       arbre.Ajouter(nom, std::move(valeur));
       continue;
     }
-    switch (static_cast<TTag>(tag)) {
-      case TTag::tvString: {
-        std::string texte(static_cast<std::size_t>(std::min<Int64>(taille, Restants(FSTream))), '\0');
-        LireExact(FSTream, texte.data(), taille);
+    switch (static_cast<SauvegardeurTLV::TTag>(tag)) {
+      case SauvegardeurTLV::TTag::tvString: {
+        std::string texte(static_cast<std::size_t>(std::min<Int64>(taille, SauvegardeurTLV::Restants(FSTream))), '\0');
+        SauvegardeurTLV::LireExact(FSTream, texte.data(), taille);
         arbre.Ajouter(nom, TProprietes::TypeValeurProp::DepuisChaine(Utf8ToString(texte)));
         break;
       }
-      case TTag::tvBlob: {
-        std::string octets(static_cast<std::size_t>(std::min<Int64>(taille, Restants(FSTream))), '\0');
-        LireExact(FSTream, octets.data(), taille);
+      case SauvegardeurTLV::TTag::tvBlob: {
+        std::string octets(static_cast<std::size_t>(std::min<Int64>(taille, SauvegardeurTLV::Restants(FSTream))), '\0');
+        SauvegardeurTLV::LireExact(FSTream, octets.data(), taille);
         arbre.AjouterBlob(nom, octets.data(), taille);
         break;
       }
-      case TTag::tvProprietes: {
+      case SauvegardeurTLV::TTag::tvProprietes: {
         // Stored first, as the entry's value, so that what the nested block read before an
         // error stays in the tree.
         arbre.Ajouter(nom, TProprietes::TypeValeurProp::DepuisProprietes(CreerPossede<TProprietes>()));
         TProprietes* sous = arbre.Get(nom, static_cast<TProprietes*>(nullptr));
-        if (!sous) throw EExceptionSauvegardeurTLV(String(RS_CorruptionNom));
+        if (!sous) throw EExceptionSauvegardeurTLV(String(SauvegardeurTLV::RS_CorruptionNom));
         inconnus += LireBloc(*sous, profondeur + 1);
         break;
       }
       default:
         ++inconnus;
-        Avancer(FSTream, taille);
+        SauvegardeurTLV::Avancer(FSTream, taille);
         break;
     }
   }

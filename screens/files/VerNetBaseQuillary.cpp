@@ -127,7 +127,6 @@ void ReinitialiserSeams() { Seams() = SeamsParDefaut(); }
 
 }  // namespace VerNetBaseQuillary
 
-using namespace VerNetBaseQuillary;
 
 // ---- Work session ----
 
@@ -154,12 +153,12 @@ Integer TVerNetBaseQuillary::VerifierVersion(Integer, TClasseNetFormatter classe
   Integer reponse = 0;
   const TypeVersion programme = Type_Version::TronquerVersion(GetVersionApplication(), 2);
   if (Type_Version::ComparerVersions(Type_Version::TronquerVersion(version, 2), programme) > 0) {
-    erreur = IPtr<IErreur>(Construire<TErreur>(String(RS_VersionPlusRecente)));
+    erreur = IPtr<IErreur>(Construire<TErreur>(String(VerNetBaseQuillary::RS_VersionPlusRecente)));
     reponse = -1;
   }
   if (estClasse(TVerFormatterQuillaryAncien::ClassInfo())) {
     if (Type_Version::VersionInferieure(version, Type_Version::FabriqueVersion({10}, u""))) {
-      erreur = IPtr<IErreur>(Construire<TErreur>(MessageFichierAncien()));
+      erreur = IPtr<IErreur>(Construire<TErreur>(VerNetBaseQuillary::MessageFichierAncien()));
       return -1;
     }
     return reponse < 0 ? reponse : 1;
@@ -168,7 +167,7 @@ Integer TVerNetBaseQuillary::VerifierVersion(Integer, TClasseNetFormatter classe
   if (estClasse(TVerFormatterQuillaryMonoFichier::ClassInfo())) return reponse < 0 ? reponse : 1;
   if (estClasse(TVerFormatterVERMonoFichier::ClassInfo())) {
     const String nom = ExtractFileName(GetNomFichierDetecte().empty() ? GetNomFichier() : GetNomFichierDetecte());
-    erreur = IPtr<IErreur>(Construire<TErreur>(Format(RS_PasUnFichierQuillary, {nom})));
+    erreur = IPtr<IErreur>(Construire<TErreur>(Format(VerNetBaseQuillary::RS_PasUnFichierQuillary, {nom})));
     return -1;
   }
   return reponse;
@@ -193,25 +192,25 @@ void TVerNetBaseQuillary::ControlerApresLecture() {
       kel && kel->ParametresPropriete ? kel->ParametresPropriete->GetIdentProfesseurProprietaire() : 0;
   String erreur;
   if (proprietaire != 0 && tables && tables->XiProfesseur) {
-    DefinirNumeroProfesseurConnecte(tables->XiProfesseur->NumeroDepuisIdent(proprietaire));
-    DefinirIdentProfesseurDuFichier(proprietaire);
+    VerNetBaseQuillary::DefinirNumeroProfesseurConnecte(tables->XiProfesseur->NumeroDepuisIdent(proprietaire));
+    VerNetBaseQuillary::DefinirIdentProfesseurDuFichier(proprietaire);
   } else {
-    erreur = Format(RS_PasUnFichierQuillary, {ExtractFileName(GetNomFichier())});
+    erreur = Format(VerNetBaseQuillary::RS_PasUnFichierQuillary, {ExtractFileName(GetNomFichier())});
     FRefuse = true;
   }
   if (!FRefuse && tables && tables->XiAuthentifiant) {
     TypeProfesseur professeur;
-    if (NumeroProfesseurConnecte() != 0 && tables->XiProfesseur->Lire(NumeroProfesseurConnecte(), professeur) &&
+    if (VerNetBaseQuillary::NumeroProfesseurConnecte() != 0 && tables->XiProfesseur->Lire(VerNetBaseQuillary::NumeroProfesseurConnecte(), professeur) &&
         professeur.NumeroAuthentifiantQuillary != 0) {
       TypeAuthentifiant identite;
       if (tables->XiAuthentifiant->Lire(professeur.NumeroAuthentifiantQuillary, identite)) {
         const String attendu = DecrypterMotDePasse(identite.MotDePasse);
         if (!attendu.empty()) {
           String saisi;
-          if (!Seams().DemanderMotDePasseOuverture(saisi) || saisi != attendu) FRefuse = true;
+          if (!VerNetBaseQuillary::Seams().DemanderMotDePasseOuverture(saisi) || saisi != attendu) FRefuse = true;
           if (FRefuse) {
-            DefinirNumeroProfesseurConnecte(0);
-            DefinirIdentProfesseurDuFichier(0);
+            VerNetBaseQuillary::DefinirNumeroProfesseurConnecte(0);
+            VerNetBaseQuillary::DefinirIdentProfesseurDuFichier(0);
             throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ResterSilencieux);
           }
         }
@@ -224,8 +223,8 @@ void TVerNetBaseQuillary::ControlerApresLecture() {
 void TVerNetBaseQuillary::CreerDonneesVides(const TInitialisateurDonnees& initialisateur, bool notifier,
                                             IPtr<IErreur>& erreur) {
   TVerNetBasesUtilisateur::CreerDonneesVides(initialisateur, notifier, erreur);
-  DefinirIdentProfesseurDuFichier(0);
-  if (GetNumeroBase() == 0) DefinirNumeroProfesseurConnecte(0);
+  VerNetBaseQuillary::DefinirIdentProfesseurDuFichier(0);
+  if (GetNumeroBase() == 0) VerNetBaseQuillary::DefinirNumeroProfesseurConnecte(0);
   auto* tables = dynamic_cast<TBaseXiVer*>(GetBaseXi());
   TBaseXiKel* kel = GetBaseXiKel();
   if (!tables || !tables->XiProfesseur || !kel || !kel->ParametresPropriete) return;
@@ -240,21 +239,21 @@ void TVerNetBaseQuillary::CreerDonneesVides(const TInitialisateurDonnees& initia
   TypeProfesseur proprietaire;
   if (numero == 0 || !tables->XiProfesseur->Lire(numero, proprietaire)) return;
   kel->ParametresPropriete->SetIdentProfesseurProprietaire(proprietaire.Ident);
-  DefinirIdentProfesseurDuFichier(proprietaire.Ident);
-  if (GetNumeroBase() == 0) DefinirNumeroProfesseurConnecte(numero);
+  VerNetBaseQuillary::DefinirIdentProfesseurDuFichier(proprietaire.Ident);
+  if (GetNumeroBase() == 0) VerNetBaseQuillary::DefinirNumeroProfesseurConnecte(numero);
 }
 
 bool TVerNetBaseQuillary::ChoisirNomEnregistrement(const String& repertoireInitial, String& nom,
                                                    bool& supprimerResiduels) {
   if (!GetNomFichier().empty() && VerGestionnaireFichier::Seams().EstSurDisqueAmovible(GetNomFichier())) {
     FCheminAmovibleDOrigine = ExpandFileName(GetNomFichier());
-    const String texte = String(RS_ConfirmerDisqueDur) + u"\r\n\r\n" + String(RS_ConseilDisqueDur);
-    if (Seams().AfficherMessage(gbmConfirmation, texte, String(), Bouton(bmOui) | Bouton(bmNon)) != IDYES) {
+    const String texte = String(VerNetBaseQuillary::RS_ConfirmerDisqueDur) + u"\r\n\r\n" + String(VerNetBaseQuillary::RS_ConseilDisqueDur);
+    if (VerNetBaseQuillary::Seams().AfficherMessage(gbmConfirmation, texte, String(), Bouton(bmOui) | Bouton(bmNon)) != IDYES) {
       nom.clear();
       supprimerResiduels = false;
       return false;
     }
-    return TVerNetBasesUtilisateur::ChoisirNomEnregistrement(Seams().RepertoireDisqueDur(), nom, supprimerResiduels);
+    return TVerNetBasesUtilisateur::ChoisirNomEnregistrement(VerNetBaseQuillary::Seams().RepertoireDisqueDur(), nom, supprimerResiduels);
   }
   return TVerNetBasesUtilisateur::ChoisirNomEnregistrement(repertoireInitial, nom, supprimerResiduels);
 }
@@ -266,24 +265,24 @@ void TVerNetBaseQuillary::Fermer(bool sauverParametres, Integer genreUtilisateur
     SauvegarderSurLecteurDOrigine();
   TVerNetBasesUtilisateur::Fermer(sauverParametres, genreUtilisateur, progression, idUtilisateur);
   if (GetNumeroBase() == 0) {
-    DefinirNumeroProfesseurConnecte(0);
-    DefinirIdentProfesseurDuFichier(0);
+    VerNetBaseQuillary::DefinirNumeroProfesseurConnecte(0);
+    VerNetBaseQuillary::DefinirIdentProfesseurDuFichier(0);
   }
 }
 
 void TVerNetBaseQuillary::SauvegarderSurLecteurDOrigine() {
-  if (Seams().AfficherMessage(gbmConfirmation, String(RS_SauvegarderSurUSB), String(), Bouton(bmOui) | Bouton(bmNon)) !=
+  if (VerNetBaseQuillary::Seams().AfficherMessage(gbmConfirmation, String(VerNetBaseQuillary::RS_SauvegarderSurUSB), String(), Bouton(bmOui) | Bouton(bmNon)) !=
       IDYES)
     return;
   const String destination = ExtractFileDir(FCheminAmovibleDOrigine);
   bool pret = false;
-  for (Integer essai = 0; essai < EssaisLecteurMaximum && !pret; ++essai) {
-    if (Seams().AfficherMessage(gbmInformation, Format(RS_VerifierLecteur, {destination}), String(),
+  for (Integer essai = 0; essai < VerNetBaseQuillary::EssaisLecteurMaximum && !pret; ++essai) {
+    if (VerNetBaseQuillary::Seams().AfficherMessage(gbmInformation, Format(VerNetBaseQuillary::RS_VerifierLecteur, {destination}), String(),
                                 Bouton(bmValider) | Bouton(bmAnnuler)) != IDOK)
       return;
-    pret = Seams().DossierAccessible(destination);
+    pret = VerNetBaseQuillary::Seams().DossierAccessible(destination);
   }
-  if (pret) Seams().CopierBase(this, FCheminAmovibleDOrigine);
+  if (pret) VerNetBaseQuillary::Seams().CopierBase(this, FCheminAmovibleDOrigine);
 }
 
 void TVerNetBaseQuillary::GetNomFichierParametresUtilisateur(Integer genreUtilisateur, Cardinal idUtilisateur,
@@ -292,7 +291,7 @@ void TVerNetBaseQuillary::GetNomFichierParametresUtilisateur(Integer genreUtilis
     TVerNetBasesUtilisateur::GetNomFichierParametresUtilisateur(genreUtilisateur, idUtilisateur, nom);
     return;
   }
-  nom = NomFichierParametresNotes(GetNomFichier());
+  nom = VerNetBaseQuillary::NomFichierParametresNotes(GetNomFichier());
 }
 
 // ---- Instantiator ----

@@ -48,43 +48,42 @@ void Finaliser() {
 
 }  // namespace VerSauvegardeAutomatique
 
-using namespace VerSauvegardeAutomatique;
 
 TMinuterie& TGestionSauvegardeAuto::GetTimer() {
-  auto& e = Etat();
+  auto& e = VerSauvegardeAutomatique::Etat();
   if (!e.Minuterie) {
-    e.Minuterie = std::make_unique<TMinuterie>(IntervalleCreation, [] { Tick(); });
+    e.Minuterie = std::make_unique<TMinuterie>(VerSauvegardeAutomatique::IntervalleCreation, [] { Tick(); });
     e.Minuterie->SetActive(true);
   }
   return *e.Minuterie;
 }
 
 Cardinal TGestionSauvegardeAuto::IntervalleDepuisNumero(Word ANumero) {
-  return (static_cast<Cardinal>(std::min(ANumero, NumeroDelaiMaximal)) + 1) * 300000u;
+  return (static_cast<Cardinal>(std::min(ANumero, VerSauvegardeAutomatique::NumeroDelaiMaximal)) + 1) * 300000u;
 }
 
 void TGestionSauvegardeAuto::InitialiserSauvegardeAutomatique() {
-  Etat().Active = true;
-  Etat().Numero = 2;
+  VerSauvegardeAutomatique::Etat().Active = true;
+  VerSauvegardeAutomatique::Etat().Numero = 2;
   GetTimer().SetActive(true);
   GetTimer().SetIntervalle(900000);
 }
 
 void TGestionSauvegardeAuto::AppliquerReglages() {
   TMinuterie& m = GetTimer();
-  m.SetActive(Etat().Active);
-  m.SetIntervalle(IntervalleDepuisNumero(Etat().Numero));
+  m.SetActive(VerSauvegardeAutomatique::Etat().Active);
+  m.SetIntervalle(IntervalleDepuisNumero(VerSauvegardeAutomatique::Etat().Numero));
 }
 
-bool TGestionSauvegardeAuto::SauvegardeAutomatiqueActive() { return Etat().Active; }
-void TGestionSauvegardeAuto::SetSauvegardeAutomatiqueActive(bool AValeur) { Etat().Active = AValeur; }
-Word TGestionSauvegardeAuto::NumeroDelaiSauvegarde() { return Etat().Numero; }
+bool TGestionSauvegardeAuto::SauvegardeAutomatiqueActive() { return VerSauvegardeAutomatique::Etat().Active; }
+void TGestionSauvegardeAuto::SetSauvegardeAutomatiqueActive(bool AValeur) { VerSauvegardeAutomatique::Etat().Active = AValeur; }
+Word TGestionSauvegardeAuto::NumeroDelaiSauvegarde() { return VerSauvegardeAutomatique::Etat().Numero; }
 void TGestionSauvegardeAuto::SetNumeroDelaiSauvegarde(Word ANumero) {
-  Etat().Numero = std::min(ANumero, NumeroDelaiMaximal);
+  VerSauvegardeAutomatique::Etat().Numero = std::min(ANumero, VerSauvegardeAutomatique::NumeroDelaiMaximal);
 }
 
 void TGestionSauvegardeAuto::Tick() {
-  auto& e = Etat();
+  auto& e = VerSauvegardeAutomatique::Etat();
   if (!e.Active || e.TickEnCours) return;
   if (!ListeNetBases::EstNetBaseChargee(0)) return;
   TNetBase* base = ListeNetBases::ObtenirNetBase(0);
@@ -94,12 +93,12 @@ void TGestionSauvegardeAuto::Tick() {
   if (e.SaisieEnCours && e.SaisieEnCours()) return;
   e.TickEnCours = true;
   struct TFin {
-    ~TFin() { Etat().TickEnCours = false; }
+    ~TFin() { VerSauvegardeAutomatique::Etat().TickEnCours = false; }
   } fin;
   if (e.Ecriture)
     e.Ecriture();
   else
-    EcrireSauvegardeBase0();
+    VerSauvegardeAutomatique::EcrireSauvegardeBase0();
 }
 
 }  // namespace ql
