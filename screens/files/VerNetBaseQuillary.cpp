@@ -296,6 +296,22 @@ void TVerNetBaseQuillary::GetNomFichierParametresUtilisateur(Integer genreUtilis
 
 // ---- Instantiator ----
 
+namespace VerNetBaseQuillary {
+namespace {
+// The grade files' formats, and the school single file recognised too, so that a school base is
+// refused by the format check with its message rather than as an unknown file.
+class TListeNetFormatterClassBaseQuillary : public TListeNetFormatterClassQuillary {
+  QL_CLASS(TListeNetFormatterClassBaseQuillary, TListeNetFormatterClassQuillary)
+
+ protected:
+  void EnregistrerClasses() override {
+    TListeNetFormatterClassQuillary::EnregistrerClasses();
+    FClassesLecture.push_back(TVerFormatterVERMonoFichier::ClasseNetFormatter());
+  }
+};
+}  // namespace
+}  // namespace VerNetBaseQuillary
+
 void TInstanciateurBaseQuillary::Instancier(Integer numeroBase, TBaseXi*& tables, TNetBase*& base) {
   Possede<TBaseXiVer> ecole(Construire<TBaseXiVer>(numeroBase));
   base = Construire<TVerNetBaseQuillary>(numeroBase, ClasseSessionDeTravail<TVerSessionDeTravail>(),
@@ -306,7 +322,8 @@ void TInstanciateurBaseQuillary::Instancier(Integer numeroBase, TBaseXi*& tables
 }
 
 IPtr<IInterface> TInstanciateurBaseQuillary::GetGestionnaireFichier() {
-  return IPtr<IInterface>(static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassQuillary>()));
+  return IPtr<IInterface>(
+      static_cast<IListeNetFormatterClass*>(Construire<VerNetBaseQuillary::TListeNetFormatterClassBaseQuillary>()));
 }
 
 namespace InstanciateurBaseQuillary {
