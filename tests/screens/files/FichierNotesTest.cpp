@@ -20,6 +20,8 @@
 #include "foundation/core/DictionnaireExtensions.h"
 #include "foundation/core/I_Progression.h"
 #include "platform/rtl/BoucleEvenements.h"
+#include "platform/rtl/PannesFichiers.h"
+#include "platform/rtl/SysUtils.h"
 #include "screens/files/GestionnaireFichierQuillary.h"
 #include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
 #include "screens/files/VerNetBaseQuillary.h"
@@ -262,6 +264,118 @@ TEST_F(FichierNotes, ControleDeFormat) {
     EXPECT_EQ(notes->VerifierVersion(0, c.Classe, erreur, Type_Version::FabriqueVersion(c.Version, u"")), c.Reponse);
     EXPECT_EQ(erreur ? erreur->GetMessage() : String(), c.Message);
   }
+}
+
+TEST_F(FichierNotes, EnregistrementEnPanneAChaqueOperation) {
+  const String nom = Chemin("Panne.vqx");
+  Creer(nom);
+  ASSERT_TRUE(Enregistrer());
+  for (const TypeOperationFichier op : {TypeOperationFichier::ofEcriture, TypeOperationFichier::ofVidage,
+                                        TypeOperationFichier::ofRenommage, TypeOperationFichier::ofSynchronisation,
+                                        TypeOperationFichier::ofCreation}) {
+    for (Integer rang = 1; rang < 100; ++rang) {
+      SCOPED_TRACE(::testing::Message() << int(op) << " " << rang);
+      VerParametresUtilisateur::Courants().TrisListes[1] = IntToStr(rang);
+      PannesFichiers::Armer(op, rang);
+      Enregistrer();
+      const bool panne = PannesFichiers::Declenchee();
+      PannesFichiers::Desarmer();
+      // No partial or temporary file is left, and the side file holds a whole stream or the
+      // previous one.
+      for (const auto& e : std::filesystem::directory_iterator(Dossier)) {
+        const std::string n = e.path().filename().string();
+        EXPECT_TRUE(n == "Panne.vqx" || n == "Panne.bak" || n == "Panne.CFG" || n == "Panne.sauv") << n;
+      }
+      const std::string cfg = LireOctets(Dossier / "Panne.CFG");
+      ASSERT_GE(cfg.size(), 16u);
+      EXPECT_EQ(cfg[0], '\x15');
+      if (!panne) break;
+    }
+  }
+  Fermer();
+  ASSERT_TRUE(Ouvrir(nom)) << (Essai->Erreurs.empty() ? "" : StringToUtf8(Essai->Erreurs[0]));
+}
+
+// Yes, then OK at every readiness prompt.
+std::vector<Integer> JamaisPret() {
+  std::vector<Integer> r(40, 1);
+  r[0] = 6;
+  return r;
+}
+
+TEST_F(FichierNotes, CopieVersLeLecteurDOrigine) {
+  TNetBase* base = Creer(Chemin("Usb.vqx"));
+  auto* notes = dynamic_cast<TVerNetBaseQuillary*>(base);
+  ASSERT_NE(notes, nullptr);
+  std::vector<Integer> reponses;
+  std::vector<String> textes;
+  std::vector<String> copies;
+  bool accessible = false;
+  auto& seams = VerNetBaseQuillary::Seams();
+  seams.AfficherMessage = [&](Byte, const String& texte, const String&, Byte) {
+    textes.push_back(texte);
+    if (reponses.empty()) return Integer(2);
+    const Integer r = reponses.front();
+    reponses.erase(reponses.begin());
+    return r;
+  };
+  Integer essais = 0;
+  seams.DossierAccessible = [&](const String&) { return ++essais >= 2 && accessible; };
+  seams.CopierBase = [&](TNetBase*, const String& n) {
+    copies.push_back(n);
+    return true;
+  };
+  notes->SetCheminAmovibleDOrigine(u"/media/cle/Usb.vqx");
+  char avant[4096];
+  ASSERT_NE(::getcwd(avant, sizeof avant), nullptr);
+  struct Cas {
+    const char* Nom;
+    std::vector<Integer> Reponses;
+    bool Accessible;
+    std::size_t Questions;
+    bool Copie;
+  };
+  for (const Cas& c : std::vector<Cas>{{"non", {7}, true, 1, false},
+                                       {"prêt au deuxième essai", {6, 1, 1}, true, 3, true},
+                                       {"annulé", {6, 1, 2}, false, 3, false},
+                                       {"jamais prêt", JamaisPret(), false, 21, false}}) {
+    SCOPED_TRACE(c.Nom);
+    reponses = c.Reponses;
+    accessible = c.Accessible;
+    essais = 0;
+    textes.clear();
+    copies.clear();
+    notes->SauvegarderSurLecteurDOrigine();
+    EXPECT_EQ(textes.size(), c.Questions);
+    EXPECT_EQ(textes[0], u"Voulez-vous sauvegarder votre base sur le lecteur d'origine (USB) ?");
+    if (textes.size() > 1)
+      EXPECT_EQ(textes[1], u"Vérifiez que le lecteur (USB) de destination ( /media/cle ) est prêt.");
+    EXPECT_EQ(copies.size(), c.Copie ? 1u : 0u);
+    if (c.Copie) EXPECT_EQ(copies[0], u"/media/cle/Usb.vqx");
+  }
+  char apres[4096];
+  ASSERT_NE(::getcwd(apres, sizeof apres), nullptr);
+  EXPECT_STREQ(avant, apres);
+}
+
+TEST_F(FichierNotes, EnregistrerSousDepuisUnDisqueAmovible) {
+  const String nom = Chemin("Cle.vqx");
+  TNetBase* base = Creer(nom);
+  auto* notes = dynamic_cast<TVerNetBaseQuillary*>(base);
+  VerGestionnaireFichier::Seams().EstSurDisqueAmovible = [&](const String& n) { return n == nom; };
+  std::vector<String> textes;
+  VerNetBaseQuillary::Seams().AfficherMessage = [&](Byte, const String& texte, const String&, Byte) {
+    textes.push_back(texte);
+    return Integer(7);
+  };
+  String choisi;
+  bool supprimer = true;
+  EXPECT_FALSE(notes->ChoisirNomEnregistrement(String(), choisi, supprimer));
+  EXPECT_TRUE(choisi.empty());
+  EXPECT_EQ(notes->GetCheminAmovibleDOrigine(), nom);
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_EQ(textes[0].substr(0, 75),
+            String(u"Confirmez-vous l'enregistrement de votre fichier de notes sur le disque dur ?").substr(0, 75));
 }
 
 }  // namespace FichierNotesTests

@@ -32,12 +32,12 @@ struct TFlux {
     I32(static_cast<Integer>(utf8.size()));
     return Brut(Octets(utf8.begin(), utf8.end()));
   }
-  // A 128-byte header: version, then (offset, value) slots.
-  TFlux& Entete(Byte v0, std::initializer_list<std::pair<int, Integer>> slots) {
+  // A 128-byte header: version, then (offset, value) places.
+  TFlux& Entete(Byte v0, std::initializer_list<std::pair<int, Integer>> places) {
     Octets h(128, 0);
     const Byte version[4] = {v0, 0, 0, 15};
     for (int i = 0; i < 4; ++i) h[static_cast<std::size_t>(i * 4)] = version[i];
-    for (const auto& [offset, valeur] : slots)
+    for (const auto& [offset, valeur] : places)
       for (int i = 0; i < 4; ++i) h[static_cast<std::size_t>(offset + i)] = Byte((static_cast<Cardinal>(valeur) >> (8 * i)) & 0xFF);
     return Brut(h);
   }
@@ -63,9 +63,9 @@ struct TFlux {
 };
 
 // Items 2 to 7: one column, the autosave on every hour, six sorts, a colour, mail-merge options.
-TFlux Debut(Byte v0 = 21, std::initializer_list<std::pair<int, Integer>> slots = {}) {
+TFlux Debut(Byte v0 = 21, std::initializer_list<std::pair<int, Integer>> places = {}) {
   TFlux f;
-  f.Entete(v0, slots);
+  f.Entete(v0, places);
   f.I32(1).Brut({2, 30}).Chaine("ColStagiairePeriode").Brut({1}).Chaine("Court").Chaine("Long").I32(4).Brut(Octets(40, 7));
   f.Dim({1, 0xAA, 11, 0});
   for (const char* t : {"a", "b", "c", "d", "e", "f"}) f.Chaine(t);
