@@ -6,6 +6,7 @@
 #include "screens/files/VerGestionnaireFichier.h"
 #include "screens/files/VerNetBaseQuillary.h"
 #include "screens/files/VerSauvegardeAutomatique.h"
+#include "screens/files/VerTablesFichierNotes.h"
 #include "screens/main/EcnMenus.h"
 #include "screens/main/EcnPrincipal.h"
 
@@ -17,6 +18,7 @@ void DeclarerUnites() {
   DeclarerUnite({"InstanciateurGestionnaireFichierQuillary", &InstanciateurGestionnaireFichierQuillary::Initialiser,
                  &InstanciateurGestionnaireFichierQuillary::Finaliser});
   DeclarerUnite({"VerSauvegardeAutomatique", &VerSauvegardeAutomatique::Initialiser, &VerSauvegardeAutomatique::Finaliser});
+  DeclarerUnite({"VerTablesFichierNotes", &VerTablesFichierNotes::Initialiser, &VerTablesFichierNotes::Finaliser});
   DeclarerUnite({"InstanciateurBaseQuillary", &InstanciateurBaseQuillary::Initialiser, &InstanciateurBaseQuillary::Finaliser});
   DeclarerUnite({"EcnMenus", &EcnMenus::Initialiser, &EcnMenus::Finaliser});
   DeclarerUnite({"EcnPrincipal", &EcnPrincipal::Initialiser, &EcnPrincipal::Finaliser});

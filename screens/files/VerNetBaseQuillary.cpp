@@ -207,7 +207,11 @@ void TVerNetBaseQuillary::ControlerApresLecture() {
         const String attendu = DecrypterMotDePasse(identite.MotDePasse);
         if (!attendu.empty()) {
           String saisi;
-          if (!VerNetBaseQuillary::Seams().DemanderMotDePasseOuverture(saisi) || saisi != attendu) FRefuse = true;
+          // Passwords are stored upper-cased unless their case is kept: the typed text matches
+          // as it stands or in the stored form.
+          if (!VerNetBaseQuillary::Seams().DemanderMotDePasseOuverture(saisi) ||
+              (saisi != attendu && AnsiUpperCase(saisi) != attendu))
+            FRefuse = true;
           if (FRefuse) {
             VerNetBaseQuillary::DefinirNumeroProfesseurConnecte(0);
             VerNetBaseQuillary::DefinirIdentProfesseurDuFichier(0);
@@ -230,11 +234,12 @@ void TVerNetBaseQuillary::CreerDonneesVides(const TInitialisateurDonnees& initia
   if (!tables || !tables->XiProfesseur || !kel || !kel->ParametresPropriete) return;
   Cardinal numero = tables->XiProfesseur->ChercherParNomPrenom(String(), String());
   if (numero == 0) {
-    // The record the teachers' initial records hold; made here when they did not make it.
-    TypeProfesseur vide = tables->XiProfesseur->NouvelArticle();
-    vide.Nom.clear();
-    vide.Prenom.clear();
-    numero = tables->XiProfesseur->Creer(vide);
+    // The record the teachers' initial records hold; made here when they did not make it, with
+    // no reference to records a new base does not have yet.
+    TypeProfesseur vide{};
+    vide.Ident = tables->XiProfesseur->DernierIdent() + 1;
+    numero = tables->XiProfesseur->AjouterArticle(vide);
+    if (numero != 0) tables->XiProfesseur->FixerDernierIdent(vide.Ident);
   }
   TypeProfesseur proprietaire;
   if (numero == 0 || !tables->XiProfesseur->Lire(numero, proprietaire)) return;

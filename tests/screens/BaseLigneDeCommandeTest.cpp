@@ -10,7 +10,6 @@
 #include "app/frame/CmdLine.h"
 #include "app/frame/InstanceUnique.h"
 #include "app/frame/ObjRegistre.h"
-#include "database/services/InstanciateurBaseVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
 #include "platform/rtl/FileUtils.h"
@@ -19,6 +18,7 @@
 #include "screens/files/GestionnaireFichierQuillary.h"
 #include "screens/main/EcnMenus.h"
 #include "screens/main/EcnPrincipal.h"
+#include "screens/files/VerNetBaseQuillary.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/Application.h"
@@ -42,8 +42,8 @@ class BaseLigneDeCommande : public ::testing::Test {
     InstanceUnique::DefinirDossierExecution(Utf8ToString(Dossier.string()));
     Ressources::DefinirModuleProgramme(std::make_unique<TModuleRessourcesDossier>(
         IncludeTrailingPathDelimiter(Utf8ToString(QL_DOSSIER_IMAGES))));
-    // The teacher files' base instantiator is not there yet: the product's stands in for it.
-    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseVer>());
+    // The grade files' instantiator, as the application installs it.
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseQuillary>());
     ProcAfficherBoiteMessage = [this](bool, StringView texte, StringView, GenreBoiteMessage, BoutonsMessage,
                                       TControle*, bool) {
       Messages.push_back(String(texte));

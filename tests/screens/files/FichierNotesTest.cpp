@@ -141,11 +141,6 @@ TEST_F(FichierNotes, NouveauEnregistreFermeRouvert) {
   ASSERT_GE(octets.size(), 2u);
   EXPECT_EQ(Byte(octets[0]), 0x46);
   EXPECT_EQ(Byte(octets[1]), 0x0B);
-  {
-    TGestionnaireFichier frais(nom, ihm.get(), nullptr);
-    ASSERT_NE(frais.GetClassFormatter(), nullptr);
-    EXPECT_EQ(frais.GetClassFormatter()->Classe, TVerFormatterQuillaryMonoFichier::ClassInfo());
-  }
   const Cardinal vide = ProfesseurVide(base);
   ASSERT_NE(vide, 0u);
   TypeProfesseur proprietaire;
@@ -167,6 +162,13 @@ TEST_F(FichierNotes, NouveauEnregistreFermeRouvert) {
 
   Fermer();
   EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), 0u);
+  {
+    // A fresh manager over another base of the list identifies the teacher format.
+    TGestionnaireFichier frais(nom, ihm.get(), ListeNetBases::ObtenirNetBase(1));
+    ASSERT_NE(frais.GetClassFormatter(), nullptr);
+    EXPECT_EQ(frais.GetClassFormatter()->Classe, TVerFormatterQuillaryMonoFichier::ClassInfo());
+  }
+  ListeNetBases::LibererNetBase(1);
   VerParametresUtilisateur::Courants().TrisListes[0].clear();
   ASSERT_TRUE(Ouvrir(nom)) << (Essai->Erreurs.empty() ? "" : StringToUtf8(Essai->Erreurs[0]));
   base = ListeNetBases::ObtenirNetBase(0);
@@ -186,8 +188,9 @@ TEST_F(FichierNotes, MotDePasseDuProprietaire) {
   const Cardinal numeroIdentite = t.XiAuthentifiant->Creer(identite);
   ASSERT_NE(numeroIdentite, 0u);
   const Cardinal vide = ProfesseurVide(base);
+  ASSERT_NE(vide, 0u);
   TypeProfesseur p;
-  ASSERT_TRUE(t.XiProfesseur->Lire(vide, p));
+  ASSERT_TRUE(t.XiProfesseur->Lire(vide, p)) << vide;
   p.NumeroAuthentifiantQuillary = numeroIdentite;
   ASSERT_TRUE(t.XiProfesseur->RemplacerArticle(vide, p));
   ASSERT_TRUE(Enregistrer());
