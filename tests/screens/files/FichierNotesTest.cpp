@@ -28,7 +28,11 @@
 #include "screens/files/VerParametresUtilisateur.h"
 #include "screens/files/VerSauvegardeAutomatique.h"
 #include "tables/tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Devoir.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_NoteDEleve.h"
 #include "tables/tables/TableKel_Professeur.h"
+#include "tables/types/Type_Note.h"
 
 namespace ql {
 namespace FichierNotesTests {
@@ -379,6 +383,59 @@ TEST_F(FichierNotes, EnregistrerSousDepuisUnDisqueAmovible) {
   ASSERT_EQ(textes.size(), 1u);
   EXPECT_EQ(textes[0].substr(0, 75),
             String(u"Confirmez-vous l'enregistrement de votre fichier de notes sur le disque dur ?").substr(0, 75));
+}
+
+// Records added as a school's writer would, with their identifiers.
+template <typename X, typename T>
+Cardinal Ajouter(X* table, T contenu) {
+  contenu.Ident = table->DernierIdent() + 1;
+  const Cardinal numero = table->AjouterArticle(contenu);
+  table->FixerDernierIdent(contenu.Ident);
+  return numero;
+}
+
+TEST_F(FichierNotes, NotesModifieesEtSupprimeesRelues) {
+  const String nom = Chemin("Notes.vqx");
+  TNetBase* base = Creer(nom);
+  {
+    TBaseXiVer& t = Tables(base);
+    const Cardinal eleve = Ajouter(t.XiEleve, TypeEleve{});
+    const Cardinal devoir = Ajouter(t.XiDevoir, TypeDevoir{});
+    TypeNoteDEleve n{};
+    n.NumeroEleve = eleve;
+    n.NumeroDevoir = devoir;
+    n.Note = ComposerNote(12, 50);
+    Ajouter(t.XiNoteDEleve, n);
+    n.Note = ComposerNote(9, 0);
+    Ajouter(t.XiNoteDEleve, n);
+  }
+  ASSERT_TRUE(Enregistrer());
+  Fermer();
+  ASSERT_TRUE(Ouvrir(nom));
+  base = ListeNetBases::ObtenirNetBase(0);
+  {
+    TBaseXiVer& t = Tables(base);
+    const auto notes = t.XiNoteDEleve->ListeNumerosParIdent();
+    ASSERT_EQ(notes.size(), 2u);
+    TypeNoteDEleve n;
+    ASSERT_TRUE(t.XiNoteDEleve->Lire(notes[0], n));
+    EXPECT_EQ(n.Note, ComposerNote(12, 50));
+    n.Note = ComposerNote(15, 50);
+    ASSERT_TRUE(t.XiNoteDEleve->RemplacerArticle(notes[0], n));
+    ASSERT_TRUE(t.XiNoteDEleve->Supprimer(notes[1]));
+  }
+  VerParametresUtilisateur::Courants().TrisListes[2] = u"changé";
+  ASSERT_TRUE(Enregistrer());
+  Fermer();
+  VerParametresUtilisateur::Courants().TrisListes[2].clear();
+  ASSERT_TRUE(Ouvrir(nom));
+  base = ListeNetBases::ObtenirNetBase(0);
+  const auto notes = Tables(base).XiNoteDEleve->ListeNumerosParIdent();
+  ASSERT_EQ(notes.size(), 1u);
+  TypeNoteDEleve n;
+  ASSERT_TRUE(Tables(base).XiNoteDEleve->Lire(notes[0], n));
+  EXPECT_EQ(n.Note, ComposerNote(15, 50));
+  EXPECT_EQ(VerParametresUtilisateur::Courants().TrisListes[2], u"changé");
 }
 
 }  // namespace FichierNotesTests
