@@ -355,10 +355,13 @@ TEST_F(FichierNotes, CopieVersLeLecteurDOrigine) {
     notes->SauvegarderSurLecteurDOrigine();
     EXPECT_EQ(textes.size(), c.Questions);
     EXPECT_EQ(textes[0], u"Voulez-vous sauvegarder votre base sur le lecteur d'origine (USB) ?");
-    if (textes.size() > 1)
+    if (textes.size() > 1) {
       EXPECT_EQ(textes[1], u"Vérifiez que le lecteur (USB) de destination ( /media/cle ) est prêt.");
+    }
     EXPECT_EQ(copies.size(), c.Copie ? 1u : 0u);
-    if (c.Copie) EXPECT_EQ(copies[0], u"/media/cle/Usb.vqx");
+    if (c.Copie) {
+      EXPECT_EQ(copies[0], u"/media/cle/Usb.vqx");
+    }
   }
   char apres[4096];
   ASSERT_NE(::getcwd(apres, sizeof apres), nullptr);
@@ -406,6 +409,8 @@ TEST_F(FichierNotes, NotesModifieesEtSupprimeesRelues) {
     n.NumeroDevoir = devoir;
     n.Note = ComposerNote(12, 50);
     Ajouter(t.XiNoteDEleve, n);
+    // A second pupil's grade: one grade per pupil and assignment.
+    n.NumeroEleve = Ajouter(t.XiEleve, TypeEleve{});
     n.Note = ComposerNote(9, 0);
     Ajouter(t.XiNoteDEleve, n);
   }
