@@ -200,7 +200,7 @@ TEST(SauvegardeurTLV, ImbricationSansFinRefusee) {
   EXPECT_THROW(TSauvegardeurTLV::LireTLV(lu, flux), EExceptionSauvegardeurTLV);
 }
 
-TEST(SauvegardeurTLV, ErreursDEcriture) {
+TEST(SauvegardeurTLV, RewindRameneAuDebut) {
   TProprietes p;
   p.Ajouter(u"A", TProprietes::TypeValeurProp::DepuisInteger(1));
   TMemoryStream flux;

@@ -8,6 +8,8 @@
 #include "database/services/InstanciateurBaseVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
+#include "engine/journal/NetInfosFichierEnregistrerSous.h"
+#include "foundation/core/I_Progression.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/String.h"
 #include "screens/files/GestionnaireFichierQuillary.h"
@@ -15,6 +17,20 @@
 
 namespace ql {
 namespace SauvegardeAutomatiqueTests {
+
+// No window: the wait windows and messages of the managers go nowhere.
+class TIHMMuette : public TObjetInterfacable, public virtual IIHMGestionFichier {
+  QL_CLASS(TIHMMuette, TObjetInterfacable)
+
+ public:
+  TIHMMuette() : TObjetInterfacable(true) {}
+  void CreerProgression(const String&, Byte, IPtr<IProgression>& AProgression) override { AProgression = nullptr; }
+  bool TraiterException(const std::exception&) override { return true; }
+  void AfficherErreur(const String&, const String&) override {}
+  bool DemanderNomNouvelleBase(String&, const String&, const String&) override { return false; }
+  bool ConfirmerRemplacement() override { return false; }
+  TInfosFichierEnregistrerSous* GetInfosEnregistrerSous(const String&) override { return nullptr; }
+};
 
 class SauvegardeAutomatique : public ::testing::Test {
  protected:
@@ -38,7 +54,7 @@ class SauvegardeAutomatique : public ::testing::Test {
   }
   TNetBase* CreerBase0() {
     TNetBase* base = ListeNetBases::ObtenirNetBase(0);
-    TGestionnaireFichierQuillary g(Utf8ToString((Dossier / "Essai.vqx").string()), nullptr, base);
+    TGestionnaireFichierQuillary g(String(), Ihm.get(), base);
     EXPECT_TRUE(g.CreerBase(Utf8ToString((Dossier / "Essai.vqx").string())));
     return base;
   }
@@ -47,6 +63,7 @@ class SauvegardeAutomatique : public ::testing::Test {
   std::filesystem::path Dossier;
   TBoucleEvenementsManuelle Boucle;
   TBoucleEvenements* Precedente = nullptr;
+  IPtr<IIHMGestionFichier> Ihm{Construire<TIHMMuette>()};
 };
 
 TEST_F(SauvegardeAutomatique, IntervallesDesNumeros) {
@@ -73,6 +90,11 @@ TEST_F(SauvegardeAutomatique, IntervallesDesNumeros) {
 
 TEST_F(SauvegardeAutomatique, LeTopEcritLaCopieDeLaBase0) {
   CreerBase0();
+  // The backup of base 0 as the tick writes it, with a manager that shows no window.
+  VerSauvegardeAutomatique::DefinirEcritureSauvegarde([this] {
+    TGestionnaireFichierQuillary g(String(), Ihm.get(), ListeNetBases::ObtenirNetBase(0));
+    g.EnregistrerFichierSauvegarde(false, true);
+  });
   TGestionSauvegardeAuto::InitialiserSauvegardeAutomatique();
   Boucle.Avancer(899999);
   EXPECT_FALSE(Sauvegarde());
