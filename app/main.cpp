@@ -13,6 +13,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/Units.h"
+#include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/Controles.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/BoiteMessageQt.h"
@@ -23,11 +24,19 @@ namespace {
 
 // With no person in front of the screen (the offscreen platform), the program closes its main
 // window as soon as the loop has started, so that a run ends by itself.
+// From then on the program is quitting: a box opened while it quits (the question whether to save
+// the open base) answers Cancel, so that nothing is written, and a closing refused that way still
+// ends the run.
 struct TFermetureAutomatique {
   ql::TApplicationQuillary* Application = nullptr;
+  ql::TApplication* Bibliotheque = nullptr;
   void SurDemarree(ql::TObject*) {
-    ql::BoucleQt::AppelDiffere([a = Application] {
+    ql::BoucleQt::AppelDiffere([a = Application, b = Bibliotheque] {
+      ql::ProcAfficherBoiteMessage = [](bool, ql::StringView, ql::StringView, ql::GenreBoiteMessage,
+                                        ql::BoutonsMessage, ql::TControle*, bool) { return ql::IDCANCEL; };
+      ql::MessageBox::DefinirProcedure([](const ql::TMessageBoxDemande&) { return ql::IDCANCEL; });
       if (a->EcranPrincipal()) a->EcranPrincipal()->Fiche()->Close();
+      if (b) b->Terminate();
     });
   }
 };
@@ -60,12 +69,13 @@ int main(int argc, char** argv) {
     ql::TApplicationQt bibliotheque;
     ql::ApplicationVcl::Definir(&bibliotheque);
     auto* application = static_cast<ql::TApplicationQuillary*>(ql::CreerApplication());
-    TFermetureAutomatique fermeture{application};
+    TFermetureAutomatique fermeture{application, &bibliotheque};
     if (SansEcran())
       application->SurApplicationDemarree().Add(
           ql::TNotifyEvent(&fermeture, &TFermetureAutomatique::SurDemarree));
     application->Executer();
     ql::ApplicationOrvane::Finaliser();
+    ql::ProcAfficherBoiteMessage = nullptr;
     ql::ApplicationVcl::Definir(nullptr);
     ql::MessageBox::DefinirProcedure({});
     ql::BoucleEvenements::Definir(nullptr);

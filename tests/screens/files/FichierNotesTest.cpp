@@ -443,5 +443,18 @@ TEST_F(FichierNotes, NotesModifieesEtSupprimeesRelues) {
   EXPECT_EQ(VerParametresUtilisateur::Courants().TrisListes[2], u"changé");
 }
 
+// Writes a new grade file where QL_FICHIER_NOTES_PROGRAMME names it, for the run of the program
+// over it (the "quillary_fichier_notes" test); nothing without that variable.
+TEST_F(FichierNotes, FichierPourLeProgramme) {
+  const char* cible = std::getenv("QL_FICHIER_NOTES_PROGRAMME");
+  if (!cible) GTEST_SKIP();
+  const String nom = Utf8ToString(cible);
+  std::filesystem::create_directories(std::filesystem::path(cible).parent_path());
+  std::filesystem::remove(cible);
+  Creer(nom);
+  ASSERT_TRUE(Enregistrer());
+  Fermer();
+}
+
 }  // namespace FichierNotesTests
 }  // namespace ql
