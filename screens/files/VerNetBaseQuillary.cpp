@@ -5,6 +5,8 @@
 #include "app/frame/FichiersEdition.h"
 #include "database/base/BaseXiVer.h"
 #include "database/parameters/ParametresKel_Propriete.h"
+#include "database/parameters/ParametresKel_Quillary.h"
+#include "engine/base/NetXi.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/versions/VerFormattersQuillary.h"
 #include "engine/versions/VerFormattersVerdane.h"
@@ -288,6 +290,16 @@ void TVerNetBaseQuillary::SauvegarderSurLecteurDOrigine() {
     pret = VerNetBaseQuillary::Seams().DossierAccessible(destination);
   }
   if (pret) VerNetBaseQuillary::Seams().CopierBase(this, FCheminAmovibleDOrigine);
+}
+
+void TVerNetBaseQuillary::MemoriserCompteursIdent() {
+  TBaseXiKel* kel = GetBaseXiKel();
+  TCompteurIdentBaseDOrigine* compteurs =
+      kel && kel->ParametresQuillary ? kel->ParametresQuillary->GetCompteurIdentBaseDOrigine() : nullptr;
+  if (!compteurs) return;
+  for (Integer i = 0; i < GetNombreTables(); ++i)
+    if (TXiClientServeur_* table = GetTable(i) ? GetTable(i)->GetTable() : nullptr)
+      compteurs->AffecterCompteur(table->ClassName(), table->DernierIdent());
 }
 
 void TVerNetBaseQuillary::GetNomFichierParametresUtilisateur(Integer genreUtilisateur, Cardinal idUtilisateur,

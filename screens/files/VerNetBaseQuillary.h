@@ -120,6 +120,9 @@ class TVerNetBaseQuillary : public TVerNetBasesUtilisateur {
   // Only base 0 has default preferences.
   bool AvecParametresUtilisateurParDefaut() override { return GetNumeroBase() == 0; }
 
+  // For every table of the base, its class name and its identifier counter into the edition's
+  // counters of the school base (the writer calls it after the partial fill).
+  void MemoriserCompteursIdent();
   // The copy back to the removable drive the file came from.
   void SauvegarderSurLecteurDOrigine();
   const String& GetCheminAmovibleDOrigine() const { return FCheminAmovibleDOrigine; }

@@ -11,6 +11,7 @@
 
 #include "database/base/BaseXiVer.h"
 #include "database/parameters/ParametresKel_Propriete.h"
+#include "database/parameters/ParametresKel_Quillary.h"
 #include "database/services/InstanciateurBaseVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/ListeNetFormatterClass.h"
@@ -441,6 +442,20 @@ TEST_F(FichierNotes, NotesModifieesEtSupprimeesRelues) {
   ASSERT_TRUE(Tables(base).XiNoteDEleve->Lire(notes[0], n));
   EXPECT_EQ(n.Note, ComposerNote(15, 50));
   EXPECT_EQ(VerParametresUtilisateur::Courants().TrisListes[2], u"changé");
+}
+
+TEST_F(FichierNotes, CompteursDIdentifiantsMemorises) {
+  TNetBase* base = Creer(Chemin("Compteurs.vqx"));
+  auto* notes = dynamic_cast<TVerNetBaseQuillary*>(base);
+  ASSERT_NE(notes, nullptr);
+  TBaseXiVer& t = Tables(base);
+  Ajouter(t.XiEleve, TypeEleve{});
+  Ajouter(t.XiEleve, TypeEleve{});
+  notes->MemoriserCompteursIdent();
+  ASSERT_NE(t.ParametresQuillary, nullptr);
+  EXPECT_EQ(t.ParametresQuillary->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiEleve"), t.XiEleve->DernierIdent());
+  EXPECT_EQ(t.ParametresQuillary->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiProfesseur"),
+            t.XiProfesseur->DernierIdent());
 }
 
 // Writes a new grade file where QL_FICHIER_NOTES_PROGRAMME names it, for the run of the program
