@@ -13,6 +13,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/Units.h"
+#include "ui/dialogs/OvMessages.h"
 #include "ui/vcl/Controles.h"
 #include "ui/vcl/Application.h"
 #include "ui/vcl/BoiteMessageQt.h"
@@ -23,13 +24,16 @@
 namespace {
 
 // With no person in front of the screen (the offscreen platform), the program closes its main
-// window as soon as the loop has started, and every modal window answers at once, so that a run
-// ends by itself.
+// window as soon as the loop has started, and every modal window answers at once (the question
+// whether to save the open base answers Cancel, so nothing is written), so that a run ends by
+// itself: a closing refused that way still ends the run.
 struct TFermetureAutomatique {
   ql::TApplicationQuillary* Application = nullptr;
+  ql::TApplication* Bibliotheque = nullptr;
   void SurDemarree(ql::TObject*) {
-    ql::BoucleQt::AppelDiffere([a = Application] {
+    ql::BoucleQt::AppelDiffere([a = Application, b = Bibliotheque] {
       if (a->EcranPrincipal()) a->EcranPrincipal()->Fiche()->Close();
+      if (b) b->Terminate();
     });
   }
 };
@@ -70,12 +74,13 @@ int main(int argc, char** argv) {
     // answers at once, so that the run still ends by itself.
     if (SansEcran()) ql::ApplicationVcl::DefinirSansPersonne(true);
     auto* application = static_cast<ql::TApplicationQuillary*>(ql::CreerApplication());
-    TFermetureAutomatique fermeture{application};
+    TFermetureAutomatique fermeture{application, &bibliotheque};
     if (SansEcran())
       application->SurApplicationDemarree().Add(
           ql::TNotifyEvent(&fermeture, &TFermetureAutomatique::SurDemarree));
     application->Executer();
     ql::ApplicationOrvane::Finaliser();
+    ql::ProcAfficherBoiteMessage = nullptr;
     ql::ApplicationVcl::Definir(nullptr);
     ql::MessageBox::DefinirProcedure({});
     ql::BoucleEvenements::Definir(nullptr);

@@ -25,6 +25,7 @@
 #include "fuzz/TableMultiFichierFuzz.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/zip/Zipper.h"
+#include "screens/files/VerParametresUtilisateur.h"
 #include "tests/engine/versions/VerOldFichierEssai.h"
 
 namespace graines {
@@ -194,6 +195,30 @@ void ParametresUtilisateur() {
   DeleteFile(fichier);
 }
 
+// The user preference stream: the defaults, then settings of each kind and extraction blocks.
+void Preferences() {
+  using namespace VerParametresUtilisateur;
+  auto ecrire = [](const std::string& nom) {
+    TMemoryStream flux;
+    EcrireParametresUtilisateur(flux);
+    std::string octets(static_cast<std::size_t>(flux.GetSize()), '\0');
+    flux.SetPosition(0);
+    flux.ReadBuffer(octets.data(), flux.GetSize());
+    Ecrire("preferences", nom, octets);
+  };
+  InitialiserParametresUtilisateur();
+  ecrire("defauts");
+  TParametresUtilisateur& p = Courants();
+  p.CalculSurmark = true;
+  p.Colonnes.push_back({2, 30, u"ColStagiairePeriode", 1, u"Court", u"Long", 3, {}});
+  p.TrisListes[0] = u"Matière";
+  p.Extraction[0][5] = {1, 0, 0, 0};
+  p.Extraction[3][7] = {2, 0, 0, 0, 1, 0, 0, 0};
+  p.ExtractionPostBac[9] = {1};
+  p.MessageEmail = u"Veuillez trouver ci-joint votre fichier de notes.";
+  ecrire("reglages");
+}
+
 void Fondation() {
   // dBase: a field of each kind, two records.
   {
@@ -326,6 +351,7 @@ int Principal(int argc, char** argv) {
   MultiFichier();
   Parametres();
   ParametresUtilisateur();
+  Preferences();
   Fondation();
   Vacances();
   return 0;

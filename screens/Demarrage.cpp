@@ -4,6 +4,9 @@
 #include "print/Demarrage.h"
 #include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
 #include "screens/files/VerGestionnaireFichier.h"
+#include "screens/files/VerNetBaseQuillary.h"
+#include "screens/files/VerSauvegardeAutomatique.h"
+#include "screens/files/VerTablesFichierNotes.h"
 #include "screens/main/EcnMenus.h"
 #include "screens/main/EcnPrincipal.h"
 
@@ -14,6 +17,9 @@ void DeclarerUnites() {
   DeclarerUnite({"VerGestionnaireFichier", &VerGestionnaireFichier::Initialiser, &VerGestionnaireFichier::Finaliser});
   DeclarerUnite({"InstanciateurGestionnaireFichierQuillary", &InstanciateurGestionnaireFichierQuillary::Initialiser,
                  &InstanciateurGestionnaireFichierQuillary::Finaliser});
+  DeclarerUnite({"VerSauvegardeAutomatique", &VerSauvegardeAutomatique::Initialiser, &VerSauvegardeAutomatique::Finaliser});
+  DeclarerUnite({"VerTablesFichierNotes", &VerTablesFichierNotes::Initialiser, &VerTablesFichierNotes::Finaliser});
+  DeclarerUnite({"InstanciateurBaseQuillary", &InstanciateurBaseQuillary::Initialiser, &InstanciateurBaseQuillary::Finaliser});
   DeclarerUnite({"EcnMenus", &EcnMenus::Initialiser, &EcnMenus::Finaliser});
   DeclarerUnite({"EcnPrincipal", &EcnPrincipal::Initialiser, &EcnPrincipal::Finaliser});
 }

@@ -58,6 +58,9 @@ void TApplicationQuillary::Initialiser() {
   TApplicationClientGraphique::Initialiser();
   if (const auto instanciateur = FichiersEdition::CreerInstanciateur())
     TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionnaireFichier::IID, instanciateur.get());
+  // The list of open bases makes the edition's base objects.
+  if (const auto instanciateurBase = FichiersEdition::CreerInstanciateurBase())
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(instanciateurBase.get());
   if (const auto pairs = Interlocuteur::GetGestionnaireInterlocuteurs()) {
     IPtr<IInterlocuteur> local;
     if (!pairs->Trouver(1, local)) pairs->Enregistrer({1}, CreerInterlocuteurLocal(1, nullptr).get());
@@ -155,6 +158,7 @@ void TApplicationQuillary::Terminer() {
                          IMoteurAffichage::IID, IInstanciateurGestionnaireFichier::IID, IGestionUtilisateurConnecte::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(g);
   ListeNetBases::ObtenirListeNetBases().Vider();
+  ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
   OvFicParametrageOrvane::DefinirMemoirePosition({});
   TApplicationClientGraphique::Terminer();
   FEcranPrincipal = nullptr;

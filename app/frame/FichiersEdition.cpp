@@ -7,6 +7,10 @@ TFabriqueInstanciateur& Fabrique() {
   static TFabriqueInstanciateur f;
   return f;
 }
+TFabriqueInstanciateurBase& FabriqueBase() {
+  static TFabriqueInstanciateurBase f;
+  return f;
+}
 TOuvertureBase& Ouverture() {
   static TOuvertureBase o;
   return o;
@@ -17,6 +21,12 @@ void DefinirFabriqueInstanciateur(TFabriqueInstanciateur AFabrique) { Fabrique()
 
 IPtr<IInstanciateurGestionnaireFichier> CreerInstanciateur() {
   return Fabrique() ? Fabrique()() : IPtr<IInstanciateurGestionnaireFichier>();
+}
+
+void DefinirFabriqueInstanciateurBase(TFabriqueInstanciateurBase AFabrique) { FabriqueBase() = std::move(AFabrique); }
+
+IPtr<IInstanciateurBase> CreerInstanciateurBase() {
+  return FabriqueBase() ? FabriqueBase()() : IPtr<IInstanciateurBase>();
 }
 
 void DefinirOuvertureBase(TOuvertureBase AOuverture) { Ouverture() = std::move(AOuverture); }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/frame/ApplicationVerdoBase.h"
+#include "engine/base/InstanciateurBase.h"
 
 namespace ql::FichiersEdition {
 
@@ -15,6 +16,13 @@ using TFabriqueInstanciateur = std::function<IPtr<IInstanciateurGestionnaireFich
 void DefinirFabriqueInstanciateur(TFabriqueInstanciateur AFabrique);
 // Nil when none is installed.
 IPtr<IInstanciateurGestionnaireFichier> CreerInstanciateur();
+
+// Makes the edition's base instantiator, which the application gives the list of open bases in
+// its Initialiser (the base objects of the edition's files live above the frame).
+using TFabriqueInstanciateurBase = std::function<IPtr<IInstanciateurBase>()>;
+void DefinirFabriqueInstanciateurBase(TFabriqueInstanciateurBase AFabrique);
+// Nil when none is installed.
+IPtr<IInstanciateurBase> CreerInstanciateurBase();
 
 // Opens a base file as the current base, once the program has started.
 using TOuvertureBase = std::function<void(const String& ANomFichier)>;

@@ -58,4 +58,16 @@ void RepertoireBases(const String& ANomBase, String& ARepertoire) {
                                         String(), Bouton(bmValider));
 }
 
+void NomFichierNotesSansCompteur(const String& ANom, String& AResultat) {
+  AResultat = ANom;
+  if (ExtractFileExt(ANom) != u".vqx") return;
+  // The folders keep whatever they hold: the search starts after the last separator.
+  const std::size_t debutNom = ANom.find_last_of(u'/') == String::npos ? 0 : ANom.find_last_of(u'/') + 1;
+  const std::size_t point = ANom.size() - 4;
+  if (point < debutNom + 1) return;
+  const std::size_t p = ANom.rfind(u" - ", point - 1);
+  if (p == String::npos || p < debutNom || p == debutNom) return;
+  AResultat = ANom.substr(0, p) + u".vqx";
+}
+
 }  // namespace ql::VerFichier

@@ -19,4 +19,10 @@ String RacineBases();
 // Without a name the folder ends with the separator.
 void RepertoireBases(const String& ANomBase, String& ARepertoire);
 
+// A grade file's name without the copy counter the school appends (" - " and what follows the
+// last one), when its extension is exactly ".vqx": "Classe 3A - 2.vqx" gives "Classe 3A.vqx".
+// Only the file's own name is looked at, never its folders; a separator at the very start of
+// the name leaves it whole.
+void NomFichierNotesSansCompteur(const String& ANom, String& AResultat);
+
 }  // namespace ql::VerFichier

@@ -10,13 +10,13 @@
 #include "app/frame/CmdLine.h"
 #include "app/frame/InstanceUnique.h"
 #include "app/frame/ObjRegistre.h"
-#include "database/services/InstanciateurBaseVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "qt/EnvironnementQt.h"
 #include "screens/files/GestionnaireFichierQuillary.h"
+#include "screens/files/VerNetBaseQuillary.h"
 #include "screens/main/EcnMenus.h"
 #include "screens/main/EcnPrincipal.h"
 #include "ui/controls/OvMainMenu.h"
@@ -42,8 +42,8 @@ class BaseLigneDeCommande : public ::testing::Test {
     InstanceUnique::DefinirDossierExecution(Utf8ToString(Dossier.string()));
     Ressources::DefinirModuleProgramme(std::make_unique<TModuleRessourcesDossier>(
         IncludeTrailingPathDelimiter(Utf8ToString(QL_DOSSIER_IMAGES))));
-    // The teacher files' base instantiator is not there yet: the product's stands in for it.
-    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseVer>());
+    // The grade files' instantiator, as the application installs it.
+    ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(Construire<TInstanciateurBaseQuillary>());
     ProcAfficherBoiteMessage = [this](bool, StringView texte, StringView, GenreBoiteMessage, BoutonsMessage,
                                       TControle*, bool) {
       Messages.push_back(String(texte));
