@@ -19,7 +19,9 @@
 #include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
 #include "queries/data/RequetesVer_Eleve.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
+#include "queries/data/Requetes_Coordonnees.h"
 #include "queries/data/Requetes_Cours.h"
+#include "queries/data/Requetes_EtablissementBase.h"
 #include "queries/data/Requetes_Domaines.h"
 #include "queries/data/RequetesVer_Groupe.h"
 #include "queries/data/Requetes_Places.h"
@@ -44,6 +46,17 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoordonnees", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCoordonnees, b.XiCoordonnees, b.XiVille, b.XiPays, b.XiDepartement);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesEtablissement", [](TBaseXiVer& b) {
+    return Faire(b.RequetesEtablissement, b.XiEtablissement, b.XiCoordonnees, b.XiVille, b.XiPays, b.XiDepartement,
+                 b.RequetesCoordonnees);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesEtablissementBase", [](TBaseXiVer& b) {
+    return Faire(b.RequetesEtablissementBase, b.XiEtablissement, b.XiEtablissementBase, b.XiCoordonnees,
+                 b.RequetesCoordonnees, b.RequetesEtablissement);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesMatiere", [](TBaseXiVer& b) {
     return Faire(b.RequetesMatiere, b.XiMatiere, b.XiMetaMatiere);
   });
