@@ -19,7 +19,12 @@
 #include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
 #include "queries/data/RequetesVer_Eleve.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
+#include "queries/data/RequetesCP_Message.h"
 #include "queries/data/Requetes_Coordonnees.h"
+#include "queries/data/Requetes_StatsUtilisateurInternet.h"
+#include "tables/tables/TableKel_LettreEnvoyee.h"
+#include "tables/tables/TableKel_LettreType.h"
+#include "tables/tables/TableKel_SMSType.h"
 #include "queries/data/Requetes_Cours.h"
 #include "queries/data/Requetes_EtablissementBase.h"
 #include "queries/data/Requetes_Domaines.h"
@@ -46,6 +51,13 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesStatsUtilisateurInternet", [](TBaseXiVer& b) {
+    return Faire(b.RequetesStatsUtilisateurInternet, b.XiStatsUtilisateurInternet, b.ParametresAnnee);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesMessage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesMessage, b.XiFichierExterne, static_cast<TXiLettreTypeCP*>(b.XiLettreType),
+                 static_cast<TXiLettreEnvoyeeCP*>(b.XiLettreEnvoyee), static_cast<TXiSMSTypeCP*>(b.XiSMSType));
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoordonnees", [](TBaseXiVer& b) {
     return Faire(b.RequetesCoordonnees, b.XiCoordonnees, b.XiVille, b.XiPays, b.XiDepartement);
   });
