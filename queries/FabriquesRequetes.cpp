@@ -15,6 +15,11 @@
 #include "tables/display/RequetesVisuVer_Devoir.h"
 #include "tables/display/RequetesVisu_Service.h"
 #include "queries/texts/RequetesVisu_Authentifiant.h"
+#include "queries/texts/RequetesVisu_Civilite.h"
+#include "queries/texts/RequetesVisu_Coordonnees.h"
+#include "queries/texts/RequetesVisu_Departement.h"
+#include "queries/texts/RequetesVisu_Pays.h"
+#include "queries/texts/RequetesVisu_Ville.h"
 #include "queries/texts/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
 #include "queries/data/RequetesVer_Eleve.h"
@@ -51,6 +56,18 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCivilite",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuCivilite, b.XiCivilite); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuPays",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuPays, b.XiPays); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuDepartement",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuDepartement, b.XiDepartement); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuVille", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuVille, b.XiVille, b.XiDepartement);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCoordonnees", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuCoordonnees, b.RequetesCoordonnees, b.RequetesVisuPays, b.RequetesVisuVille);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesStatsUtilisateurInternet", [](TBaseXiVer& b) {
     return Faire(b.RequetesStatsUtilisateurInternet, b.XiStatsUtilisateurInternet, b.ParametresAnnee);
   });
