@@ -32,6 +32,7 @@
 #include "tables/tables/TableKel_SMSType.h"
 #include "queries/data/Requetes_Cours.h"
 #include "queries/data/Requetes_EtablissementBase.h"
+#include "queries/data/Requetes_Ressource.h"
 #include "queries/data/Requetes_Domaines.h"
 #include "queries/data/RequetesVer_Groupe.h"
 #include "queries/data/Requetes_Places.h"
@@ -56,6 +57,11 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesRessource", [](TBaseXiVer& b) {
+    return Faire(b.RequetesRessource, b.XiProfesseur, b.XiGroupe, b.XiClasse, b.XiPartieDeClasse, b.XiSalle,
+                 b.XiRelationGroupeComposante, b.XiRelationPartiesDeClasse, b.XiRelationSalles,
+                 &b.GetAssocParGenreValeurEtTable(), b.RequetesDomaines);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCivilite",
                                       [](TBaseXiVer& b) { return Faire(b.RequetesVisuCivilite, b.XiCivilite); });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuPays",
