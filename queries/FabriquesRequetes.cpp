@@ -25,6 +25,7 @@
 #include "queries/data/RequetesVer_Eleve.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
 #include "queries/data/RequetesCP_Message.h"
+#include "queries/data/Requetes_Alternance.h"
 #include "queries/data/Requetes_Coordonnees.h"
 #include "queries/data/Requetes_StatsUtilisateurInternet.h"
 #include "tables/tables/TableKel_LettreEnvoyee.h"
@@ -57,6 +58,10 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAlternance", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAlternance, b.XiAlternance, b.XiCalendrier, b.XiCours,
+                 b.XiRelationAlternancePeriodeCalendrierCalendrier);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesRessource", [](TBaseXiVer& b) {
     return Faire(b.RequetesRessource, b.XiProfesseur, b.XiGroupe, b.XiClasse, b.XiPartieDeClasse, b.XiSalle,
                  b.XiRelationGroupeComposante, b.XiRelationPartiesDeClasse, b.XiRelationSalles,
