@@ -32,6 +32,7 @@
 #include "tables/tables/TableKel_LettreType.h"
 #include "tables/tables/TableKel_SMSType.h"
 #include "queries/data/Requetes_Cours.h"
+#include "queries/data/Requetes_CoursDeRessource.h"
 #include "queries/data/Requetes_EtablissementBase.h"
 #include "queries/data/Requetes_Ressource.h"
 #include "queries/data/Requetes_Domaines.h"
@@ -58,6 +59,12 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoursDeRessource", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCoursDeRessource, b.XiRelationCoursRessource, b.XiRelationRessourceEleve,
+                 b.XiRelationGroupeComposante, b.XiCours, b.XiMatiere, b.XiAlternance, b.XiSalle, b.XiRelationSalles,
+                 b.XiPartieDeClasse, b.ParametresAnnee, b.RequetesPlaces, b.RequetesRessource, b.RequetesCours,
+                 b.RequetesAlternance, b.RequetesDomaines);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAlternance", [](TBaseXiVer& b) {
     return Faire(b.RequetesAlternance, b.XiAlternance, b.XiCalendrier, b.XiCours,
                  b.XiRelationAlternancePeriodeCalendrierCalendrier);
