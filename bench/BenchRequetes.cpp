@@ -41,7 +41,7 @@ constexpr double Fevrier = 46054, DernierJour = 46206;  // 1 February, 3 July 20
 constexpr double DebutPeriode = 45901, FinPeriode = 46022;  // the first term
 Int64 somme = 0;  // keeps the answers from being optimised away
 
-struct TConfiguration : IParametresServiceParDefaut {
+struct TConfiguration final : IParametresServiceParDefaut {
   TypeAffichageServiceParDefaut AffichageServiceParDefaut() const override { return {}; }
 };
 
