@@ -15,11 +15,26 @@
 #include "tables/display/RequetesVisuVer_Devoir.h"
 #include "tables/display/RequetesVisu_Service.h"
 #include "queries/texts/RequetesVisu_Authentifiant.h"
+#include "queries/texts/RequetesVisu_Civilite.h"
+#include "queries/texts/RequetesVisu_Coordonnees.h"
+#include "queries/texts/RequetesVisu_Departement.h"
+#include "queries/texts/RequetesVisu_Pays.h"
+#include "queries/texts/RequetesVisu_Ville.h"
 #include "queries/texts/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "queries/texts/RequetesVisu_AuthentifiantResponsable.h"
 #include "queries/data/RequetesVer_Eleve.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
+#include "queries/data/RequetesCP_Message.h"
+#include "queries/data/Requetes_Alternance.h"
+#include "queries/data/Requetes_Coordonnees.h"
+#include "queries/data/Requetes_StatsUtilisateurInternet.h"
+#include "tables/tables/TableKel_LettreEnvoyee.h"
+#include "tables/tables/TableKel_LettreType.h"
+#include "tables/tables/TableKel_SMSType.h"
 #include "queries/data/Requetes_Cours.h"
+#include "queries/data/Requetes_CoursDeRessource.h"
+#include "queries/data/Requetes_EtablissementBase.h"
+#include "queries/data/Requetes_Ressource.h"
 #include "queries/data/Requetes_Domaines.h"
 #include "queries/data/RequetesVer_Groupe.h"
 #include "queries/data/Requetes_Places.h"
@@ -44,6 +59,51 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoursDeRessource", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCoursDeRessource, b.XiRelationCoursRessource, b.XiRelationRessourceEleve,
+                 b.XiRelationGroupeComposante, b.XiCours, b.XiMatiere, b.XiAlternance, b.XiSalle, b.XiRelationSalles,
+                 b.XiPartieDeClasse, b.ParametresAnnee, b.RequetesPlaces, b.RequetesRessource, b.RequetesCours,
+                 b.RequetesAlternance, b.RequetesDomaines);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesAlternance", [](TBaseXiVer& b) {
+    return Faire(b.RequetesAlternance, b.XiAlternance, b.XiCalendrier, b.XiCours,
+                 b.XiRelationAlternancePeriodeCalendrierCalendrier);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesRessource", [](TBaseXiVer& b) {
+    return Faire(b.RequetesRessource, b.XiProfesseur, b.XiGroupe, b.XiClasse, b.XiPartieDeClasse, b.XiSalle,
+                 b.XiRelationGroupeComposante, b.XiRelationPartiesDeClasse, b.XiRelationSalles,
+                 &b.GetAssocParGenreValeurEtTable(), b.RequetesDomaines);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCivilite",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuCivilite, b.XiCivilite); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuPays",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuPays, b.XiPays); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuDepartement",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuDepartement, b.XiDepartement); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuVille", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuVille, b.XiVille, b.XiDepartement);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuCoordonnees", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuCoordonnees, b.RequetesCoordonnees, b.RequetesVisuPays, b.RequetesVisuVille);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesStatsUtilisateurInternet", [](TBaseXiVer& b) {
+    return Faire(b.RequetesStatsUtilisateurInternet, b.XiStatsUtilisateurInternet, b.ParametresAnnee);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesMessage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesMessage, b.XiFichierExterne, static_cast<TXiLettreTypeCP*>(b.XiLettreType),
+                 static_cast<TXiLettreEnvoyeeCP*>(b.XiLettreEnvoyee), static_cast<TXiSMSTypeCP*>(b.XiSMSType));
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoordonnees", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCoordonnees, b.XiCoordonnees, b.XiVille, b.XiPays, b.XiDepartement);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesEtablissement", [](TBaseXiVer& b) {
+    return Faire(b.RequetesEtablissement, b.XiEtablissement, b.XiCoordonnees, b.XiVille, b.XiPays, b.XiDepartement,
+                 b.RequetesCoordonnees);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesEtablissementBase", [](TBaseXiVer& b) {
+    return Faire(b.RequetesEtablissementBase, b.XiEtablissement, b.XiEtablissementBase, b.XiCoordonnees,
+                 b.RequetesCoordonnees, b.RequetesEtablissement);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesMatiere", [](TBaseXiVer& b) {
     return Faire(b.RequetesMatiere, b.XiMatiere, b.XiMetaMatiere);
   });
