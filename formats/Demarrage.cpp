@@ -1,9 +1,39 @@
 #include "formats/Demarrage.h"
 
 #include "database/Demarrage.h"
+#include "formats/tables/NetTableKel_Civilite.h"
+#include "formats/tables/NetTableKel_Calendrier.h"
+#include "formats/tables/NetTableKel_CompagnieAssurance.h"
+#include "formats/tables/NetTableKel_CoefficientGeneral.h"
+#include "formats/tables/NetTableKel_Authentifiant.h"
+#include "formats/tables/NetTableCP_RapportDImport.h"
+#include "formats/tables/NetTableKel_AnneePrecedente.h"
+#include "formats/tables/NetTableKel_AHE.h"
+#include "formats/tables/NetTableKel_AlignementPrevisionnel.h"
+#include "formats/tables/NetTableKel_AlignementMatierePrevisionnel.h"
+#include "formats/toolkit/Type_ChaineCourte15.h"
+#include "formats/toolkit/Type_ChaineCourte23.h"
+#include "formats/toolkit/Type_ChaineCourte4.h"
+#include "formats/toolkit/Type_ChaineCourte40.h"
+#include "platform/rtl/Units.h"
 
 namespace ql::formats {
 void DeclarerUnites() {
   database::DeclarerUnites();
+  DeclarerUnite({"Type_ChaineCourte4", &Type_ChaineCourte4::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte15", &Type_ChaineCourte15::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte23", &Type_ChaineCourte23::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte40", &Type_ChaineCourte40::Initialiser, nullptr});
+  // The table file formats: each registers its instantiator under its table's tag.
+  DeclarerUnite({"NetTableKel_Civilite", &NetTableKel_Civilite::Initialiser, &NetTableKel_Civilite::Finaliser});
+  DeclarerUnite({"NetTableKel_Calendrier", &NetTableKel_Calendrier::Initialiser, &NetTableKel_Calendrier::Finaliser});
+  DeclarerUnite({"NetTableKel_CompagnieAssurance", &NetTableKel_CompagnieAssurance::Initialiser, &NetTableKel_CompagnieAssurance::Finaliser});
+  DeclarerUnite({"NetTableKel_CoefficientGeneral", &NetTableKel_CoefficientGeneral::Initialiser, &NetTableKel_CoefficientGeneral::Finaliser});
+  DeclarerUnite({"NetTableKel_Authentifiant", &NetTableKel_Authentifiant::Initialiser, &NetTableKel_Authentifiant::Finaliser});
+  DeclarerUnite({"NetTableCP_RapportDImport", &NetTableCP_RapportDImport::Initialiser, &NetTableCP_RapportDImport::Finaliser});
+  DeclarerUnite({"NetTableKel_AnneePrecedente", &NetTableKel_AnneePrecedente::Initialiser, &NetTableKel_AnneePrecedente::Finaliser});
+  DeclarerUnite({"NetTableKel_AHE", &NetTableKel_AHE::Initialiser, &NetTableKel_AHE::Finaliser});
+  DeclarerUnite({"NetTableKel_AlignementPrevisionnel", &NetTableKel_AlignementPrevisionnel::Initialiser, &NetTableKel_AlignementPrevisionnel::Finaliser});
+  DeclarerUnite({"NetTableKel_AlignementMatierePrevisionnel", &NetTableKel_AlignementMatierePrevisionnel::Initialiser, &NetTableKel_AlignementMatierePrevisionnel::Finaliser});
 }
 }  // namespace ql::formats
