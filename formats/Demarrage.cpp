@@ -18,6 +18,9 @@
 #include "formats/tables/NetTableKel_Profession.h"
 #include "formats/tables/NetTableKel_Provenance.h"
 #include "formats/tables/NetTableKel_RegimeSortie.h"
+#include "formats/tables/NetTableKel_RegimeEleve.h"
+#include "formats/tables/NetTableKel_TexteVerAvant1200.h"
+#include "formats/tables/NetTableKel_PoleDisciplinaire.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -59,5 +62,8 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_Profession", &NetTableKel_Profession::Initialiser, &NetTableKel_Profession::Finaliser});
   DeclarerUnite({"NetTableKel_Provenance", &NetTableKel_Provenance::Initialiser, &NetTableKel_Provenance::Finaliser});
   DeclarerUnite({"NetTableKel_RegimeSortie", &NetTableKel_RegimeSortie::Initialiser, &NetTableKel_RegimeSortie::Finaliser});
+  DeclarerUnite({"NetTableKel_RegimeEleve", &NetTableKel_RegimeEleve::Initialiser, &NetTableKel_RegimeEleve::Finaliser});
+  DeclarerUnite({"NetTableKel_TexteVerAvant1200", &NetTableKel_TexteVerAvant1200::Initialiser, &NetTableKel_TexteVerAvant1200::Finaliser});
+  DeclarerUnite({"NetTableKel_PoleDisciplinaire", &NetTableKel_PoleDisciplinaire::Initialiser, &NetTableKel_PoleDisciplinaire::Finaliser});
 }
 }  // namespace ql::formats

@@ -18,8 +18,10 @@
 #include "tables/tables/TableKel_CoefficientGeneral.h"
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Pays.h"
+#include "tables/tables/TableKel_PoleDisciplinaire.h"
 #include "tables/tables/TableKel_Profession.h"
 #include "tables/tables/TableKel_Provenance.h"
+#include "tables/tables/TableKel_RegimeEleve.h"
 #include "tables/tables/TableKel_RegimeSortie.h"
 #include "tables/tables/TableKel_RelationSalles.h"
 #include "tables/tables/TableKel_Salle.h"
@@ -235,6 +237,47 @@ std::vector<Cas> TousLesCas() {
                  Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00") + Court(3, "45 00 58 00 54 00", 3) +
                      Court(3, "45 00 78 00 74 00", 255),
                  Attendre<TypeRegimeSortie>([] { return std::vector<TypeRegimeSortie>{{2, u"EXT", u"Ext"}}; }), {}, false});
+  cas.push_back({"boarding regime, timetabling raw image named as boarders", 2, {14, 0, 0, 0}, u"REGIMEELEVE",
+                 u"TNetRegimeTYMAvant1600",
+                 Hex("07 00 00 00 01 00 00 00") + Hex("07 00 00 00") + Court(7, "69 00 6E 00 74 00 65 00 72 00 6E 00 65 00", 40) +
+                     Court(1, "49 00", 10) + Court(1, "32 00", 2),
+                 Attendre<TypeRegimeEleve>([] {
+                   TypeRegimeEleve r;
+                   r.Ident = 7;
+                   r.LibelleCourt = u"I";
+                   r.LibelleLong = u"interne";
+                   r.GenreRegime = TypeRepasEleve{TypeGenreRepasEleve::RepasMidi, TypeGenreRepasEleve::RepasSoir};
+                   r.Internat = true;
+                   r.CodeSconet = u"2";
+                   return std::vector<TypeRegimeEleve>{r};
+                 }),
+                 {}, false});
+  cas.push_back({"boarding regime, raw image before 11", 3, {10, 0, 0, 0}, u"REGIMEELEVE", u"TNetRegimeEleveVERAvant11_0_0",
+                 Hex("08 00 00 00 01 00 00 00") + Hex("08 00 00 00") + Ansi("44 50", 2, 50) + Hex("01 00") + Ansi("33", 1, 2),
+                 Attendre<TypeRegimeEleve>([] {
+                   TypeRegimeEleve r;
+                   r.Ident = 8;
+                   r.LibelleLong = u"DP";
+                   r.GenreRegime = TypeRepasEleve{TypeGenreRepasEleve::RepasMidi};
+                   r.CodeSconet = u"3";
+                   return std::vector<TypeRegimeEleve>{r};
+                 }),
+                 {}, false});
+  cas.push_back({"subject department, current", 3, {21, 0, 0, 13}, u"POLEDISCIPLINAIRE", u"TNetPoleDisciplinaire",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  02  01 00 00 00 41  00 00 00 00"),
+                 Attendre<TypePoleDisciplinaire>([] {
+                   return std::vector<TypePoleDisciplinaire>{{1, TypeOrigineCreationPoleDisciplinaire::OCPD_Expl_Artistique, u"A", 0}};
+                 }),
+                 {}, true});
+  cas.push_back({"subject department of a timetabling base, origin from its label", 2, {19, 0, 0, 0}, u"POLEDISCIPLINAIRE",
+                 u"TNetPoleDisciplinaireTYMAvantKelvra",
+                 Hex("03 00 00 00 01 00 00 00") + ArTi + Hex("03 00 00 00") +
+                     Court(15, "50 00 F4 00 6C 00 65 00 20 00 6C 00 69 00 74 00 74 00 E9 00 72 00 61 00 69 00 72 00 65 00", 30) +
+                     Hex("00 00 00 00"),
+                 Attendre<TypePoleDisciplinaire>([] {
+                   return std::vector<TypePoleDisciplinaire>{{3, TypeOrigineCreationPoleDisciplinaire::OCPD_Expl_Litteraire, u"Pôle littéraire", 0}};
+                 }),
+                 {}, false});
   return cas;
 }
 
@@ -244,12 +287,19 @@ TEST(NetTablesReference, EveryLayoutReadsTheBytesOfItsLayoutTable) {
     BaseFormats b(c.Genre, c.Version);
     ASSERT_EQ(b.Classe(c.Tag), String(c.Classe));
     const auto messages = Messages(b.Lire(c.Tag, c.Octets_).get());
-    for (const String& e : c.Erreurs) EXPECT_TRUE(Contient(messages, e)) << StringToUtf8(e);
-    if (c.Erreurs.empty())
-      for (const String& m : messages) ADD_FAILURE() << StringToUtf8(m);
+    for (const String& e : c.Erreurs) {
+      EXPECT_TRUE(Contient(messages, e)) << StringToUtf8(e);
+    }
+    if (c.Erreurs.empty()) {
+      for (const String& m : messages) {
+        ADD_FAILURE() << StringToUtf8(m);
+      }
+    }
     TXiClientServeur_* table = b.Fichier(c.Tag)->GetTable();
     EXPECT_EQ(Lus(table), c.Attendus(table));
-    if (c.Reecrire) EXPECT_EQ(b.Ecrire(c.Tag), c.Octets_);
+    if (c.Reecrire) {
+      EXPECT_EQ(b.Ecrire(c.Tag), c.Octets_);
+    }
   }
 }
 

@@ -163,6 +163,14 @@ const std::vector<Ligne>& Registrations() {
       {u"PROVENANCE", u".PRV", 2, {16}, u"TNetProvenanceKelAvant2000", true, true, false},
       {u"REGIMESORTIE", u"", 3, {12, 0, 0, 0}, u"TNetRegimeSortieKelAvant2000", true, true, false},
       {u"REGIMESORTIE", u"", 4, {20}, u"TNetRegimeSortie", true, true, false},
+      {u"REGIMEELEVE", u".RGM", 3, {10}, u"TNetRegimeEleveVERAvant11_0_0", false, false, true},
+      {u"REGIMEELEVE", u".RGM", 3, {11}, u"TNetRegimeEleveVERAvant12_0_0", true, true, true},
+      {u"REGIMEELEVE", u".RGM", 2, {15}, u"TNetRegimeTYMAvant1600", false, true, true},
+      {u"REGIMEELEVE", u".RGM", 1, {19}, u"", true, true, false},
+      {u"REGIMEELEVE", u".RGM", 3, {12}, u"TNetRegimeEleve", true, true, false},
+      {u"POLEDISCIPLINAIRE", u"", 2, {19}, u"TNetPoleDisciplinaireTYMAvantKelvra", true, true, false},
+      {u"POLEDISCIPLINAIRE", u"", 2, {20}, u"TNetPoleDisciplinaire", true, true, false},
+      {u"POLEDISCIPLINAIRE", u"", 3, {19, 9}, u"", true, true, false},
   };
   return lignes;
 }
