@@ -2,6 +2,7 @@
 
 #include "database/services/ServiceKel_PoleDisciplinaire.h"
 #include "engine/base/NetBaseKel.h"
+#include "engine/tables/BaseXiKel.h"
 #include "platform/rtl/SysUtils.h"
 #include "tables/tables/TableKel_Professeur.h"
 #include "tables/types/Type_ParametresCalculateur.h"

@@ -2,6 +2,7 @@
 
 #include "database/services/ServiceKel_RegimeEleve.h"
 #include "engine/base/NetBaseKel.h"
+#include "engine/tables/BaseXiKel.h"
 #include "platform/rtl/SysUtils.h"
 #include "tables/tables/TableKel_RegimeEleve.h"
 

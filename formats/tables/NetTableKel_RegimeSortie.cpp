@@ -2,6 +2,7 @@
 
 #include "database/services/ServiceKel_RegimeSortie.h"
 #include "engine/base/NetBaseKel.h"
+#include "engine/tables/BaseXiKel.h"
 #include "tables/tables/TableKel_RegimeSortie.h"
 
 namespace ql {

@@ -2,6 +2,7 @@
 
 #include "database/services/ServiceKel_Salle.h"
 #include "engine/base/NetBaseKel.h"
+#include "engine/tables/BaseXiKel.h"
 #include "tables/tables/TableKel_Salle.h"
 #include "tables/tables/TableKel_SalleGEP.h"
 #include "tables/tables/TableKel_Site.h"

@@ -6,6 +6,7 @@
 #include "engine/base/NetBaseKel.h"
 #include "formats/tables/NetTableKel_Civilite.h"
 #include "formats/toolkit/DeclarationFormat.h"
+#include "tables/tables/TableKel_Civilite.h"
 #include "tests/formats/FormatsEssai.h"
 
 namespace ql {
