@@ -19,6 +19,7 @@
 #include "formats/tables/NetTableKel_Provenance.h"
 #include "formats/tables/NetTableKel_RegimeSortie.h"
 #include "formats/tables/NetTableKel_RegimeEleve.h"
+#include "formats/tables/NetTableKel_FichierExterne.h"
 #include "formats/tables/NetTableKel_TexteVerAvant1200.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
@@ -64,6 +65,7 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_RegimeSortie", &NetTableKel_RegimeSortie::Initialiser, &NetTableKel_RegimeSortie::Finaliser});
   DeclarerUnite({"NetTableKel_RegimeEleve", &NetTableKel_RegimeEleve::Initialiser, &NetTableKel_RegimeEleve::Finaliser});
   DeclarerUnite({"NetTableKel_TexteVerAvant1200", &NetTableKel_TexteVerAvant1200::Initialiser, &NetTableKel_TexteVerAvant1200::Finaliser});
+  DeclarerUnite({"NetTableKel_FichierExterne", &NetTableKel_FichierExterne::Initialiser, &NetTableKel_FichierExterne::Finaliser});
   DeclarerUnite({"NetTableKel_PoleDisciplinaire", &NetTableKel_PoleDisciplinaire::Initialiser, &NetTableKel_PoleDisciplinaire::Finaliser});
 }
 }  // namespace ql::formats

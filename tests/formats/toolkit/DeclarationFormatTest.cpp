@@ -172,6 +172,14 @@ const std::vector<Ligne>& Registrations() {
       {u"POLEDISCIPLINAIRE", u"", 2, {19}, u"TNetPoleDisciplinaireTYMAvantKelvra", true, true, false},
       {u"POLEDISCIPLINAIRE", u"", 2, {20}, u"TNetPoleDisciplinaire", true, true, false},
       {u"POLEDISCIPLINAIRE", u"", 3, {19, 9}, u"", true, true, false},
+      {u"FICHIEREXTERNE", u".SFX", 3, {10}, u"", true, true, false},
+      {u"FICHIEREXTERNE", u".SFX", 3, {11, 0, 0, 0}, u"TNetFichierExterneVERAvant12_0_0", true, true, true},
+      {u"FICHIEREXTERNE", u".SFX", 3, {12}, u"TNetFichierExterne", true, true, false},
+      {u"FICHIEREXTERNE", u".SFX", 2, {15}, u"", true, true, false},
+      {u"FICHIEREXTERNE", u".SFX", 1, {20, 0, 0, 0}, u"TNetFichierExterne", true, true, false},
+      {u"TEXTE", u".TLG", 3, {10}, u"TNetTexteVERAvant11_0_0", false, false, true},
+      {u"TEXTE", u".TLG", 3, {11, 9}, u"TNetTexteVerAvant1200", true, true, true},
+      {u"TEXTE", u".TLG", 3, {12}, u"", true, true, false},
   };
   return lignes;
 }
