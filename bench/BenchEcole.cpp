@@ -22,6 +22,7 @@
 
 #include "bench/BenchCommun.h"
 #include "database/Demarrage.h"
+#include "formats/Demarrage.h"
 #include "database/base/BaseXiVer.h"
 #include "engine/base/NetBaseKel.h"
 #include "engine/base/NetXiKel.h"
@@ -1043,9 +1044,17 @@ void Executer(const fs::path& ADossier, int ARepetitions, const std::string& APr
 }  // namespace
 
 int main(int argc, char** argv) {
-  database::DeclarerUnites();
+  // "--formats": the tables whose file format is built are stored by their layouts (the format
+  // units' instantiators), the others by the bench's form; without it every table by the bench's.
+  bool avecFormats = false;
+  for (int i = 1; i < argc; ++i) avecFormats = avecFormats || std::string(argv[i]) == "--formats";
+  if (avecFormats)
+    formats::DeclarerUnites();
+  else
+    database::DeclarerUnites();
   DemarrerUnites();
-  for (const TypeTableStockee& t : TablesStockees) NetBaseKel::DefinirInstanciateur(t.Tag, t.Instanciateur);
+  for (const TypeTableStockee& t : TablesStockees)
+    if (!NetBaseKel::GetInstanciateur(t.Tag)) NetBaseKel::DefinirInstanciateur(t.Tag, t.Instanciateur);
   fs::path dossier;
   const int code = bench::Lancer([&] {
     std::string profil;

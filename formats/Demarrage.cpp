@@ -1,9 +1,71 @@
 #include "formats/Demarrage.h"
 
 #include "database/Demarrage.h"
+#include "formats/tables/NetTableKel_Civilite.h"
+#include "formats/tables/NetTableKel_Calendrier.h"
+#include "formats/tables/NetTableKel_CompagnieAssurance.h"
+#include "formats/tables/NetTableKel_CoefficientGeneral.h"
+#include "formats/tables/NetTableKel_Authentifiant.h"
+#include "formats/tables/NetTableCP_RapportDImport.h"
+#include "formats/tables/NetTableKel_AnneePrecedente.h"
+#include "formats/tables/NetTableKel_AHE.h"
+#include "formats/tables/NetTableKel_AlignementPrevisionnel.h"
+#include "formats/tables/NetTableKel_AlignementMatierePrevisionnel.h"
+#include "formats/tables/NetTableKel_Salle.h"
+#include "formats/tables/NetTableKel_SalleGEP.h"
+#include "formats/tables/NetTableKel_RelationSalles.h"
+#include "formats/tables/NetTableKel_Pays.h"
+#include "formats/tables/NetTableKel_Profession.h"
+#include "formats/tables/NetTableKel_Provenance.h"
+#include "formats/tables/NetTableKel_RegimeSortie.h"
+#include "formats/tables/NetTableKel_RegimeEleve.h"
+#include "formats/tables/NetTableKel_FichierExterne.h"
+#include "formats/tables/NetTableKel_TexteVerAvant1200.h"
+#include "formats/tables/NetTableKel_PoleDisciplinaire.h"
+#include "formats/toolkit/Type_ChaineCourte1.h"
+#include "formats/toolkit/Type_ChaineCourte2.h"
+#include "formats/toolkit/Type_ChaineCourte3.h"
+#include "formats/toolkit/Type_ChaineCourte4.h"
+#include "formats/toolkit/Type_ChaineCourte15.h"
+#include "formats/toolkit/Type_ChaineCourte23.h"
+#include "formats/toolkit/Type_ChaineCourte40.h"
+#include "formats/toolkit/Type_ChaineCourte10Ansi.h"
+#include "formats/toolkit/Type_ChaineCourte32Ansi.h"
+#include "platform/rtl/Units.h"
 
 namespace ql::formats {
 void DeclarerUnites() {
   database::DeclarerUnites();
+  DeclarerUnite({"Type_ChaineCourte1", &Type_ChaineCourte1::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte2", &Type_ChaineCourte2::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte3", &Type_ChaineCourte3::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte4", &Type_ChaineCourte4::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte15", &Type_ChaineCourte15::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte23", &Type_ChaineCourte23::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte40", &Type_ChaineCourte40::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte10Ansi", &Type_ChaineCourte10Ansi::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte32Ansi", &Type_ChaineCourte32Ansi::Initialiser, nullptr});
+  // The table file formats: each registers its instantiator under its table's tag.
+  DeclarerUnite({"NetTableKel_Civilite", &NetTableKel_Civilite::Initialiser, &NetTableKel_Civilite::Finaliser});
+  DeclarerUnite({"NetTableKel_Calendrier", &NetTableKel_Calendrier::Initialiser, &NetTableKel_Calendrier::Finaliser});
+  DeclarerUnite({"NetTableKel_CompagnieAssurance", &NetTableKel_CompagnieAssurance::Initialiser, &NetTableKel_CompagnieAssurance::Finaliser});
+  DeclarerUnite({"NetTableKel_CoefficientGeneral", &NetTableKel_CoefficientGeneral::Initialiser, &NetTableKel_CoefficientGeneral::Finaliser});
+  DeclarerUnite({"NetTableKel_Authentifiant", &NetTableKel_Authentifiant::Initialiser, &NetTableKel_Authentifiant::Finaliser});
+  DeclarerUnite({"NetTableCP_RapportDImport", &NetTableCP_RapportDImport::Initialiser, &NetTableCP_RapportDImport::Finaliser});
+  DeclarerUnite({"NetTableKel_AnneePrecedente", &NetTableKel_AnneePrecedente::Initialiser, &NetTableKel_AnneePrecedente::Finaliser});
+  DeclarerUnite({"NetTableKel_AHE", &NetTableKel_AHE::Initialiser, &NetTableKel_AHE::Finaliser});
+  DeclarerUnite({"NetTableKel_AlignementPrevisionnel", &NetTableKel_AlignementPrevisionnel::Initialiser, &NetTableKel_AlignementPrevisionnel::Finaliser});
+  DeclarerUnite({"NetTableKel_AlignementMatierePrevisionnel", &NetTableKel_AlignementMatierePrevisionnel::Initialiser, &NetTableKel_AlignementMatierePrevisionnel::Finaliser});
+  DeclarerUnite({"NetTableKel_Salle", &NetTableKel_Salle::Initialiser, &NetTableKel_Salle::Finaliser});
+  DeclarerUnite({"NetTableKel_SalleGEP", &NetTableKel_SalleGEP::Initialiser, &NetTableKel_SalleGEP::Finaliser});
+  DeclarerUnite({"NetTableKel_RelationSalles", &NetTableKel_RelationSalles::Initialiser, &NetTableKel_RelationSalles::Finaliser});
+  DeclarerUnite({"NetTableKel_Pays", &NetTableKel_Pays::Initialiser, &NetTableKel_Pays::Finaliser});
+  DeclarerUnite({"NetTableKel_Profession", &NetTableKel_Profession::Initialiser, &NetTableKel_Profession::Finaliser});
+  DeclarerUnite({"NetTableKel_Provenance", &NetTableKel_Provenance::Initialiser, &NetTableKel_Provenance::Finaliser});
+  DeclarerUnite({"NetTableKel_RegimeSortie", &NetTableKel_RegimeSortie::Initialiser, &NetTableKel_RegimeSortie::Finaliser});
+  DeclarerUnite({"NetTableKel_RegimeEleve", &NetTableKel_RegimeEleve::Initialiser, &NetTableKel_RegimeEleve::Finaliser});
+  DeclarerUnite({"NetTableKel_TexteVerAvant1200", &NetTableKel_TexteVerAvant1200::Initialiser, &NetTableKel_TexteVerAvant1200::Finaliser});
+  DeclarerUnite({"NetTableKel_FichierExterne", &NetTableKel_FichierExterne::Initialiser, &NetTableKel_FichierExterne::Finaliser});
+  DeclarerUnite({"NetTableKel_PoleDisciplinaire", &NetTableKel_PoleDisciplinaire::Initialiser, &NetTableKel_PoleDisciplinaire::Finaliser});
 }
 }  // namespace ql::formats

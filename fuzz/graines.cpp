@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Demarrage.h"
+#include "formats/Demarrage.h"
 #include "engine/base/CommandeModificationArticle.h"
 #include "engine/base/NetFichier.h"
 #include "engine/journal/FSFichierCommandes.h"
@@ -27,6 +28,10 @@
 #include "platform/zip/Zipper.h"
 #include "screens/files/VerParametresUtilisateur.h"
 #include "tests/engine/versions/VerOldFichierEssai.h"
+#include "tests/formats/FormatsEssai.h"
+#include "tables/tables/TableKel_Civilite.h"
+#include "tables/tables/TableKel_Calendrier.h"
+#include "tables/tables/TableKel_Pays.h"
 
 namespace graines {
 
@@ -338,13 +343,43 @@ void Vacances() {
              "<vacances debut=\" 2026-02-07\" fin=\"2026-02-23 \"/></zone></calendrier>");
 }
 
+// The table file formats: a table of each kind written by its current layout (first byte: the
+// table's place in the target's list; second: the current base), and older layouts' images.
+void Formats() {
+  using essai_formats::Octets;
+  essai_formats::BaseFormats b(3, {21, 0, 0, 13});
+  const auto ecrire = [&](Byte table, const char16_t* tag, const std::string& nom) {
+    const Octets o = b.Ecrire(tag);
+    Ecrire("formats", nom, std::string(1, char(table)) + std::string(1, '\0') + std::string(o.begin(), o.end()));
+  };
+  for (const char16_t* nom : {u"M.", u"Mme", u"M. et Mme"}) {
+    TypeCivilite c = b.Tables->XiCivilite->NouvelArticle();
+    c.Nom = nom;
+    b.Tables->XiCivilite->Creer(c);
+  }
+  ecrire(0, u"CIVILITE", "civilites");
+  TypeCalendrier cal = b.Tables->XiCalendrier->NouvelArticle();
+  cal.Libelle = u"Trimestres";
+  b.Tables->XiCalendrier->Creer(cal);
+  ecrire(1, u"CALENDRIER", "calendrier");
+  TypePays p = b.Tables->XiPays->NouvelArticle();
+  p.Code = u"100";
+  p.Nom = u"France";
+  b.Tables->XiPays->Creer(p);
+  ecrire(13, u"PAYS", "pays");
+  // Raw images of a product base before 11 (second byte 1): civilities of 28 bytes, blank one.
+  std::string civilites = std::string("\0\1", 2) + std::string("\2\0\0\0\2\0\0\0", 8);
+  civilites += std::string("\1\0\0\0\2M.", 7) + std::string(21, '\0') + std::string(28, '\xFF');
+  Ecrire("formats", "civilites-avant-11", civilites);
+}
+
 int Principal(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: graines <corpus folder>\n";
     return 2;
   }
   gRacine = argv[1];
-  fuzz::Demarrer(&engine::DeclarerUnites);
+  fuzz::Demarrer(&formats::DeclarerUnites);
   NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
   Bases();
   Commandes();
@@ -354,6 +389,7 @@ int Principal(int argc, char** argv) {
   Preferences();
   Fondation();
   Vacances();
+  Formats();
   return 0;
 }
 

@@ -1,7 +1,8 @@
 // A school base with the product's base object over a single file, for the tests (and the
 // benchmarks) that write and read whole school bases before the table file formats exist: every
 // table whose name is a tag of the school base's declaration order is stored in a file form of
-// its record, field by field through the record's description.
+// its record, field by field through the record's description, unless a file format is
+// registered for it (the format units' start-up registers theirs).
 #pragma once
 
 #include <utility>
@@ -50,6 +51,8 @@ class TablesStockees {
       String tag = table->ClassName().substr(3);
       for (char16_t& c : tag)
         if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
+      // A table whose file format is registered keeps it.
+      if (NetBaseKel::GetInstanciateur(tag)) continue;
       for (const TDeclarationTableKel& d : NetBaseKel::OrdreDeclaration())
         if (d.Tag == tag) {
           Classes().emplace_back(tag, table->ClassType());

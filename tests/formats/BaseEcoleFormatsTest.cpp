@@ -1,0 +1,136 @@
+// A school base written by the product's base object with the file formats registered for the
+// tables built so far (the other tables in the tests' generic form), read back into new objects
+// and found equal table by table; the tables built so far are stored by their own layouts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "tables/tables/TableCP_FichierExterne.h"
+#include "tables/tables/TableCP_RapportDImport.h"
+#include "tables/tables/TableKel_AHE.h"
+#include "tables/tables/TableKel_AlignementMatierePrevisionnel.h"
+#include "tables/tables/TableKel_AlignementPrevisionnel.h"
+#include "tables/tables/TableKel_AnneePrecedente.h"
+#include "tables/tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Calendrier.h"
+#include "tables/tables/TableKel_Civilite.h"
+#include "tables/tables/TableKel_CompagnieAssurance.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tests/database/BaseEcoleEssai.h"
+#include "tests/database/BaseParametresEssai.h"
+
+namespace BaseEcoleFormatsTest {
+using namespace ql;
+using essai_base_ecole::BaseEcole;
+using essai_base_ecole::Messages;
+
+template <typename T, typename X>
+Cardinal Creer(X* table, const std::function<void(T&)>& remplir) {
+  T contenu = table->NouvelArticle();
+  remplir(contenu);
+  const Cardinal numero = table->Creer(&contenu);
+  EXPECT_NE(numero, 0u) << StringToUtf8(table->ClassName());
+  return numero;
+}
+
+// Every table's records (number, every field as text), in table order.
+std::vector<std::pair<String, std::vector<String>>> ImageDe(BaseEcole& b) {
+  std::vector<std::pair<String, std::vector<String>>> image;
+  for (Integer i = 0; i < b.Tables->NombreTables(); ++i) {
+    TXiClientServeur_* table = b.Tables->GetTableParIndice(i);
+    std::vector<String> articles;
+    for (Cardinal n : table->ListeNumerosArticles()) {
+      String texte = IntToStr(Integer(n));
+      for (const String& champ : table->GetInfosChamps()->StrContenu(table->ContenuDe(n), true)) texte += u"; " + champ;
+      articles.push_back(texte);
+    }
+    image.emplace_back(table->ClassName(), std::move(articles));
+  }
+  return image;
+}
+
+void Remplir(TBaseXiVer& t) {
+  for (const char16_t* nom : {u"Madame", u"M. et Mme", u"Sœur"})
+    Creer<TypeCivilite>(t.XiCivilite, [&](TypeCivilite& c) { c.Nom = nom; });
+  Creer<TypeCalendrier>(t.XiCalendrier, [](TypeCalendrier& c) {
+    c.Libelle = u"Trimestres";
+    c.ModeleCalendrier = TypeModeleCalendrier::Semestriel;
+    c.Rang = 2;
+  });
+  Creer<TypeCompagnieAssurance>(t.XiCompagnieAssurance, [](TypeCompagnieAssurance& c) { c.Nom = u"Mutuelle de l'Étang"; });
+  Creer<TypeAnneePrecedente>(t.XiAnneePrecedente, [](TypeAnneePrecedente& a) {
+    a.Libelle = u"2024-2025";
+    a.PremiereDate = TDateTime(45537.0);
+    a.DerniereDate = TDateTime(45838.5);
+  });
+  Creer<TypeAHE>(t.XiAHE, [](TypeAHE& a) {
+    a.Code = u"0691234X";
+    a.Libelle = u"Collège";
+    a.LibelleLong = u"Collège Jean Moulin";
+    a.Genre = TypeGenreAHE::Academie;
+    a.DepuisGEP = true;
+  });
+  Creer<TypeAuthentifiant>(t.XiAuthentifiant, [](TypeAuthentifiant& a) {
+    for (std::size_t i = 0; i < a.Login.FValeurCryptee.size(); ++i) a.Login.FValeurCryptee[i] = Byte(i * 7 + 1);
+    for (std::size_t i = 0; i < a.MotDePasse.FValeurCryptee.size(); ++i) a.MotDePasse.FValeurCryptee[i] = Byte(0xFF - i);
+    a.GenreConnexion = TypeGenreConnexion(2);
+    a.MasquerMDP = true;
+    a.DateModifMDP = TDateTime(45000.25);
+  });
+  const Cardinal maths = Creer<TypeMatiere>(t.XiMatiere, [](TypeMatiere& m) {
+    m.Code = u"MATHS";
+    m.Libelle = u"Mathématiques";
+  });
+  const Cardinal alignement = Creer<TypeAlignementPrevisionnel>(t.XiAlignementPrevisionnel, [&](TypeAlignementPrevisionnel& a) {
+    a.NumeroMatiere = maths;
+    a.Couleur = 0x00336699;
+  });
+  Creer<TypeAlignementMatierePrevisionnel>(t.XiAlignementMatierePrevisionnel, [&](TypeAlignementMatierePrevisionnel& a) {
+    a.NumeroMatiere = maths;
+    a.NumeroAlignementPrev = alignement;
+  });
+}
+
+TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
+  essai_base_ecole::TablesStockees stockees;
+  essai_base_parametres::DossierBase d{"base-ecole-formats"};
+  std::vector<std::pair<String, std::vector<String>>> avant;
+  {
+    BaseEcole ecrite;
+    IPtr<IErreur> erreur;
+    ecrite.Base->CreerNouvelleBase(d.Nom, {}, erreur, nullptr, 0, 0, nullptr);
+    ASSERT_FALSE(erreur) << StringToUtf8(erreur->GetMessage());
+    for (const char16_t* tag : {u"CIVILITE", u"CALENDRIER", u"COMPAGNIEASSURANCE", u"ANNEEPRECEDENTE", u"AHE",
+                                u"AUTHENTIFIANT", u"ALIGNEMENTPREVISIONNEL", u"ALIGNEMENTMATIEREPREVISIONNEL",
+                                u"COEFFICIENTGENERAL", u"RAPPORTDIMPORT"}) {
+      TNetXi* f = ecrite.Base->GetTableDeclaree(tag);
+      ASSERT_TRUE(f) << StringToUtf8(tag);
+      EXPECT_TRUE(f->ClassName().starts_with(u"TNet")) << StringToUtf8(tag);
+      EXPECT_NE(f->ClassName(), u"TNetXiEcoleEssai") << StringToUtf8(tag);
+    }
+    Remplir(*ecrite.Tables);
+    IPtr<IResultat> resultat;
+    ecrite.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+    ASSERT_FALSE(resultat) << Messages(resultat.get());
+    avant = ImageDe(ecrite);
+  }
+  BaseEcole relue;
+  IPtr<IResultat> resultat;
+  relue.Base->LireBase(d.Nom, {}, resultat, nullptr, 0, 0, nullptr);
+  ASSERT_FALSE(resultat) << Messages(resultat.get());
+  const auto apres = ImageDe(relue);
+  ASSERT_EQ(apres.size(), avant.size());
+  for (std::size_t i = 0; i < avant.size(); ++i) {
+    SCOPED_TRACE(StringToUtf8(avant[i].first));
+    EXPECT_EQ(apres[i], avant[i]);
+  }
+  EXPECT_EQ(relue.Tables->XiCivilite->NombreArticles(), 3);
+  // The identifiers and the counter survive: a new record follows the last one read.
+  TypeCivilite c = relue.Tables->XiCivilite->NouvelArticle();
+  c.Nom = u"Dr";
+  const Cardinal n = relue.Tables->XiCivilite->Creer(c);
+  EXPECT_EQ(relue.Tables->XiCivilite->IdentDepuisNumero(n), 4u);
+}
+
+}  // namespace BaseEcoleFormatsTest
