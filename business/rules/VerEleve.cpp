@@ -10,6 +10,7 @@
 #include "tables/tables/TableKel_ExamenScolaire.h"
 #include "tables/tables/TableKel_MEF.h"
 #include "tables/tables/TableKel_RegimeEleve.h"
+#include "tables/tables/TableKel_Ville.h"
 
 namespace ql {
 
@@ -113,6 +114,15 @@ Integer ListeTousLesEleves(std::vector<Cardinal>& AListe) {
   return Integer(AListe.size());
 }
 
+Integer NombreDElevesExtraits() {
+  TXiEleve* t = Eleves();
+  if (!t) return 0;
+  Integer n = 0;
+  for (const Cardinal eleve : t->ListeNumerosArticles())
+    if (OutilsTables::Champ(*t, eleve, &TypeEleve::EstExtrait)) ++n;
+  return n;
+}
+
 bool EleveCourantAQuitteLEtablissement() {
   TypeEleve e;
   return LireEleveCourant(e) && e.DateSortieEtablissement.Valeur > 0;
@@ -148,6 +158,14 @@ String StrRegimeEleveCourant(bool AInternatSeul, bool AParentheses) {
 String StrRegimeEleve(Cardinal ANumero, bool AInternatSeul, bool AParentheses) {
   return TexteDeLEleve(ANumero, [&] { return StrRegimeEleveCourant(AInternatSeul, AParentheses); });
 }
+
+String StrVilleNaissanceEleveCourant() {
+  TypeEleve e;
+  TBaseXiVer* base = GetBaseCourante();
+  if (!base || !base->XiVille || !LireEleveCourant(e)) return {};
+  return base->XiVille->LibelleVilleEtDepartement(e.InfoNaissance.NumeroVilleNaissance);
+}
+String StrVilleNaissanceEleve(Cardinal ANumero) { return TexteDeLEleve(ANumero, &StrVilleNaissanceEleveCourant); }
 
 String StrMEFEleveCourant() {
   TypeEleve e;

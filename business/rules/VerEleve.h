@@ -43,6 +43,8 @@ Cardinal NumeroEleveParNumeroNational(const String& ANumeroNational);
 Integer NombreDEleves();
 // AListe receives every pupil in record order; answers their count.
 Integer ListeTousLesEleves(std::vector<Cardinal>& AListe);
+// The pupils marked extracted (every pupil when all are).
+Integer NombreDElevesExtraits();
 bool EleveCourantAQuitteLEtablissement();
 // Walk callback: adds the current pupil to the TypeEnsembleCardinal given as data.
 bool AjouterEleveCourant(void* AEnsemble);
@@ -57,6 +59,9 @@ String StrDateDeNaissanceEleve(Cardinal ANumero);
 // a non-empty text between parentheses.
 String StrRegimeEleveCourant(bool AInternatSeul, bool AParentheses);
 String StrRegimeEleve(Cardinal ANumero, bool AInternatSeul, bool AParentheses);
+// The birth town with its department; empty without town table or town.
+String StrVilleNaissanceEleveCourant();
+String StrVilleNaissanceEleve(Cardinal ANumero);
 String StrMEFEleveCourant();
 String StrMEFEleve(Cardinal ANumero);
 String StrNiveauASSR(Integer ANiveau);

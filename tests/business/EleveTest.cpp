@@ -12,6 +12,7 @@
 #include "tables/tables/TableKel_ExamenScolaire.h"
 #include "tables/tables/TableKel_MEF.h"
 #include "tables/tables/TableKel_RegimeEleve.h"
+#include "tables/tables/TableKel_Ville.h"
 #include "tests/business/BaseCouranteEssai.h"
 
 namespace EleveTest {
@@ -93,6 +94,12 @@ TEST_F(Eleves, RecherchesEtComptes) {
   EXPECT_EQ(Courant(), a);
   EXPECT_FALSE(V::ChercherEleveParNumeroNational(u"999"));
 
+  EXPECT_EQ(V::NombreDElevesExtraits(), 0);
+  B.Base->XiEleve->ModifierExtrait({b}, 0, true);
+  EXPECT_EQ(V::NombreDElevesExtraits(), 1);
+  B.Base->XiEleve->ModifierExtrait({a}, 0, true);
+  EXPECT_EQ(V::NombreDElevesExtraits(), 2);
+
   TypeEnsembleCardinal ensemble;
   EXPECT_FALSE(V::AjouterEleveCourant(&ensemble));
   EXPECT_TRUE(ensemble.Contient(a));
@@ -105,8 +112,10 @@ TEST_F(Eleves, TextesParNumero) {
       B.Base->XiRegimeEleve, [](TypeRegimeEleve& r) { r.LibelleLong = u"Interne externé"; });
   const Cardinal externe = BaseCouranteEssai::Creer<TypeRegimeEleve>(
       B.Base->XiRegimeEleve, [](TypeRegimeEleve& r) { r.LibelleLong = u"Externe"; });
+  const Cardinal ville = BaseCouranteEssai::Creer<TypeVille>(B.Base->XiVille, [](TypeVille& v) { v.Libelle = u"Brest"; });
   const Cardinal a = Eleve(u"Roux", u"Jade", [&](TypeEleve& e) {
     e.NumeroNational = u"77X";
+    e.InfoNaissance.NumeroVilleNaissance = ville;
     e.InfoNaissance.Date = EncodeDate(2009, 11, 2);
     e.ScolariteActive.NumeroMEF = mef;
     e.ScolariteActive.NumeroRegimeEleve = interne;
@@ -118,6 +127,8 @@ TEST_F(Eleves, TextesParNumero) {
   EXPECT_EQ(V::StrNumeroNationalEleve(a), u"77X");
   EXPECT_EQ(V::StrDateDeNaissanceEleve(a), u"02/11/2009");
   EXPECT_EQ(V::StrDateDeNaissanceEleve(b), u"");
+  EXPECT_EQ(V::StrVilleNaissanceEleve(a), u"Brest");  // no department
+  EXPECT_EQ(V::StrVilleNaissanceEleve(b), u"");
   EXPECT_EQ(V::StrMEFEleve(a), u"5EME");
   EXPECT_EQ(V::StrMEFEleve(b), u"");
   EXPECT_EQ(V::StrRegimeEleve(a, true, true), u"(Interne externé)");
