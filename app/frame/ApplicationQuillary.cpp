@@ -11,6 +11,7 @@
 #include "app/display/ImplProprietesAffichage.h"
 #include "app/display/InterlocuteurLocal.h"
 #include "app/display/OvGroupesDeTravail.h"
+#include "app/display/SourceUtilisateurConnecte.h"
 #include "app/frame/CmdLine.h"
 #include "app/frame/FichiersEdition.h"
 #include "app/frame/GroupesDeTravailQuillary.h"
@@ -19,6 +20,8 @@
 #include "app/frame/ObjRegistre.h"
 #include "app/frame/I_FichesPrincipales.h"
 #include "app/frame/InstanceUnique.h"
+#include "business/rules/VerProfesseur.h"
+#include "business/rules/VerUtilisateurConnecte.h"
 #include "engine/journal/Interlocuteur.h"
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/DictionnaireExtensions.h"
@@ -83,6 +86,10 @@ void TApplicationQuillary::Demarrer() {
   const IPtr<IGestionUtilisateurConnecte> utilisateur(Construire<TGestionUtilisateurConnecte>(nullptr));
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, utilisateur.get());
   utilisateur->Reinitialiser();
+  // The rights rules read the manager; until a base is loaded teacher 1 stands for its owner.
+  FSourceUtilisateur = std::make_unique<TSourceUtilisateurConnecte>(utilisateur.get(), nullptr);
+  VerUtilisateurConnecte::DefinirSource(FSourceUtilisateur.get());
+  VerProfesseur::DefinirProfesseurConnecte(1);
 
   const IPtr<IMoteurAffichage> moteur(Construire<TMoteurAffichage>(
       Construire<TGroupesDeTravailQuillary>(this), String(), &GestionnaireEvenements(),
@@ -154,6 +161,8 @@ void TApplicationQuillary::SuspendreNotificationsFenetrePrincipale(bool ASuspend
 void TApplicationQuillary::Terminer() {
   LibererFichesPrincipales();
   if (FEcranPrincipal) ObjRegistre::SauverFenetrePrincipale(FEcranPrincipal->Fiche());
+  if (VerUtilisateurConnecte::Source() == FSourceUtilisateur.get()) VerUtilisateurConnecte::DefinirSource(nullptr);
+  FSourceUtilisateur.reset();
   for (const TGUID& g : {IInformationApplication::IID, ILocalisationPersistancePhoto::IID, IMoteurAffichageParametre::IID,
                          IMoteurAffichage::IID, IInstanciateurGestionnaireFichier::IID, IGestionUtilisateurConnecte::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(g);

@@ -2,7 +2,10 @@
 // instance and the main forms.
 #pragma once
 
+#include <memory>
+
 #include "app/frame/ApplicationClientGraphique.h"
+#include "business/rules/I_UtilisateurConnecte.h"
 
 namespace ql {
 
@@ -38,6 +41,8 @@ class TApplicationQuillary : public TApplicationClientGraphique {
   IEcranPrincipal* FEcranPrincipal = nullptr;
   TFiche* FFicheMenus = nullptr;
   String FFichierLigneDeCommande;
+  // What the rights rules read of the connected user, installed while the program runs.
+  std::unique_ptr<ISourceUtilisateurConnecte> FSourceUtilisateur;
 };
 
 // Builds this edition's application object and declares it as the process-wide instance.

@@ -616,8 +616,10 @@ void CorrigerRelationsPeriodeNotationClasse(bool AOptionCorrection) {
 void VerifierPeriodesPredefinies(TBaseXiVer& ABase) {
   TXiPeriodeNotation* p = ABase.XiPeriodeNotation;
   if (!p) return;
+  // A kind the base declares no period for (0: a grade file made before the predefined periods
+  // were recorded) has nothing to misread; a declared one must sit at its place.
   for (Integer k = 0; k < TXiPeriodeNotation::NombrePeriodesPredefinies; ++k)
-    if (p->NumeroPeriodePredefinie(GP(k)) != Cardinal(k + 1))
+    if (const Cardinal n = p->NumeroPeriodePredefinie(GP(k)); n != 0 && n != Cardinal(k + 1))
       throw Exception(u"Les périodes de notation prédéfinies de la base ne sont pas les articles 1 à 6 : la base "
                       u"doit être convertie à nouveau.");
 }

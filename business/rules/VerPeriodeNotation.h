@@ -102,8 +102,8 @@ bool DevoirCourantDansPeriodeCouranteStrict(const Cardinal* APNumeroClasse);
 // relation gets one; a refused creation is passed over.
 void CorrigerRelationsPeriodeNotationClasse(bool AOptionCorrection);
 
-// Raises when the base's predefined periods are not records 1 to 6 in kind order: the rules by
-// number ranges would give wrong answers on such a base.
+// Raises when a predefined period the base declares is not at its record (1 to 6 in kind order):
+// the rules by number ranges would give wrong answers on such a base. Undeclared kinds pass.
 void VerifierPeriodesPredefinies(TBaseXiVer& ABase);
 // Back to the state of a program that has just loaded.
 void Reinitialiser();

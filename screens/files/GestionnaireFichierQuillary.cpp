@@ -1,5 +1,7 @@
 #include "screens/files/GestionnaireFichierQuillary.h"
 
+#include "business/rules/VerPeriodeNotation.h"
+#include "database/base/BaseXiVer.h"
 #include "database/parameters/ParametresKel_Quillary.h"
 #include "engine/base/NetBase.h"
 #include "engine/tables/BaseXiKel.h"
@@ -32,6 +34,10 @@ bool AvertirCompatibilite(const TypeVersion& AVersionFichier) {
 }  // namespace GestionnaireFichierQuillary
 
 void TGestionnaireFichierQuillary::TraiterApresLecture(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut) {
+  // The period rules take the predefined periods for records 1 to 6: a base where they are not
+  // is refused before anything works on it.
+  if (auto* tables = GetNetBase() ? dynamic_cast<TBaseXiVer*>(GetNetBase()->GetBaseXi()) : nullptr)
+    VerPeriodeNotation::VerifierPeriodesPredefinies(*tables);
   TGestionnaireFichierClients::TraiterApresLecture(AAvecNettoyage, ANomFichierFinalParDefaut);
   GestionnaireFichierQuillary::AvertirCompatibilite(GetVersion());
 }

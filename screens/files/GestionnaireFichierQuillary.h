@@ -13,7 +13,8 @@ class TGestionnaireFichierQuillary : public TGestionnaireFichierClients {
  public:
   using TGestionnaireFichierClients::TGestionnaireFichierClients;
 
-  // The client steps, then the compatibility warning.
+  // The predefined periods checked (raises when they are not records 1 to 6), the client steps,
+  // then the compatibility warning.
   void TraiterApresLecture(bool AAvecNettoyage, const String& ANomFichierFinalParDefaut) override;
   // The client steps, then whether another teacher than the owner saved, in the teacher-file
   // parameters.

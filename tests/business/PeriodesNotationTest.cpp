@@ -196,6 +196,8 @@ TEST_F(PeriodesNotation, ComparaisonDesChoix) {
 
 TEST_F(PeriodesNotation, LesPeriodesPredefiniesSontLesArticlesUnASix) {
   EXPECT_NO_THROW(V::VerifierPeriodesPredefinies(*B.Base));
+  B.Base->XiPeriodeNotation->AffecterPeriodePredefinie(0, 2);  // an undeclared kind passes
+  EXPECT_NO_THROW(V::VerifierPeriodesPredefinies(*B.Base));
   B.Base->XiPeriodeNotation->AffecterPeriodePredefinie(Utilisateur, 2);
   EXPECT_THROW(V::VerifierPeriodesPredefinies(*B.Base), Exception);
 }

@@ -22,6 +22,7 @@
 #include "screens/files/GestionnaireFichierQuillary.h"
 #include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
 #include "tables/tables/TableKel_InformationBase.h"
+#include "tables/tables/TableKel_PeriodeNotation.h"
 #include "ui/dialogs/OvMessages.h"
 
 namespace ql {
@@ -345,6 +346,21 @@ TEST_F(GestionnaireQuillary, LectureDUneBaseCourante) {
     EXPECT_EQ(titres, std::vector<String>{u"Classe5C.vqx"});
     EXPECT_EQ(enregistrees, 0);
     EXPECT_TRUE(Messages.empty());
+  }
+}
+
+// The steps after reading refuse a base that declares a predefined period away from its record,
+// with the reason (the opening shows it and frees the base).
+TEST_F(GestionnaireQuillary, UneBaseAuxPeriodesPredefiniesDeplaceesEstRefusee) {
+  TNetBase* base = Creer(Chemin("periodes.vqx"));
+  TGestionnaireFichierQuillary gestionnaire(String(), ihm.get(), base);
+  EXPECT_NO_THROW(gestionnaire.TraiterApresLecture(false, String()));
+  Tables(base).XiPeriodeNotation->AffecterPeriodePredefinie(7, 2);  // the third kind declared at record 7
+  try {
+    gestionnaire.TraiterApresLecture(false, String());
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(u"périodes de notation prédéfinies"), String::npos);
   }
 }
 

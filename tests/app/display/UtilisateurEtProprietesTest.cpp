@@ -5,6 +5,9 @@
 
 #include "app/display/GestionUtilisateurConnecte.h"
 #include "app/display/ImplProprietesAffichage.h"
+#include "app/display/SourceUtilisateurConnecte.h"
+#include "business/rules/VerUtilisateurConnecte.h"
+#include "database/base/Type_GenreAutorisation.h"
 #include "foundation/stores/SauvegardeurProprietes.h"
 
 namespace ql {
@@ -111,6 +114,44 @@ TEST(GestionUtilisateurConnecte, VerifierIdentification) {
     EXPECT_EQ(erreur, c.erreur);
     EXPECT_EQ(numero, c.numero);
   }
+}
+
+// The rights rules read the manager's current state and the users base through the source.
+TEST(SourceUtilisateurConnecte, LitLeGestionnaireEtLaBaseDesUtilisateurs) {
+  const IPtr<IGestionUtilisateurConnecte> g(Construire<TGestionUtilisateurConnecte>(Construire<TBaseEssai>()));
+  TSourceUtilisateurConnecte source(g.get(), IPtr<IAccesBaseUtilisateurs>(Construire<TBaseEssai>()).get());
+  VerUtilisateurConnecte::Reinitialiser();
+  VerUtilisateurConnecte::DefinirSource(&source);
+  g->SetEtat(2, false, 20, 0);
+  TypeLoginCrypte l;
+  source.GetLogin(l);
+  EXPECT_EQ(l, TBaseEssai::Login('P'));
+  EXPECT_EQ(source.GetNumeroUtilisateur(), 2u);
+  EXPECT_EQ(source.GetModeAcces(), 2);
+  EXPECT_TRUE(VerUtilisateurConnecte::ModeConsultation());
+  g->SetEtat(0, false, 10, 0);  // the manager's later changes are read, nothing is kept
+  source.GetLogin(l);
+  EXPECT_EQ(l, TBaseEssai::Login('S'));
+  EXPECT_EQ(source.GetNumeroUtilisateur(), 1u);
+  EXPECT_FALSE(VerUtilisateurConnecte::ModeConsultation());
+  for (const auto& [numero, existe] : {std::pair{1u, true}, {2u, true}, {3u, false}, {0u, false}})
+    EXPECT_EQ(source.UtilisateurExiste(numero), existe) << numero;
+  // No groups table in this edition's users base.
+  TypeGroupeUtilisateurs groupe;
+  EXPECT_EQ(source.GroupeDeLUtilisateur(1, groupe), 0u);
+  EXPECT_FALSE(source.AvecTableGroupes());
+  EXPECT_EQ(source.GroupeDeNom(u"Administrateurs"), 0u);
+  VerUtilisateurConnecte::DefinirSource(nullptr);
+}
+
+TEST(SourceUtilisateurConnecte, SansGestionnaireNiBase) {
+  TSourceUtilisateurConnecte source(nullptr, nullptr);
+  TypeLoginCrypte l = TBaseEssai::Login('P');
+  source.GetLogin(l);
+  EXPECT_EQ(l, TypeLoginCrypte{});
+  EXPECT_EQ(source.GetNumeroUtilisateur(), 0u);
+  EXPECT_EQ(source.GetModeAcces(), 0);
+  EXPECT_FALSE(source.UtilisateurExiste(1));
 }
 
 TEST(ProprietesAffichage, TaillePoliceEtSousArbres) {

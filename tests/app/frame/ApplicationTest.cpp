@@ -22,6 +22,7 @@
 #include "app/frame/OvRegistre.h"
 #include "app/frame/PersistanceParametresApplicatif.h"
 #include "app/frame/ServiceNTOrvane.h"
+#include "business/rules/VerUtilisateurConnecte.h"
 #include "database/base/BaseXiVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/base/NetBase.h"
@@ -115,6 +116,26 @@ class ChaineApplication : public ::testing::Test {
  private:
   FichesPrincipales::TConstructeurs FAnciensConstructeurs;
 };
+
+// The rights rules read the registered manager while the program runs; before any base teacher 1,
+// the owner, is connected.
+TEST_F(ChaineApplication, LeDemarrageBrancheLUtilisateurConnecte) {
+  VerUtilisateurConnecte::Reinitialiser();
+  ASSERT_EQ(VerUtilisateurConnecte::GetNumeroUtilisateurConnecte(), 0u);
+  application->Initialiser();
+  application->Demarrer();
+  EXPECT_NE(VerUtilisateurConnecte::Source(), nullptr);
+  EXPECT_EQ(VerUtilisateurConnecte::GetNumeroUtilisateurConnecte(), 1u);
+  EXPECT_TRUE(VerUtilisateurConnecte::UnProfesseurEstConnecte());
+  EXPECT_TRUE(VerUtilisateurConnecte::LUtilisateurEstLeProprietaire());
+  EXPECT_FALSE(VerUtilisateurConnecte::UnAutreProfesseurEstConnecte());
+  EXPECT_FALSE(VerUtilisateurConnecte::ModeConsultation());
+  GetGestionUtilisateurConnecte()->SetEtat(2, false, 0, 0);
+  EXPECT_TRUE(VerUtilisateurConnecte::ModeConsultation());
+  application->Terminer();
+  EXPECT_EQ(VerUtilisateurConnecte::Source(), nullptr);
+  VerUtilisateurConnecte::Reinitialiser();
+}
 
 TEST_F(ChaineApplication, SeulsLePremierInitialiserEtLeDernierTerminerAgissent) {
   application->TApplicationOrvane::Initialiser();

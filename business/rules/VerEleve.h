@@ -1,0 +1,75 @@
+// Rules and read operations over the pupils of the current base: finding a pupil, the texts the
+// screens, prints and exports show for a pupil, and a few counts and lists. Operations named
+// ...EleveCourant read the pupil under the pupil cursor; their twins by number leave the caller's
+// cursor where it was. Texts of a pupil that does not exist are empty unless told otherwise.
+#pragma once
+
+#include <vector>
+
+#include "foundation/core/TypesUtiles.h"
+#include "platform/rtl/String.h"
+
+namespace ql {
+
+struct TypeEleve;
+
+class TEleve {
+ public:
+  // The pupil of base A_IBase with the same name, first name and birth date as AEleve (exact
+  // comparison); 0 when none. Without base number: the current base.
+  static Cardinal GetArticleNumero(Integer A_IBase, const TypeEleve& AEleve);
+  static Cardinal GetArticleNumero(const TypeEleve& AEleve);
+  // Something is left of the national identifier once leading and trailing characters below 33
+  // are removed.
+  static bool IneValid(const String& AIne);
+  // "Nom Prenom"; raises EExceptionArticleInexistant for a number that is no pupil.
+  static String StrNomEtPrenom(Cardinal ANumero);
+  // "O" when the regional-language option is set, else "N"; raises for a number that is no pupil.
+  static String StrOptionLangueRegionaleActive(Cardinal ANumero);
+  // The pupils of ATableau, in its order, who take the regional-language option; raises for a
+  // number that is no pupil.
+  static std::vector<Cardinal> ListeDesElevesDuTableauAvecOptionLangueRegionale(TOpenArray<Cardinal> ATableau);
+};
+
+namespace VerEleve {
+
+// --- Look-ups (the cursor moves to the pupil found) ---
+bool ChercherEleveParIdent(Cardinal AIdent);
+bool ChercherEleveParNumeroNational(const String& ANumeroNational);
+// The cursor does not move; 0 when no pupil has exactly that national number.
+Cardinal NumeroEleveParNumeroNational(const String& ANumeroNational);
+
+// --- Counts and lists ---
+Integer NombreDEleves();
+// AListe receives every pupil in record order; answers their count.
+Integer ListeTousLesEleves(std::vector<Cardinal>& AListe);
+// The pupils marked extracted (every pupil when all are).
+Integer NombreDElevesExtraits();
+bool EleveCourantAQuitteLEtablissement();
+// Walk callback: adds the current pupil to the TypeEnsembleCardinal given as data.
+bool AjouterEleveCourant(void* AEnsemble);
+
+// --- Texts ---
+String StrNumeroNationalEleveCourant();
+String StrNumeroNationalEleve(Cardinal ANumero);
+// In the short date format of the format settings; empty without birth date.
+String StrDateDeNaissanceEleveCourant();
+String StrDateDeNaissanceEleve(Cardinal ANumero);
+// The long label of the pupil's regime (AInternatSeul: only a boarding one); AParentheses puts
+// a non-empty text between parentheses.
+String StrRegimeEleveCourant(bool AInternatSeul, bool AParentheses);
+String StrRegimeEleve(Cardinal ANumero, bool AInternatSeul, bool AParentheses);
+// The birth town with its department; empty without town table or town.
+String StrVilleNaissanceEleveCourant();
+String StrVilleNaissanceEleve(Cardinal ANumero);
+String StrMEFEleveCourant();
+String StrMEFEleve(Cardinal ANumero);
+String StrNiveauASSR(Integer ANiveau);
+// Splits at the first two spaces (a first space at position 1 keeps the whole text in AMot1);
+// AMot3 keeps any further spaces.
+void DecouperEnTroisMots(const String& ATexte, String& AMot1, String& AMot2, String& AMot3);
+// The pupil exists and sits one of the two exams of the "SCP" series.
+bool EleveAUnExamenSCP(Cardinal ANumero);
+
+}  // namespace VerEleve
+}  // namespace ql
