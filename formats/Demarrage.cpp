@@ -21,6 +21,7 @@
 #include "formats/tables/NetTableKel_RegimeEleve.h"
 #include "formats/tables/NetTableKel_FichierExterne.h"
 #include "formats/tables/NetTableKel_TexteVerAvant1200.h"
+#include "formats/tables/NetTableVer_LieuAvantKelvra.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
@@ -30,6 +31,7 @@
 #include "formats/toolkit/Type_ChaineCourte23.h"
 #include "formats/toolkit/Type_ChaineCourte40.h"
 #include "formats/toolkit/Type_ChaineCourte10Ansi.h"
+#include "formats/toolkit/Type_ChaineCourte8Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte32Ansi.h"
 #include "platform/rtl/Units.h"
 
@@ -44,6 +46,7 @@ void DeclarerUnites() {
   DeclarerUnite({"Type_ChaineCourte23", &Type_ChaineCourte23::Initialiser, nullptr});
   DeclarerUnite({"Type_ChaineCourte40", &Type_ChaineCourte40::Initialiser, nullptr});
   DeclarerUnite({"Type_ChaineCourte10Ansi", &Type_ChaineCourte10Ansi::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte8Ansi", &Type_ChaineCourte8Ansi::Initialiser, nullptr});
   DeclarerUnite({"Type_ChaineCourte32Ansi", &Type_ChaineCourte32Ansi::Initialiser, nullptr});
   // The table file formats: each registers its instantiator under its table's tag.
   DeclarerUnite({"NetTableKel_Civilite", &NetTableKel_Civilite::Initialiser, &NetTableKel_Civilite::Finaliser});
@@ -65,6 +68,7 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_RegimeSortie", &NetTableKel_RegimeSortie::Initialiser, &NetTableKel_RegimeSortie::Finaliser});
   DeclarerUnite({"NetTableKel_RegimeEleve", &NetTableKel_RegimeEleve::Initialiser, &NetTableKel_RegimeEleve::Finaliser});
   DeclarerUnite({"NetTableKel_TexteVerAvant1200", &NetTableKel_TexteVerAvant1200::Initialiser, &NetTableKel_TexteVerAvant1200::Finaliser});
+  DeclarerUnite({"NetTableVer_LieuAvantKelvra", &NetTableVer_LieuAvantKelvra::Initialiser, &NetTableVer_LieuAvantKelvra::Finaliser});
   DeclarerUnite({"NetTableKel_FichierExterne", &NetTableKel_FichierExterne::Initialiser, &NetTableKel_FichierExterne::Finaliser});
   DeclarerUnite({"NetTableKel_PoleDisciplinaire", &NetTableKel_PoleDisciplinaire::Initialiser, &NetTableKel_PoleDisciplinaire::Finaliser});
 }

@@ -1,6 +1,7 @@
 #include "formats/tables/NetTableCP_FichierExterne.h"
 
 #include "engine/base/NetBase.h"
+#include "formats/toolkit/StructureTable.h"
 #include "engine/tables/BaseXi.h"
 #include "foundation/core/Type_Version.h"
 #include "foundation/values/ProxyServiceInvocable.h"
@@ -32,6 +33,39 @@ void TNetFichierExterneCP::ApresEcriture(IPtr<IErreur>& AErreur) {
   if (base && (base->GetOptions() & 0x200) != 0) return;
   if (ServiceFichierExterneRecense(GetBaseXi()))
     GetServiceFichierExterne(GetBaseXi()->GetServices())->SupprimerRollBackInformations();
+}
+
+namespace {
+void Renseigner(TValeursStructure* AValeurs, const String& ANom, auto AValeur) {
+  if (TStructureChamp* champ = AValeurs->ChampParNom(ANom)) champ->SetValeur(AValeur);
+}
+}  // namespace
+
+bool TNetFichierExterneCP::DeclarerStructure(TStructureTable* AStructure) {
+  AStructure->SetNom(u"ZTR_FICHIEREXTERNE");
+  auto* ident = Construire<TStructureChampCardinal>(u"IDENT");
+  ident->SetNullInterdit(true);
+  AStructure->AjouterChamp(ident);
+  auto* genre = Construire<TStructureChampCardinal>(u"GENRE");
+  genre->SetNullInterdit(true);
+  AStructure->AjouterChamp(genre);
+  auto* chemin = Construire<TStructureChampChaine>(u"CHEMINRELATIF", 255);
+  chemin->SetNullInterdit(true);
+  AStructure->AjouterChamp(chemin);
+  AStructure->AjouterChamp(Construire<TStructureChampInteger>(u"TAILLE"));
+  AStructure->AjouterChamp(Construire<TStructureChampChaine>(u"CHECKSUM", 65));
+  AStructure->DefinirClePrimaire(Construire<TStructureContraintePK>(u"PK_ZTR_FICHIEREXTERNE", std::initializer_list<TStructureChamp*>{ident}));
+  AStructure->AjouterIndex(Construire<TStructureIndex>(u"IX_ZTR_FICHIEREXTERNE", true, std::initializer_list<TStructureChamp*>{genre, chemin}));
+  return true;
+}
+
+void TNetFichierExterneCP::RemplirValeurs(TValeursStructure* AValeurs, const void* AArticle) {
+  const TypeNetFichierExterneCP article = *static_cast<const TypeNetFichierExterneCP*>(AArticle);
+  Renseigner(AValeurs, u"IDENT", article.Ident);
+  Renseigner(AValeurs, u"GENRE", article.Genre);
+  Renseigner(AValeurs, u"CHEMINRELATIF", article.CheminRelatif);
+  Renseigner(AValeurs, u"TAILLE", article.Taille);
+  Renseigner(AValeurs, u"CHECKSUM", article.Checksum);
 }
 
 }  // namespace ql

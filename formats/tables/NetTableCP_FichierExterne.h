@@ -4,6 +4,7 @@
 #pragma once
 
 #include "formats/toolkit/DeclarationFormat.h"
+#include "formats/toolkit/I_GestionStructure.h"
 #include "tables/tables/TableCP_FichierExterne.h"
 
 namespace ql {
@@ -35,13 +36,18 @@ using ParentCourant = TNetXiDeclare<TypeFichierExterne, TypeNetFichierExterneCP,
 // After a read of a base written by this program's version (first three numbers), the external-file
 // service rolls back what an interrupted session left (unless the base was opened with option
 // 0x800); after each write it drops its rollback information (unless option 0x200). Neither when
-// no proxy of the service is registered.
-class TNetFichierExterneCP : public NetTableCP_FichierExterne::ParentCourant {
+// no proxy of the service is registered. The table describes itself as the SQL table
+// "ZTR_FICHIEREXTERNE".
+class TNetFichierExterneCP : public NetTableCP_FichierExterne::ParentCourant, public virtual IGestionStructure {
   QL_OBJET_SERIALISABLE(TNetFichierExterneCP, NetTableCP_FichierExterne::ParentCourant)
 
  public:
   using TParentNet = NetTableCP_FichierExterne::ParentCourant;
   using TParentNet::TParentNet;
+
+  bool DeclarerStructure(TStructureTable* AStructure) override;
+  // AArticle is a TypeNetFichierExterneCP.
+  void RemplirValeurs(TValeursStructure* AValeurs, const void* AArticle) override;
 
  protected:
   void ApresLecture(IPtr<IErreur>& AErreur) override;

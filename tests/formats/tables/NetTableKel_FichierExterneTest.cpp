@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/tables/NetTableKel_FichierExterne.h"
+#include "formats/toolkit/StructureTable.h"
 #include "foundation/values/ProxyServiceInvocable.h"
 #include "tables/toolkit/ServiceCP_FichierExterne.h"
 #include "tests/formats/FormatsEssai.h"
@@ -39,6 +40,46 @@ TEST(NetTableKel_FichierExterne, CurrentLayoutKeepsA64BitSize) {
   EXPECT_EQ(b.Lire(u"FICHIEREXTERNE", octets), nullptr);
   EXPECT_EQ(Contenu(b), (std::vector<Lu>{{1, 3, u"a/b.txt", 0x100000002LL}}));
   EXPECT_EQ(b.Ecrire(u"FICHIEREXTERNE"), octets);
+}
+
+TEST(NetTableKel_FichierExterne, DescribesItselfAsAnSqlTable) {
+  BaseFormats b(3, {21, 0, 0, 13});
+  IPtr<IGestionStructure> gestion;
+  ASSERT_TRUE(Supports<IGestionStructure>(b.Fichier(u"FICHIEREXTERNE"), gestion));
+  TStructureTable structure(TypeFormatSpecifiqueSQL::FSSQL_MySQL);
+  ASSERT_TRUE(gestion->DeclarerStructure(&structure));
+  EXPECT_EQ(structure.GetNom(), u"ZTR_FICHIEREXTERNE");
+  std::vector<String> declarations;
+  for (Integer i = 0; i < structure.NombreChamps(); ++i)
+    declarations.push_back(structure.GetChamp(i)->GetNom() + u" " + structure.GetChamp(i)->GetDeclaration());
+  EXPECT_EQ(declarations, (std::vector<String>{u"IDENT INTEGER UNSIGNED NOT NULL", u"GENRE INTEGER UNSIGNED NOT NULL",
+                                               u"CHEMINRELATIF VARCHAR (255) NOT NULL", u"TAILLE INTEGER",
+                                               u"CHECKSUM VARCHAR (65)"}));
+  ASSERT_NE(structure.GetClePrimaire(), nullptr);
+  EXPECT_EQ(structure.GetClePrimaire()->GetNom(), u"PK_ZTR_FICHIEREXTERNE");
+  ASSERT_EQ(structure.GetClePrimaire()->NombreChamps(), 1);
+  EXPECT_EQ(structure.GetClePrimaire()->GetChamp(0)->GetNom(), u"IDENT");
+  ASSERT_EQ(structure.NombreIndex(), 1);
+  const TStructureIndex* index = structure.GetIndex(0);
+  EXPECT_EQ(index->GetNom(), u"IX_ZTR_FICHIEREXTERNE");
+  EXPECT_TRUE(index->GetUnique());
+  ASSERT_EQ(index->NombreChamps(), 2);
+  EXPECT_EQ(index->GetChamp(0)->GetNom(), u"GENRE");
+  EXPECT_EQ(index->GetChamp(1)->GetNom(), u"CHEMINRELATIF");
+
+  // Only the fields present in the row are set; the size keeps its 64 bits.
+  TValeursStructure valeurs;
+  valeurs.AjouterChamp(Construire<TStructureChampCardinal>(u"IDENT"));
+  valeurs.AjouterChamp(Construire<TStructureChampChaine>(u"CHEMINRELATIF", 255));
+  valeurs.AjouterChamp(Construire<TStructureChampInteger>(u"TAILLE"));
+  valeurs.AjouterChamp(Construire<TStructureChampChaine>(u"CHECKSUM", 65));
+  const TypeNetFichierExterneCP article{7, 3, u"l'a/b.txt", 0x100000002LL, u"AB"};
+  gestion->RemplirValeurs(&valeurs, &article);
+  EXPECT_EQ(valeurs.ChampParNom(u"IDENT")->GetValeur(), u"7");
+  EXPECT_EQ(valeurs.ChampParNom(u"CHEMINRELATIF")->GetValeur(), u"'l''a/b.txt'");
+  EXPECT_EQ(valeurs.ChampParNom(u"TAILLE")->GetValeur(), u"4294967298");
+  EXPECT_EQ(valeurs.ChampParNom(u"CHECKSUM")->GetValeur(), u"'AB'");
+  EXPECT_EQ(valeurs.ChampParNom(u"GENRE"), nullptr);
 }
 
 TEST(NetTableKel_FichierExterne, KindsOfProductBasesBefore12AreRemapped) {
