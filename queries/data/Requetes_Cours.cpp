@@ -1,5 +1,6 @@
 #include "queries/data/Requetes_Cours.h"
 
+#include "foundation/core/EnsembleCardinal.h"
 #include "queries/data/Requetes_Domaines.h"
 #include "tables/parameters/ParametresKel_Grille.h"
 #include "tables/tables/TableKel_Cours.h"
@@ -69,6 +70,20 @@ bool TRequetesCours::EstCoursDeMatiereClasseEtGroupe(Cardinal ACours, Cardinal A
   TypeCours cours;
   return ACours != 0 && FCours->Lire(ACours, cours) && cours.NumeroMatiere == AMatiere &&
          EstCoursDeClasseEtGroupe(ACours, AClasse, AGroupe);
+}
+
+bool TRequetesCours::CoursPereAvecRessourcesPropres(Cardinal ACours) const {
+  TypeCours cours;
+  if (ACours == 0 || !FCours->Lire(ACours, cours) || cours.Parente != TypeParenteCours::CoursPere) return false;
+  const std::vector<Cardinal> fils = FCours->ListeParStatutCoursParenteCoursPere(ACours);
+  for (TypeGenreRessource genre : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe,
+                                   TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle}) {
+    TypeEnsembleCardinal propres = FRelationsCoursRessource->RessourcesDuCours(ACours, genre);
+    for (Cardinal f : fils)
+      if (f != ACours) propres.Soustraire(FRelationsCoursRessource->RessourcesDuCours(f, genre));
+    if (propres.Count() > 0) return true;
+  }
+  return false;
 }
 
 }  // namespace ql

@@ -50,6 +50,9 @@ class TRequetesCours : public TRequetesXi {
   bool CoursDebordeDuDomaine(const TypeCours& ACours, const TypeDomaine& ADomaine) const;
   bool EstCoursDeClasseEtGroupe(Cardinal ACours, Cardinal AClasse, Cardinal AGroupe) const;
   bool EstCoursDeMatiereClasseEtGroupe(Cardinal ACours, Cardinal AClasse, Cardinal AMatiere, Cardinal AGroupe) const;
+  // A father course that keeps, over all weeks, a resource other than a group none of its child
+  // courses has; false for any other course.
+  bool CoursPereAvecRessourcesPropres(Cardinal ACours) const;
 
  private:
   TXiAlternance* FAlternances;
