@@ -286,7 +286,15 @@ String TGraphicTab::LibellePour(Byte AMode) const {
   return FNoeud->Libelle;
 }
 
-Integer TGraphicTab::LargeurTexte(Byte AMode) const { return OCA::MesurerTexte(FControle->Font(), LibellePour(AMode)).cx; }
+// Measured in every font the caption is drawn in (the current and hovered tabs are bold): the
+// widest, so that no state runs the caption into the tab's edge and hovering moves no tab.
+Integer TGraphicTab::LargeurTexte(Byte AMode) const {
+  const String libelle = LibellePour(AMode);
+  Integer largeur = OCA::MesurerTexte(FControle->Font(), libelle).cx;
+  for (const TFont* police : {&FControle->PoliceOngletCourant, &FControle->PoliceOngletSurvole})
+    largeur = std::max(largeur, OCA::MesurerTexte(*police, libelle).cx);
+  return largeur;
+}
 
 Integer TGraphicTab::HauteurTexte() const { return OCA::MesurerTexte(FControle->Font(), Caption).cy; }
 

@@ -7,6 +7,7 @@
 namespace ql {
 
 class TObjetAffichage;
+struct TypeEtatObjetAffichage;
 
 class TGroupesDeTravailQuillary : public TOvGroupesDeTravail {
   QL_CLASS(TGroupesDeTravailQuillary, TOvGroupesDeTravail)
@@ -19,6 +20,8 @@ class TGroupesDeTravailQuillary : public TOvGroupesDeTravail {
   // An activation from the user interface makes that group's kind the current one.
   void OnActiverGroupeDeTravail(TObjetAffichage* AObjetAffichage, bool AFromUserInterface,
                                 bool ADeclencheur);
+  // A group's state at each refresh of the tree: shown as its rights allow, greyed without a base.
+  void EtatGroupeDeTravail(TObject* AContexte, TObjetAffichage* AObjetAffichage, TypeEtatObjetAffichage& AEtat);
 };
 
 namespace GroupesDeTravailQuillary {
@@ -29,6 +32,9 @@ void DefinirGenreGroupeCourant(Integer AGenre);
 // last activated: "DONNEES" 1, "NOTES" 3, "BULLETINS" 4, "RESULTATS" 5, "CONSEILDECLASSE" 13.
 Integer CodeGroupeActif();
 void DefinirCodeGroupeActif(Integer ACode);
+// The class-council mode, in which the council workspace shows (off until the mode is entered).
+bool ModeConseilDeClasse();
+void DefinirModeConseilDeClasse(bool AMode);
 // The code of a group's identifier; 0 for another.
 Integer CodeGroupe(StringView AIdentifiant);
 // A ".vqx" name cut at its last " - " (past its first character), ".vqx" put back; any other

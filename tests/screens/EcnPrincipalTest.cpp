@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -41,6 +43,8 @@
 #include "screens/main/EcnMenus.h"
 #include "screens/main/EcnPrincipal.h"
 #include "ui/CaptureControle.h"
+#include "ui/Contraste.h"
+#include "ui/vcl/Canvas.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvMainMenu.h"
 #include "ui/controls/OvSkinPanelArrondi.h"
@@ -174,7 +178,6 @@ class TRacineEssai : public TGroupesDeTravailQuillary {
                  {u"CONSEILDECLASSE", u"COMPTERENDU", {u"AFFICHAGESEUL"}, 0x30A060}};
     for (const auto& a : arbre) {
       auto* g = static_cast<TOvGroupeDeTravail*>(Chercher(a.Groupe));
-      g->Libelle = a.Groupe;
       TJeuxCouleurs j;
       j.CouleurLight = 0xF4F4F4;
       j.CouleurMoyen1 = a.Couleur;
@@ -284,6 +287,8 @@ class FenetrePrincipale : public ::testing::Test {
     ObjRegistre::InitialiserRegistre(information->GetVersion(), 10);
     const IPtr<IProprietesAffichage> proprietes(Construire<TProprietesAffichage>());
     TSingletonDictionnaireExtensions::AjouterExtension(IProprietesAffichage::IID, proprietes.get());
+    // The council workspace's displays are part of the tree these tests walk.
+    GroupesDeTravailQuillary::DefinirModeConseilDeClasse(true);
     auto possedee = std::make_unique<TCompositionAffichageClientGraphique>();
     composition = possedee.get();
     moteur = IPtr<IMoteurAffichage>(
@@ -309,6 +314,7 @@ class FenetrePrincipale : public ::testing::Test {
     ObjRegistre::LibererRegistre();
     Ressources::DefinirModuleProgramme(nullptr);
     TOvControleOngletsEtAffichages::DefinirPause(std::move(FAnciennePause));
+    GroupesDeTravailQuillary::DefinirModeConseilDeClasse(false);
     QApplication::processEvents();
   }
 
@@ -365,6 +371,38 @@ TEST_F(FenetrePrincipale, SansBaseLaBarreNOffreQueLOuverture) {
   EXPECT_EQ(ecran->FPanelCommandeNavigation->BoundsRect().Top, ecran->FPanelMenuPrincipal->Height());
   // The workspaces are in the bar, which stays disabled while no base is loaded.
   EXPECT_EQ(ecran->FControleGroupesDeTravail->ListeOnglets().size(), 5u);
+}
+
+// Without a base the workspace bar names the workspaces, greyed and readable; the council's
+// shows only in council mode.
+TEST_F(FenetrePrincipale, SansBaseLesEspacesSontNommesEtGrises) {
+  GroupesDeTravailQuillary::DefinirModeConseilDeClasse(false);
+  ecran->SetBounds(0, 0, 1280, 800);
+  ecran->Show();
+  TOvControleCollectionAffichage* barre = ecran->FControleGroupesDeTravail;
+  std::vector<String> libelles;
+  for (TGraphicTab* t : barre->ListeOnglets()) {
+    libelles.push_back(t->Caption);
+    EXPECT_FALSE(t->Enabled()) << StringToUtf8(t->Caption);
+  }
+  std::sort(libelles.begin(), libelles.end());
+  EXPECT_EQ(libelles, (std::vector<String>{u"Bulletins", u"Notes", u"Ressources", u"Résultats"}));
+  EXPECT_EQ(barre->OngletParIdentifiant(u"CONSEILDECLASSE"), nullptr);
+  const QImage image = barre->Widget()->grab().toImage();
+  essais::EnregistrerCapture(*barre, "barre_des_espaces_sans_base");
+  for (TGraphicTab* t : barre->ListeOnglets()) {
+    TCanvas mesure(nullptr);
+    mesure.Font = barre->Font();
+    TPoint p;
+    t->PositionTexte(p);
+    const TRect r = t->BoundsRect();
+    essais::AttendreLisible(image, QRect(r.Left + p.X, r.Top + p.Y, mesure.TextWidth(t->Caption), mesure.TextHeight(u"Wg")),
+                            "workspace tab " + StringToUtf8(t->Caption));
+  }
+  // A base loaded: the same workspaces, enabled.
+  ChargerBase();
+  for (TGraphicTab* t : barre->ListeOnglets()) EXPECT_TRUE(t->Enabled()) << StringToUtf8(t->Caption);
+  EXPECT_EQ(barre->ListeOnglets().size(), 4u);
 }
 
 TEST_F(FenetrePrincipale, AvecUneBaseLaBarreEtLeTitreLaSuivent) {

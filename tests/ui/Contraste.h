@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QtMath>
 
 #include <algorithm>
 #include <map>
@@ -34,7 +35,12 @@ inline TColor CouleurDePixel(QRgb p) { return Couleurs::RGB(qRed(p), qGreen(p), 
 
 inline TContrasteLegende MesurerContraste(const QImage& AImage, QRect AZone) {
   const QImage image = AImage.convertToFormat(QImage::Format_RGB32);
-  const QRect zone = AZone.intersected(image.rect());
+  // The zone is in the control's coordinates; a picture grabbed at a higher resolution (192 dpi)
+  // holds that many more pixels per point.
+  const qreal echelle = AImage.devicePixelRatio();
+  const QRect pixels(qFloor(AZone.left() * echelle), qFloor(AZone.top() * echelle),
+                     qCeil(AZone.width() * echelle), qCeil(AZone.height() * echelle));
+  const QRect zone = pixels.intersected(image.rect());
   TContrasteLegende m;
   constexpr int largeur = 3;
   for (int x0 = zone.left(); x0 + largeur - 1 <= zone.right(); x0 += largeur) {

@@ -35,6 +35,19 @@ std::array<Integer, 4>& LargeursColonnes() {
   return l;
 }
 
+String TexteType(StringView ATypeOption) {
+  // The storage kinds' own names mean nothing to a user; a type of the option's own (an
+  // enumeration's name) is kept.
+  static const std::pair<const Char*, const Char*> noms[] = {
+      {u"Integer", u"Entier"},   {u"Cardinal", u"Entier"},   {u"Int64", u"Entier"},
+      {u"Extended", u"Nombre"},  {u"STRING", u"Texte"},      {u"Boolean", u"Oui/Non"},
+      {u"Proprietes", u"Groupe"}, {u"Set", u"Ensemble"},     {u"Blob", u"Données"},
+      {u"TDateTime", u"Date"}};
+  for (const auto& [type, texte] : noms)
+    if (ATypeOption == type) return texte;
+  return String(ATypeOption);
+}
+
 std::array<Integer, 4> RepartirLargeur(const std::array<Integer, 4>& ALargeurs, Integer ALargeurListe) {
   Integer total = 0;
   for (Integer l : ALargeurs) total += l;
@@ -114,8 +127,15 @@ String TParametrageOptions::TexteCellule(Integer AColonne, Integer ALigne) const
   switch (AColonne) {
     case 0: return o->GetNomOption(n);
     case 1: return o->GetDescriptionOption(n);
-    case 2: return o->GetTypeOption(n);
-    case 3: return o->GetValeurOption(n);
+    case 2: return OvFicParametrageOrvane::TexteType(o->GetTypeOption(n));
+    case 3: {
+      // A yes/no option reads in French; the other kinds already read as the user writes them.
+      String path;
+      TProprietes::TypeValeurProp valeur;
+      o->GetOption(n, path, valeur);
+      if (valeur.TypeProp == TProprietes::TypeTypeProp::tvBoolean) return valeur.VBoolean ? u"Oui" : u"Non";
+      return o->GetValeurOption(n);
+    }
     default: return {};
   }
 }

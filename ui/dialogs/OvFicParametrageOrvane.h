@@ -47,6 +47,8 @@ TMemoirePosition DefinirMemoirePosition(TMemoirePosition AMemoire);
 // A form's bounds brought onto a monitor (its work area): unchanged when the form's centre lies
 // on it, else centred on it, its size kept.
 TRect PlacerSurMoniteur(const TRect& AFiche, const TRect& AMoniteur);
+// The "Type" column's text: a storage kind's name in the user's words, any other type as given.
+String TexteType(StringView ATypeOption);
 }  // namespace OvFicParametrageOrvane
 
 // The sets shown and the operations on the selected one; data row n is option n − 1.

@@ -23,6 +23,8 @@
 #include "app/display/Onglets.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "ui/CaptureControle.h"
+#include "ui/vcl/Canvas.h"
+#include "ui/Contraste.h"
 #include "ui/graphics/OvPopupMenu.h"
 #include "ui/vcl/Menus.h"
 #include "ui/vcl/PontQt.h"
@@ -227,6 +229,32 @@ TEST_F(ControlesOngletsDessines, BarreDesGroupesCreeeEtDisposee) {
   Groupe(u"NOTES")->Libelle = u"N";
   barre->Disposer();
   EXPECT_EQ(barre->OngletParIdentifiant(u"notes")->Width(), 40);
+}
+
+// The current tab draws its caption in bold: the tab is wide enough for the bold caption, which
+// ends before the tab's rounded end, and reads on the tab's colour in the picture.
+TEST_F(ControlesOngletsDessines, LibelleEnGrasDansSonOnglet) {
+  barre->SetCollectionAffichage(racine);
+  TGraphicTab* courant = barre->OngletParIdentifiant(u"COMMUNICATION");
+  ASSERT_TRUE(courant && courant->EstCourant());
+  ASSERT_TRUE(barre->PoliceOngletCourant.Style.Contains(TFontStyle::fsBold));
+  TCanvas mesure(nullptr);
+  mesure.Font = barre->PoliceOngletCourant;
+  const Integer gras = mesure.TextWidth(courant->Caption);
+  mesure.Font = barre->Font();
+  ASSERT_GT(gras, mesure.TextWidth(courant->Caption));  // bold is wider: the case at stake
+  EXPECT_LE(barre->MargeTexte + gras, courant->Width() - barre->RayonCourbure);
+  // Hovering draws in bold too and moves no tab.
+  const TRect avant = barre->OngletParIdentifiant(u"NOTES")->BoundsRect();
+  Entrer(barre->OngletParIdentifiant(u"NOTES"));
+  EXPECT_EQ(barre->OngletParIdentifiant(u"NOTES")->BoundsRect(), avant);
+  Sortir(barre->OngletParIdentifiant(u"NOTES"));
+  const QImage image = barre->Widget()->grab().toImage();
+  essais::EnregistrerCapture(*barre, "barre_onglet_gras");
+  TPoint p;
+  courant->PositionTexte(p);
+  const TRect r = courant->BoundsRect();
+  essais::AttendreLisible(image, QRect(r.Left + p.X, r.Top + p.Y, gras, mesure.TextHeight(u"Wg")), "bold current tab");
 }
 
 TEST_F(ControlesOngletsDessines, ClicSurUnOnglet) {

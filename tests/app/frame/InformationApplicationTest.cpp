@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
+#include "app/display/ContexteMAJArborescence.h"
 #include "app/display/OvGroupeDeTravail.h"
 #include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/frame/InformationApplication.h"
@@ -108,6 +111,39 @@ TEST(GroupesDeTravailQuillary, CinqGroupesEtGenreCourant) {
   EXPECT_EQ(GroupesDeTravailQuillary::GenreGroupeCourant(), 3);
   TObject::Free(racine);
   GroupesDeTravailQuillary::DefinirGenreGroupeCourant(0);
+}
+
+// Each workspace named, greyed without a base and enabled with one; the council's only in
+// council mode.
+TEST(GroupesDeTravailQuillary, LibellesEtEtats) {
+  TGroupesDeTravailQuillary* racine = Construire<TGroupesDeTravailQuillary>(nullptr);
+  racine->Init();
+  const struct {
+    const Char* Libelle;
+    const Char* Court;
+  } attendus[] = {{u"Ressources", u"Rsc."}, {u"Notes", u"Not."}, {u"Bulletins", u"Bul."},
+                  {u"Résultats", u"Res."}, {u"Conseil De Classe", u"Conseil De Classe"}};
+  for (Integer n = 0; n < 5; ++n) {
+    EXPECT_EQ(racine->Items(n)->Libelle, attendus[n].Libelle);
+    EXPECT_EQ(racine->Items(n)->LibelleCourt, attendus[n].Court);
+    EXPECT_FALSE(racine->Items(n)->Actif);  // before any refresh, as without a base
+  }
+  const auto etats = [&](bool ABase) {
+    TContexteMAJArborescence contexte(ABase);
+    TypeChangementsUpdateCollectionAffichage changements;
+    static_cast<TCollectionAffichage*>(racine)->Update(&contexte, changements);
+    std::vector<std::pair<bool, bool>> r;
+    for (Integer n = 0; n < 5; ++n) r.emplace_back(racine->Items(n)->Visible, racine->Items(n)->Actif);
+    return r;
+  };
+  using E = std::vector<std::pair<bool, bool>>;
+  EXPECT_EQ(etats(false), (E{{true, false}, {true, false}, {true, false}, {true, false}, {false, false}}));
+  EXPECT_EQ(etats(true), (E{{true, true}, {true, true}, {true, true}, {true, true}, {false, false}}));
+  GroupesDeTravailQuillary::DefinirModeConseilDeClasse(true);
+  EXPECT_EQ(etats(true).back(), std::make_pair(true, true));
+  EXPECT_EQ(etats(false).back(), std::make_pair(true, false));
+  GroupesDeTravailQuillary::DefinirModeConseilDeClasse(false);
+  TObject::Free(racine);
 }
 
 TEST(GroupesDeTravailQuillary, NomDeFichierAffiche) {

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "../CaptureControle.h"
+#include "../Contraste.h"
 #include "ui/controls/OvbsSkinBoxCtrls.h"
 #include "ui/dialogs/OvFicParametrageOrvane.h"
 #include "ui/vcl/PontQt.h"
@@ -59,6 +60,26 @@ TEST(ParametrageOptions, LignesGrasEtValeursParDefaut) {
   EXPECT_EQ(p.TexteCellule(0, 3), u"");
 }
 
+// The type and value columns in the user's words: no storage kind's name, no "TRUE"/"FALSE".
+TEST(ParametrageOptions, TypesEtValeursEnFrancais) {
+  GOptionsEssai = {};
+  Possede<TOptionsWrapper> jeu(CreerJeu(u"Essai"));
+  TParametrageOptions p;
+  p.Ajouter(jeu.get());
+  p.Selectionner(0);
+  EXPECT_EQ(p.TexteCellule(2, 1), u"Entier");
+  EXPECT_EQ(p.TexteCellule(3, 1), u"30");
+  EXPECT_EQ(p.TexteCellule(2, 2), u"Oui/Non");
+  EXPECT_EQ(p.TexteCellule(3, 2), u"Non");
+  EXPECT_TRUE(p.Editer(2, nullptr));
+  EXPECT_EQ(p.TexteCellule(3, 2), u"Oui");
+  const std::pair<const Char*, const Char*> types[] = {
+      {u"Integer", u"Entier"}, {u"Int64", u"Entier"},  {u"Extended", u"Nombre"}, {u"STRING", u"Texte"},
+      {u"Set", u"Ensemble"},   {u"TDateTime", u"Date"}, {u"TypeModeAffichage", u"TypeModeAffichage"}};
+  for (const auto& [type, texte] : types) EXPECT_EQ(OvFicParametrageOrvane::TexteType(type), texte) << StringToUtf8(type);
+  GOptionsEssai = {};
+}
+
 TEST(ParametrageOptions, ModeImmediatEtPlusieursJeux) {
   GOptionsEssai = {};
   {
@@ -94,6 +115,14 @@ TEST(ParametrageOptions, FenetreAvecUnJeu) {
   EXPECT_FALSE(f->ListeParam->item(1, 3)->font().bold());
   f->Show();
   essais::EnregistrerCapture(*f, "parametrage_options");
+  // The values read in the list as the user sees it.
+  EXPECT_EQ(f->ListeParam->item(1, 3)->text(), "Non");
+  EXPECT_EQ(f->ListeParam->item(1, 2)->text(), "Oui/Non");
+  const QImage liste = f->ListeParam->grab().toImage();
+  const QRect cellule = f->ListeParam->visualItemRect(f->ListeParam->item(1, 3));
+  const QRect texte(cellule.left() + 2, cellule.top() + 2,
+                    f->ListeParam->fontMetrics().horizontalAdvance("Non"), cellule.height() - 4);
+  essais::AttendreLisible(liste, texte.translated(f->ListeParam->viewport()->pos()), "options value cell");
   f->Hide();
 }
 
@@ -261,14 +290,14 @@ TEST(ParametrageOptions, JeuDeTestsDeChaqueGenre) {
   for (Integer l = 1; l <= p.NombreLignes(); ++l)
     lignes.push_back({p.TexteCellule(0, l), p.TexteCellule(2, l), p.TexteCellule(3, l)});
   const std::vector<std::array<String, 3>> attendu{
-      {u"Booleen", u"Boolean", u"TRUE"},
-      {u"Chaine", u"STRING", u"Quillary"},
-      {u"Entier", u"Integer", u"-5"},
-      {u"Groupe.Entier", u"Integer", u"12"},
-      {u"Groupe.Texte", u"STRING", u"Texte du groupe"},
+      {u"Booleen", u"Oui/Non", u"Oui"},
+      {u"Chaine", u"Texte", u"Quillary"},
+      {u"Entier", u"Entier", u"-5"},
+      {u"Groupe.Entier", u"Entier", u"12"},
+      {u"Groupe.Texte", u"Texte", u"Texte du groupe"},
       {u"Jour", u"TypeJourJeuxDeTests", u"jtMercredi"},
       {u"Jours", u"set", u"[jtLundi, jtMardi, jtJeudi, jtVendredi]"},
-      {u"NonSigne", u"Cardinal", u"1000"},
+      {u"NonSigne", u"Entier", u"1000"},
   };
   EXPECT_EQ(lignes, attendu);
 }
