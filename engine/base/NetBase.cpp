@@ -1368,6 +1368,8 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& modes, IProg
   if (essais.empty()) GetModesOuvertureParDefaut(essais);
 
   String nouveau;
+  // The files the save-as creates under the new name: removed if it fails.
+  std::vector<String> nouveaux;
   bool surPlace = false;
   bool memeFichierAutreExtension = false;
   for (;;) {
@@ -1386,6 +1388,9 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& modes, IProg
       break;
     }
     copie->SetNomFichier(nouveau, false);
+    nouveaux.clear();
+    for (TNetFichier* fichier : copie->GetFichiers())
+      if (!fichier->Existe()) nouveaux.push_back(fichier->GetNomFichier());
     copie->OuvrirFichiers(essais, 0, gestion);
     if (copie->GetOuvertureReussie() && supprimer) {
       copie->FermerFichiers();
@@ -1404,6 +1409,7 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& modes, IProg
   }
 
   const String ancienNom = FNomFichier;
+  const TypeModeOuvertureFichier ancienMode = FModeOuverture;
   if (!surPlace) {
     AjouterEtat(16);
     if (memeFichierAutreExtension && FFichiersConserves) FFichiersConserves->push_back(FNomFichier);
@@ -1425,7 +1431,22 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& modes, IProg
   }
   if (progression) progression->Afficher();
   IPtr<IResultat> ecriture;
-  Enregistrer(genreUtilisateur, idUtilisateur, ecriture, gestion, 1, progression);
+  try {
+    Enregistrer(genreUtilisateur, idUtilisateur, ecriture, gestion, 1, progression);
+  } catch (std::exception&) {
+    // A failed save-as leaves the base as it was: on its old files, and no empty or partial
+    // base under the new name for the next opening to stumble on.
+    if (!surPlace) {
+      FermerFichiers();
+      for (const String& nom : nouveaux) SupprimerFichierOuLien(nom);
+      SetNomFichier(ancienNom, false);
+      FModeOuverture = ancienMode;
+      if (!ancienNom.empty()) OuvrirFichiers({ancienMode}, 0, gestion);
+    }
+    throw;
+  }
+  // Errors the write gathered without stopping are the caller's, as a save reports them.
+  AjouterErreurAuResultat(ecriture.get(), erreur, String(RS_ErreurEcritureBase));
   if (!surPlace && !ancienNom.empty() && !avaitConserves) {
     if (AvecParametresUtilisateur())
       associes.erase(std::remove_if(associes.begin(), associes.end(),
@@ -1460,19 +1481,40 @@ void TNetBase::EnregistrerUneCopieSous(const String& cible, const std::vector<St
       resultat = NouvelleErreur(u"Impossible de supprimer les fichiers de meme nom avant écriture");
       return;
     }
+    // An existing file keeps its content until its new content takes its name; the files this
+    // copy creates are removed when it fails, so no empty or partial base is left under the name.
+    std::vector<TNetFichier*> crees;
+    const auto retirerCrees = [&] {
+      for (TNetFichier* fichier : crees) {
+        fichier->Fermer();
+        fichier->Supprimer();
+      }
+    };
     for (const auto& fichier : copie->FFichiers) {
       IPtr<IErreur> erreur;
-      fichier->Creer(TypeModeOuvertureFichier::GOF_LectureEcriture, erreur);
+      bool cree = false;
+      fichier->OuvrirPourRemplacement(TypeModeOuvertureFichier::GOF_LectureEcriture, erreur, cree);
+      if (cree) crees.push_back(fichier.get());
       if (erreur) {
         resultat = erreur;
+        retirerCrees();
         return;
       }
     }
     // A backup is never silently incomplete: the errors of its writes are returned.
     for (const auto& fichier : copie->FFichiers) {
       IPtr<IResultat> ecriture;
-      fichier->Ecrire(nullptr, nullptr, ecriture, true);
+      try {
+        fichier->Ecrire(nullptr, nullptr, ecriture, true);
+      } catch (std::exception&) {
+        retirerCrees();
+        throw;
+      }
       AjouterErreurAuResultat(ecriture.get(), resultat, entete);
+    }
+    if (resultat) {
+      retirerCrees();
+      return;
     }
   }
   TNetFichier* principal = GetFichierPrincipal();

@@ -264,6 +264,21 @@ void TNetFichier::Creer(TypeModeOuvertureFichier mode, IPtr<IErreur>& erreur) {
         Construire<TErreur>(Format(SImpossibleCreerFichier, {FNomFichier})));
 }
 
+void TNetFichier::OuvrirPourRemplacement(TypeModeOuvertureFichier mode, IPtr<IErreur>& erreur,
+                                         bool& cree) {
+  erreur = nullptr;
+  Fermer();
+  cree = !Existe();
+  try {
+    FFichierReseau = CreerPossede<TFichierReseau>(FNomFichier, mode, FClasseFormatter, true, false, false);
+    FModeOuverture = mode;
+  } catch (std::exception&) {
+    FFichierReseau.reset();
+  }
+  if (!FFichierReseau)
+    erreur = IPtr<IErreur>(Construire<TErreur>(Format(SImpossibleCreerFichier, {FNomFichier})));
+}
+
 void TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessayer, IPtr<IErreur>& erreur) {
   erreur = nullptr;
   if (FFichierReseau) return;
@@ -553,6 +568,9 @@ void TNetFichier::Ecrire(IBinaryFormatter* cible, IProgression* notifiant,
     EcrireUneFois(cible, notifiant, resultat);
   } catch (EExceptionEcritureFichierPhysique& e) {
     if (reessayer) {
+      // What the retry mends is not reported: the caller learns the retry's outcome alone, as
+      // every save path does.
+      resultat = nullptr;
       ReOuvrir(true);
       Ecrire(cible, notifiant, resultat, false);
       return;

@@ -134,6 +134,10 @@ class TNetFichier : public TObjetInterfacable,
   void EcrireDans(IBinaryFormatter* formatter) override;
   bool AjouterAuZip(TCompresseurZip* compresseur) override;
   void Creer(TypeModeOuvertureFichier mode, IPtr<IErreur>& erreur) override;
+  // Opens the file to have its whole content replaced by the next write, creating it empty when
+  // it is missing (`cree` then true): unlike Creer an existing file keeps its content until the
+  // write's new file takes its name, so a write that fails leaves it whole.
+  void OuvrirPourRemplacement(TypeModeOuvertureFichier mode, IPtr<IErreur>& erreur, bool& cree);
   void Ouvrir(TypeModeOuvertureFichier mode, bool reessayer, IPtr<IErreur>& erreur) override;
   void Fermer() override;
   void ViderTampons() override;

@@ -1,5 +1,9 @@
 #include "engine/journal/OvFile.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -236,9 +240,46 @@ Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille) {
   return total;
 }
 
+namespace {
+// RemplacerFichier's temporary files: the prefix, six characters of mkstemps, the suffix.
+constexpr char16_t DebutTemporaire[] = u"~ql";
+constexpr char16_t FinTemporaire[] = u".tmp";
+
+bool EstTemporaireDeRemplacement(const std::string& nom) {
+  return nom.size() == 3 + 6 + 4 && nom.compare(0, 3, "~ql") == 0 && nom.compare(9, 4, ".tmp") == 0;
+}
+}  // namespace
+
+Integer SupprimerTemporairesAbandonnes(const String& dossier, Int64 maintenant, Int64 ageMinimal) {
+  const std::string chemin = CheminSysteme(dossier.empty() ? String(u".") : dossier);
+  std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(chemin.c_str()), &::closedir);
+  if (!flux) return 0;
+  std::vector<std::string> candidats;
+  // Bounded by the folder's entries; names are gathered first so removals do not disturb the walk.
+  while (const dirent* entree = ::readdir(flux.get()))
+    if (EstTemporaireDeRemplacement(entree->d_name)) candidats.emplace_back(entree->d_name);
+  Integer supprimes = 0;
+  for (const std::string& nom : candidats) {
+    const std::string complet = chemin + "/" + nom;
+    struct stat etat {};
+    if (::lstat(complet.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) continue;
+    if (maintenant - static_cast<Int64>(etat.st_mtime) < ageMinimal) continue;
+    try {
+      // A replacement writing it holds it exclusively: the opening then fails and it stays.
+      const TFileStream tenu(CheminDepuisSysteme(complet), Word(fmOpenReadWrite | fmShareExclusive));
+    } catch (const Exception&) {
+      continue;
+    }
+    if (::unlink(complet.c_str()) == 0) ++supprimes;
+  }
+  return supprimes;
+}
+
 bool RemplacerFichier(const String& nomFichier, TStream* contenu) {
+  SupprimerTemporairesAbandonnes(ExtractFilePath(nomFichier), static_cast<Int64>(std::time(nullptr)));
   TOptionsRemplacement options;
-  options.Debut = ExtractFilePath(nomFichier) + u"~ql";
+  options.Debut = ExtractFilePath(nomFichier) + DebutTemporaire;
+  options.Fin = FinTemporaire;
   options.DroitsSiNouveau = 0600;
   TRemplacementFichier remplacement(nomFichier, options);
   if (remplacement.Echec() != TypeEchecRemplacement::erAucun)

@@ -67,7 +67,13 @@ Int64 CopierFlux(TStream* depuis, TStream* vers, Int64 taille);
 // renaming fails (the new file is then removed and the old one is left as it was). Answers false
 // when the folder could not be put on disk: the new name may then not survive a power cut, and
 // the caller must not report the write as done.
+// Before writing, the temporary files a killed replacement left in that folder are removed.
 [[nodiscard]] bool RemplacerFichier(const String& nomFichier, TStream* contenu);
+// Removes from the folder the temporary files of RemplacerFichier that no replacement is writing:
+// no opener holds them and they were last changed at least `ageMinimal` seconds before `maintenant`
+// (seconds since the epoch), so a replacement of another program between its flush and its
+// rename keeps its file. Answers how many were removed.
+Integer SupprimerTemporairesAbandonnes(const String& dossier, Int64 maintenant, Int64 ageMinimal = 600);
 }  // namespace OvFile
 
 }  // namespace ql

@@ -76,6 +76,26 @@ class NetBasePannesTest : public NetBaseFichiersTest {
     fs::remove_all(dossier);
     fs::create_directories(dossier);
     for (const auto& [fichier, octets] : Depart) Ecrire(fichier, octets);
+    if (Preparer) Preparer();
+  }
+
+  // The files of the base under another stem (same extensions), as the starting files hold them.
+  void CopierDepartSous(const std::string& stem) {
+    for (const auto& [fichier, octets] : Depart)
+      Ecrire(stem + fs::path(fichier).extension().string(), octets);
+  }
+  // Whether a file of the base exists under that stem.
+  bool UnFichierSous(const std::string& stem) const {
+    for (const auto& [fichier, octets] : Depart)
+      if (fs::exists(dossier / (stem + fs::path(fichier).extension().string()))) return true;
+    return false;
+  }
+  // What the folder holds, for the failure messages.
+  std::string Contenu() const {
+    std::string t;
+    for (const auto& entree : fs::directory_iterator(dossier))
+      t += " " + entree.path().filename().string() + "(" + std::to_string(entree.is_regular_file() ? fs::file_size(entree.path()) : 0) + ")";
+    return t;
   }
 
   // The base read back from disk; none when it cannot be read.
@@ -166,6 +186,8 @@ class NetBasePannesTest : public NetBaseFichiersTest {
   }
 
   std::map<std::string, Octets> Depart;
+  // Run after each restore: what the folder holds besides the base before an attempt.
+  std::function<void()> Preparer;
 };
 
 TEST_F(NetBasePannesTest, SaveLeavesEachFileOldOrNewAndReportsItsFailures) {
@@ -248,8 +270,9 @@ TEST_F(NetBasePannesTest, SaveAsLeavesTheOldBaseAndReportsItsFailures) {
         if (!signale) {
           EXPECT_EQ(copie, Nouveau) << cas << ": " << Texte(copie);
         } else {
-          // A failed save-as leaves no base under the new name that passes for a whole one.
-          EXPECT_TRUE(!copie || *copie == Nouveau) << cas << ": " << Texte(copie);
+          // A failed save-as leaves under the new name the whole new base or no file at all
+          // (never an empty or partial one that the next opening would stumble on).
+          EXPECT_TRUE(copie ? *copie == Nouveau : !UnFichierSous("neuve")) << cas << ": " << Texte(copie) << Contenu();
         }
       });
 }
@@ -268,9 +291,77 @@ TEST_F(NetBasePannesTest, CopyLeavesTheBaseAndReportsItsFailures) {
         if (!signale) {
           EXPECT_EQ(lu, Nouveau) << cas << ": " << Texte(lu);
         } else {
-          EXPECT_TRUE(!lu || *lu == Nouveau) << cas << ": " << Texte(lu);
+          EXPECT_TRUE(lu ? *lu == Nouveau : !UnFichierSous("sauvegarde")) << cas << ": " << Texte(lu);
         }
       });
+}
+
+TEST_F(NetBasePannesTest, CopyOverAnExistingBaseKeepsEachOfItsFilesWholeUntilReplaced) {
+  // The destination holds an earlier copy (the old state): a copy failing at any step must leave
+  // each of its files old or new, never emptied.
+  const String copie = Chemin("sauvegarde.nb");
+  Preparer = [&] { CopierDepartSous("sauvegarde"); };
+  ParcourirPannes(
+      [&](TBaseEssaiFichiers& base) {
+        IPtr<IResultat> resultat;
+        base.EnregistrerUneCopieSous(copie, false, resultat);
+        return resultat != nullptr;
+      },
+      [&](bool signale, const std::string& cas) {
+        EXPECT_EQ(SurDisqueBase(nom), Ancien) << cas;
+        const auto lu = SurDisqueBase(copie);
+        ASSERT_TRUE(lu) << cas;
+        if (!signale) {
+          EXPECT_EQ(*lu, Nouveau) << cas << ": " << Texte(lu);
+        } else {
+          EXPECT_TRUE(FichierParFichier(*lu, Ancien, Nouveau)) << cas << ": " << Texte(lu);
+        }
+      });
+}
+
+TEST_F(NetBasePannesTest, AFailureTheRetryMendsIsNotReportedBySaveSaveAsOrCopy) {
+  // One rule for every save path: a single failure that the retry mends leaves the new content
+  // on disk, so nothing is reported.
+  const String neuve = Chemin("neuve.nb");
+  const std::vector<std::pair<std::string, Sauvegarde>> chemins{
+      {"save", [](TBaseEssaiFichiers& base) {
+         IPtr<IResultat> resultat;
+         base.Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+         return resultat != nullptr;
+       }},
+      {"save-as", [&](TBaseEssaiFichiers& base) {
+         TInfosFichierEnregistrerSous demande;
+         demande.InitChoixImpose(neuve, false);
+         IPtr<IErreur> erreur;
+         base.EnregistrerSous({}, nullptr, erreur, nullptr, &demande, true, true, {}, 0, 0);
+         return erreur != nullptr;
+       }},
+      {"copy", [&](TBaseEssaiFichiers& base) {
+         IPtr<IResultat> resultat;
+         base.EnregistrerUneCopieSous(neuve, false, resultat);
+         return resultat != nullptr;
+       }}};
+  for (const auto& [quoi, sauvegarde] : chemins) {
+    for (const TypeOperationFichier operation : {TypeOperationFichier::ofRenommage, TypeOperationFichier::ofVidage}) {
+      Restaurer();
+      Possede<TBaseXiNetBase> tables;
+      Possede<TBaseEssaiFichiers> base;
+      Modifier(tables, base);
+      PannesFichiers::Armer(operation, 1);
+      bool signale = false;
+      try {
+        signale = sauvegarde(*base);
+      } catch (std::exception&) {
+        signale = true;
+      }
+      EXPECT_TRUE(PannesFichiers::Declenchee()) << quoi;
+      PannesFichiers::Desarmer();
+      base.reset();
+      const std::string cas = quoi + " " + NomOperation(operation);
+      EXPECT_FALSE(signale) << cas << Contenu();
+      EXPECT_EQ(SurDisqueBase(quoi == "save" ? nom : neuve), Nouveau) << cas;
+    }
+  }
 }
 
 TEST_F(NetBasePannesTest, UserParameterFileIsOldOrNewAndReportsItsFailures) {

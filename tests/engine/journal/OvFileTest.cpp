@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/PannesFichiers.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace ql;
@@ -201,6 +203,34 @@ TEST_F(OvFileEssai, NomFichierTemporaire) {
   EXPECT_EQ(ExtractFilePath(e), GetTempDirectory());
   DeleteFile(e);
   EXPECT_EQ(TFile::NomFichierTemporaire(d + u"absent/", u"q"), u"");
+}
+
+TEST_F(OvFileEssai, TemporairesAbandonnesSupprimesAuRemplacementSuivant) {
+  // What a killed replacement leaves, beside what must stay: a fresh one (a replacement may be
+  // between its flush and its rename), one another opener holds, other names.
+  const Int64 maintenant = static_cast<Int64>(std::time(nullptr));
+  const auto vieillir = [&](const String& nom) {
+    const struct timespec dates[2] = {{maintenant - 3600, 0}, {maintenant - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, CheminSysteme(d + nom).c_str(), dates, 0), 0);
+  };
+  for (const char16_t* nom : {u"~qlAb12Cd.tmp", u"~qlZz99Yy.tmp", u"~qlTenu01.tmp", u"~qlcourt.tmp",
+                              u"~qlAb12Cd.bak", u"xxAb12Cd.tmp"}) {
+    Ecrire(nom, "reste");
+    vieillir(nom);
+  }
+  Ecrire(u"~qlFrais1.tmp", "en cours");
+  const TFileStream tenu(d + u"~qlTenu01.tmp", Word(fmOpenReadWrite | fmShareExclusive));
+
+  Ecrire(u"base.nb", "ancien");
+  TMemoryStream contenu;
+  contenu.WriteBuffer("nouveau", 7);
+  ASSERT_TRUE(OvFile::RemplacerFichier(d + u"base.nb", &contenu));
+  EXPECT_EQ(Lire(u"base.nb"), "nouveau");
+  for (const char16_t* parti : {u"~qlAb12Cd.tmp", u"~qlZz99Yy.tmp"}) EXPECT_FALSE(FileExists(d + parti)) << StringToUtf8(String(parti));
+  for (const char16_t* reste : {u"~qlTenu01.tmp", u"~qlFrais1.tmp", u"~qlcourt.tmp", u"~qlAb12Cd.bak", u"xxAb12Cd.tmp"})
+    EXPECT_TRUE(FileExists(d + reste)) << StringToUtf8(String(reste));
+  // Nothing else of the pattern is left once the holder lets go and time has passed.
+  EXPECT_EQ(OvFile::SupprimerTemporairesAbandonnes(d, maintenant + 7200), 1);  // the fresh one
 }
 
 TEST_F(OvFileEssai, CopierFichier) {
