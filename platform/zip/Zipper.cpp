@@ -6,11 +6,14 @@
 #include <zip.h>
 
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
 #include "platform/rtl/Debogueur.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/PannesFichiers.h"
+#include "platform/rtl/RemplacementFichier.h"
 #include "platform/rtl/Streams.h"
 
 namespace ql {
@@ -30,12 +33,17 @@ String MessageLibrairie(int code) {
   return r;
 }
 
-// Forces the written archive to the disk before the caller relies on it.
+// Forces the written archive and its folder's entry to the disk before the caller relies on it:
+// an archive the system could not put on disk is not reported as written.
 void Synchroniser(const String& nomFichier) {
-  const int fd = ::open(CheminSysteme(nomFichier).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  bool reussi = !PannesFichiers::Echouer(TypeOperationFichier::ofVidage);
+  if (reussi) {
+    const int fd = ::open(CheminSysteme(nomFichier).c_str(), O_RDONLY | O_CLOEXEC);
+    reussi = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+  }
+  if (!reussi || !TFileStream::SynchroniserDossier(ExtractFilePath(nomFichier)))
+    throw EZipError(u"Écriture de l'archive zip " + nomFichier + u" : " + Utf8ToString(std::strerror(errno ? errno : EIO)));
 }
 
 }  // namespace
@@ -171,9 +179,13 @@ void TZipper::FermerArchive() {
     if (octets.empty()) octets.assign(std::begin(ArchiveVide), std::end(ArchiveVide));
     if (FFlux) FFlux->WriteBuffer(octets.data(), static_cast<Int64>(octets.size()));
   } else if (vide) {
-    // The library writes no file for an archive without entries.
-    TFileStream f(FNomFichier, fmCreate);
-    f.WriteBuffer(ArchiveVide, sizeof ArchiveVide);
+    // The library writes no file for an archive without entries; an existing archive stays
+    // whole until the empty one takes its name.
+    TRemplacementFichier remplacement(FNomFichier);
+    remplacement.Ecrire(ArchiveVide, sizeof ArchiveVide);
+    if (remplacement.Remplacer() != TypeEchecRemplacement::erAucun)
+      throw EZipError(u"Écriture de l'archive zip " + FNomFichier + u" : " +
+                      Utf8ToString(std::strerror(remplacement.Erreur())));
   } else {
     Synchroniser(FNomFichier);
   }

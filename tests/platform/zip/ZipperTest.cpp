@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/PannesFichiers.h"
 #include "platform/rtl/Streams.h"
 #include "platform/zip/Zipper.h"
 
@@ -147,6 +148,34 @@ TEST_F(Zipper, EchecDEcritureLaisseLAncienneArchive) {
   TLecteurZip l(d + u"a.zip");
   EXPECT_EQ(l.Nombre(), 1);
   EXPECT_EQ(Texte(l.Contenu(0)), "un");
+}
+
+TEST_F(Zipper, UnDisqueQuiRefuseEstSignaleEtNeLaisseAucuneArchivePartielle) {
+  const auto ecrireUn = [&] {
+    TZipper z;
+    z.SetFileName(d + u"a.zip");
+    z.AjouterOctets(Octets("un"), u"un.txt");
+    z.FermerArchive();
+  };
+  // The archive's flush, then its folder's, refused: the write is not reported as done.
+  for (const TypeOperationFichier operation : {TypeOperationFichier::ofVidage, TypeOperationFichier::ofSynchronisation}) {
+    PannesFichiers::Armer(operation, 1);
+    EXPECT_THROW(ecrireUn(), EZipError);
+    PannesFichiers::Desarmer();
+  }
+  ecrireUn();
+  // A new empty archive whose write fails is reported and leaves no partial file.
+  for (const TypeOperationFichier operation : {TypeOperationFichier::ofEcriture, TypeOperationFichier::ofVidage,
+                                               TypeOperationFichier::ofRenommage}) {
+    PannesFichiers::Armer(operation, 1);
+    TZipper z;
+    z.SetFileName(d + u"vide.zip");
+    EXPECT_THROW(z.FermerArchive(), EZipError);
+    PannesFichiers::Desarmer();
+    EXPECT_FALSE(FileExists(d + u"vide.zip"));
+  }
+  TLecteurZip l(d + u"a.zip");
+  EXPECT_EQ(l.Nombre(), 1);
 }
 
 TEST_F(Zipper, ArchivesIllisibles) {
