@@ -11,6 +11,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/MessagesExceptions.h"
 #include "platform/rtl/PannesFichiers.h"
+#include "platform/rtl/RemplacementFichier.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace ql {
@@ -112,9 +113,15 @@ void TMemoryStream::SaveToStream(TStream& destination) const {
   destination.WriteBuffer(FDonnees.data(), static_cast<Int64>(FDonnees.size()));
 }
 
+// The file keeps its old content until the new one is whole on disk and takes its name.
 void TMemoryStream::SaveToFile(const String& nomFichier) const {
-  TFileStream fichier(nomFichier, fmCreate);
-  SaveToStream(fichier);
+  TRemplacementFichier remplacement(nomFichier);
+  if (remplacement.Echec() == TypeEchecRemplacement::erCreation)
+    throw EFCreateError(Format(SImpossibleCreerFichierCite, {nomFichier}) + u". " +
+                        Utf8ToString(std::strerror(remplacement.Erreur())));
+  remplacement.Ecrire(FDonnees.data(), static_cast<Int64>(FDonnees.size()));
+  if (remplacement.Remplacer() != TypeEchecRemplacement::erAucun)
+    throw EWriteError(Format(SErreurEcritureFlush, {nomFichier}));
 }
 
 // ---- TFileStream ----

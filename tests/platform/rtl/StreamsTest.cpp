@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/PannesFichiers.h"
 
 using namespace ql;
 namespace fs = std::filesystem;
@@ -209,4 +210,16 @@ TEST_F(StreamsTest, MemoryStreamSavesToFile) {
   m->SaveToFile(Chemin("m.bin"));
   EXPECT_EQ(LireOctets(dossier / "m.bin"), "abc");
   EXPECT_THROW(m->SaveToFile(Chemin("absent/m.bin")), EFCreateError);
+  // A save that fails at any step leaves the file as it was and says so.
+  auto autre = CreerPossede<TMemoryStream>();
+  autre->WriteBuffer("nouveau", 7);
+  for (const TypeOperationFichier operation : {TypeOperationFichier::ofEcriture, TypeOperationFichier::ofVidage,
+                                               TypeOperationFichier::ofRenommage}) {
+    PannesFichiers::Armer(operation, 1);
+    EXPECT_THROW(autre->SaveToFile(Chemin("m.bin")), EWriteError);
+    PannesFichiers::Desarmer();
+    EXPECT_EQ(LireOctets(dossier / "m.bin"), "abc");
+  }
+  autre->SaveToFile(Chemin("m.bin"));
+  EXPECT_EQ(LireOctets(dossier / "m.bin"), "nouveau");
 }
