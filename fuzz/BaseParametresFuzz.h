@@ -47,6 +47,7 @@ class TTableAncienneFuzz : public TCustomNetDonnee {
 // A base of the version chosen by the input's first byte (8.0 to 21.x), every block declared.
 inline Possede<essai_parametres::TBaseEssaiQuillary> BaseParametres(Byte choix) {
   Possede<essai_parametres::TBaseEssaiQuillary> base(Construire<essai_parametres::TBaseEssaiQuillary>());
+  base->J.VerifierSousBlocs = false;
   for (const std::string& tag : TousLesTags())
     if (tag != "QUILLARY") base->AjouterBloc(Utf8ToString(tag));
   base->SetVersions({static_cast<Byte>(8 + choix % 14), static_cast<Byte>((choix >> 4) % 4), 0, 0},

@@ -47,6 +47,9 @@ struct Journal {
   std::vector<std::string> Evenements;
   std::vector<std::pair<std::string, TValeurAncienne>> Valeurs;  // "jeu:place" -> value
   std::vector<TypeInfosEtablissement> Etablissements;
+  // Whether a sub-block must hold what the test files put there: off for the fuzz targets,
+  // whose inputs hold anything (a failed expectation would be kept for the whole run).
+  bool VerifierSousBlocs = true;
   // The value of a place; fails the test when absent.
   const TValeurAncienne& Valeur(TypeJeuParametres jeu, Integer place) const {
     const std::string cle = std::to_string(static_cast<int>(jeu)) + ":" + std::to_string(place);
@@ -96,7 +99,9 @@ class TRecepteurEssai : public TObjetInterfacable, public virtual IRecepteurPara
   void LireSousBlocAncien(TypeJeuParametres jeu, Integer numero, IFormatter* lecteur) override {
     Cardinal lu = 0;
     if (lecteur->LireCardinal(lu) != 4) throw EReadError(u"Erreur de lecture du flux");
-    EXPECT_EQ(lu, static_cast<Cardinal>(static_cast<int>(jeu) * 100 + numero));
+    if (FJournal->VerifierSousBlocs) {
+      EXPECT_EQ(lu, static_cast<Cardinal>(static_cast<int>(jeu) * 100 + numero));
+    }
     FJournal->Evenements.push_back("sous:" + std::to_string(static_cast<int>(jeu)) + ":" +
                                    std::to_string(numero));
   }
