@@ -22,6 +22,9 @@
 #include "formats/tables/NetTableKel_FichierExterne.h"
 #include "formats/tables/NetTableKel_TexteVerAvant1200.h"
 #include "formats/tables/NetTableVer_LieuAvantKelvra.h"
+#include "formats/tables/NetTableVer_Responsables.h"
+#include "formats/toolkit/Type_ChaineCourte25Ansi.h"
+#include "formats/toolkit/Type_ChaineCourte60Ansi.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
@@ -71,5 +74,9 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableVer_LieuAvantKelvra", &NetTableVer_LieuAvantKelvra::Initialiser, &NetTableVer_LieuAvantKelvra::Finaliser});
   DeclarerUnite({"NetTableKel_FichierExterne", &NetTableKel_FichierExterne::Initialiser, &NetTableKel_FichierExterne::Finaliser});
   DeclarerUnite({"NetTableKel_PoleDisciplinaire", &NetTableKel_PoleDisciplinaire::Initialiser, &NetTableKel_PoleDisciplinaire::Finaliser});
+  // The guardian pairs of old bases and the pupils' tables.
+  DeclarerUnite({"Type_ChaineCourte25Ansi", &Type_ChaineCourte25Ansi::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte60Ansi", &Type_ChaineCourte60Ansi::Initialiser, nullptr});
+  DeclarerUnite({"NetTableVer_Responsables", &NetTableVer_Responsables::Initialiser, &NetTableVer_Responsables::Finaliser});
 }
 }  // namespace ql::formats

@@ -371,6 +371,12 @@ void Formats() {
   std::string civilites = std::string("\0\1", 2) + std::string("\2\0\0\0\2\0\0\0", 8);
   civilites += std::string("\1\0\0\0\2M.", 7) + std::string(21, '\0') + std::string(28, '\xFF');
   Ecrire("formats", "civilites-avant-11", civilites);
+  // A guardian pair of a product base before 11 (its 1,024-byte raw image, the first guardian named).
+  std::string paire = std::string("\x11\1", 2) + std::string("\1\0\0\0\1\0\0\0", 8) + std::string("\1\0\0\0\0\0\0\0", 8);
+  std::string responsable(508, '\0');
+  responsable.replace(0, 7, "\6DUPONT");
+  paire += responsable + std::string(508, '\0');
+  Ecrire("formats", "responsables-avant-11", paire);
 }
 
 int Principal(int argc, char** argv) {

@@ -108,6 +108,12 @@ struct Ligne {
 
 const std::vector<Ligne>& Registrations() {
   static const std::vector<Ligne> lignes = {
+      // The guardian pairs of older bases and the pupils' tables.
+      {u"RESPONSABLES", u".REP", 3, {10, 9, 9, 9}, u"TNetResponsablesVERAvant11_0_0", false, false, true},
+      {u"RESPONSABLES", u".REP", 2, {10}, u"TNetResponsablesVERAvant11_0_0", false, false, true},
+      {u"RESPONSABLES", u".REP", 3, {11}, u"", true, true, false},
+      {u"RESPONSABLES", u".REP", 1, {20, 0, 0, 0}, u"", true, true, false},
+      // The tables of the first format units.
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
       {u"CIVILITE", u".CIV", 1, {20, 0, 0, 0}, u"TNetCivilite", true, true, false},
