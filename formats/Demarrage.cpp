@@ -23,6 +23,7 @@
 #include "formats/tables/NetTableKel_TexteVerAvant1200.h"
 #include "formats/tables/NetTableVer_LieuAvantKelvra.h"
 #include "formats/tables/NetTableVer_Responsables.h"
+#include "formats/tables/NetTableKel_Eleve.h"
 #include "formats/toolkit/Type_ChaineCourte25Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte60Ansi.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
@@ -78,5 +79,6 @@ void DeclarerUnites() {
   DeclarerUnite({"Type_ChaineCourte25Ansi", &Type_ChaineCourte25Ansi::Initialiser, nullptr});
   DeclarerUnite({"Type_ChaineCourte60Ansi", &Type_ChaineCourte60Ansi::Initialiser, nullptr});
   DeclarerUnite({"NetTableVer_Responsables", &NetTableVer_Responsables::Initialiser, &NetTableVer_Responsables::Finaliser});
+  DeclarerUnite({"NetTableKel_Eleve", &NetTableKel_Eleve::Initialiser, &NetTableKel_Eleve::Finaliser});
 }
 }  // namespace ql::formats

@@ -32,6 +32,9 @@
 #include "tables/tables/TableKel_Civilite.h"
 #include "tables/tables/TableKel_Calendrier.h"
 #include "tables/tables/TableKel_Pays.h"
+#include "tables/tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_RegimeSortie.h"
 
 namespace graines {
 
@@ -377,6 +380,19 @@ void Formats() {
   responsable.replace(0, 7, "\6DUPONT");
   paire += responsable + std::string(508, '\0');
   Ecrire("formats", "responsables-avant-11", paire);
+  // A pupil of the current layout and the records it names.
+  TypeRegimeSortie sortie;
+  sortie.Code = u"S";
+  TypeEleve eleve = b.Tables->XiEleve->NouvelArticle();
+  eleve.ScolariteActive.NumeroRegimeSortie = b.Tables->XiRegimeSortie->Creer(sortie);
+  TypeAuthentifiant compte = b.Tables->XiAuthentifiant->NouvelArticle();
+  eleve.NumeroAuthentifiant = b.Tables->XiAuthentifiant->Creer(compte);
+  compte.GenreAuthentifiant = TypeGenreAuthentifiant::GAut_ENT;
+  eleve.NumeroAuthentifiantENT = b.Tables->XiAuthentifiant->Creer(compte);
+  eleve.Nom = u"Roy";
+  eleve.ScolaritePrecedente.NomClasse = u"4A";
+  b.Tables->XiEleve->Creer(eleve);
+  ecrire(18, u"ELEVE", "eleves");
 }
 
 int Principal(int argc, char** argv) {

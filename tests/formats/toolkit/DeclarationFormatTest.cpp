@@ -113,6 +113,12 @@ const std::vector<Ligne>& Registrations() {
       {u"RESPONSABLES", u".REP", 2, {10}, u"TNetResponsablesVERAvant11_0_0", false, false, true},
       {u"RESPONSABLES", u".REP", 3, {11}, u"", true, true, false},
       {u"RESPONSABLES", u".REP", 1, {20, 0, 0, 0}, u"", true, true, false},
+      {u"ELEVE", u".ELE", 1, {21}, u"TNetEleve", true, true, false},
+      {u"ELEVE", u".ELE", 1, {20, 9, 9, 9}, u"TNetEleveAvant21", true, true, false},
+      {u"ELEVE", u".ELE", 4, {19}, u"TNetEleve", true, true, false},
+      {u"ELEVE", u".ELE", 2, {19}, u"", true, true, false},  // older layouts not read yet
+      {u"ELEVE", u".ELE", 3, {12}, u"", true, true, false},
+      {u"ELEVE", u".ELE", 3, {20}, u"TNetEleveAvant21", true, true, false},
       // The tables of the first format units.
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
