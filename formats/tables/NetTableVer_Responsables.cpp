@@ -24,6 +24,16 @@ TXiResponsables::TXiResponsables() {
   FNumerosEREGEP.Initialiser(false);
 }
 
+void TXiResponsables::Vider() {
+  TXiClientServeur<TypeResponsables>::Vider();
+  FResponsables.Initialiser(false);
+  FRangs.Initialiser(false);
+  FDestinatairesBulletin.Initialiser(false);
+  FDestinatairesCourrier.Initialiser(false);
+  FEmailsProfAutorises.Initialiser(false);
+  FNumerosEREGEP.Initialiser(false);
+}
+
 void TXiResponsables::GetResponsables(Cardinal AIdentResponsables, TypeEnsembleCardinal& AResponsables) const {
   AResponsables = FResponsables.GetValeur(AIdentResponsables);
 }

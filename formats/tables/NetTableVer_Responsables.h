@@ -79,6 +79,8 @@ class TXiResponsables : public TXiClientServeur<TypeResponsables> {
 
  public:
   TXiResponsables();
+  // The guardians kept for the pairs go with the records.
+  void Vider() override;
 
   // The guardians that came of the pair (empty for an unknown pair).
   void GetResponsables(Cardinal AIdentResponsables, TypeEnsembleCardinal& AResponsables) const;

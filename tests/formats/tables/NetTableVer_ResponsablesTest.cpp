@@ -175,6 +175,11 @@ TEST(NetTableVer_Responsables, APairWithOneGuardianGivesOneGuardianOfRankOneWith
   ASSERT_TRUE(b.Paires()->Lire(b.Paires()->NumeroDepuisIdent(5), lu));
   EXPECT_EQ(DecrypterMotDePasse(lu.Responsables[0].MotDePasse), u"SECRET");
   EXPECT_TRUE(lu.Responsables[0].EstExtrait);
+
+  // Emptied with its records, the table keeps no guardian of the pairs.
+  b.Paires()->Vider();
+  EXPECT_TRUE(b.DeLaPaire(5).empty());
+  EXPECT_EQ(b.Paires()->GetRang(r), 0);
 }
 
 TEST(NetTableVer_Responsables, TheSameGuardianInTwoPairsIsCreatedOnceAndBelongsToBoth) {
