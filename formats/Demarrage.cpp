@@ -24,6 +24,7 @@
 #include "formats/tables/NetTableVer_LieuAvantKelvra.h"
 #include "formats/tables/NetTableVer_Responsables.h"
 #include "formats/tables/NetTableKel_Eleve.h"
+#include "formats/tables/NetTableKel_Matiere.h"
 #include "formats/toolkit/Type_ChaineCourte25Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte60Ansi.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
@@ -80,5 +81,6 @@ void DeclarerUnites() {
   DeclarerUnite({"Type_ChaineCourte60Ansi", &Type_ChaineCourte60Ansi::Initialiser, nullptr});
   DeclarerUnite({"NetTableVer_Responsables", &NetTableVer_Responsables::Initialiser, &NetTableVer_Responsables::Finaliser});
   DeclarerUnite({"NetTableKel_Eleve", &NetTableKel_Eleve::Initialiser, &NetTableKel_Eleve::Finaliser});
+  DeclarerUnite({"NetTableKel_Matiere", &NetTableKel_Matiere::Initialiser, &NetTableKel_Matiere::Finaliser});
 }
 }  // namespace ql::formats

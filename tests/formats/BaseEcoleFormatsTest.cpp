@@ -92,6 +92,11 @@ void Remplir(TBaseXiVer& t) {
     a.NumeroMatiere = maths;
     a.NumeroAlignementPrev = alignement;
   });
+  // The subjects' sort value is not stored: a subject read has the engine's 0.
+  TypeMatiere matiere;
+  t.XiMatiere->Lire(maths, matiere);
+  matiere.ValeurTriMatiere = 0;
+  t.XiMatiere->Modifier(maths, matiere);
   // A pupil and what it names.
   const Cardinal sortie = Creer<TypeRegimeSortie>(t.XiRegimeSortie, [](TypeRegimeSortie& r) { r.Code = u"S"; });
   const Cardinal ent = Creer<TypeAuthentifiant>(t.XiAuthentifiant, [](TypeAuthentifiant& a) {

@@ -119,6 +119,13 @@ const std::vector<Ligne>& Registrations() {
       {u"ELEVE", u".ELE", 2, {19}, u"", true, true, false},  // older layouts not read yet
       {u"ELEVE", u".ELE", 3, {12}, u"", true, true, false},
       {u"ELEVE", u".ELE", 3, {20}, u"TNetEleveAvant21", true, true, false},
+      {u"MATIERE", u".MAT", 1, {20}, u"", true, true, false},
+      {u"MATIERE", u".MAT", 1, {20, 0, 0, 0}, u"TNetMatiere", true, true, false},
+      {u"MATIERE", u".MAT", 2, {15}, u"", true, true, false},  // older layouts not read yet
+      {u"MATIERE", u".MAT", 2, {16}, u"TNetMatiereTYMAvant2000", true, true, false},
+      {u"MATIERE", u".MAT", 2, {20}, u"TNetMatiere", true, true, false},
+      {u"MATIERE", u".MAT", 3, {11, 9}, u"", true, true, false},
+      {u"MATIERE", u".MAT", 3, {12}, u"TNetMatiere", true, true, false},
       // The tables of the first format units.
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
