@@ -25,6 +25,8 @@
 #include "formats/tables/NetTableVer_Responsables.h"
 #include "formats/tables/NetTableKel_Eleve.h"
 #include "formats/tables/NetTableKel_Matiere.h"
+#include "formats/tables/NetTableKel_MatiereGEP.h"
+#include "formats/toolkit/Type_ChaineCourte6.h"
 #include "formats/toolkit/Type_ChaineCourte25Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte60Ansi.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
@@ -82,5 +84,7 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableVer_Responsables", &NetTableVer_Responsables::Initialiser, &NetTableVer_Responsables::Finaliser});
   DeclarerUnite({"NetTableKel_Eleve", &NetTableKel_Eleve::Initialiser, &NetTableKel_Eleve::Finaliser});
   DeclarerUnite({"NetTableKel_Matiere", &NetTableKel_Matiere::Initialiser, &NetTableKel_Matiere::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte6", &Type_ChaineCourte6::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_MatiereGEP", &NetTableKel_MatiereGEP::Initialiser, &NetTableKel_MatiereGEP::Finaliser});
 }
 }  // namespace ql::formats

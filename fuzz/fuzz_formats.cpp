@@ -21,7 +21,7 @@ const char16_t* const Tags[] = {u"CIVILITE", u"CALENDRIER", u"COMPAGNIEASSURANCE
                                 u"SALLEGEP", u"RELATIONSALLES", u"PAYS", u"PROFESSION", u"PROVENANCE",
                                 u"REGIMESORTIE"};
 // The guardian pairs of older bases and the pupils' tables.
-const char16_t* const TagsEleves[] = {u"RESPONSABLES", u"ELEVE", u"MATIERE"};
+const char16_t* const TagsEleves[] = {u"RESPONSABLES", u"ELEVE", u"MATIERE", u"MATIEREGEP"};
 StringView Tag(std::uint8_t choix) {
   const std::size_t i = choix % (std::size(Tags) + std::size(TagsEleves));
   return i < std::size(Tags) ? Tags[i] : TagsEleves[i - std::size(Tags)];

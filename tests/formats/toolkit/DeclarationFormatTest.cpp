@@ -126,6 +126,13 @@ const std::vector<Ligne>& Registrations() {
       {u"MATIERE", u".MAT", 2, {20}, u"TNetMatiere", true, true, false},
       {u"MATIERE", u".MAT", 3, {11, 9}, u"", true, true, false},
       {u"MATIERE", u".MAT", 3, {12}, u"TNetMatiere", true, true, false},
+      {u"MATIEREGEP", u"", 1, {20}, u"", true, true, false},
+      {u"MATIEREGEP", u"", 1, {20, 0, 0, 0}, u"TNetMatiereGEP", true, true, false},
+      {u"MATIEREGEP", u"", 3, {11, 9}, u"", true, true, false},
+      {u"MATIEREGEP", u"", 3, {12, 0, 0, 0}, u"TNetMatiereGEPKelAvant20_0_0", true, true, false},
+      {u"MATIEREGEP", u"", 2, {15}, u"TNetMatiereGEPTYMAvant1600", false, true, true},
+      {u"MATIEREGEP", u"", 2, {16}, u"TNetMatiereGEPKelAvant20_0_0", true, true, false},
+      {u"MATIEREGEP", u"", 4, {20}, u"TNetMatiereGEP", true, true, false},
       // The tables of the first format units.
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
