@@ -40,17 +40,36 @@ using ConversionTYMAvant2000 = Formats::TConversion<ConversionCommune<TypeNetMat
                                                     Formats::Perso<&RegleLangueVivante<TypeNetMatiereTYMAvant2000>>>;
 using ParentTYMAvant2000 = TNetXiDeclareAncien<TypeMatiere, TypeNetMatiereTYMAvant2000, ConversionTYMAvant2000>;
 
+// The discipline is mandatory, and kept only when it is not the discipline without a name.
+void DisciplineTYM(const TypeNetMatiereTYMAvant1600& n, TypeMatiere& m, F& c) {
+  Formats::Reference<&TypeNetMatiereTYMAvant1600::IdentDiscipline, &TypeMatiere::NumeroDiscipline, TXiDiscipline>::Lire(n, m, c);
+  auto* disciplines = static_cast<TXiDiscipline*>(c.Table(TXiDiscipline::ClassInfo()));
+  if (m.NumeroDiscipline != 0 && disciplines && m.NumeroDiscipline == disciplines->ChercherDisciplineSansNom())
+    m.NumeroDiscipline = 0;
+}
+
+// MaxHeures and EstPonderee are not read; LibelleLong, the meta-subject and both flags not set.
+using ConversionTYMAvant1600 = Formats::TConversion<
+    Formats::Copie<&TypeNetMatiereTYMAvant1600::Ident, &TypeMatiere::Ident>,
+    Formats::Copie<&TypeNetMatiereTYMAvant1600::Code, &TypeMatiere::Code>,
+    Formats::Copie<&TypeNetMatiereTYMAvant1600::Libelle, &TypeMatiere::Libelle>,
+    Formats::Copie<&TypeNetMatiereTYMAvant1600::CouleurMatiere, &TypeMatiere::CouleurMatiere>, Formats::NonStocke,
+    Formats::Perso<&DisciplineTYM>,
+    Formats::Copie<&TypeNetMatiereTYMAvant1600::EffectifParGroupe, &TypeMatiere::EffectifParGroupe>>;
+using ParentTYMAvant1600 = TNetXiDeclareAncien<TypeMatiere, TypeNetMatiereTYMAvant1600, ConversionTYMAvant1600>;
+
 }  // namespace NetTableKel_Matiere
 
 QL_NET_TABLE(TNetMatiere, NetTableKel_Matiere::ParentCourant)
+QL_NET_TABLE(TNetMatiereTYMAvant1600, NetTableKel_Matiere::ParentTYMAvant1600)
 QL_NET_TABLE(TNetMatiereTYMAvant2000, NetTableKel_Matiere::ParentTYMAvant2000)
 
 namespace NetTableKel_Matiere {
 
 constexpr Formats::TypeVersionMinimale Minimums[] = {{1, 20}};
-// The timetabling bases before 16 and the product bases before 12 are not read yet: no table file.
+// The product bases before 12 are not read yet: no table file.
 const Formats::TypeRegleFormat Regles[] = {
-    {2, 16, nullptr},
+    {2, 16, &TNetXi::Instancier<TNetMatiereTYMAvant1600>},
     {2, 20, &TNetXi::Instancier<TNetMatiereTYMAvant2000>},
     {3, 12, nullptr},
 };

@@ -1,9 +1,11 @@
 // File formats of the subjects: the current layout (read and written) and the timetabling bases'
-// layout from 16 to before 20; the manager of the reserved subject (empty label and code).
+// layouts; the manager of the reserved subject (empty label and code).
 #pragma once
 
 #include "formats/toolkit/DeclarationFormat.h"
+#include "engine/base/Type_ChaineCourte30.h"
 #include "formats/toolkit/GestionnaireArticlesInitiauxKelvra.h"
+#include "formats/toolkit/Type_ChaineCourte6.h"
 
 namespace ql {
 
@@ -39,6 +41,29 @@ struct TypeNetMatiereTYMAvant2000 {
 QL_RECORD(TypeNetMatiereTYMAvant2000, Ident, Code, Libelle, LibelleLong, CouleurMatiere, EffectifParGroupe,
           IdentMetaMatiere, IdentDiscipline)
 QL_FORMAT_EMPAQUETE(TypeNetMatiereTYMAvant2000, 32, QL_POSITIONS_NET_MATIERE(TypeNetMatiereTYMAvant2000))
+
+#pragma pack(push, 1)
+struct TypeNetMatiereTYMAvant1600 {
+  Cardinal Ident = 0;
+  TypeChaineCourte6 Code;
+  TypeChaineCourte30 Libelle;
+  Integer CouleurMatiere = 0;
+  Cardinal MaxHeures = 0;
+  Cardinal IdentDiscipline = 0;
+  Cardinal EffectifParGroupe = 0;
+  ByteBool EstPonderee;
+};
+#pragma pack(pop)
+QL_RECORD(TypeNetMatiereTYMAvant1600, Ident, Code, Libelle, CouleurMatiere, MaxHeures, IdentDiscipline,
+          EffectifParGroupe, EstPonderee)
+QL_FORMAT_EMPAQUETE(TypeNetMatiereTYMAvant1600, 97, QL_CHAMP_FORMAT(TypeNetMatiereTYMAvant1600, Ident, 0, 4),
+                    QL_CHAMP_FORMAT(TypeNetMatiereTYMAvant1600, Code, 4, 14),
+                    QL_CHAMP_FORMAT(TypeNetMatiereTYMAvant1600, Libelle, 18, 62),
+                    QL_CHAMP_FORMAT(TypeNetMatiereTYMAvant1600, CouleurMatiere, 80, 4),
+                    QL_CHAMP_FORMAT(TypeNetMatiereTYMAvant1600, MaxHeures, 84, 4),
+                    QL_CHAMP_FORMAT(TypeNetMatiereTYMAvant1600, IdentDiscipline, 88, 4),
+                    QL_CHAMP_FORMAT(TypeNetMatiereTYMAvant1600, EffectifParGroupe, 92, 4),
+                    QL_CHAMP_FORMAT(TypeNetMatiereTYMAvant1600, EstPonderee, 96, 1))
 
 #undef QL_CHAMPS_NET_MATIERE
 #undef QL_POSITIONS_NET_MATIERE

@@ -5,6 +5,7 @@
 #include "database/services/ServiceKel_Matiere.h"
 #include "formats/tables/NetTableKel_Matiere.h"
 #include "foundation/values/ProxyServiceInvocable.h"
+#include "tables/tables/TableKel_Discipline.h"
 #include "tables/tables/TableKel_Matiere.h"
 #include "tables/tables/TableKel_MetaMatiere.h"
 #include "tests/formats/FormatsEssai.h"
@@ -68,6 +69,38 @@ TEST(NetTableKel_Matiere, TimetablingBaseFrom16TellsModernLanguagesByTheirMetaSu
   EXPECT_TRUE(anglais.EstLVE);
   EXPECT_FALSE(physique.EstLVE);
   EXPECT_NE(physique.NumeroMetaMatiere, 0u);
+}
+
+// "AN" as a TypeChaineCourteN: length, then N UTF-16 units, the unused ones 0.
+Octets Courte(const char* ascii, std::size_t capacite) {
+  Octets o = Mot16(Word(std::strlen(ascii)));
+  for (const char* p = ascii; *p; ++p) o = o + Octets{Byte(*p), 0};
+  return o + Zeros(2 * (capacite - std::strlen(ascii)));
+}
+
+TEST(NetTableKel_Matiere, TimetablingBaseBefore16DropsTheDisciplineWithoutAName) {
+  BaseFormats b(2, {15, 0, 0, 0});
+  ASSERT_EQ(b.Classe(u"MATIERE"), u"TNetMatiereTYMAvant1600");
+  TXiDiscipline* disciplines = b.Tables->GetTable<TXiDiscipline>();
+  TypeDiscipline d;
+  disciplines->Creer(d);  // identifier 1, without a name
+  d.Nom = u"L0422";
+  disciplines->Creer(d);  // identifier 2
+  // 97 packed bytes, no markers: discipline 1 then discipline 2.
+  const auto article = [](Byte ident, Byte discipline, const char* code) {
+    return Octets{ident, 0, 0, 0} + Courte(code, 6) + Courte("Anglais", 30) + Hex("FF 00 00 00  14 00 00 00") +
+           Octets{discipline, 0, 0, 0} + Hex("0C 00 00 00  01");
+  };
+  EXPECT_EQ(b.Lire(u"MATIERE", Hex("04 00 00 00  02 00 00 00") + article(3, 1, "AN") + article(4, 2, "ANG")), nullptr);
+  TXiMatiere* table = b.Tables->GetTable<TXiMatiere>();
+  TypeMatiere sans, avec;
+  ASSERT_TRUE(table->Lire(table->NumeroDepuisIdent(3), sans));
+  ASSERT_TRUE(table->Lire(table->NumeroDepuisIdent(4), avec));
+  EXPECT_EQ(sans.NumeroDiscipline, 0u);
+  EXPECT_EQ(avec.NumeroDiscipline, disciplines->ChercherParNom(u"L0422"));
+  EXPECT_EQ(avec.Libelle, u"Anglais");
+  EXPECT_EQ(avec.CouleurMatiere, 0xFF);
+  EXPECT_EQ(avec.EffectifParGroupe, 12u);
 }
 
 class TServiceMatiereEssai : public TObjetInterfacable, public IServiceMatiere {

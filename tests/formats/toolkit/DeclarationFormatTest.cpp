@@ -121,10 +121,10 @@ const std::vector<Ligne>& Registrations() {
       {u"ELEVE", u".ELE", 3, {20}, u"TNetEleveAvant21", true, true, false},
       {u"MATIERE", u".MAT", 1, {20}, u"", true, true, false},
       {u"MATIERE", u".MAT", 1, {20, 0, 0, 0}, u"TNetMatiere", true, true, false},
-      {u"MATIERE", u".MAT", 2, {15}, u"", true, true, false},  // older layouts not read yet
+      {u"MATIERE", u".MAT", 2, {15}, u"TNetMatiereTYMAvant1600", false, true, true},
       {u"MATIERE", u".MAT", 2, {16}, u"TNetMatiereTYMAvant2000", true, true, false},
       {u"MATIERE", u".MAT", 2, {20}, u"TNetMatiere", true, true, false},
-      {u"MATIERE", u".MAT", 3, {11, 9}, u"", true, true, false},
+      {u"MATIERE", u".MAT", 3, {11, 9}, u"", true, true, false},  // older layouts not read yet
       {u"MATIERE", u".MAT", 3, {12}, u"TNetMatiere", true, true, false},
       {u"MATIEREGEP", u"", 1, {20}, u"", true, true, false},
       {u"MATIEREGEP", u"", 1, {20, 0, 0, 0}, u"TNetMatiereGEP", true, true, false},
