@@ -34,6 +34,7 @@
 #include "tables/tables/TableKel_Pays.h"
 #include "tables/tables/TableKel_Authentifiant.h"
 #include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_Matiere.h"
 #include "tables/tables/TableKel_RegimeSortie.h"
 
 namespace graines {
@@ -393,6 +394,16 @@ void Formats() {
   eleve.ScolaritePrecedente.NomClasse = u"4A";
   b.Tables->XiEleve->Creer(eleve);
   ecrire(18, u"ELEVE", "eleves");
+  TypeMatiere matiere = b.Tables->XiMatiere->NouvelArticle();
+  matiere.Code = u"MA";
+  matiere.Libelle = u"Maths";
+  b.Tables->XiMatiere->Creer(matiere);
+  ecrire(19, u"MATIERE", "matieres");
+  // A national subject of a timetabling base before 16 (fifth base): 172 packed bytes, no markers.
+  std::string gep = std::string("\x14\4", 2) + std::string("\1\0\0\0\1\0\0\0", 8) + std::string("\1\0\0\0", 4);
+  std::string champs(168, '\0');
+  champs.replace(0, 6, std::string("\2\0F\0R\0", 6));
+  Ecrire("formats", "matieres-gep-tym", gep + champs);
 }
 
 int Principal(int argc, char** argv) {
