@@ -22,6 +22,13 @@
 #include "formats/tables/NetTableKel_FichierExterne.h"
 #include "formats/tables/NetTableKel_TexteVerAvant1200.h"
 #include "formats/tables/NetTableVer_LieuAvantKelvra.h"
+#include "formats/tables/NetTableVer_Responsables.h"
+#include "formats/tables/NetTableKel_Eleve.h"
+#include "formats/tables/NetTableKel_Matiere.h"
+#include "formats/tables/NetTableKel_MatiereGEP.h"
+#include "formats/toolkit/Type_ChaineCourte6.h"
+#include "formats/toolkit/Type_ChaineCourte25Ansi.h"
+#include "formats/toolkit/Type_ChaineCourte60Ansi.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
@@ -71,5 +78,13 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableVer_LieuAvantKelvra", &NetTableVer_LieuAvantKelvra::Initialiser, &NetTableVer_LieuAvantKelvra::Finaliser});
   DeclarerUnite({"NetTableKel_FichierExterne", &NetTableKel_FichierExterne::Initialiser, &NetTableKel_FichierExterne::Finaliser});
   DeclarerUnite({"NetTableKel_PoleDisciplinaire", &NetTableKel_PoleDisciplinaire::Initialiser, &NetTableKel_PoleDisciplinaire::Finaliser});
+  // The guardian pairs of old bases and the pupils' tables.
+  DeclarerUnite({"Type_ChaineCourte25Ansi", &Type_ChaineCourte25Ansi::Initialiser, nullptr});
+  DeclarerUnite({"Type_ChaineCourte60Ansi", &Type_ChaineCourte60Ansi::Initialiser, nullptr});
+  DeclarerUnite({"NetTableVer_Responsables", &NetTableVer_Responsables::Initialiser, &NetTableVer_Responsables::Finaliser});
+  DeclarerUnite({"NetTableKel_Eleve", &NetTableKel_Eleve::Initialiser, &NetTableKel_Eleve::Finaliser});
+  DeclarerUnite({"NetTableKel_Matiere", &NetTableKel_Matiere::Initialiser, &NetTableKel_Matiere::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte6", &Type_ChaineCourte6::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_MatiereGEP", &NetTableKel_MatiereGEP::Initialiser, &NetTableKel_MatiereGEP::Finaliser});
 }
 }  // namespace ql::formats

@@ -20,6 +20,12 @@ const char16_t* const Tags[] = {u"CIVILITE", u"CALENDRIER", u"COMPAGNIEASSURANCE
                                 u"ALIGNEMENTPREVISIONNEL", u"ALIGNEMENTMATIEREPREVISIONNEL", u"SALLE",
                                 u"SALLEGEP", u"RELATIONSALLES", u"PAYS", u"PROFESSION", u"PROVENANCE",
                                 u"REGIMESORTIE"};
+// The guardian pairs of older bases and the pupils' tables.
+const char16_t* const TagsEleves[] = {u"RESPONSABLES", u"ELEVE", u"MATIERE", u"MATIEREGEP"};
+StringView Tag(std::uint8_t choix) {
+  const std::size_t i = choix % (std::size(Tags) + std::size(TagsEleves));
+  return i < std::size(Tags) ? Tags[i] : TagsEleves[i - std::size(Tags)];
+}
 struct Cas {
   Integer Genre;
   std::vector<Byte> Version;
@@ -37,7 +43,7 @@ int Initialiser(int*, char***) {
 
 int Essayer(const std::uint8_t* donnees, std::size_t taille) {
   if (taille < 2) return 0;
-  const StringView tag = Tags[donnees[0] % std::size(Tags)];
+  const StringView tag = Tag(donnees[0]);
   essai_formats::BaseFormats& base = *gBases[donnees[1] % gBases.size()];
   if (!base.Fichier(tag)) return 0;
   base.Tables->ViderTables();

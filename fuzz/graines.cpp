@@ -32,6 +32,10 @@
 #include "tables/tables/TableKel_Civilite.h"
 #include "tables/tables/TableKel_Calendrier.h"
 #include "tables/tables/TableKel_Pays.h"
+#include "tables/tables/TableKel_Authentifiant.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_RegimeSortie.h"
 
 namespace graines {
 
@@ -371,6 +375,35 @@ void Formats() {
   std::string civilites = std::string("\0\1", 2) + std::string("\2\0\0\0\2\0\0\0", 8);
   civilites += std::string("\1\0\0\0\2M.", 7) + std::string(21, '\0') + std::string(28, '\xFF');
   Ecrire("formats", "civilites-avant-11", civilites);
+  // A guardian pair of a product base before 11 (its 1,024-byte raw image, the first guardian named).
+  std::string paire = std::string("\x11\1", 2) + std::string("\1\0\0\0\1\0\0\0", 8) + std::string("\1\0\0\0\0\0\0\0", 8);
+  std::string responsable(508, '\0');
+  responsable.replace(0, 7, "\6DUPONT");
+  paire += responsable + std::string(508, '\0');
+  Ecrire("formats", "responsables-avant-11", paire);
+  // A pupil of the current layout and the records it names.
+  TypeRegimeSortie sortie;
+  sortie.Code = u"S";
+  TypeEleve eleve = b.Tables->XiEleve->NouvelArticle();
+  eleve.ScolariteActive.NumeroRegimeSortie = b.Tables->XiRegimeSortie->Creer(sortie);
+  TypeAuthentifiant compte = b.Tables->XiAuthentifiant->NouvelArticle();
+  eleve.NumeroAuthentifiant = b.Tables->XiAuthentifiant->Creer(compte);
+  compte.GenreAuthentifiant = TypeGenreAuthentifiant::GAut_ENT;
+  eleve.NumeroAuthentifiantENT = b.Tables->XiAuthentifiant->Creer(compte);
+  eleve.Nom = u"Roy";
+  eleve.ScolaritePrecedente.NomClasse = u"4A";
+  b.Tables->XiEleve->Creer(eleve);
+  ecrire(18, u"ELEVE", "eleves");
+  TypeMatiere matiere = b.Tables->XiMatiere->NouvelArticle();
+  matiere.Code = u"MA";
+  matiere.Libelle = u"Maths";
+  b.Tables->XiMatiere->Creer(matiere);
+  ecrire(19, u"MATIERE", "matieres");
+  // A national subject of a timetabling base before 16 (fifth base): 172 packed bytes, no markers.
+  std::string gep = std::string("\x14\4", 2) + std::string("\1\0\0\0\1\0\0\0", 8) + std::string("\1\0\0\0", 4);
+  std::string champs(168, '\0');
+  champs.replace(0, 6, std::string("\2\0F\0R\0", 6));
+  Ecrire("formats", "matieres-gep-tym", gep + champs);
 }
 
 int Principal(int argc, char** argv) {

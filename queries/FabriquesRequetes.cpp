@@ -1,6 +1,7 @@
 #include "queries/FabriquesRequetes.h"
 
 #include "database/base/BaseXiVer.h"
+#include "formats/toolkit/GenerationLogins.h"
 #include "queries/data/Requetes_AuthentifiantEleve.h"
 #include "queries/data/Requetes_AuthentifiantInspecteur.h"
 #include "queries/data/Requetes_AuthentifiantMaitreDeStage.h"
@@ -177,8 +178,25 @@ void Initialiser() {
                                 e.ParametresAnnee, e.Classes, e.Groupes, e.Niveaux, e.PartiesDeClasse,
                                 e.RelationsGroupeComposante, e.RelationsPersonnelRessource, e.RequetesEleve)));
   });
+  // The login rules the table formats apply to the guardians of older bases.
+  GenerationLogins::Definir(
+      {[](TBaseXi& ATables, const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenre) {
+         auto* base = dynamic_cast<TBaseXiVer*>(&ATables);
+         if (!base || !base->RequetesAuthentifiantResponsable)
+           return GenerationLogins::LoginDejaUtiliseParDefaut(ATables, ALogin, AGenre);
+         return base->RequetesAuthentifiantResponsable->LoginDejaUtilise(ALogin, AGenre, 0);
+       },
+       [](TBaseXi& ATables, const String& ANom, const String& APrenom, TypeGenreAuthentifiant AGenre) {
+         String login;
+         if (auto* base = dynamic_cast<TBaseXiVer*>(&ATables); base && base->RequetesAuthentifiantResponsable)
+           base->RequetesAuthentifiantResponsable->GenererLogin(ANom, APrenom, AGenre, 0, login);
+         return login;
+       }});
 }
 
-void Finaliser() { TBaseXiVer::OublierFabriquesRequetes(); }
+void Finaliser() {
+  GenerationLogins::Definir({});
+  TBaseXiVer::OublierFabriquesRequetes();
+}
 
 }  // namespace ql::FabriquesRequetes

@@ -16,6 +16,8 @@
 #include "tables/tables/TableKel_Calendrier.h"
 #include "tables/tables/TableKel_Civilite.h"
 #include "tables/tables/TableKel_CompagnieAssurance.h"
+#include "tables/tables/TableKel_Eleve.h"
+#include "tables/tables/TableKel_RegimeSortie.h"
 #include "tables/tables/TableKel_Matiere.h"
 #include "tests/database/BaseEcoleEssai.h"
 #include "tests/database/BaseParametresEssai.h"
@@ -90,6 +92,28 @@ void Remplir(TBaseXiVer& t) {
     a.NumeroMatiere = maths;
     a.NumeroAlignementPrev = alignement;
   });
+  // The subjects' sort value is not stored: a subject read has the engine's 0.
+  TypeMatiere matiere;
+  t.XiMatiere->Lire(maths, matiere);
+  matiere.ValeurTriMatiere = 0;
+  t.XiMatiere->Modifier(maths, matiere);
+  // A pupil and what it names.
+  const Cardinal sortie = Creer<TypeRegimeSortie>(t.XiRegimeSortie, [](TypeRegimeSortie& r) { r.Code = u"S"; });
+  const Cardinal ent = Creer<TypeAuthentifiant>(t.XiAuthentifiant, [](TypeAuthentifiant& a) {
+    a.GenreAuthentifiant = TypeGenreAuthentifiant::GAut_ENT;
+  });
+  Creer<TypeEleve>(t.XiEleve, [&](TypeEleve& e) {
+    e.Nom = u"Roy";
+    e.Prenom = u"Léa";
+    e.InfoNaissance.Date = TDateTime(40000.0);
+    e.ScolariteActive.NumeroRegimeSortie = sortie;
+    e.ScolaritePrecedente.NomClasse = u"4A";
+    e.RegimeHebdomadaire[2] = TypeRepasEleve{TypeGenreRepasEleve::RepasSoir};
+    e.NumeroAuthentifiant = t.XiAuthentifiant->NumeroDepuisIdent(1);
+    e.NumeroAuthentifiantENT = ent;
+    e.PSC1 = TypeEtatAttestation::ATT_Delivree;
+    e.IdPrv = 12;
+  });
 }
 
 TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
@@ -109,6 +133,7 @@ TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
       EXPECT_TRUE(f->ClassName().starts_with(u"TNet")) << StringToUtf8(tag);
       EXPECT_NE(f->ClassName(), u"TNetXiEcoleEssai") << StringToUtf8(tag);
     }
+    EXPECT_EQ(ecrite.Base->GetTableDeclaree(u"ELEVE")->ClassName(), u"TNetEleve");
     Remplir(*ecrite.Tables);
     IPtr<IResultat> resultat;
     ecrite.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);

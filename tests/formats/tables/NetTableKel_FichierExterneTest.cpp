@@ -153,4 +153,32 @@ TEST(NetTableKel_FichierExterne, RollbackAfterReadingThisVersionsFilesAndItsInfo
   b.Tables->SetServices(nullptr);
 }
 
+TEST(NetTableKel_FichierExterne, OptionsOfTheBaseTurnOffTheRollbackAndTheClearingOfItsInformation) {
+  BaseFormats b(3, {21, 0, 0, 13});
+  const Octets vide = Hex("00 00 00 00 00 00 00 00");
+  TListeProxiesServicesInvocables services;
+  std::vector<std::string> journal;
+  const IPtr<IProxyServiceInvocable> proxy(Construire<TProxyFichierEssai>());
+  proxy->SetGuidService(IServiceFichierExterne::IID);
+  proxy->SetImplementation(static_cast<IServiceFichierExterne*>(Construire<TServiceFichierExterneEssai>(journal)));
+  services.DefinirProxy(IServiceFichierExterne::IID, proxy.get());
+  b.Tables->SetServices(&services);
+  b.Base->SetVersionFichier(b.Base->GetVersionApplication());
+
+  // 0x800: no rollback after reading; writing still clears the information.
+  b.Base->AjouterEtat(11);
+  b.Lire(u"FICHIEREXTERNE", vide);
+  b.Ecrire(u"FICHIEREXTERNE");
+  EXPECT_EQ(journal, (std::vector<std::string>{"SupprimerRollBackInformations"}));
+  // 0x200: the information is kept after writing; reading rolls back again once 0x800 is gone.
+  journal.clear();
+  b.Base->RetirerEtat(11);
+  b.Base->AjouterEtat(9);
+  b.Ecrire(u"FICHIEREXTERNE");
+  b.Lire(u"FICHIEREXTERNE", vide);
+  EXPECT_EQ(journal, (std::vector<std::string>{"RollBack"}));
+  b.Base->RetirerEtat(9);
+  b.Tables->SetServices(nullptr);
+}
+
 }  // namespace NetTableKel_FichierExterneTest

@@ -108,6 +108,32 @@ struct Ligne {
 
 const std::vector<Ligne>& Registrations() {
   static const std::vector<Ligne> lignes = {
+      // The guardian pairs of older bases and the pupils' tables.
+      {u"RESPONSABLES", u".REP", 3, {10, 9, 9, 9}, u"TNetResponsablesVERAvant11_0_0", false, false, true},
+      {u"RESPONSABLES", u".REP", 2, {10}, u"TNetResponsablesVERAvant11_0_0", false, false, true},
+      {u"RESPONSABLES", u".REP", 3, {11}, u"", true, true, false},
+      {u"RESPONSABLES", u".REP", 1, {20, 0, 0, 0}, u"", true, true, false},
+      {u"ELEVE", u".ELE", 1, {21}, u"TNetEleve", true, true, false},
+      {u"ELEVE", u".ELE", 1, {20, 9, 9, 9}, u"TNetEleveAvant21", true, true, false},
+      {u"ELEVE", u".ELE", 4, {19}, u"TNetEleve", true, true, false},
+      {u"ELEVE", u".ELE", 2, {19}, u"", true, true, false},  // older layouts not read yet
+      {u"ELEVE", u".ELE", 3, {12}, u"", true, true, false},
+      {u"ELEVE", u".ELE", 3, {20}, u"TNetEleveAvant21", true, true, false},
+      {u"MATIERE", u".MAT", 1, {20}, u"", true, true, false},
+      {u"MATIERE", u".MAT", 1, {20, 0, 0, 0}, u"TNetMatiere", true, true, false},
+      {u"MATIERE", u".MAT", 2, {15}, u"TNetMatiereTYMAvant1600", false, true, true},
+      {u"MATIERE", u".MAT", 2, {16}, u"TNetMatiereTYMAvant2000", true, true, false},
+      {u"MATIERE", u".MAT", 2, {20}, u"TNetMatiere", true, true, false},
+      {u"MATIERE", u".MAT", 3, {11, 9}, u"", true, true, false},  // older layouts not read yet
+      {u"MATIERE", u".MAT", 3, {12}, u"TNetMatiere", true, true, false},
+      {u"MATIEREGEP", u"", 1, {20}, u"", true, true, false},
+      {u"MATIEREGEP", u"", 1, {20, 0, 0, 0}, u"TNetMatiereGEP", true, true, false},
+      {u"MATIEREGEP", u"", 3, {11, 9}, u"", true, true, false},
+      {u"MATIEREGEP", u"", 3, {12, 0, 0, 0}, u"TNetMatiereGEPKelAvant20_0_0", true, true, false},
+      {u"MATIEREGEP", u"", 2, {15}, u"TNetMatiereGEPTYMAvant1600", false, true, true},
+      {u"MATIEREGEP", u"", 2, {16}, u"TNetMatiereGEPKelAvant20_0_0", true, true, false},
+      {u"MATIEREGEP", u"", 4, {20}, u"TNetMatiereGEP", true, true, false},
+      // The tables of the first format units.
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
       {u"CIVILITE", u".CIV", 1, {20, 0, 0, 0}, u"TNetCivilite", true, true, false},
