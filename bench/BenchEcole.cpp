@@ -236,10 +236,31 @@ const TypeTableStockee TablesStockees[] = {QL_TABLES_STOCKEES(QL_TABLE_STOCKEE)}
 
 // ---- The base object over its file ---------------------------------------------------------------
 
+#ifdef QL_BENCH_FICHIER_NOTES
+// The product's base object reading the teacher format, as the teacher-side base does (its
+// owner and password checks are not timed here).
+class TNetBaseFichierNotesBench : public TNetBaseClientServeurVER {
+  QL_CLASS(TNetBaseFichierNotesBench, TNetBaseClientServeurVER)
+
+ public:
+  using TNetBaseClientServeurVER::TNetBaseClientServeurVER;
+  Integer VerifierVersion(Integer code, TClasseNetFormatter classe, IPtr<IErreur>& erreur,
+                          const TypeVersion& version) override {
+    if (classe == TVerFormatterQuillaryMonoFichier::ClasseNetFormatter()) {
+      erreur = nullptr;
+      return 1;
+    }
+    return TNetBaseClientServeurVER::VerifierVersion(code, classe, erreur, version);
+  }
+};
+using TNetBaseBench = TNetBaseFichierNotesBench;
+#else
+using TNetBaseBench = TNetBaseClientServeurVER;
+#endif
+
 struct TBaseEcole {
   Possede<TBaseXiVer> Tables{Construire<TBaseXiVer>(0)};
-  Possede<TNetBaseClientServeurVER> Base{
-      Construire<TNetBaseClientServeurVER>(0, nullptr, nullptr, nullptr, nullptr, 0, Tables.get())};
+  Possede<TNetBaseBench> Base{Construire<TNetBaseBench>(0, nullptr, nullptr, nullptr, nullptr, 0, Tables.get())};
   TBaseEcole() {
 #ifdef QL_BENCH_FICHIER_NOTES
     Base->SetGestionnaireFichier(static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassQuillary>()));

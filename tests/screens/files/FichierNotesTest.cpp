@@ -42,6 +42,7 @@
 #include "tests/qt/EnvironnementQt.h"
 #include "ui/controls/OvMenuItem.h"
 #include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/Actions.h"
 #include "ui/vcl/DialoguesFichiers.h"
 
 namespace ql {
