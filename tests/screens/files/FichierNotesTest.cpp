@@ -27,6 +27,7 @@
 #include "screens/files/GestionnaireFichierQuillary.h"
 #include "screens/files/GestionnaireResultatVerrouillageFichier.h"
 #include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
+#include "screens/files/NetChargeurNetBases.h"
 #include "screens/files/UtilitaireParametresBaseKel.h"
 #include "screens/files/VerNetBaseQuillary.h"
 #include "screens/files/VerParametresUtilisateur.h"
@@ -648,6 +649,37 @@ TEST_F(FichierNotes, ParametresDUnAutreFichier) {
   }
   EXPECT_EQ(ListeNetBases::BaseCourante(), 0);
   EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(1));
+}
+
+// Bases kept under names: choosing one makes its number current; the loader's end gives base 0
+// back.
+TEST_F(FichierNotes, BasesChargeesSousDesNoms) {
+  const String nom = Chemin("Chargee.vqx");
+  Creer(nom);
+  ASSERT_TRUE(Enregistrer());
+  {
+    TNetChargeurNetBases chargeur(u"principale");
+    chargeur.AjouterNetBase(u"seconde");
+    TNetBase* seconde = chargeur.ChoisirNetBase(u"seconde");
+    ASSERT_NE(seconde, nullptr);
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 1);
+    EXPECT_EQ(seconde, ListeNetBases::ObtenirNetBase(1));
+    EXPECT_EQ(chargeur.ChoisirNetBase(u"inconnue"), nullptr);
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 1);
+    EXPECT_EQ(chargeur.ChoisirNetBase(u"principale"), ListeNetBases::ObtenirNetBase(0));
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 0);
+    chargeur.RetirerNetBase(u"seconde");
+    EXPECT_EQ(chargeur.ChoisirNetBase(u"seconde"), nullptr);
+    chargeur.ChoisirNetBase(u"principale");
+    chargeur.AjouterNetBase(u"troisieme");
+    EXPECT_EQ(chargeur.ChoisirNetBase(u"troisieme"), ListeNetBases::ObtenirNetBase(2));
+    // Each base known is closed with its own number current, in name order.
+    chargeur.FermerNetBases();
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 2);
+  }
+  EXPECT_EQ(ListeNetBases::BaseCourante(), 0);
+  for (Integer n : {1, 2})
+    if (ListeNetBases::EstNetBaseAssignee(n)) ListeNetBases::LibererNetBase(n);
 }
 
 // Writes a new grade file where QL_FICHIER_NOTES_PROGRAMME names it, for the run of the program
