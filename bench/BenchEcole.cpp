@@ -8,7 +8,9 @@
 // field of every record). SQLite holds the same columns with the indexes the tables' unique
 // indexes need, in a file database (synchronous=FULL, one transaction); its save is the backup
 // API writing the rows to a durable file, its opening reads every row back into records. Every
-// line runs after a warm-up, several times, the sides alternated.
+// line runs after a warm-up, several times, the sides alternated. Built a second time as
+// "bench_fichier_notes": one teacher's grade file of 280 pupils and 33,600 grades in the
+// teacher single-file format (goal: open and save within 0.5 s each, optimised build).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@
 #include "engine/base/NetBaseKel.h"
 #include "engine/base/NetXiKel.h"
 #include "engine/versions/NetBaseClientServeurVER.h"
+#include "engine/versions/VerFormattersQuillary.h"
 #include "engine/versions/VerFormattersVerdane.h"
 #include "foundation/core/I_TransactionBase.h"
 #include "foundation/values/Erreur.h"
@@ -66,6 +69,19 @@ namespace {
 
 // ---- The school ----------------------------------------------------------------------------------
 
+#ifdef QL_BENCH_FICHIER_NOTES
+// One teacher's grade file: the teacher's eight classes of 35 pupils (280), two services in each,
+// 960 assignments each graded for the whole class (33,600 grades), with the teachers of those
+// classes; written in the teacher single-file format.
+constexpr Cardinal NbClasses = 8, ElevesParClasse = 35, NbEleves = NbClasses * ElevesParClasse;
+constexpr Cardinal NbProfesseurs = 24, NbMatieres = 12, ProfesseursParMatiere = NbProfesseurs / NbMatieres;
+constexpr Cardinal ServicesParClasse = 2, NbServices = NbClasses * ServicesParClasse;
+constexpr Cardinal NbDevoirs = 960;
+constexpr Cardinal ElevesParGroupe = ElevesParClasse;
+constexpr Cardinal NbNotes = NbDevoirs * ElevesParClasse;
+static_assert(NbEleves == 280 && NbNotes == 33600);
+constexpr const char* NomProgramme = "bench_fichier_notes";
+#else
 constexpr Cardinal NbClasses = 60, ElevesParClasse = 25, NbEleves = NbClasses * ElevesParClasse;
 constexpr Cardinal NbProfesseurs = 120, NbMatieres = 12, ProfesseursParMatiere = NbProfesseurs / NbMatieres;
 constexpr Cardinal ServicesParClasse = 10, NbServices = NbClasses * ServicesParClasse;
@@ -76,6 +92,8 @@ constexpr Cardinal NbDevoirs = 20000;
 constexpr Cardinal ElevesParGroupe = 15;
 constexpr Cardinal NbNotes = NbDevoirs / 2 * ElevesParClasse + NbDevoirs / 2 * ElevesParGroupe;
 static_assert(NbNotes == 400000);
+constexpr const char* NomProgramme = "bench_ecole";
+#endif
 // Monday 7 September 2026 and Monday 31 August 2026 (day numbers of TDateTime).
 constexpr Double PremierLundiDesCours = 46272, RentreeScolaire = 46265;
 
@@ -218,12 +236,37 @@ const TypeTableStockee TablesStockees[] = {QL_TABLES_STOCKEES(QL_TABLE_STOCKEE)}
 
 // ---- The base object over its file ---------------------------------------------------------------
 
+#ifdef QL_BENCH_FICHIER_NOTES
+// The product's base object reading the teacher format, as the teacher-side base does (its
+// owner and password checks are not timed here).
+class TNetBaseFichierNotesBench : public TNetBaseClientServeurVER {
+  QL_CLASS(TNetBaseFichierNotesBench, TNetBaseClientServeurVER)
+
+ public:
+  using TNetBaseClientServeurVER::TNetBaseClientServeurVER;
+  Integer VerifierVersion(Integer code, TClasseNetFormatter classe, IPtr<IErreur>& erreur,
+                          const TypeVersion& version) override {
+    if (classe == TVerFormatterQuillaryMonoFichier::ClasseNetFormatter()) {
+      erreur = nullptr;
+      return 1;
+    }
+    return TNetBaseClientServeurVER::VerifierVersion(code, classe, erreur, version);
+  }
+};
+using TNetBaseBench = TNetBaseFichierNotesBench;
+#else
+using TNetBaseBench = TNetBaseClientServeurVER;
+#endif
+
 struct TBaseEcole {
   Possede<TBaseXiVer> Tables{Construire<TBaseXiVer>(0)};
-  Possede<TNetBaseClientServeurVER> Base{
-      Construire<TNetBaseClientServeurVER>(0, nullptr, nullptr, nullptr, nullptr, 0, Tables.get())};
+  Possede<TNetBaseBench> Base{Construire<TNetBaseBench>(0, nullptr, nullptr, nullptr, nullptr, 0, Tables.get())};
   TBaseEcole() {
+#ifdef QL_BENCH_FICHIER_NOTES
+    Base->SetGestionnaireFichier(static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassQuillary>()));
+#else
     Base->SetGestionnaireFichier(static_cast<IListeNetFormatterClass*>(Construire<TListeNetFormatterClassVerdane>()));
+#endif
   }
   ~TBaseEcole() {
     // The base goes first: it leaves the tables without manager.
@@ -1060,7 +1103,7 @@ int main(int argc, char** argv) {
     std::string profil;
     for (int i = 1; i < argc; ++i)
       if (std::string(argv[i]).rfind("--profile=", 0) == 0) profil = std::string(argv[i]).substr(10);
-    dossier = bench::DossierTemporaire("bench_ecole");
+    dossier = bench::DossierTemporaire(NomProgramme);
     Executer(dossier, bench::Repetitions(argc, argv, 3), profil);
   });
   std::error_code ignore;

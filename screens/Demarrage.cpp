@@ -9,11 +9,15 @@
 #include "screens/files/VerTablesFichierNotes.h"
 #include "screens/main/EcnMenus.h"
 #include "screens/main/EcnPrincipal.h"
+#include "screens/main/OptionsWrapperKelvra.h"
+#include "screens/main/VerOptionsWrapperApplication.h"
 
 namespace ql::screens {
 
 void DeclarerUnites() {
   ql::print::DeclarerUnites();
+  DeclarerUnite({"VerOptionsWrapperApplication", &VerOptionsWrapperApplication::Initialiser, nullptr});
+  DeclarerUnite({"OptionsWrapperKelvra", &OptionsWrapperKelvra::Initialiser, nullptr});
   DeclarerUnite({"VerGestionnaireFichier", &VerGestionnaireFichier::Initialiser, &VerGestionnaireFichier::Finaliser});
   DeclarerUnite({"InstanciateurGestionnaireFichierQuillary", &InstanciateurGestionnaireFichierQuillary::Initialiser,
                  &InstanciateurGestionnaireFichierQuillary::Finaliser});

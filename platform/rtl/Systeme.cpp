@@ -200,6 +200,13 @@ int InfosFichier(StringView chemin, TInfosFichier& infos) {
 
 bool PeutLire(StringView chemin) { return ::access(CheminSysteme(chemin).c_str(), R_OK) == 0; }
 
+bool PeutEcrire(StringView chemin) { return ::access(CheminSysteme(chemin).c_str(), W_OK) == 0; }
+
+bool EstEnLectureSeule(StringView chemin) {
+  struct stat etat {};
+  return ::stat(CheminSysteme(chemin).c_str(), &etat) == 0 && (etat.st_mode & 0222) == 0;
+}
+
 bool CopierDroits(StringView source, StringView cible) {
   struct stat etat {};
   return ::stat(CheminSysteme(source).c_str(), &etat) == 0 &&

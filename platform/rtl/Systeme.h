@@ -74,6 +74,11 @@ int InfosFichier(StringView chemin, TInfosFichier& infos);
 
 // Whether this process has the right to read the file (whatever other openings deny).
 bool PeutLire(StringView chemin);
+// Whether this process has the right to write the file.
+bool PeutEcrire(StringView chemin);
+// Whether the file is marked read-only: no write permission for anyone, the read-only mark of
+// the original platform (an administrator may still write it).
+bool EstEnLectureSeule(StringView chemin);
 
 // Gives `cible` the access permissions of `source`; false when either cannot be reached.
 bool CopierDroits(StringView source, StringView cible);

@@ -1,6 +1,7 @@
 #include "screens/files/GestionnaireFichierClients.h"
 
 #include "app/frame/ApplicationQuillary.h"
+#include "app/frame/ObjRegistre.h"
 #include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/frame/I_FichesPrincipales.h"
 #include "database/parameters/ParametresKel_Monoposte.h"
@@ -49,7 +50,10 @@ TSeams SeamsParDefaut() {
   TSeams s;
   s.EnregistrerVersion = &CreerInformationBaseVersion;
   s.RafraichirMenusBase = [] {
-    if (TFicheMenus* menus = EcnMenus::FicheMenus()) menus->ActualiserMenuGeneral();
+    if (TFicheMenus* menus = EcnMenus::FicheMenus()) {
+      menus->RafraichirListesReouvrir();
+      menus->ActualiserMenuGeneral();
+    }
   };
   // The window reads the base's displayed name itself.
   s.DefinirTitreBase = [](const String&) {
@@ -103,6 +107,8 @@ void TGestionnaireFichierClients::MAJApresChargementDeBase() {
     // The menus and the window both show the base under its displayed name.
     const String nom = GroupesDeTravailQuillary::NomFichierAffiche(base->GetNomFichier());
     base->SetNomAffiche(nom);
+    // Opened, created or saved under a new name: first in the recent files.
+    if (!base->GetNomFichier().empty()) ObjRegistre::AjouterBaseMemorisee(base->GetNomFichier());
     seams.RafraichirMenusBase();
     seams.DefinirTitreBase(nom);
   }

@@ -6,6 +6,7 @@
 #include "database/base/BaseXiVer.h"
 #include "database/parameters/ParametresKel_Propriete.h"
 #include "database/parameters/ParametresKel_Quillary.h"
+#include "engine/base/ConfigurationFichierExterneVer.h"
 #include "engine/base/NetXi.h"
 #include "engine/base/ListeNetBases.h"
 #include "engine/versions/VerFormattersQuillary.h"
@@ -18,8 +19,10 @@
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SysUtils.h"
 #include "database/services/ImplServiceCP_FichierExterne.h"
+#include "screens/files/GestionnaireResultatVerrouillageFichier.h"
 #include "screens/files/VerGestionnaireFichier.h"
 #include "screens/files/VerSauvegardeAutomatique.h"
+#include "tables/tables/TableCP_FichierExterne.h"
 #include "tables/tables/TableKel_Authentifiant.h"
 #include "tables/tables/TableKel_Professeur.h"
 #include "ui/dialogs/OvMessages.h"
@@ -181,7 +184,8 @@ void TVerNetBaseQuillary::GetModesOuvertureParDefaut(TModeOuvertureFichierDynArr
 
 void TVerNetBaseQuillary::AvantLecture(IPtr<IErreur>& erreur) {
   TVerNetBasesUtilisateur::AvantLecture(erreur);
-  TGestionSauvegardeAuto::SetSauvegardeAutomatiqueActive(false);
+  // The automatic save belongs to the main base: a base read beside it leaves it running.
+  if (GetNumeroBase() == 0) TGestionSauvegardeAuto::SetSauvegardeAutomatiqueActive(false);
   FRefuse = false;
 }
 
@@ -335,6 +339,11 @@ void TInstanciateurBaseQuillary::Instancier(Integer numeroBase, TBaseXi*& tables
                                          ClasseNetFichier<TVerNetControleBaseQuillaryAvecParametres>(), nullptr,
                                          static_cast<IPersonnalisationNetBase*>(this), 0,
                                          static_cast<TBaseXi*>(ecole.get()));
+  base->SetGestionResultatVerrouillage(Construire<TGestionnaireResultatVerrouillageFichierQuillary>());
+  // The folders of the external files (attached documents...) follow the grade file's.
+  if (ecole->XiFichierExterne)
+    ecole->XiFichierExterne->SetInstanciateurConfiguration(IPtr<IInstanciateurConfigurationFichierExterne>(
+        Construire<TInstanciateurConfigurationFichierExterneVer>(static_cast<TObject*>(ecole.get()))).get());
   tables = ecole.release();
 }
 

@@ -119,6 +119,9 @@ class TVerNetBaseQuillary : public TVerNetBasesUtilisateur {
   void GetNomFichierParametresUtilisateur(Integer genreUtilisateur, Cardinal idUtilisateur, String& nom) override;
   // Only base 0 has default preferences.
   bool AvecParametresUtilisateurParDefaut() override { return GetNumeroBase() == 0; }
+  // The preferences in force are the main base's: a base read beside it neither reads nor
+  // writes them.
+  bool AvecParametresUtilisateur() override { return GetNumeroBase() == 0; }
 
   // For every table of the base, its class name and its identifier counter into the edition's
   // counters of the school base (the writer calls it after the partial fill).

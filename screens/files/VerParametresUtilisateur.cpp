@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/display/I_MoteurAffichage.h"
+#include "app/display/PersistanceParametresAffichage.h"
 #include "app/display/SauvegardeurTLV.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
@@ -141,9 +143,31 @@ TSeams SeamsParDefaut() {
   s.EcrireDefinitionsImpression = [](TStream&) {};
   s.LireDefinitionsImpression = [](TStream&, const Byte*) {};
   s.ReinitialiserDefinitionsImpression = [] {};
-  s.EcrireParametresAffichage = [](TStream& f) { TSauvegardeurTLV::EcrireTLV(&Etat().ParametresAffichage, f); };
-  s.LireParametresAffichage = [](TStream& f) { TSauvegardeurTLV::LireTLV(Etat().ParametresAffichage, f); };
-  s.InitialiserParametresAffichage = [] { Etat().ParametresAffichage.Vider(); };
+  // With a display engine its settings are written and applied; without one (a base opened
+  // away from the window) the block read is kept and written back, so that nothing is lost.
+  s.EcrireParametresAffichage = [](TStream& f) {
+    if (GetMoteurAffichage())
+      TPersistanceParametresAffichage::Ecrire(f);
+    else
+      TSauvegardeurTLV::EcrireTLV(&Etat().ParametresAffichage, f);
+  };
+  s.LireParametresAffichage = [](TStream& f) {
+    TSauvegardeurTLV::LireTLV(Etat().ParametresAffichage, f);
+    if (!GetMoteurAffichage()) return;
+    TMemoryStream bloc;
+    TSauvegardeurTLV::EcrireTLV(&Etat().ParametresAffichage, bloc);
+    bloc.SetPosition(0);
+    try {
+      TPersistanceParametresAffichage::Lire(bloc);
+    } catch (Exception&) {
+      // A colour set the skin no longer knows: what came before it stays applied, and the
+      // rest of the preferences is still read.
+    }
+  };
+  s.InitialiserParametresAffichage = [] {
+    Etat().ParametresAffichage.Vider();
+    TPersistanceParametresAffichage::Initialiser();
+  };
   s.NombreFamillesGenre2 = [] { return Integer(0); };
   s.GeometrieEcran = [] { return std::array<Integer, 5>{1000, 0, 0, 0, 0}; };
   s.RepertoireApplication = [] { return VerGestionnaireFichier::Seams().RepertoireApplication(); };

@@ -13,6 +13,7 @@
 #include "platform/rtl/ChainesRessources.h"
 #include "platform/rtl/FileUtils.h"
 #include "screens/files/IHMGestionFichier.h"
+#include "screens/files/OvReouvertureBases.h"
 #include "screens/files/VerFichier.h"
 #include "screens/files/VerGestionnaireFichier.h"
 #include "ui/controls/OvMainMenu.h"
@@ -72,10 +73,12 @@ struct TBaseZeroCourante {
   TBaseZeroCourante& operator=(const TBaseZeroCourante&) = delete;
 };
 
-// The edition's manager of that base, for one command.
+// The edition's manager of that base, for one command. It is given the file's full name: the
+// list's file name alone would be looked for in the working folder, and reported missing.
 Possede<TGestionnaireFichier> GestionnaireDeLaBase(Integer ANumero) {
-  return TGestionnaireFichier::CreerDepuisApplication(ListeNetBases::NomFichierNetBase(ANumero),
-                                                      ListeNetBases::ObtenirNetBase(ANumero), nullptr);
+  return TGestionnaireFichier::CreerDepuisApplication(
+      ListeNetBases::RepertoireNetBase(ANumero) + ListeNetBases::NomFichierNetBase(ANumero),
+      ListeNetBases::ObtenirNetBase(ANumero), nullptr);
 }
 
 const char16_t* const LibelleGroupesNonUtilises = u"Extraire les groupes non utilisés";
@@ -502,9 +505,22 @@ TFicheMenus::TFicheMenus(TComposant* AOwner)
   for (const char16_t* nom : {u"FItemArchiverBaseCourante", u"CmdTelechargerZipPreparationAnneeSuivante"})
     Montrer(nom, false);
   Montrer(u"FMenuGenererFichiersH", true);
-  // The recent files' lists stay out of sight while they are empty.
+  ReconstruireListesReouvrir();
   MontrerSousMenu(u"ReouvrirUneBase", true);
   MontrerSousMenu(u"ReouvrirUneBaseDebut", true);
+}
+
+void TFicheMenus::ReconstruireListesReouvrir() {
+  TMenuItem* parents[3] = {Item(u"ReouvrirUneBase"), Item(u"ReouvrirUneBaseDebut"),
+                           PopupReouvrir ? PopupReouvrir->Items() : nullptr};
+  for (std::size_t i = 0; i < FListesReouvrir.size(); ++i)
+    OvReouvertureBases::CreerMenuRouvrir(
+        FListesReouvrir[i], parents[i], [this](Integer APosition) { RechargerBaseNumero(APosition); }, nullptr);
+  RafraichirListesReouvrir();
+}
+
+void TFicheMenus::RafraichirListesReouvrir() {
+  for (auto& liste : FListesReouvrir) OvReouvertureBases::MettreAJourMenuRouvrir(liste, true);
 }
 
 TFicheMenus::~TFicheMenus() {

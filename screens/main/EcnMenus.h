@@ -3,6 +3,7 @@
 // action list, and the idle refresh that shows, hides and enables them.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -95,6 +96,11 @@ class TFicheMenus : public TFiche {
   void RechargerBaseNumero(Integer APosition);
   // Closes the open grade file from the teacher's side; false when the user cancelled.
   bool FermerFichierDeNotes();
+  // The three reopen lists (under ReouvrirUneBase, ReouvrirUneBaseDebut and PopupReouvrir) made
+  // again for the number of entries the settings ask, then refreshed.
+  void ReconstruireListesReouvrir();
+  // Each reopen list's entries with their file's date; the stored list tidied.
+  void RafraichirListesReouvrir();
   // The open dialog of the File commands.
   TOpenDialog* OpenDialog = nullptr;
 
@@ -134,6 +140,7 @@ class TFicheMenus : public TFiche {
   std::map<String, Integer, std::less<>> FTags;
   std::unique_ptr<VerGestionMenuContextuelListe::TMenusFiche> FMenusFiche;
   TOvMainMenu* FMenuCourant = nullptr;
+  std::array<std::array<TMenuItem*, 22>, 3> FListesReouvrir{};
 };
 
 namespace EcnMenus {

@@ -321,11 +321,11 @@ TEST_F(RafraichissementMenus, SansBase) {
     EXPECT_TRUE(Visible(nom));
   EXPECT_TRUE(Visible(u"Apropos1"));
   EXPECT_FALSE(Visible(u"CmdInfosClient"));
-  // The recent files' list shows once it holds entries.
-  EXPECT_FALSE(Visible(u"ReouvrirUneBaseDebut"));
-  fiche->Item(u"ReouvrirUneBaseDebut")->Add(Construire<TOvMenuItem>())->Caption = u"1:  /notes/4B.vqx";
-  fiche->ActualiserMenuGeneral();
+  // The recent files' list is always there: at least its settings item.
   EXPECT_TRUE(Visible(u"ReouvrirUneBaseDebut"));
+  const TOvMenuItem* reouvrir = fiche->Item(u"ReouvrirUneBaseDebut");
+  ASSERT_GE(reouvrir->Count(), 1);
+  EXPECT_EQ(reouvrir->Items(reouvrir->Count() - 1)->Caption, u"Paramétrage...");
 }
 
 struct TCasFichier {
@@ -849,6 +849,30 @@ TEST_F(CommandesFichier, NouveauFichierAbandonne) {
   EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
   ListeNetBases::LibererNetBase(0);
   ListeNetBases::ObtenirListeNetBases().SetInstanciateurBase(nullptr);
+}
+
+TEST_F(CommandesFichier, ListeDesFichiersRecents) {
+  Ecrire("classe.vqx");
+  ObjRegistre::EcrireValeurSession(u"NombreBasesMemorisees", u"5");
+  ObjRegistre::LireNombreBasesMemorisees(10);
+  ObjRegistre::EcrireValeurSession(u"Base 1", u"\\\\serveur\\notes\\4B.vqx");
+  ObjRegistre::EcrireValeurSession(u"Base 2", Chemin("efface.vqx"));
+  ObjRegistre::EcrireValeurSession(u"Base 3", Chemin("classe.vqx"));
+  fiche->ReconstruireListesReouvrir();
+  // Each entry with its file's date; a file gone is left out and the stored list closes up.
+  const TOvMenuItem* liste = fiche->Item(u"ReouvrirUneBase");
+  ASSERT_GE(liste->Count(), 3);
+  EXPECT_TRUE(liste->Items(0)->Visible);
+  EXPECT_NE(liste->Items(0)->Caption.find(u" - \\\\serveur"), String::npos);
+  EXPECT_TRUE(liste->Items(1)->Visible);
+  EXPECT_NE(liste->Items(1)->Caption.find(u" - " + Chemin("classe.vqx")), String::npos);
+  EXPECT_FALSE(liste->Items(2)->Visible);
+  EXPECT_EQ(ObjRegistre::LireBaseMemorisee(2), Chemin("classe.vqx"));
+  EXPECT_EQ(ObjRegistre::LireBaseMemorisee(3), u" ");
+  // Clicking the start menu's first entry opens it, or says it cannot be reached.
+  fiche->Item(u"ReouvrirUneBaseDebut")->Items(0)->Click();
+  EXPECT_EQ(messages, std::vector<String>{u"Ce fichier de notes n'est pas accessible."});
+  for (const char16_t* n : {u"Base 2", u"Base 3"}) ObjRegistre::EcrireValeurSession(n, u"");
 }
 
 Integer NomsDemandes = 0;

@@ -217,3 +217,25 @@ TEST(SystemeVerrous, VerrouExclusifEtDossierPrive) {
   EXPECT_EQ(Systeme::NumeroUtilisateur(), static_cast<Integer>(::getuid()));
 }
 }  // namespace SystemeTests
+
+namespace SystemeTests {
+
+// A file without any write permission is marked read-only, whoever may still write it; a
+// missing file is neither read-only nor writable.
+TEST(Systeme, MarqueLectureSeuleEtDroitDEcriture) {
+  const String d = Dossier("lecture_seule");
+  const String fichier = d + u"f.txt";
+  Ecrire(fichier);
+  ASSERT_EQ(::chmod(CheminSysteme(fichier).c_str(), 0644), 0);
+  EXPECT_FALSE(Systeme::EstEnLectureSeule(fichier));
+  EXPECT_TRUE(Systeme::PeutEcrire(fichier));
+  ASSERT_EQ(::chmod(CheminSysteme(fichier).c_str(), 0444), 0);
+  EXPECT_TRUE(Systeme::EstEnLectureSeule(fichier));
+  // An administrator may write any file; anyone else may not write this one.
+  EXPECT_EQ(Systeme::PeutEcrire(fichier), ::geteuid() == 0);
+  EXPECT_FALSE(Systeme::EstEnLectureSeule(d + u"absent.txt"));
+  EXPECT_FALSE(Systeme::PeutEcrire(d + u"absent.txt"));
+  ::chmod(CheminSysteme(fichier).c_str(), 0644);
+}
+
+}  // namespace SystemeTests

@@ -22,18 +22,29 @@
 #include "foundation/core/I_Progression.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/PannesFichiers.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "screens/files/GestionnaireFichierQuillary.h"
+#include "screens/files/GestionnaireResultatVerrouillageFichier.h"
 #include "screens/files/InstanciateurGestionnaireFichierQuillary.h"
+#include "screens/files/NetChargeurNetBases.h"
+#include "screens/files/UtilitaireParametresBaseKel.h"
 #include "screens/files/VerNetBaseQuillary.h"
 #include "screens/files/VerParametresUtilisateur.h"
 #include "screens/files/VerSauvegardeAutomatique.h"
+#include "screens/main/EcnMenus.h"
+#include "tables/tables/TableCP_FichierExterne.h"
 #include "tables/tables/TableKel_Authentifiant.h"
 #include "tables/tables/TableKel_Devoir.h"
 #include "tables/tables/TableKel_Eleve.h"
 #include "tables/tables/TableKel_NoteDEleve.h"
 #include "tables/tables/TableKel_Professeur.h"
 #include "tables/types/Type_Note.h"
+#include "tests/qt/EnvironnementQt.h"
+#include "ui/controls/OvMenuItem.h"
+#include "ui/dialogs/OvMessages.h"
+#include "ui/vcl/Actions.h"
+#include "ui/vcl/DialoguesFichiers.h"
 
 namespace ql {
 namespace FichierNotesTests {
@@ -456,6 +467,219 @@ TEST_F(FichierNotes, CompteursDIdentifiantsMemorises) {
   EXPECT_EQ(t.ParametresQuillary->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiEleve"), t.XiEleve->DernierIdent());
   EXPECT_EQ(t.ParametresQuillary->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiProfesseur"),
             t.XiProfesseur->DernierIdent());
+}
+
+// The File menu's own commands, with the file dialogs scripted: a new grade file named in the
+// save dialog, saved, closed and opened again from the open dialog.
+TEST_F(FichierNotes, NouveauFichierParLeMenu) {
+  const String nom = Chemin("Essai.vqx");
+  std::vector<bool> sauvegardes;
+  const auto avant = DialoguesFichiers::DefinirExecution([&](TOpenDialog& d, QFileDialog&) {
+    sauvegardes.push_back(d.EstSauvegarde());
+    d.SetFileName(nom);
+    return true;
+  });
+  essais::Boites().Vider();
+  std::vector<String> messages;
+  const TProcAfficherBoiteMessage avantMessages = ProcAfficherBoiteMessage;
+  ProcAfficherBoiteMessage = [&messages](bool, StringView texte, StringView, GenreBoiteMessage, BoutonsMessage,
+                                         TControle*, bool) {
+    messages.emplace_back(texte);
+    return static_cast<Integer>(TModalResult::mrOk);
+  };
+  Possede<TFicheMenus> fiche(Construire<TFicheMenus>(nullptr));
+  fiche->Item(u"Nouvellebase1")->Click();
+  EXPECT_EQ(messages, std::vector<String>{}) << "creation";
+  ASSERT_EQ(sauvegardes, std::vector<bool>{true});
+  ASSERT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  const std::string octets = LireOctets(Dossier / "Essai.vqx");
+  ASSERT_GE(octets.size(), 2u);
+  EXPECT_EQ(Byte(octets[0]), 0x46);
+  EXPECT_EQ(Byte(octets[1]), 0x0B);
+  TNetBase* base = ListeNetBases::ObtenirNetBase(0);
+  const Cardinal vide = ProfesseurVide(base);
+  ASSERT_NE(vide, 0u);
+  EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), vide);
+  // The external files have their folders' configuration.
+  EXPECT_NE(Tables(base).XiFichierExterne->Configuration(), nullptr);
+
+  VerParametresUtilisateur::Courants().TrisListes[3] = u"par le menu";
+  fiche->Action(u"CmdEnregistrer")->Execute();
+  EXPECT_TRUE(std::filesystem::exists(Dossier / "Essai.CFG"));
+  EXPECT_FALSE(ListeNetBases::EstNetBaseModifiee(0));
+  EXPECT_EQ(messages, std::vector<String>{}) << "save";
+  fiche->Action(u"CmdFermerBase")->Execute();
+  EXPECT_EQ(messages, std::vector<String>{}) << "close";
+  EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+  EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), 0u);
+
+  VerParametresUtilisateur::Courants().TrisListes[3].clear();
+  fiche->Item(u"Chargerunebase1")->Click();
+  ASSERT_EQ(sauvegardes, (std::vector<bool>{true, false}));
+  ASSERT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  EXPECT_EQ(VerNetBaseQuillary::NumeroProfesseurConnecte(), ProfesseurVide(ListeNetBases::ObtenirNetBase(0)));
+  EXPECT_EQ(VerParametresUtilisateur::Courants().TrisListes[3], u"par le menu");
+  // Nothing went wrong, so nothing was said.
+  EXPECT_TRUE(essais::Boites().Montrees.empty());
+  EXPECT_EQ(messages, std::vector<String>{});
+  fiche.reset();
+  ProcAfficherBoiteMessage = avantMessages;
+  DialoguesFichiers::DefinirExecution(avant);
+}
+
+TEST(MessageVerrouillage, SelonLaCauseEtLeNombreDeFichiers) {
+  using namespace GestionnaireResultatVerrouillageFichier;
+  using C = TypeCauseVerrouillage;
+  struct Cas {
+    Integer Nombre;
+    std::vector<TFichierVerrouille> Fichiers;
+    const char16_t* Attendu;
+  };
+  const std::vector<Cas> cas = {
+      {1, {{u"/n/A.vqx", C::cvUtilise}}, u"la base A.vqx est en cours d'utilisation."},
+      {3, {{u"/n/1", C::cvUtilise}, {u"/n/2", C::cvUtilise}}, u"2/3 fichiers de la base A.vqx sont en cours d'utilisation."},
+      {1, {{u"/n/A.vqx", C::cvLectureSeule}}, u"la base A.vqx est en lecture seule."},
+      {3, {{u"/n/1", C::cvLectureSeule}}, u"1/3 fichiers de la base A.vqx sont en lecture seule."},
+      // Files in use are told before read-only ones; a file the user may not write, before all.
+      {3, {{u"/n/1", C::cvLectureSeule}, {u"/n/2", C::cvUtilise}}, u"1/3 fichiers de la base A.vqx sont en cours d'utilisation."},
+      {3, {{u"/n/1", C::cvUtilise}, {u"/n/2", C::cvSansDroits}}, u"Vous ne possédez pas les droits permettant d'écrire le fichier /n/2"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(MessageVerrouillage(u"A.vqx", c.Nombre, c.Fichiers), c.Attendu);
+}
+
+// A grade file another opener holds: the opening stops with the common report, and nothing is
+// loaded.
+TEST_F(FichierNotes, FichierEnCoursDUtilisation) {
+  const String nom = Chemin("Tenu.vqx");
+  Creer(nom);
+  ASSERT_TRUE(Enregistrer());
+  Fermer();
+  {
+    // Another program reads it and lets no one write it.
+    TFileStream tenu(nom, fmOpenRead | fmShareDenyWrite);
+    Essai->Erreurs.clear();
+    EXPECT_FALSE(Ouvrir(nom));
+    EXPECT_FALSE(ListeNetBases::EstNetBaseChargee(0));
+    ASSERT_EQ(Essai->Erreurs.size(), 1u);
+    EXPECT_EQ(Essai->Erreurs[0], u"la base Tenu.vqx est en cours d'utilisation.");
+    if (ListeNetBases::EstNetBaseAssignee(0)) ListeNetBases::LibererNetBase(0);
+  }
+  Essai->Erreurs.clear();
+  ASSERT_TRUE(Ouvrir(nom)) << (Essai->Erreurs.empty() ? "" : StringToUtf8(Essai->Erreurs[0]));
+}
+
+// The grade file's decision, by the base's state, the mode that failed and whether another
+// mode follows.
+TEST_F(FichierNotes, DecisionSurUnEchecDOuverture) {
+  const String nom = Chemin("Decision.vqx");
+  TNetBase* base = Creer(nom);
+  ASSERT_TRUE(Enregistrer());
+  const auto avant = GestionnaireResultatVerrouillageFichier::DefinirCause(
+      [](const String&) { return GestionnaireResultatVerrouillageFichier::TypeCauseVerrouillage::cvUtilise; });
+  using M = TypeModeOuvertureFichier;
+  struct Cas {
+    Integer Etat;  // bit of the base's state set for the call, -1 for none
+    M Mode;
+    bool Suivant;
+    const char16_t* Message;
+  };
+  const String commun = u"la base Decision.vqx est en cours d'utilisation.";
+  const std::vector<Cas> cas = {
+      {-1, M::GOF_LectureEcriture, false, commun.c_str()},
+      {-1, M::GOF_LectureSeule, false, u""},
+      {-1, M::GOF_LectureEcritureExclusive, false, u""},
+      {-1, M::GOF_LectureEcriture, true, u""},
+      // Created, copied or read for a save-as: the common report whatever the mode.
+      {2, M::GOF_LectureSeule, true, commun.c_str()},
+      {9, M::GOF_LectureSeule, false, commun.c_str()},
+      {10, M::GOF_LectureSeule, false, commun.c_str()},
+  };
+  const IPtr<TGestionnaireResultatVerrouillageFichierQuillary> gestion(
+      Construire<TGestionnaireResultatVerrouillageFichierQuillary>());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.Etat << " " << int(c.Mode) << " " << c.Suivant);
+    if (c.Etat >= 0) base->AjouterEtat(c.Etat);
+    bool leve = false;
+    try {
+      gestion->SignalerEchec(base, c.Mode, {nom}, c.Suivant ? M::GOF_LectureSeule : M::GOF_Aucun);
+    } catch (EExceptionVerrouillageFichier& e) {
+      leve = true;
+      const IPtr<IResultat> r = e.GetResultat();
+      EXPECT_EQ(r ? r->GetMessage() : String(), c.Message);
+    }
+    if (c.Etat >= 0) base->RetirerEtat(c.Etat);
+    EXPECT_TRUE(leve);
+  }
+  GestionnaireResultatVerrouillageFichier::DefinirCause(avant);
+}
+
+// The parameters of another grade file read beside the open one: the auxiliary base is current
+// while it lives, the open base, its preferences and its automatic save are left as they were.
+TEST_F(FichierNotes, ParametresDUnAutreFichier) {
+  const String autre = Chemin("Autre.vqx");
+  TNetBase* base = Creer(autre);
+  const Cardinal proprietaireAutre = Tables(base).ParametresPropriete->GetIdentProfesseurProprietaire();
+  VerParametresUtilisateur::Courants().TrisListes[4] = u"de l'autre";
+  ASSERT_TRUE(Enregistrer());
+  Fermer();
+  base = Creer(Chemin("Courant.vqx"));
+  VerParametresUtilisateur::Courants().TrisListes[4] = u"du courant";
+  TGestionSauvegardeAuto::SetSauvegardeAutomatiqueActive(true);
+  {
+    TUtilitaireParametresBase lecteur(autre, nullptr);
+    EXPECT_EQ(lecteur.GetRangBase(), 1);
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 1);
+    ASSERT_TRUE(lecteur.LireParametres());
+    ASSERT_NE(lecteur.GetBaseXiKel(), nullptr);
+    EXPECT_EQ(lecteur.GetBaseXiKel()->ParametresPropriete->GetIdentProfesseurProprietaire(), proprietaireAutre);
+    EXPECT_EQ(ListeNetBases::ObtenirNetBase(1)->GetModeOuverture(), TypeModeOuvertureFichier::GOF_LectureSeule);
+  }
+  EXPECT_EQ(ListeNetBases::BaseCourante(), 0);
+  EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(1));
+  EXPECT_EQ(ListeNetBases::ObtenirNetBase(0), base);
+  EXPECT_TRUE(ListeNetBases::EstNetBaseChargee(0));
+  EXPECT_EQ(VerParametresUtilisateur::Courants().TrisListes[4], u"du courant");
+  EXPECT_TRUE(TGestionSauvegardeAuto::SauvegardeAutomatiqueActive());
+  TGestionSauvegardeAuto::SetSauvegardeAutomatiqueActive(false);
+  // A file that is not a base: false, and the previous base current again.
+  std::ofstream(Dossier / "illisible.vqx") << "x";
+  {
+    TUtilitaireParametresBase lecteur(Chemin("illisible.vqx"), nullptr);
+    EXPECT_FALSE(lecteur.LireParametres());
+  }
+  EXPECT_EQ(ListeNetBases::BaseCourante(), 0);
+  EXPECT_FALSE(ListeNetBases::EstNetBaseAssignee(1));
+}
+
+// Bases kept under names: choosing one makes its number current; the loader's end gives base 0
+// back.
+TEST_F(FichierNotes, BasesChargeesSousDesNoms) {
+  const String nom = Chemin("Chargee.vqx");
+  Creer(nom);
+  ASSERT_TRUE(Enregistrer());
+  {
+    TNetChargeurNetBases chargeur(u"principale");
+    chargeur.AjouterNetBase(u"seconde");
+    TNetBase* seconde = chargeur.ChoisirNetBase(u"seconde");
+    ASSERT_NE(seconde, nullptr);
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 1);
+    EXPECT_EQ(seconde, ListeNetBases::ObtenirNetBase(1));
+    EXPECT_EQ(chargeur.ChoisirNetBase(u"inconnue"), nullptr);
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 1);
+    EXPECT_EQ(chargeur.ChoisirNetBase(u"principale"), ListeNetBases::ObtenirNetBase(0));
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 0);
+    chargeur.RetirerNetBase(u"seconde");
+    EXPECT_EQ(chargeur.ChoisirNetBase(u"seconde"), nullptr);
+    chargeur.ChoisirNetBase(u"principale");
+    chargeur.AjouterNetBase(u"troisieme");
+    EXPECT_EQ(chargeur.ChoisirNetBase(u"troisieme"), ListeNetBases::ObtenirNetBase(2));
+    // Each base known is closed with its own number current, in name order.
+    chargeur.FermerNetBases();
+    EXPECT_EQ(ListeNetBases::BaseCourante(), 2);
+  }
+  EXPECT_EQ(ListeNetBases::BaseCourante(), 0);
+  for (Integer n : {1, 2})
+    if (ListeNetBases::EstNetBaseAssignee(n)) ListeNetBases::LibererNetBase(n);
 }
 
 // Writes a new grade file where QL_FICHIER_NOTES_PROGRAMME names it, for the run of the program

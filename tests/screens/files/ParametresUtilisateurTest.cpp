@@ -2,13 +2,23 @@
 // short header, every item read back, the table blocks' recovery rules, and the writer's bytes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "app/display/ImplGestionSkinClientGraphique.h"
+#include "app/display/ImplMoteurAffichage.h"
+#include "app/display/OvAffichage.h"
+#include "app/display/OvCompositionAffichage.h"
+#include "app/display/OvGroupeDeTravail.h"
+#include "app/display/OvGroupesDeTravail.h"
+#include "app/display/OvOnglet.h"
+#include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Streams.h"
 #include "screens/files/VerParametresUtilisateur.h"
 #include "screens/files/VerSauvegardeAutomatique.h"
+#include "ui/graphics/I_GestionSkin.h"
 
 namespace ql {
 namespace ParametresUtilisateurTests {
@@ -257,6 +267,57 @@ TEST_F(ParametresUtilisateur, EcritureOctetParOctetPuisRelecture) {
   EXPECT_EQ(Courants().MessageEmail, String(300, u'x'));
   EXPECT_TRUE(TGestionSauvegardeAuto::SauvegardeAutomatiqueActive());
   EXPECT_EQ(TGestionSauvegardeAuto::GetTimer().Intervalle(), 3600000u);
+}
+
+class TRacinePreferences : public TOvGroupesDeTravail {
+ public:
+  using TOvGroupesDeTravail::TOvGroupesDeTravail;
+  void Init() override {
+    auto* groupe = Construire<TOvGroupeDeTravail>(this, u"NOTES");
+    Construire<TOvAffichage>(Construire<TOvOnglet>(groupe->Enfants(), u"SAISIE")->Enfants(), u"SEUL");
+  }
+};
+
+struct TCompositionPreferences : TOvCompositionAffichage {
+  void ChangerAffichage(TOvAffichage*, TControle*) override {}
+  TOvAffichage* AffichageCourant() const override { return nullptr; }
+  Word ClasseTaille(Integer, Integer) override { return 0; }
+};
+
+// With the window's display engine, the display block of the preferences is the engine's
+// settings: a separator moved before saving is back after reading, and the items after the
+// block still read.
+TEST_F(ParametresUtilisateur, ReglagesDuMoteurDAffichage) {
+  const IPtr<IGestionSkin> skin(Construire<TGestionSkinClientGraphique>(String(u"VerdaneSkin2011.skn"), nullptr));
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, skin.get());
+  const IPtr<IMoteurAffichage> moteur(Construire<TMoteurAffichage>(
+      Construire<TRacinePreferences>(nullptr), String(), nullptr, std::make_unique<TCompositionPreferences>()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IMoteurAffichage::IID, moteur.get());
+  TJeuxCouleurs olive;
+  ASSERT_TRUE(skin->ChercherJeuCouleurs(u"olive", olive));
+  moteur->GetGroupesDeTravail()->SetJeuCouleursFenetre(olive);
+  static_cast<TOvGroupeDeTravail*>(moteur->GetGroupesDeTravail()->GroupeDeTravail(StringView(u"NOTES")))
+      ->SetJeuCouleurs(olive);
+  TAffichage* affichage = moteur->GetGroupesDeTravail()->Affichage(u"NOTES", u"SAISIE", u"SEUL");
+  auto* seul = static_cast<TOvAffichage*>(affichage);
+  InitialiserParametresUtilisateur();
+  seul->PositionSeparateurAffichage = 250;
+  moteur->SetAdresse(u"NOTES.SAISIE.SEUL");
+  Courants().AfficherEvaluationHistorique = false;
+  TMemoryStream flux;
+  EcrireParametresUtilisateur(flux);
+  seul->PositionSeparateurAffichage = 0;
+  // Defaults clear the stored address.
+  InitialiserParametresUtilisateur();
+  EXPECT_EQ(moteur->GetAdresse(), u"");
+  flux.SetPosition(0);
+  LireParametresUtilisateur(flux);
+  EXPECT_EQ(flux.GetPosition(), flux.GetSize());
+  EXPECT_EQ(seul->PositionSeparateurAffichage, 250);
+  EXPECT_EQ(moteur->GetAdresse(), u"NOTES.SAISIE.SEUL");
+  EXPECT_FALSE(Courants().AfficherEvaluationHistorique);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMoteurAffichage::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
 }  // namespace ParametresUtilisateurTests
