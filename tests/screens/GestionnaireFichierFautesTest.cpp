@@ -230,7 +230,8 @@ TEST_F(GestionnaireFichierFautes, YearTransitionNeverSavesOverLastYearsBase) {
 }
 
 // A backup whose write, flush or rename fails at any step answers false and keeps the old
-// backup whole; no temporary file stays behind.
+// backup whole, unless the write's retry mended the failure: then it answers true with the new
+// backup. No temporary file stays behind.
 TEST_F(GestionnaireFichierFautes, FailedBackupKeepsTheOldOne) {
   CreerBaseEssai("Sauvee.ver");
   const auto g = CreerPossede<TGestionnaireFichier>(String(), nullptr, ListeNetBases::ObtenirNetBase(0));
@@ -245,14 +246,25 @@ TEST_F(GestionnaireFichierFautes, FailedBackupKeepsTheOldOne) {
       const bool panne = PannesFichiers::Declenchee();
       PannesFichiers::Desarmer();
       EXPECT_FALSE(fs::exists(Dossier / "Sauvee.$$$"));
-      if (panne) {
-        EXPECT_FALSE(reussie);
+      if (panne && !reussie) {
         EXPECT_EQ(Contenu(Dossier / "Sauvee.sauv"), "ancienne sauvegarde");
       } else {
         EXPECT_TRUE(reussie);
         EXPECT_NE(Contenu(Dossier / "Sauvee.sauv"), "ancienne sauvegarde");
       }
     }
+  }
+  // A failure the retry cannot mend is always reported, the old backup whole.
+  for (const TypeOperationFichier op : {TypeOperationFichier::ofEcriture, TypeOperationFichier::ofVidage,
+                                        TypeOperationFichier::ofRenommage, TypeOperationFichier::ofCreation}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(op) << " from #1 on");
+    Ecrire(Dossier / "Sauvee.sauv", "ancienne sauvegarde");
+    PannesFichiers::Armer(op, 1, true);
+    const bool reussie = g->EnregistrerFichierSauvegarde(true, false);
+    PannesFichiers::Desarmer();
+    EXPECT_FALSE(reussie);
+    EXPECT_EQ(Contenu(Dossier / "Sauvee.sauv"), "ancienne sauvegarde");
+    EXPECT_FALSE(fs::exists(Dossier / "Sauvee.$$$"));
   }
   // The new backup's bytes are on disk before it takes the old one's name.
   Ecrire(Dossier / "Sauvee.sauv", "ancienne sauvegarde");
