@@ -17,6 +17,9 @@
 #include "tables/display/RequetesVisu_Service.h"
 #include "queries/texts/RequetesVisu_Authentifiant.h"
 #include "queries/texts/RequetesVisu_Civilite.h"
+#include "queries/texts/RequetesVisu_Eleve.h"
+#include "queries/texts/RequetesVisu_EleveHistorique.h"
+#include "queries/texts/RequetesVisu_Regimes.h"
 #include "queries/texts/RequetesVisu_Coordonnees.h"
 #include "queries/texts/RequetesVisu_Departement.h"
 #include "queries/texts/RequetesVisu_Pays.h"
@@ -41,7 +44,9 @@
 #include "queries/data/Requetes_Places.h"
 #include "queries/data/Requetes_Classe.h"
 #include "queries/data/Requetes_Coefficient.h"
+#include "queries/data/Requetes_EquipePedagogique.h"
 #include "queries/data/Requetes_Niveau.h"
+#include "queries/data/Requetes_PartiesDeClasse.h"
 #include "queries/data/Requetes_Devoir.h"
 #include "queries/data/Requetes_ServiceNotation.h"
 
@@ -83,6 +88,26 @@ void Initialiser() {
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuInfosBrevetEleve", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuInfosBrevetEleve, b.XiInfosBrevetEleve, b.XiAvisChefDEtablissement,
                  b.RequetesVisuServiceNotation);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesPartiesDeClasse", [](TBaseXiVer& b) {
+    return Faire(b.RequetesPartiesDeClasse, b.XiRelationGroupeComposante, b.XiRelationCoursRessource, b.XiCours,
+                 b.XiPartieDeClasse, b.RequetesCoursDeRessource);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesEquipePedagogique", [](TBaseXiVer& b) {
+    return Faire(b.RequetesEquipePedagogique, b.XiProfesseur, b.XiClasse, b.XiPartieDeClasse,
+                 b.XiRelationCoursRessource, b.XiRelationRessourceEleve, b.XiService, b.ParametresAnnee,
+                 b.RequetesCours, b.RequetesEleve, b.RequetesRessource, b.RequetesCoursDeRessource);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuRegimes", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuRegimes, b.XiRegimeEleve, b.XiRegimeSortie);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEleveHistorique", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEleveHistorique, b.XiEleveHistorique);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEleve", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEleve, b.XiEleve, b.XiGroupe, b.XiMatiere, b.XiProvenance, b.XiRelationMatiereEleve,
+                 b.RequetesEleve, b.RequetesCoordonnees, b.RequetesVisuCoordonnees, b.RequetesVisuVille,
+                 b.RequetesVisuRegimes);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,

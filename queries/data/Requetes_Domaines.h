@@ -3,6 +3,9 @@
 // meet a set of weeks.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/tables/BaseXi.h"
 #include "foundation/values/Domaine.h"
 
@@ -29,7 +32,8 @@ class TRequetesDomaines : public TRequetesXi {
   // The union of the periods (of the calendar, or of every calendar for 0) sharing a week with
   // the domain; the whole year when that covers the year's weeks.
   void GetDomaineDesPeriodes(const TypeDomaine& ADomaine, Cardinal ACalendrier, TypeDomaine& AResultat);
-  // Computed at the first use after an invalidation.
+  // Computed again at the first use after an invalidation, or after a change of what it is
+  // computed from (worked days, the year's and the grid's dates, the holidays).
   void GetSemainesFermees(TypeDomaine& AResultat);
   // Weeks 1 to 52 of the domain that are not closed.
   Integer NombreSemainesOuvertes(const TypeDomaine& ADomaine);
@@ -53,10 +57,19 @@ class TRequetesDomaines : public TRequetesXi {
   TParametresAnnee* FParametresAnnee;
   TParametresGrille* FParametresGrille;
   TParametresConfiguration* FParametresConfiguration;
+  // What the closed weeks are computed from, kept beside them.
+  struct TypeEntreesSemainesFermees {
+    double PremierJourGrille = 0, DernierJourGrille = 0, PremierJour = 0, DernierJour = 0;
+    Byte JoursOuvres = 0;
+    std::vector<std::pair<double, double>> Feries;
+    bool operator==(const TypeEntreesSemainesFermees&) const = default;
+  };
   TypeDomaine FSemainesFermees;
+  TypeEntreesSemainesFermees FEntrees;
   bool FCacheValide = false;
 
-  void CalculerSemainesFermees();
+  TypeEntreesSemainesFermees EntreesSemainesFermees() const;
+  void CalculerSemainesFermees(const TypeEntreesSemainesFermees& AEntrees);
 };
 
 }  // namespace ql

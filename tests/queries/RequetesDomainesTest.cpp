@@ -53,16 +53,22 @@ TEST_F(RequetesDomainesTest, SemainesFermees) {
   EXPECT_TRUE(Fermees().Contient(1));
 }
 
-TEST_F(RequetesDomainesTest, LeCacheAttendSonInvalidation) {
+TEST_F(RequetesDomainesTest, LeCacheSuitSesEntrees) {
+  // No caller has to invalidate it: holidays, worked days and the year's dates are followed.
   const TypeDomaine annee = Semaines(1, 52);
-  TypeDomaine d;
-  Domaines.GetSemainesFermees(d);
   EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 44);
   Ferie(Date(2025, 10, 20), Date(2025, 10, 25));
-  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 44);
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 43);
+  // Saturday no longer worked: the week of 22 December (holidays Monday to Friday) closes.
+  Ferie(Date(2025, 12, 22), Date(2025, 12, 26));
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 43);
+  Base->ParametresGrille->SetJoursOuvres({true, true, true, true, true, false, false});
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 42);
+  Base->ParametresAnnee->SetPremiereEtDerniereDate(Date(2025, 9, 1), Date(2026, 6, 26), true);
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 41);
   EXPECT_TRUE(Domaines.InvaliderCache());
   EXPECT_FALSE(Domaines.InvaliderCache());
-  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 43);
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 41);
 }
 
 TEST_F(RequetesDomainesTest, PeriodesRencontrees) {
