@@ -18,6 +18,8 @@
 #include "queries/texts/RequetesVisu_Authentifiant.h"
 #include "queries/texts/RequetesVisu_Civilite.h"
 #include "queries/texts/RequetesVisu_Eleve.h"
+#include "queries/texts/RequetesVisu_InspecteurPedagogique.h"
+#include "queries/texts/RequetesVisu_Personnel.h"
 #include "queries/texts/RequetesVisu_EleveHistorique.h"
 #include "queries/texts/RequetesVisu_Regimes.h"
 #include "queries/texts/RequetesVisu_Coordonnees.h"
@@ -108,6 +110,14 @@ void Initialiser() {
     return Faire(b.RequetesVisuEleve, b.XiEleve, b.XiGroupe, b.XiMatiere, b.XiProvenance, b.XiRelationMatiereEleve,
                  b.RequetesEleve, b.RequetesCoordonnees, b.RequetesVisuCoordonnees, b.RequetesVisuVille,
                  b.RequetesVisuRegimes);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuInspecteurPedagogique", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuInspecteurPedagogique, b.XiInspecteurPedagogique, b.RequetesVisuCivilite,
+                 b.RequetesVisuCoordonnees);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuPersonnel", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuPersonnel, b.XiAutorisationPersonnel, b.XiClasse, b.XiFonctionPersonnel, b.XiNiveau,
+                 b.XiPersonnel, b.XiRelationPersonnelRessource, b.RequetesVisuCivilite, b.RequetesVisuCoordonnees);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
