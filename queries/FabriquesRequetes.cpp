@@ -12,6 +12,7 @@
 #include "queries/texts/RequetesVisuVer_Cours.h"
 #include "queries/texts/RequetesVisuVer_Groupe.h"
 #include "queries/texts/RequetesVisuVer_InfosBrevetEleve.h"
+#include "queries/texts/RequetesVisuVer_ServiceNotation.h"
 #include "queries/texts/Requetes_Matiere.h"
 #include "tables/display/RequetesVisuVer_Devoir.h"
 #include "tables/display/RequetesVisu_Service.h"
@@ -20,6 +21,8 @@
 #include "queries/texts/RequetesVisu_Eleve.h"
 #include "queries/texts/RequetesVisu_InspecteurPedagogique.h"
 #include "queries/texts/RequetesVisu_Personnel.h"
+#include "queries/texts/RequetesVisu_Professeur.h"
+#include "queries/texts/RequetesVisu_ProfesseurHistorique.h"
 #include "queries/texts/RequetesVisu_EleveHistorique.h"
 #include "queries/texts/RequetesVisu_Regimes.h"
 #include "queries/texts/RequetesVisu_Coordonnees.h"
@@ -87,6 +90,9 @@ void Initialiser() {
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoefficient", [](TBaseXiVer& b) {
     return Faire(b.RequetesCoefficient, b.XiPeriodeNotation, b.XiService, b.XiCoefficientGeneral);
   });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuServiceNotation", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuServiceNotation, b.XiService, b.XiMatiere, b.XiSousMatiere, b.RequetesVisuProfesseur);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuInfosBrevetEleve", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuInfosBrevetEleve, b.XiInfosBrevetEleve, b.XiAvisChefDEtablissement,
                  b.RequetesVisuServiceNotation);
@@ -118,6 +124,15 @@ void Initialiser() {
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuPersonnel", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuPersonnel, b.XiAutorisationPersonnel, b.XiClasse, b.XiFonctionPersonnel, b.XiNiveau,
                  b.XiPersonnel, b.XiRelationPersonnelRessource, b.RequetesVisuCivilite, b.RequetesVisuCoordonnees);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuProfesseur", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuProfesseur, b.XiProfesseur, b.XiDiscipline, b.XiGrade, b.XiMatiere,
+                 b.XiModaliteService, b.XiModaliteAffectation, b.RequetesEquipePedagogique,
+                 b.RequetesVisuCoordonnees, b.RequetesVisuCivilite, b.RequetesVisuInspecteurPedagogique,
+                 b.RequetesVisuVille);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuProfesseurHistorique", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuProfesseurHistorique, b.XiProfesseurHistorique, b.RequetesVisuCivilite);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,

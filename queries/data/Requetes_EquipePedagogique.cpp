@@ -155,4 +155,25 @@ void TRequetesEquipePedagogique::GetEquipePedagogiqueDeLEleve(Cardinal AEleve, c
   AProfesseurs.erase(std::unique(AProfesseurs.begin(), AProfesseurs.end()), AProfesseurs.end());
 }
 
+void TRequetesEquipePedagogique::GetProfesseursDeCoursEtServices(Cardinal AProfesseur,
+                                                                 std::vector<Cardinal>& AMatieres) {
+  AMatieres.clear();
+  if (AProfesseur == 0) return;
+  const TypeEnsembleStatutsCours statuts{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
+                                         TypeStatutCours::EnseignementAnnule, TypeStatutCours::EnseignementPermanence};
+  for (Cardinal n : FRelationsCoursRessource->SelectionParGenreRessourceRessource(
+           TypeGenreRessource::Professeur, AProfesseur, statuts, TypeDomaine::Plein(), true)) {
+    const TypeRelationCoursRessource* r = OutilsTables::ContenuSiExiste(*FRelationsCoursRessource, n);
+    if (!r) continue;
+    const Cardinal matiere = r->NumeroMatiere != 0
+                                 ? FRelationsCoursRessource->MatiereDeLaRelation(n)
+                                 : OutilsTables::Champ(*FRelationsCoursRessource->FCours, r->NumeroCours,
+                                                       &TypeCours::NumeroMatiere);
+    if (matiere != 0) AMatieres.push_back(matiere);
+  }
+  for (Cardinal matiere : FServices->EnsembleMatieresDuProfesseur(AProfesseur)) AMatieres.push_back(matiere);
+  std::sort(AMatieres.begin(), AMatieres.end());
+  AMatieres.erase(std::unique(AMatieres.begin(), AMatieres.end()), AMatieres.end());
+}
+
 }  // namespace ql

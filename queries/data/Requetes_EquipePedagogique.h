@@ -79,6 +79,10 @@ class TRequetesEquipePedagogique : public TRequetesXi {
   // Over the whole year, parts and principal teachers included; added to the list.
   void GetProfesseursDeLaClasse(Cardinal AClasse, std::vector<Cardinal>& AProfesseurs);
   void GetProfesseursDuGroupe(Cardinal AGroupe, std::vector<Cardinal>& AProfesseurs);
+  // The subjects (ascending) the teacher teaches: of its course relations over all weeks in
+  // courses of every status but class councils (the relation's own subject, else the course's),
+  // and of its subject services.
+  void GetProfesseursDeCoursEtServices(Cardinal AProfesseur, std::vector<Cardinal>& AMatieres);
   // The union of the teams of the pupil's groups, classes and parts over the dates of the
   // weeks, each over the pupil's weeks in it.
   void GetEquipePedagogiqueDeLEleve(Cardinal AEleve, const TypeDomaine& ADomaine, std::vector<Cardinal>& AProfesseurs,

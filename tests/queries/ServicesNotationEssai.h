@@ -22,19 +22,22 @@ using BaseRequetesEssai::Creer;
 
 inline TDateTime Decaler(TDateTime ADate, double AJours) { return TDateTime(ADate.Valeur + AJours); }
 
+// A teacher whose references are all empty.
+inline Cardinal Professeur(TBaseXiVer& B, const String& ANom, const String& APrenom = String()) {
+  TypeProfesseur p = B.XiProfesseur->NouvelArticle();
+  p.Nom = ANom;
+  p.Prenom = APrenom;
+  p.NumeroAuthentifiant = p.NumeroAuthentifiantCAS = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantQuillary = 0;
+  p.NumeroAutorisation = p.NumeroCivilite = p.NumeroContraintes = p.NumeroCoordonnees = 0;
+  p.NumeroDiscipline = p.NumeroDisciplineRecrut = p.NumeroEtablissementVS = p.NumeroFonctionProf = 0;
+  p.NumeroGrade = p.NumeroInspecteur = p.NumeroVeraDud = p.NumeroMatierePref = 0;
+  p.NumeroModaliteAffectation = p.NumeroModaliteService = p.NumeroNatureSupport = p.NumeroStatut = 0;
+  p.NumeroVilleNaissance = 0;
+  return Creer(B.XiProfesseur, p);
+}
 // Teachers numbered 1 to ANombre in an empty base, so that services may name them.
 inline void Professeurs(TBaseXiVer& B, Integer ANombre) {
-  for (Integer i = 1; i <= ANombre; ++i) {
-    TypeProfesseur p = B.XiProfesseur->NouvelArticle();
-    p.Nom = u"P" + IntToStr(i);
-    p.NumeroAuthentifiant = p.NumeroAuthentifiantCAS = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantQuillary = 0;
-    p.NumeroAutorisation = p.NumeroCivilite = p.NumeroContraintes = p.NumeroCoordonnees = 0;
-    p.NumeroDiscipline = p.NumeroDisciplineRecrut = p.NumeroEtablissementVS = p.NumeroFonctionProf = 0;
-    p.NumeroGrade = p.NumeroInspecteur = p.NumeroVeraDud = p.NumeroMatierePref = 0;
-    p.NumeroModaliteAffectation = p.NumeroModaliteService = p.NumeroNatureSupport = p.NumeroStatut = 0;
-    p.NumeroVilleNaissance = 0;
-    Creer(B.XiProfesseur, p);
-  }
+  for (Integer i = 1; i <= ANombre; ++i) Professeur(B, u"P" + IntToStr(i));
 }
 
 inline Cardinal Niveau(TBaseXiVer& B, const char16_t* ALibelle) {
