@@ -24,7 +24,12 @@
 #include "queries/texts/RequetesVisu_Professeur.h"
 #include "queries/texts/RequetesVisu_ProfesseurHistorique.h"
 #include "queries/texts/RequetesVisu_EleveHistorique.h"
+#include "queries/texts/RequetesVisu_LienParente.h"
+#include "queries/texts/RequetesVisu_Profession.h"
 #include "queries/texts/RequetesVisu_Regimes.h"
+#include "queries/texts/RequetesVisu_RelationEleveResponsable.h"
+#include "queries/texts/RequetesVisu_Responsable.h"
+#include "queries/texts/RequetesVisu_Situation.h"
 #include "queries/texts/RequetesVisu_Coordonnees.h"
 #include "queries/texts/RequetesVisu_Departement.h"
 #include "queries/texts/RequetesVisu_Pays.h"
@@ -133,6 +138,18 @@ void Initialiser() {
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuProfesseurHistorique", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuProfesseurHistorique, b.XiProfesseurHistorique, b.RequetesVisuCivilite);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuLienParente",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuLienParente, b.XiLienParente); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuProfession",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuProfession, b.XiProfession); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuSituation",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuSituation, b.XiSituation); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuRelationEleveResponsable", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuRelationEleveResponsable, b.XiRelationEleveResponsable);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuResponsable", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuResponsable, b.XiResponsable, b.RequetesVisuCivilite, b.RequetesVisuCoordonnees);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
