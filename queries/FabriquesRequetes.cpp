@@ -19,6 +19,8 @@
 #include "queries/texts/RequetesVisu_Authentifiant.h"
 #include "queries/texts/RequetesVisu_Civilite.h"
 #include "queries/texts/RequetesVisu_Eleve.h"
+#include "queries/texts/RequetesVisu_Etablissement.h"
+#include "queries/texts/RequetesVisu_EtablissementBase.h"
 #include "queries/texts/RequetesVisu_InspecteurPedagogique.h"
 #include "queries/texts/RequetesVisu_Personnel.h"
 #include "queries/texts/RequetesVisu_Professeur.h"
@@ -150,6 +152,13 @@ void Initialiser() {
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuResponsable", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuResponsable, b.XiResponsable, b.RequetesVisuCivilite, b.RequetesVisuCoordonnees);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEtablissement", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEtablissement, b.XiEtablissement, b.RequetesEtablissement);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEtablissementBase", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEtablissementBase, b.XiEtablissementBase, b.XiEtablissement, b.RequetesEtablissement,
+                 b.RequetesEtablissementBase, b.RequetesVisuEtablissement);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
