@@ -61,6 +61,8 @@
 #include "queries/data/Requetes_PartiesDeClasse.h"
 #include "queries/data/Requetes_Devoir.h"
 #include "queries/data/Requetes_ServiceNotation.h"
+#include "queries/data/Requetes_SessionDeStage.h"
+#include "queries/data/Requetes_Stage.h"
 
 namespace ql::FabriquesRequetes {
 
@@ -159,6 +161,14 @@ void Initialiser() {
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEtablissementBase", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuEtablissementBase, b.XiEtablissementBase, b.XiEtablissement, b.RequetesEtablissement,
                  b.RequetesEtablissementBase, b.RequetesVisuEtablissement);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesSessionDeStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesSessionDeStage, b.XiSessionDeStage, b.XiDatesSession, b.ParametresAnnee);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesStage, b.XiStage, b.XiSessionDeStage, b.XiRelationStageMaitreDeStage,
+                 b.XiRelationStageProfesseur, b.XiDatesStage, b.RequetesEleve, b.RequetesPlaces,
+                 b.XiRelationSessionDeStageRessource, b.ParametresAnnee);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,

@@ -48,7 +48,6 @@ bool DejaVu(std::vector<Cardinal>& AVus, Cardinal AService) {
 constexpr Word CoefficientUn = 256;
 }  // namespace Requetes_ServiceNotation
 
-using namespace Requetes_ServiceNotation;
 
 TRequetesServiceNotation::TRequetesServiceNotation(
     TXiClasse* AClasses, TParametresBrevet* AParametresBrevet, TXiMetaMatiere* AMetaMatieres,
@@ -80,7 +79,7 @@ TRequetesServiceNotation::TRequetesServiceNotation(
 
 bool TRequetesServiceNotation::EstHistoireDesArts(Cardinal AService) const {
   const Cardinal matiere = FServices->NumeroMatiereDuService(AService);
-  return FMetaMatieres->EstHistoireDesArts(Champ(*FMatieres, matiere, &TypeMatiere::NumeroMetaMatiere));
+  return FMetaMatieres->EstHistoireDesArts(OutilsTables::Champ(*FMatieres, matiere, &TypeMatiere::NumeroMetaMatiere));
 }
 
 void TRequetesServiceNotation::ListeServicesDeLEleve(Cardinal AEleve, bool AMasquerHistoireDesArts,
@@ -107,7 +106,7 @@ void TRequetesServiceNotation::ListeServicesDeLEleve(Cardinal AEleve, bool AMasq
           if (FServices->NumeroClasse(s) == classe) ajouter(s);
     }
   }
-  EnEnsemble(AServices);
+  Requetes_ServiceNotation::EnEnsemble(AServices);
 }
 
 bool TRequetesServiceNotation::EleveSuitLeService(Cardinal AService, Cardinal AEleve, bool AMasquerHistoireDesArts,
@@ -125,7 +124,7 @@ void TRequetesServiceNotation::ServicesLangueDeLEleve(Cardinal AEleve, Integer A
   AServices.clear();
   for (Cardinal s : services) {
     if (!FServices->EstServiceMatiereNumero(s)) continue;
-    const TypeMatiere* matiere = ContenuSiExiste(*FMatieres, FServices->NumeroMatiereDuService(s));
+    const TypeMatiere* matiere = OutilsTables::ContenuSiExiste(*FMatieres, FServices->NumeroMatiereDuService(s));
     if (!matiere) continue;
     const bool retenu = ALangue == 0   ? bool(matiere->EstLVE)
                         : ALangue == 1 ? FMetaMatieres->EstLV1(matiere->NumeroMetaMatiere)
@@ -149,15 +148,15 @@ bool TRequetesServiceNotation::EleveAUnServiceDuProfesseur(Cardinal AEleve, Card
   std::vector<Cardinal> services;
   ListeServicesDeLEleve(AEleve, false, services, FParametresAnnee->PremiereDate(), FParametresAnnee->DerniereDate());
   for (Cardinal s : services)
-    if (Contient(FServices->EnsembleProfesseursAvecSousServices(s, true), AProfesseur)) return true;
+    if (Requetes_ServiceNotation::Contient(FServices->EnsembleProfesseursAvecSousServices(s, true), AProfesseur)) return true;
   return false;
 }
 
 bool TRequetesServiceNotation::EleveDansLeServiceRec(Cardinal AEleve, Cardinal AService, TDateTime APremiereDate,
                                                      TDateTime ADerniereDate, Cardinal AClasse,
                                                      std::vector<Cardinal>& AVus) {
-  const TypeService* service = ContenuSiExiste(*FServices, AService);
-  if (!service || DejaVu(AVus, AService)) return false;
+  const TypeService* service = OutilsTables::ContenuSiExiste(*FServices, AService);
+  if (!service || Requetes_ServiceNotation::DejaVu(AVus, AService)) return false;
   if (service->NumeroClasse != 0) {
     const Cardinal classe = AClasse != 0 ? AClasse : service->NumeroClasse;
     if (service->NumeroGroupe != 0)
@@ -185,13 +184,13 @@ bool TRequetesServiceNotation::EleveDansLeServiceALaDate(Cardinal AEleve, Cardin
 bool TRequetesServiceNotation::GetRelationDevoirServiceDeLEleve(Cardinal AEleve, Cardinal ADevoir,
                                                                 Cardinal& ARelation) {
   ARelation = 0;
-  const TypeDevoir* devoir = ContenuSiExiste(*FDevoirs, ADevoir);
+  const TypeDevoir* devoir = OutilsTables::ContenuSiExiste(*FDevoirs, ADevoir);
   if (!devoir || AEleve == 0) return false;
   std::vector<Cardinal> classes;
   FRequetesEleve->GetClassesDeLEleveALaDate(AEleve, classes, devoir->DateDevoir);
   if (classes.size() != 1) return false;
   for (Cardinal relation : FRelationsDevoirService->ListeParDevoir(ADevoir)) {
-    const Cardinal service = Champ(*FRelationsDevoirService, relation, &TypeRelationDevoirService::NumeroService);
+    const Cardinal service = OutilsTables::Champ(*FRelationsDevoirService, relation, &TypeRelationDevoirService::NumeroService);
     if (FServices->ArticleExiste(service) && FServices->NumeroClasse(service) == classes[0]) {
       ARelation = relation;
       return true;
@@ -203,19 +202,19 @@ bool TRequetesServiceNotation::GetRelationDevoirServiceDeLEleve(Cardinal AEleve,
 Cardinal TRequetesServiceNotation::GetServiceDuDevoirPourLEleve(Cardinal AEleve, Cardinal ADevoir) {
   Cardinal relation = 0;
   if (!GetRelationDevoirServiceDeLEleve(AEleve, ADevoir, relation)) return 0;
-  return Champ(*FRelationsDevoirService, relation, &TypeRelationDevoirService::NumeroService);
+  return OutilsTables::Champ(*FRelationsDevoirService, relation, &TypeRelationDevoirService::NumeroService);
 }
 
 Word TRequetesServiceNotation::GetBonusDeLEleve(Cardinal AEleve, Cardinal AService, bool ASansTestBonus,
                                                 Cardinal APeriode) {
-  const TypeService* service = ContenuSiExiste(*FServices, AService);
+  const TypeService* service = OutilsTables::ContenuSiExiste(*FServices, AService);
   if (APeriode == 0 || AEleve == 0 || !service || !EstServiceMatiere(*service) || service->IdentServiceRattachement != 0)
     return 0;
   const Cardinal relation = FRelationsPeriodeService->ChercherRelationPourService(APeriode, AService);
-  const TypeRelationPeriodeNotationService* periode = ContenuSiExiste(*FRelationsPeriodeService, relation);
+  const TypeRelationPeriodeNotationService* periode = OutilsTables::ContenuSiExiste(*FRelationsPeriodeService, relation);
   if (!periode || (!ASansTestBonus && !periode->AvecBonus)) return 0;
   for (Cardinal n : FRelationsEleveService->ListeParEleve(AEleve)) {
-    const TypeRelationEleveService* r = ContenuSiExiste(*FRelationsEleveService, n);
+    const TypeRelationEleveService* r = OutilsTables::ContenuSiExiste(*FRelationsEleveService, n);
     if (r && r->NumeroRelationPeriodeNotationService == relation) return r->Bonus;
   }
   return 0;
@@ -225,13 +224,13 @@ Word TRequetesServiceNotation::GetBonusDeLEleve(Cardinal AEleve, Cardinal AServi
 
 bool TRequetesServiceNotation::PeriodeActivePourLeService(Cardinal APeriode, Cardinal AService) {
   if (APeriode == 0) return true;
-  const TypeRelationPeriodeNotationService* relation = ContenuSiExiste(
+  const TypeRelationPeriodeNotationService* relation = OutilsTables::ContenuSiExiste(
       *FRelationsPeriodeService, FRelationsPeriodeService->ChercherRelationPourService(APeriode, AService));
   return relation && relation->PeriodeActive;
 }
 
 bool TRequetesServiceNotation::Cloture(Cardinal APeriode, Cardinal AService, bool ANotes) {
-  const TypeService* service = ContenuSiExiste(*FServices, AService);
+  const TypeService* service = OutilsTables::ContenuSiExiste(*FServices, AService);
   if (!service) return false;
   const auto close = [&](Cardinal AClasse) {
     return ANotes ? FRelationsPeriodeClasse->NoteCloturee(APeriode, AClasse)
@@ -260,7 +259,7 @@ bool TRequetesServiceNotation::PeriodeClotureePourLeService(Cardinal APeriode, C
 bool TRequetesServiceNotation::ServiceAUnePeriodeCloturee(Cardinal AService) {
   for (Cardinal n : FRelationsPeriodeService->ListeParService(AService))
     if (PeriodeClotureePourLeService(
-            Champ(*FRelationsPeriodeService, n, &TypeRelationPeriodeNotationService::NumeroPeriodeNotation), AService))
+            OutilsTables::Champ(*FRelationsPeriodeService, n, &TypeRelationPeriodeNotationService::NumeroPeriodeNotation), AService))
       return true;
   return false;
 }
@@ -268,13 +267,13 @@ bool TRequetesServiceNotation::ServiceAUnePeriodeCloturee(Cardinal AService) {
 bool TRequetesServiceNotation::ServiceAUnePeriodeNonCloturee(Cardinal AService) {
   for (Cardinal n : FRelationsPeriodeService->ListeParService(AService))
     if (!PeriodeClotureePourLeService(
-            Champ(*FRelationsPeriodeService, n, &TypeRelationPeriodeNotationService::NumeroPeriodeNotation), AService))
+            OutilsTables::Champ(*FRelationsPeriodeService, n, &TypeRelationPeriodeNotationService::NumeroPeriodeNotation), AService))
       return true;
   return false;
 }
 
 bool TRequetesServiceNotation::DevoirServiceEnPeriodeCloturee(Cardinal ARelationDevoirService) {
-  const TypeRelationDevoirService* relation = ContenuSiExiste(*FRelationsDevoirService, ARelationDevoirService);
+  const TypeRelationDevoirService* relation = OutilsTables::ContenuSiExiste(*FRelationsDevoirService, ARelationDevoirService);
   if (!relation) return false;
   return NotesClotureesPourLeService(relation->NumeroPeriodeNotationPrincipale, relation->NumeroService) ||
          (relation->NumeroPeriodeNotationSecondaire != 0 &&
@@ -282,8 +281,8 @@ bool TRequetesServiceNotation::DevoirServiceEnPeriodeCloturee(Cardinal ARelation
 }
 
 bool TRequetesServiceNotation::DevoirsEnPeriodeClotureeRec(Cardinal AService, std::vector<Cardinal>& AVus) {
-  const TypeService* service = ContenuSiExiste(*FServices, AService);
-  if (!service || DejaVu(AVus, AService)) return false;
+  const TypeService* service = OutilsTables::ContenuSiExiste(*FServices, AService);
+  if (!service || Requetes_ServiceNotation::DejaVu(AVus, AService)) return false;
   for (Cardinal relation : FRelationsDevoirService->ListeParService(AService))
     if (DevoirServiceEnPeriodeCloturee(relation)) return true;
   const TypeService contenu = *service;  // the recursion may not keep the record in place
@@ -305,7 +304,7 @@ bool TRequetesServiceNotation::ServiceADesDevoirsEnPeriodeCloturee(Cardinal ASer
 }
 
 Byte TRequetesServiceNotation::EtatVerrouillageDevoir(Cardinal ADevoir) {
-  const TypeDevoir* devoir = ContenuSiExiste(*FDevoirs, ADevoir);
+  const TypeDevoir* devoir = OutilsTables::ContenuSiExiste(*FDevoirs, ADevoir);
   if (!devoir) return 0;
   Byte etat = devoir->Verrouille ? 1 : 0;
   for (Cardinal relation : FRelationsDevoirService->ListeParDevoir(ADevoir))
@@ -325,14 +324,14 @@ bool TRequetesServiceNotation::ServiceActifPourLaPeriodeDeCalcul(Cardinal AServi
   switch (APeriode.ChoixNotation) {
     case TypeChoixNotation::NotationParDefaut:
     case TypeChoixNotation::ParPeriode: {
-      const TypeRelationPeriodeNotationService* relation = ContenuSiExiste(
+      const TypeRelationPeriodeNotationService* relation = OutilsTables::ContenuSiExiste(
           *FRelationsPeriodeService, FRelationsPeriodeService->ChercherRelation(APeriode.NumeroPeriodeNotation, service));
       return !relation || relation->PeriodeActive;
     }
     case TypeChoixNotation::AnneeComplete: {
       const TypeEnsembleCardinal& propres = FPeriodes->EtatPropre().PeriodesPredefinies;
       for (Cardinal n : FRelationsPeriodeService->ListeParService(service)) {
-        const TypeRelationPeriodeNotationService* relation = ContenuSiExiste(*FRelationsPeriodeService, n);
+        const TypeRelationPeriodeNotationService* relation = OutilsTables::ContenuSiExiste(*FRelationsPeriodeService, n);
         if (relation && relation->PeriodeActive && propres.Contient(relation->NumeroPeriodeNotation)) return true;
       }
       return false;
@@ -357,7 +356,7 @@ Integer TRequetesServiceNotation::NombreSousServicesActifs(Cardinal AService, co
 
 bool TRequetesServiceNotation::PeriodeExclueDeLaClasse(Cardinal APeriode, Cardinal AClasse) {
   if (FPeriodes->EtatPropre().PeriodesPredefinies.Contient(APeriode)) return false;
-  const Cardinal niveau = Champ(*FClasses, AClasse, &TypeClasse::NumeroNiveau);
+  const Cardinal niveau = OutilsTables::Champ(*FClasses, AClasse, &TypeClasse::NumeroNiveau);
   return FRelationsNiveauPeriode->ChercherParPeriodeNotationNiveau(APeriode, niveau) == 0;
 }
 
@@ -366,7 +365,7 @@ bool TRequetesServiceNotation::PeriodeExclueDeLaClasse(Cardinal APeriode, Cardin
 const TypeRelationPeriodeNotationService* TRequetesServiceNotation::RelationPourPeriode(
     const TypePeriodeNotationCalcul& APeriode, Cardinal AService) {
   if (APeriode.ChoixNotation == TypeChoixNotation::TousLesDevoirs || APeriode.NumeroPeriodeNotation == 0) return nullptr;
-  return ContenuSiExiste(*FRelationsPeriodeService, GetRelationDuServicePourPeriode(APeriode, AService));
+  return OutilsTables::ContenuSiExiste(*FRelationsPeriodeService, GetRelationDuServicePourPeriode(APeriode, AService));
 }
 
 Cardinal TRequetesServiceNotation::GetRelationDuServicePourPeriode(const TypePeriodeNotationCalcul& APeriode,
@@ -390,19 +389,19 @@ TypeArrondi TRequetesServiceNotation::GetArrondiMoyClasseGroupeDuService(const T
 Word TRequetesServiceNotation::GetCoefficientDuServicePourPeriode(const TypePeriodeNotationCalcul& APeriode,
                                                                   Cardinal AService) {
   const auto* r = RelationPourPeriode(APeriode, AService);
-  return r ? r->CoefficientService : CoefficientUn;
+  return r ? r->CoefficientService : Requetes_ServiceNotation::CoefficientUn;
 }
 
 Word TRequetesServiceNotation::GetCoefficientNoteHauteDuService(const TypePeriodeNotationCalcul& APeriode,
                                                                 Cardinal AService) {
   const auto* r = RelationPourPeriode(APeriode, AService);
-  return r ? r->CoefficientNoteHaute : CoefficientUn;
+  return r ? r->CoefficientNoteHaute : Requetes_ServiceNotation::CoefficientUn;
 }
 
 Word TRequetesServiceNotation::GetCoefficientNoteBasseDuService(const TypePeriodeNotationCalcul& APeriode,
                                                                 Cardinal AService) {
   const auto* r = RelationPourPeriode(APeriode, AService);
-  return r ? r->CoefficientNoteBasse : CoefficientUn;
+  return r ? r->CoefficientNoteBasse : Requetes_ServiceNotation::CoefficientUn;
 }
 
 bool TRequetesServiceNotation::GetUniquementNotesSupA10DuService(const TypePeriodeNotationCalcul& APeriode,
@@ -413,30 +412,30 @@ bool TRequetesServiceNotation::GetUniquementNotesSupA10DuService(const TypePerio
 
 TypeArrondi TRequetesServiceNotation::GetArrondiDuServiceSansPeriode(Cardinal AService) {
   const auto* r =
-      ContenuSiExiste(*FRelationsPeriodeService, FRelationsPeriodeService->ChercherRelationPourService(0, AService));
+      OutilsTables::ContenuSiExiste(*FRelationsPeriodeService, FRelationsPeriodeService->ChercherRelationPourService(0, AService));
   return r ? r->Arrondi : TypeArrondi::PasDArrondi;
 }
 
 // ---- Levels and meta-subjects ----
 
 Cardinal TRequetesServiceNotation::GetNiveauDuService(Cardinal AService) {
-  const TypeService* service = ContenuSiExiste(*FServices, AService);
+  const TypeService* service = OutilsTables::ContenuSiExiste(*FServices, AService);
   if (!service) return 0;
-  if (service->NumeroClasse != 0) return Champ(*FClasses, service->NumeroClasse, &TypeClasse::NumeroNiveau);
+  if (service->NumeroClasse != 0) return OutilsTables::Champ(*FClasses, service->NumeroClasse, &TypeClasse::NumeroNiveau);
   return service->NumeroGroupe != 0 ? FRequetesGroupe->GetNiveauDuGroupeSurLAnnee(service->NumeroGroupe) : 0;
 }
 
 void TRequetesServiceNotation::ListeNiveauxDuService(Cardinal AService, std::vector<Cardinal>& ANiveaux) {
   ANiveaux.clear();
-  const TypeService* service = ContenuSiExiste(*FServices, AService);
+  const TypeService* service = OutilsTables::ContenuSiExiste(*FServices, AService);
   if (!service) return;
   if (service->NumeroClasse != 0) {
-    const Cardinal niveau = Champ(*FClasses, service->NumeroClasse, &TypeClasse::NumeroNiveau);
+    const Cardinal niveau = OutilsTables::Champ(*FClasses, service->NumeroClasse, &TypeClasse::NumeroNiveau);
     if (niveau != 0) ANiveaux.push_back(niveau);
   } else if (service->NumeroGroupe != 0) {
     FRequetesGroupe->GetNiveauxDuGroupeSurLAnnee(service->NumeroGroupe, ANiveaux);
     std::erase(ANiveaux, 0u);
-    EnEnsemble(ANiveaux);
+    Requetes_ServiceNotation::EnEnsemble(ANiveaux);
   }
 }
 
@@ -449,7 +448,7 @@ void TRequetesServiceNotation::ListeNiveauxDesServicesDuProfesseur(Cardinal APro
     ListeNiveauxDuService(s, niveaux);
     ANiveaux.insert(ANiveaux.end(), niveaux.begin(), niveaux.end());
   }
-  EnEnsemble(ANiveaux);
+  Requetes_ServiceNotation::EnEnsemble(ANiveaux);
 }
 
 void TRequetesServiceNotation::ListeNiveauxDesServicesDuProfesseurEnMatiere(Cardinal AProfesseur, Cardinal AMatiere,
@@ -458,12 +457,12 @@ void TRequetesServiceNotation::ListeNiveauxDesServicesDuProfesseurEnMatiere(Card
   if (AProfesseur == 0) return;
   std::vector<Cardinal> niveaux;
   for (Cardinal s : FServices->ListeParProfesseur(AProfesseur)) {
-    const TypeService* service = ContenuSiExiste(*FServices, s);
+    const TypeService* service = OutilsTables::ContenuSiExiste(*FServices, s);
     if (!service || !EstServiceMatiere(*service) || service->NumeroMatiere != AMatiere) continue;
     ListeNiveauxDuService(s, niveaux);
     ANiveaux.insert(ANiveaux.end(), niveaux.begin(), niveaux.end());
   }
-  EnEnsemble(ANiveaux);
+  Requetes_ServiceNotation::EnEnsemble(ANiveaux);
 }
 
 void TRequetesServiceNotation::ListeMatieresDuProfesseurAuNiveau(Cardinal AProfesseur, Cardinal ANiveau,
@@ -474,9 +473,9 @@ void TRequetesServiceNotation::ListeMatieresDuProfesseurAuNiveau(Cardinal AProfe
   for (Cardinal s : FServices->ListeParProfesseur(AProfesseur)) {
     if (!FServices->EstServiceMatiereNumero(s)) continue;
     ListeNiveauxDuService(s, niveaux);
-    if (Contient(niveaux, ANiveau)) AMatieres.push_back(FServices->NumeroMatiere(s));
+    if (Requetes_ServiceNotation::Contient(niveaux, ANiveau)) AMatieres.push_back(FServices->NumeroMatiere(s));
   }
-  EnEnsemble(AMatieres);
+  Requetes_ServiceNotation::EnEnsemble(AMatieres);
 }
 
 void TRequetesServiceNotation::ListeServicesDeMetaMatiereAuNiveau(Cardinal ANiveau, Cardinal AMetaMatiere,
@@ -486,7 +485,7 @@ void TRequetesServiceNotation::ListeServicesDeMetaMatiereAuNiveau(Cardinal ANive
   for (Cardinal matiere : FMatieres->ListeParMetaMatiere(AMetaMatiere))
     for (Cardinal s : FServices->ListeServicesDeMatiere(matiere))
       if (GetNiveauDuService(s) == ANiveau) AServices.push_back(s);
-  EnEnsemble(AServices);
+  Requetes_ServiceNotation::EnEnsemble(AServices);
 }
 
 void TRequetesServiceNotation::ListeServicesDeMetaMatiereAuNiveauDuProfesseur(Cardinal AProfesseur,
@@ -495,7 +494,7 @@ void TRequetesServiceNotation::ListeServicesDeMetaMatiereAuNiveauDuProfesseur(Ca
                                                                               Cardinal ANiveau) {
   ListeServicesDeMetaMatiereAuNiveau(ANiveau, AMetaMatiere, AServices);
   std::erase_if(AServices, [&](Cardinal s) {
-    return !Contient(FServices->EnsembleProfesseursAvecSousServices(s, true), AProfesseur);
+    return !Requetes_ServiceNotation::Contient(FServices->EnsembleProfesseursAvecSousServices(s, true), AProfesseur);
   });
 }
 
@@ -506,7 +505,7 @@ void TRequetesServiceNotation::EnsembleNiveauxDeMatiere(Cardinal AMatiere, std::
     const Cardinal niveau = GetNiveauDuService(s);
     if (niveau != 0) ANiveaux.push_back(niveau);
   }
-  EnEnsemble(ANiveaux);
+  Requetes_ServiceNotation::EnEnsemble(ANiveaux);
 }
 
 void TRequetesServiceNotation::EnsembleNiveauxDeMetaMatiere(Cardinal AMetaMatiere, std::vector<Cardinal>& ANiveaux) {
@@ -517,19 +516,19 @@ void TRequetesServiceNotation::EnsembleNiveauxDeMetaMatiere(Cardinal AMetaMatier
     EnsembleNiveauxDeMatiere(matiere, niveaux);
     ANiveaux.insert(ANiveaux.end(), niveaux.begin(), niveaux.end());
   }
-  EnEnsemble(ANiveaux);
+  Requetes_ServiceNotation::EnEnsemble(ANiveaux);
 }
 
 Cardinal TRequetesServiceNotation::GetRelationNiveauMetaMatiereDuService(Cardinal AService) {
   if (!FServices->ArticleExiste(AService)) return 0;
-  const Cardinal meta = Champ(*FMatieres, FServices->NumeroMatiereDuService(AService), &TypeMatiere::NumeroMetaMatiere);
+  const Cardinal meta = OutilsTables::Champ(*FMatieres, FServices->NumeroMatiereDuService(AService), &TypeMatiere::NumeroMetaMatiere);
   if (meta == 0) return 0;
   return FRelationsNiveauMetaMatiere->ChercherParMetaMatiereNiveau(meta, GetNiveauDuService(AService));
 }
 
 Cardinal TRequetesServiceNotation::GetRelationProfMetaMatiereDuService(Cardinal AService) {
   if (!FServices->ArticleExiste(AService)) return 0;
-  const Cardinal meta = Champ(*FMatieres, FServices->NumeroMatiereDuService(AService), &TypeMatiere::NumeroMetaMatiere);
+  const Cardinal meta = OutilsTables::Champ(*FMatieres, FServices->NumeroMatiereDuService(AService), &TypeMatiere::NumeroMetaMatiere);
   if (meta == 0) return 0;
   return FRelationsProfMetaMatiere->ChercherParMetaMatiereNiveauProfesseur(meta, GetNiveauDuService(AService),
                                                                           FServices->NumeroProfesseur(AService));
@@ -546,19 +545,19 @@ void TRequetesServiceNotation::InfosProfesseursDesSousServices(Cardinal AService
   AProfesseurs.clear();
   AUniquementAutresProfesseurs = false;
   APlusieursProfesseurs = false;
-  const TypeService* service = ContenuSiExiste(*FServices, AService);
+  const TypeService* service = OutilsTables::ContenuSiExiste(*FServices, AService);
   if (!service) return;
   const Cardinal propre = service->NumeroProfesseur;
   for (Cardinal s : FServices->ListeServicesSousMatiere(AService)) AProfesseurs.push_back(FServices->NumeroProfesseur(s));
-  EnEnsemble(AProfesseurs);
-  AUniquementAutresProfesseurs = !AProfesseurs.empty() && !Contient(AProfesseurs, propre);
+  Requetes_ServiceNotation::EnEnsemble(AProfesseurs);
+  AUniquementAutresProfesseurs = !AProfesseurs.empty() && !Requetes_ServiceNotation::Contient(AProfesseurs, propre);
   APlusieursProfesseurs = AProfesseurs.size() > 1;
 }
 
 bool TRequetesServiceNotation::ServicesActifsDansLaPeriode(Cardinal APeriode, Cardinal AServiceA, Cardinal AServiceB,
                                                            bool ADefaut, bool& ALesDeuxActifs) {
   const auto actif = [&](Cardinal AService) {
-    const TypeRelationPeriodeNotationService* r = ContenuSiExiste(
+    const TypeRelationPeriodeNotationService* r = OutilsTables::ContenuSiExiste(
         *FRelationsPeriodeService, FRelationsPeriodeService->ChercherRelationPourService(APeriode, AService));
     return r && r->PeriodeActive;
   };
@@ -602,7 +601,7 @@ bool TRequetesServiceNotation::GetPeriodeNotationDeLaDate(Cardinal& APeriode, In
       return true;
     }
   }
-  const TypePeriodeNotation* periode = ContenuSiExiste(*FPeriodes, APeriode);
+  const TypePeriodeNotation* periode = OutilsTables::ContenuSiExiste(*FPeriodes, APeriode);
   if (!periode) return false;
   const TypePeriodeDeNotation& propres = periode->InfosPeriodeNotation;
   infos = TypePeriodeDeNotation{};
