@@ -32,6 +32,7 @@
 #include "queries/texts/RequetesVisu_RelationEleveResponsable.h"
 #include "queries/texts/RequetesVisu_Responsable.h"
 #include "queries/texts/RequetesVisu_Situation.h"
+#include "queries/texts/RequetesVisu_Stage.h"
 #include "queries/texts/RequetesVisu_Coordonnees.h"
 #include "queries/texts/RequetesVisu_Departement.h"
 #include "queries/texts/RequetesVisu_Pays.h"
@@ -169,6 +170,10 @@ void Initialiser() {
     return Faire(b.RequetesStage, b.XiStage, b.XiSessionDeStage, b.XiRelationStageMaitreDeStage,
                  b.XiRelationStageProfesseur, b.XiDatesStage, b.RequetesEleve, b.RequetesPlaces,
                  b.XiRelationSessionDeStageRessource, b.ParametresAnnee);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuStage, b.RequetesStage, b.XiEntreprise, b.XiFonctionEntreprise, b.XiMaitreDeStage,
+                 b.XiSessionDeStage, b.XiStage);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,

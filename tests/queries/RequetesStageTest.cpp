@@ -6,6 +6,10 @@
 
 #include "queries/data/Requetes_SessionDeStage.h"
 #include "queries/data/Requetes_Stage.h"
+#include "queries/texts/RequetesVisu_Stage.h"
+#include "tables/tables/TableKel_Entreprise.h"
+#include "tables/tables/TableKel_FonctionEntreprise.h"
+#include "tables/tables/TableKel_MaitreDeStage.h"
 #include "tables/tables/TableKel_DatesSession.h"
 #include "tables/tables/TableKel_DatesStage.h"
 #include "tables/tables/TableKel_RelationSessionDeStageRessource.h"
@@ -136,6 +140,37 @@ TEST_F(RequetesStageTest, SessionReferentsEtEffectif) {
   EXPECT_EQ(periodes, (std::vector<I>{{Date(2025, 6, 2), Date(2025, 6, 27)}, {Date(2026, 1, 5), Date(2026, 1, 9)}}));
   B.RequetesSessionDeStage->GetPeriodesDeLaSessionDansLAnnee(Session, periodes);
   EXPECT_EQ(periodes, (std::vector<I>{{Date(2026, 1, 5), Date(2026, 1, 9)}}));
+}
+
+TEST_F(RequetesStageTest, FonctionsEtRemplissageDeSession) {
+  const TRequetesVisuStage& v = *B.RequetesVisuStage;
+  EXPECT_EQ(v.StrRemplissageSessionDeStage(Session), u"");  // attached to no class or group
+  Relation(B, G::Classe, C, E1, Debut, Fin);
+  Relation(B, G::Classe, C, E2, Debut, Fin);
+  Participe(G::Classe, C);
+  EXPECT_EQ(v.StrRemplissageSessionDeStage(Session), u"0/2");
+  Stage(E1);
+  EXPECT_EQ(v.StrRemplissageSessionDeStage(Session), u"1/2");
+  TypeFonctionEntreprise f = B.XiFonctionEntreprise->NouvelArticle();
+  f.Nom = u"Gérant";
+  const Cardinal gerant = Creer(B.XiFonctionEntreprise, f);
+  TypeEntreprise e = B.XiEntreprise->NouvelArticle();
+  e.NumeroFonctionResponsable = gerant;
+  e.NumeroCoordonnees = e.NumeroDomaineProfessionnel = e.NumeroCiviliteResponsable = 0;
+  e.NumeroCompagnieAssurance = e.NumeroSiegeSocial = 0;
+  const Cardinal entreprise = Creer(B.XiEntreprise, e);
+  TypeMaitreDeStage m = B.XiMaitreDeStage->NouvelArticle();
+  m.Nom = u"TUTEUR";
+  m.NumeroFonctionEntreprise = gerant;
+  m.NumeroEntreprise = entreprise;
+  m.NumeroAuthentifiant = m.NumeroAuthentifiantENT = m.NumeroAuthentifiantCAS = m.NumeroCivilite = 0;
+  m.NumeroCoordonnees = 0;
+  const Cardinal maitre = Creer(B.XiMaitreDeStage, m);
+  EXPECT_EQ(v.StrFonctionEntreprise(gerant), u"Gérant");
+  EXPECT_EQ(v.StrFonctionResponsableEntreprise(entreprise), u"Gérant");
+  EXPECT_EQ(v.StrFonctionMaitreDeStage(maitre), u"Gérant");
+  EXPECT_EQ(v.StrFonctionMaitreDeStage(0), u"");
+  EXPECT_EQ(v.StrFonctionResponsableEntreprise(9999), u"");
 }
 
 }  // namespace RequetesStageTest
