@@ -18,6 +18,7 @@
 #include "tables/display/RequetesVisu_Service.h"
 #include "queries/texts/RequetesVisu_Authentifiant.h"
 #include "queries/texts/RequetesVisu_Civilite.h"
+#include "queries/texts/RequetesVisu_DomaineProfessionnel.h"
 #include "queries/texts/RequetesVisu_Eleve.h"
 #include "queries/texts/RequetesVisu_Etablissement.h"
 #include "queries/texts/RequetesVisu_EtablissementBase.h"
@@ -27,6 +28,7 @@
 #include "queries/texts/RequetesVisu_ProfesseurHistorique.h"
 #include "queries/texts/RequetesVisu_EleveHistorique.h"
 #include "queries/texts/RequetesVisu_LienParente.h"
+#include "queries/texts/RequetesVisu_Metier.h"
 #include "queries/texts/RequetesVisu_Profession.h"
 #include "queries/texts/RequetesVisu_Regimes.h"
 #include "queries/texts/RequetesVisu_RelationEleveResponsable.h"
@@ -174,6 +176,11 @@ void Initialiser() {
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuStage", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuStage, b.RequetesStage, b.XiEntreprise, b.XiFonctionEntreprise, b.XiMaitreDeStage,
                  b.XiSessionDeStage, b.XiStage);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuMetier",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuMetier, b.XiMetier); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuDomaineProfessionnel", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuDomaineProfessionnel, b.XiDomaineProfessionnel);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
