@@ -33,6 +33,7 @@
 #include "queries/texts/RequetesVisu_Regimes.h"
 #include "queries/texts/RequetesVisu_RelationEleveResponsable.h"
 #include "queries/texts/RequetesVisu_Responsable.h"
+#include "queries/texts/RequetesVisu_SiegeSocial.h"
 #include "queries/texts/RequetesVisu_Situation.h"
 #include "queries/texts/RequetesVisu_Stage.h"
 #include "queries/texts/RequetesVisu_Coordonnees.h"
@@ -181,6 +182,9 @@ void Initialiser() {
                                       [](TBaseXiVer& b) { return Faire(b.RequetesVisuMetier, b.XiMetier); });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuDomaineProfessionnel", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuDomaineProfessionnel, b.XiDomaineProfessionnel);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuSiegeSocial", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuSiegeSocial, b.XiSiegeSocial, b.RequetesVisuCoordonnees, b.XiCompagnieAssurance);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
