@@ -3,7 +3,9 @@
 // over the year; each pupil in one class (one in ten changes class on 1 February) and three
 // groups. Lines: a pupil's period average over all services (service averages by the average
 // engine, then their mean), a class's average for every subject (each pupil's service average,
-// then the class's), the members of every class at a date.
+// then the class's), the members of every class at a date, every pupil's display text sorted in
+// French collation (SQLite given the same collation).
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "queries/Demarrage.h"
 #include "queries/data/RequetesVer_Eleve.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
+#include "queries/texts/RequetesVisu_Eleve.h"
 #include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/parameters/ParametresKel_Grille.h"
 #include "tables/parameters/ParametresKel_Notation.h"
@@ -53,6 +56,7 @@ struct TEcole {
       TypeEleve eleve{};
       eleve.Ident = e;
       eleve.Nom = u"Élève " + IntToStr(Integer(e));
+      eleve.Prenom = (e % 3 == 0 ? u"Émile" : e % 3 == 1 ? u"Eva" : u"éric") + String(u" ") + IntToStr(Integer(e % 97));
       if (Eleves->AjouterArticle(eleve) == 0) throw std::runtime_error("élève refusé");
     }
     for (Cardinal s = 1; s <= NbServices; ++s) {
@@ -131,6 +135,22 @@ std::unique_ptr<Sqlite> ConstruireSqlite(TEcole& AEcole) {
           "note REAL NOT NULL)");
   q->Exec("CREATE TABLE relation(ident INTEGER PRIMARY KEY, genre INTEGER, ressource INTEGER, eleve INTEGER, "
           "debut REAL, fin REAL)");
+  q->Exec("CREATE TABLE eleve(ident INTEGER PRIMARY KEY, nom TEXT NOT NULL, prenom TEXT NOT NULL)");
+  sqlite3_stmt* el = q->Preparer("INSERT INTO eleve VALUES(?, ?, ?)");
+  for (Cardinal e = 1; e <= NbEleves; ++e) {
+    const TypeEleve* eleve = OutilsTables::ContenuSiExiste(*AEcole.Eleves, e);
+    const std::string nom = StringToUtf8(eleve->Nom), prenom = StringToUtf8(eleve->Prenom);
+    sqlite3_bind_int(el, 1, int(e));
+    sqlite3_bind_text(el, 2, nom.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(el, 3, prenom.c_str(), -1, SQLITE_TRANSIENT);
+    q->Executer(el);
+  }
+  // The program's French collation, as the lists sort.
+  sqlite3_create_collation(
+      q->Db(), "FRANCAIS", SQLITE_UTF8, nullptr, [](void*, int la, const void* a, int lb, const void* b) {
+        return int(AnsiCompareText(Utf8ToString(std::string(static_cast<const char*>(a), std::size_t(la))),
+                                   Utf8ToString(std::string(static_cast<const char*>(b), std::size_t(lb)))));
+      });
   sqlite3_stmt* d = q->Preparer("INSERT INTO devoir VALUES(?, ?, ?)");
   sqlite3_stmt* n = q->Preparer("INSERT INTO note VALUES(?, ?, ?, ?)");
   sqlite3_stmt* r = q->Preparer("INSERT INTO relation VALUES(?, ?, ?, ?, ?, ?)");
@@ -278,6 +298,28 @@ double MembresDesClassesSqlite(Sqlite& AQ) {
   });
 }
 
+// Every pupil's name and first name as the lists show it, sorted in French collation.
+double TextesDesEleves(TEcole& AEcole) {
+  return Mesurer([&] {
+    std::vector<String> textes;
+    textes.reserve(NbEleves);
+    for (Cardinal e = 1; e <= NbEleves; ++e) {
+      const TypeEleve* eleve = OutilsTables::ContenuSiExiste(*AEcole.Eleves, e);
+      textes.push_back(TRequetesVisuEleve::StrNomEtPrenomSelonMode(*eleve, TypeModeNomEtPrenom::MNP_Nom_Prenom));
+    }
+    std::sort(textes.begin(), textes.end(), [](const String& a, const String& b) { return AnsiCompareText(a, b) < 0; });
+    somme += Int64(textes.front().size());
+  });
+}
+
+double TextesDesElevesSqlite(Sqlite& AQ) {
+  sqlite3_stmt* s = AQ.Preparer("SELECT nom || ' ' || prenom AS t FROM eleve ORDER BY t COLLATE FRANCAIS");
+  return Mesurer([&] {
+    while (sqlite3_step(s) == SQLITE_ROW) somme += sqlite3_column_bytes(s, 0);
+    sqlite3_reset(s);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -295,6 +337,8 @@ int main(int argc, char** argv) {
                       {{sqlite, [&] { return MoyennesDesClassesSqlite(*eux); }}}});
     lignes.push_back({"members of 50 classes", {"", [&] { return MembresDesClasses(ecole); }},
                       {{sqlite, [&] { return MembresDesClassesSqlite(*eux); }}}});
+    lignes.push_back({"pupil texts, 1500 sorted", {"", [&] { return TextesDesEleves(ecole); }},
+                      {{sqlite, [&] { return TextesDesElevesSqlite(*eux); }}}});
     bench::ComparerAvecCharge(lignes, repetitions);
     std::printf("[%lld]\n", static_cast<long long>(somme));
   });

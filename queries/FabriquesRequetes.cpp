@@ -12,11 +12,31 @@
 #include "queries/texts/RequetesVisuVer_Classe.h"
 #include "queries/texts/RequetesVisuVer_Cours.h"
 #include "queries/texts/RequetesVisuVer_Groupe.h"
+#include "queries/texts/RequetesVisuVer_InfosBrevetEleve.h"
+#include "queries/texts/RequetesVisuVer_ServiceNotation.h"
 #include "queries/texts/Requetes_Matiere.h"
 #include "tables/display/RequetesVisuVer_Devoir.h"
 #include "tables/display/RequetesVisu_Service.h"
 #include "queries/texts/RequetesVisu_Authentifiant.h"
 #include "queries/texts/RequetesVisu_Civilite.h"
+#include "queries/texts/RequetesVisu_DomaineProfessionnel.h"
+#include "queries/texts/RequetesVisu_Eleve.h"
+#include "queries/texts/RequetesVisu_Etablissement.h"
+#include "queries/texts/RequetesVisu_EtablissementBase.h"
+#include "queries/texts/RequetesVisu_InspecteurPedagogique.h"
+#include "queries/texts/RequetesVisu_Personnel.h"
+#include "queries/texts/RequetesVisu_Professeur.h"
+#include "queries/texts/RequetesVisu_ProfesseurHistorique.h"
+#include "queries/texts/RequetesVisu_EleveHistorique.h"
+#include "queries/texts/RequetesVisu_LienParente.h"
+#include "queries/texts/RequetesVisu_Metier.h"
+#include "queries/texts/RequetesVisu_Profession.h"
+#include "queries/texts/RequetesVisu_Regimes.h"
+#include "queries/texts/RequetesVisu_RelationEleveResponsable.h"
+#include "queries/texts/RequetesVisu_Responsable.h"
+#include "queries/texts/RequetesVisu_SiegeSocial.h"
+#include "queries/texts/RequetesVisu_Situation.h"
+#include "queries/texts/RequetesVisu_Stage.h"
 #include "queries/texts/RequetesVisu_Coordonnees.h"
 #include "queries/texts/RequetesVisu_Departement.h"
 #include "queries/texts/RequetesVisu_Pays.h"
@@ -39,6 +59,15 @@
 #include "queries/data/Requetes_Domaines.h"
 #include "queries/data/RequetesVer_Groupe.h"
 #include "queries/data/Requetes_Places.h"
+#include "queries/data/Requetes_Classe.h"
+#include "queries/data/Requetes_Coefficient.h"
+#include "queries/data/Requetes_EquipePedagogique.h"
+#include "queries/data/Requetes_Niveau.h"
+#include "queries/data/Requetes_PartiesDeClasse.h"
+#include "queries/data/Requetes_Devoir.h"
+#include "queries/data/Requetes_ServiceNotation.h"
+#include "queries/data/Requetes_SessionDeStage.h"
+#include "queries/data/Requetes_Stage.h"
 
 namespace ql::FabriquesRequetes {
 
@@ -60,6 +89,111 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  // The constructor takes its inputs in its own order; the place names the same ones.
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesServiceNotation", [](TBaseXiVer& b) {
+    return Faire(b.RequetesServiceNotation, b.XiClasse, b.ParametresBrevet, b.XiMetaMatiere,
+                 b.XiRelationNiveauPeriodeNotation, b.XiRelationNiveauMetaMatiere, b.XiRelationProfMetaMatiere,
+                 b.XiRelationPeriodeNotationClasse, b.XiRelationPeriodeNotationService, b.XiRelationEleveService,
+                 b.XiMatiere, b.ParametresAnnee, b.RequetesGroupe, b.RequetesEleve, b.XiRelationDevoirService,
+                 b.XiPeriodeNotation, b.XiService, b.XiDevoir);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesDevoir", [](TBaseXiVer& b) {
+    return Faire(b.RequetesDevoir, b.XiDevoir, b.XiService, b.XiRelationDevoirService,
+                 b.XiRelationPeriodeNotationClasse);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoefficient", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCoefficient, b.XiPeriodeNotation, b.XiService, b.XiCoefficientGeneral);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuServiceNotation", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuServiceNotation, b.XiService, b.XiMatiere, b.XiSousMatiere, b.RequetesVisuProfesseur);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuInfosBrevetEleve", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuInfosBrevetEleve, b.XiInfosBrevetEleve, b.XiAvisChefDEtablissement,
+                 b.RequetesVisuServiceNotation);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesPartiesDeClasse", [](TBaseXiVer& b) {
+    return Faire(b.RequetesPartiesDeClasse, b.XiRelationGroupeComposante, b.XiRelationCoursRessource, b.XiCours,
+                 b.XiPartieDeClasse, b.RequetesCoursDeRessource);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesEquipePedagogique", [](TBaseXiVer& b) {
+    return Faire(b.RequetesEquipePedagogique, b.XiProfesseur, b.XiClasse, b.XiPartieDeClasse,
+                 b.XiRelationCoursRessource, b.XiRelationRessourceEleve, b.XiService, b.ParametresAnnee,
+                 b.RequetesCours, b.RequetesEleve, b.RequetesRessource, b.RequetesCoursDeRessource);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuRegimes", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuRegimes, b.XiRegimeEleve, b.XiRegimeSortie);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEleveHistorique", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEleveHistorique, b.XiEleveHistorique);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEleve", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEleve, b.XiEleve, b.XiGroupe, b.XiMatiere, b.XiProvenance, b.XiRelationMatiereEleve,
+                 b.RequetesEleve, b.RequetesCoordonnees, b.RequetesVisuCoordonnees, b.RequetesVisuVille,
+                 b.RequetesVisuRegimes);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuInspecteurPedagogique", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuInspecteurPedagogique, b.XiInspecteurPedagogique, b.RequetesVisuCivilite,
+                 b.RequetesVisuCoordonnees);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuPersonnel", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuPersonnel, b.XiAutorisationPersonnel, b.XiClasse, b.XiFonctionPersonnel, b.XiNiveau,
+                 b.XiPersonnel, b.XiRelationPersonnelRessource, b.RequetesVisuCivilite, b.RequetesVisuCoordonnees);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuProfesseur", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuProfesseur, b.XiProfesseur, b.XiDiscipline, b.XiGrade, b.XiMatiere,
+                 b.XiModaliteService, b.XiModaliteAffectation, b.RequetesEquipePedagogique,
+                 b.RequetesVisuCoordonnees, b.RequetesVisuCivilite, b.RequetesVisuInspecteurPedagogique,
+                 b.RequetesVisuVille);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuProfesseurHistorique", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuProfesseurHistorique, b.XiProfesseurHistorique, b.RequetesVisuCivilite);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuLienParente",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuLienParente, b.XiLienParente); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuProfession",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuProfession, b.XiProfession); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuSituation",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuSituation, b.XiSituation); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuRelationEleveResponsable", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuRelationEleveResponsable, b.XiRelationEleveResponsable);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuResponsable", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuResponsable, b.XiResponsable, b.RequetesVisuCivilite, b.RequetesVisuCoordonnees);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEtablissement", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEtablissement, b.XiEtablissement, b.RequetesEtablissement);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEtablissementBase", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEtablissementBase, b.XiEtablissementBase, b.XiEtablissement, b.RequetesEtablissement,
+                 b.RequetesEtablissementBase, b.RequetesVisuEtablissement);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesSessionDeStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesSessionDeStage, b.XiSessionDeStage, b.XiDatesSession, b.ParametresAnnee);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesStage, b.XiStage, b.XiSessionDeStage, b.XiRelationStageMaitreDeStage,
+                 b.XiRelationStageProfesseur, b.XiDatesStage, b.RequetesEleve, b.RequetesPlaces,
+                 b.XiRelationSessionDeStageRessource, b.ParametresAnnee);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuStage, b.RequetesStage, b.XiEntreprise, b.XiFonctionEntreprise, b.XiMaitreDeStage,
+                 b.XiSessionDeStage, b.XiStage);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuMetier",
+                                      [](TBaseXiVer& b) { return Faire(b.RequetesVisuMetier, b.XiMetier); });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuDomaineProfessionnel", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuDomaineProfessionnel, b.XiDomaineProfessionnel);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuSiegeSocial", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuSiegeSocial, b.XiSiegeSocial, b.RequetesVisuCoordonnees, b.XiCompagnieAssurance);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
+    return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
+                 b.XiRelationNiveauPeriodeNotation, b.XiRelationPeriodeNotationClasse, b.RequetesPlaces);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesNiveau", [](TBaseXiVer& b) {
+    return Faire(b.RequetesNiveau, b.XiClasse, b.XiGroupe, b.XiNiveau, b.XiRelationCoursRessource, b.RequetesGroupe);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoursDeRessource", [](TBaseXiVer& b) {
     return Faire(b.RequetesCoursDeRessource, b.XiRelationCoursRessource, b.XiRelationRessourceEleve,
                  b.XiRelationGroupeComposante, b.XiCours, b.XiMatiere, b.XiAlternance, b.XiSalle, b.XiRelationSalles,

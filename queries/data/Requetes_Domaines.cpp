@@ -31,16 +31,30 @@ bool TRequetesDomaines::InvaliderCache() {
   return valide;
 }
 
-void TRequetesDomaines::CalculerSemainesFermees() {
+TRequetesDomaines::TypeEntreesSemainesFermees TRequetesDomaines::EntreesSemainesFermees() const {
+  TypeEntreesSemainesFermees e;
+  e.PremierJourGrille = std::trunc(FParametresAnnee->PremiereDateGrille().Valeur);
+  e.DernierJourGrille = std::trunc(FParametresAnnee->DerniereDateGrille().Valeur);
+  e.PremierJour = std::trunc(FParametresAnnee->PremiereDate().Valeur);
+  e.DernierJour = std::trunc(FParametresAnnee->DerniereDate().Valeur);
+  for (Integer j = 0; j < 7; ++j)
+    if (FParametresGrille->JoursOuvres()[std::size_t(j)]) e.JoursOuvres |= Byte(1u << j);
+  if (FJoursFeries) {
+    TypeParcoursIndexT<TypeJourFerie> parcours;
+    FJoursFeries->DebuterParcours(parcours);
+    while (FJoursFeries->ParcoursSuivant(parcours))
+      e.Feries.emplace_back(parcours.FArticle->Contenu.DateDebut.Valeur, parcours.FArticle->Contenu.DateFin.Valeur);
+  }
+  return e;
+}
+
+void TRequetesDomaines::CalculerSemainesFermees(const TypeEntreesSemainesFermees& AEntrees) {
   constexpr Integer Semaines = 52;
   std::array<Byte, Semaines> masques{};
-  const double d0 = std::trunc(FParametresAnnee->PremiereDateGrille().Valeur);
-  const double fin = std::trunc(FParametresAnnee->DerniereDateGrille().Valeur);
-  Byte ouvres = 0;
-  for (Integer j = 0; j < 7; ++j)
-    if (FParametresGrille->JoursOuvres()[std::size_t(j)]) ouvres |= Byte(1u << j);
+  const double d0 = AEntrees.PremierJourGrille;
+  const double fin = AEntrees.DernierJourGrille;
   const Integer derniereSemaine = std::clamp(Integer((fin - d0) / 7) + 1, 0, Semaines);
-  for (Integer s = 0; s < derniereSemaine; ++s) masques[std::size_t(s)] = ouvres;
+  for (Integer s = 0; s < derniereSemaine; ++s) masques[std::size_t(s)] = AEntrees.JoursOuvres;
   // Day d counted from the first day of week 1 is bit d mod 7 of week d div 7; days outside the
   // weeks are left alone, which also bounds every loop below.
   const Integer jours = derniereSemaine * 7;
@@ -49,22 +63,19 @@ void TRequetesDomaines::CalculerSemainesFermees() {
     const Integer a = Integer(std::min<double>(jours - 1, std::trunc(AFin) - d0));
     for (Integer d = de; d <= a; ++d) masques[std::size_t(d / 7)] &= Byte(~(1u << (d % 7)));
   };
-  effacer(d0, std::trunc(FParametresAnnee->PremiereDate().Valeur) - 1);
-  effacer(std::trunc(FParametresAnnee->DerniereDate().Valeur) + 1, fin);
-  if (FJoursFeries) {
-    TypeParcoursIndexT<TypeJourFerie> parcours;
-    FJoursFeries->DebuterParcours(parcours);
-    while (FJoursFeries->ParcoursSuivant(parcours))
-      effacer(parcours.FArticle->Contenu.DateDebut.Valeur, parcours.FArticle->Contenu.DateFin.Valeur);
-  }
+  effacer(d0, AEntrees.PremierJour - 1);
+  effacer(AEntrees.DernierJour + 1, fin);
+  for (const auto& [debut, finFerie] : AEntrees.Feries) effacer(debut, finFerie);
   FSemainesFermees = TypeDomaine();
   for (Integer s = 0; s < Semaines; ++s)
     if (masques[std::size_t(s)] == 0) FSemainesFermees.Inclure(s + 1);
+  FEntrees = AEntrees;
   FCacheValide = true;
 }
 
 void TRequetesDomaines::GetSemainesFermees(TypeDomaine& AResultat) {
-  if (!FCacheValide) CalculerSemainesFermees();
+  TypeEntreesSemainesFermees entrees = EntreesSemainesFermees();
+  if (!FCacheValide || !(entrees == FEntrees)) CalculerSemainesFermees(entrees);
   AResultat = FSemainesFermees;
 }
 
@@ -103,6 +114,41 @@ void TRequetesDomaines::GetDomaineDesPeriodes(const TypeDomaine& ADomaine, Cardi
   }
   const TypeDomaine annee = FParametresAnnee->DomaineAnnee();
   if ((annee - AResultat).EstVide() && !annee.EstVide()) AResultat = TypeDomaine::Plein();
+}
+
+void TRequetesDomaines::RepartirSemainesAB(Integer ADecalage, Integer ALongueurCible, TypeDomaine& AResultatB,
+                                           TypeDomaine& AResultatA, const TypeDomaine& ASourceB,
+                                           const TypeDomaine& ASourceA, Integer ALongueurSource) const {
+  AResultatA = TypeDomaine();
+  AResultatB = TypeDomaine();
+  const Int64 decalage = Int64(ADecalage) - 1;
+  const Int64 cible = std::clamp<Int64>(ALongueurCible, 0, 52);
+  const Int64 source = std::clamp<Int64>(ALongueurSource, 0, 52);
+  const Int64 borne = std::min<Int64>(52, cible - decalage);
+  for (Int64 i = 1; i <= source; ++i) {
+    const Int64 t = i - decalage;
+    if (t < 1 || t > borne) continue;
+    if (ASourceA.Contient(Integer(i))) AResultatA.Inclure(Integer(t));
+    if (ASourceB.Contient(Integer(i))) AResultatB.Inclure(Integer(t));
+  }
+  const TypeDomaine anneeA = FParametresAnnee->DomainesFrequences(TypeFrequencePlace::QZ1);
+  const TypeDomaine anneeB = FParametresAnnee->DomainesFrequences(TypeFrequencePlace::QZ2);
+  // Fills target weeks [ADe, AA] alternately, each kind copying the source's week of that kind.
+  const auto remplir = [&](Int64 ADe, Int64 AA, Integer ASemaineA, Integer ASemaineB) {
+    const bool avecA = ASemaineA != 0 && ASourceA.Contient(ASemaineA);
+    const bool avecB = ASemaineB != 0 && ASourceB.Contient(ASemaineB);
+    bool a;
+    if (ASemaineA != 0 && ASemaineB != 0)
+      a = ASemaineA < ASemaineB;
+    else if (ASemaineA != 0 || ASemaineB != 0)
+      a = ASemaineA != 0;
+    else
+      a = (decalage + 1) % 2 == 0;  // no A and no B week: by the shift's parity
+    for (Int64 t = std::max<Int64>(ADe, 1); t <= std::min<Int64>(AA, 52); ++t, a = !a)
+      if (a ? avecA : avecB) (a ? AResultatA : AResultatB).Inclure(Integer(t));
+  };
+  if (decalage + 1 <= 0) remplir(1, std::min<Int64>(52, -decalage), anneeA.PremiereSemaine(), anneeB.PremiereSemaine());
+  if (source < cible) remplir(source - decalage + 1, cible, anneeA.DerniereSemaine(), anneeB.DerniereSemaine());
 }
 
 }  // namespace ql

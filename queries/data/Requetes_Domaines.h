@@ -3,6 +3,9 @@
 // meet a set of weeks.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/tables/BaseXi.h"
 #include "foundation/values/Domaine.h"
 
@@ -29,12 +32,22 @@ class TRequetesDomaines : public TRequetesXi {
   // The union of the periods (of the calendar, or of every calendar for 0) sharing a week with
   // the domain; the whole year when that covers the year's weeks.
   void GetDomaineDesPeriodes(const TypeDomaine& ADomaine, Cardinal ACalendrier, TypeDomaine& AResultat);
-  // Computed at the first use after an invalidation.
+  // Computed again at the first use after an invalidation, or after a change of what it is
+  // computed from (worked days, the year's and the grid's dates, the holidays).
   void GetSemainesFermees(TypeDomaine& AResultat);
   // Weeks 1 to 52 of the domain that are not closed.
   Integer NombreSemainesOuvertes(const TypeDomaine& ADomaine);
   // The previous validity of the cache.
   bool InvaliderCache();
+  // Moves the A-week part and the B-week part of a domain by ADecalage weeks (source week i goes
+  // to target week i - (ADecalage - 1)), keeping them apart. Both lengths are counts of weeks
+  // from week 1 (the source's weeks that are read, the target's weeks that may be written),
+  // taken within 0..52. Target weeks the source does not reach (before it for ADecalage <= 0,
+  // after it when the source is shorter) alternate A and B, each kind copying whether the source
+  // holds the year's first (before) or last (after) week of that kind.
+  void RepartirSemainesAB(Integer ADecalage, Integer ALongueurCible, TypeDomaine& AResultatB,
+                          TypeDomaine& AResultatA, const TypeDomaine& ASourceB, const TypeDomaine& ASourceA,
+                          Integer ALongueurSource) const;
 
  private:
   TXiCalendrier* FCalendriers;
@@ -44,10 +57,19 @@ class TRequetesDomaines : public TRequetesXi {
   TParametresAnnee* FParametresAnnee;
   TParametresGrille* FParametresGrille;
   TParametresConfiguration* FParametresConfiguration;
+  // What the closed weeks are computed from, kept beside them.
+  struct TypeEntreesSemainesFermees {
+    double PremierJourGrille = 0, DernierJourGrille = 0, PremierJour = 0, DernierJour = 0;
+    Byte JoursOuvres = 0;
+    std::vector<std::pair<double, double>> Feries;
+    bool operator==(const TypeEntreesSemainesFermees&) const = default;
+  };
   TypeDomaine FSemainesFermees;
+  TypeEntreesSemainesFermees FEntrees;
   bool FCacheValide = false;
 
-  void CalculerSemainesFermees();
+  TypeEntreesSemainesFermees EntreesSemainesFermees() const;
+  void CalculerSemainesFermees(const TypeEntreesSemainesFermees& AEntrees);
 };
 
 }  // namespace ql

@@ -4,6 +4,7 @@
 
 #include "queries/data/Requetes_Cours.h"
 #include "queries/data/Requetes_Domaines.h"
+#include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/tables/TableKel_Cours.h"
 #include "tables/tables/TableKel_JourFerie.h"
 #include "tables/tables/TableKel_PeriodeCalendrier.h"
@@ -52,16 +53,22 @@ TEST_F(RequetesDomainesTest, SemainesFermees) {
   EXPECT_TRUE(Fermees().Contient(1));
 }
 
-TEST_F(RequetesDomainesTest, LeCacheAttendSonInvalidation) {
+TEST_F(RequetesDomainesTest, LeCacheSuitSesEntrees) {
+  // No caller has to invalidate it: holidays, worked days and the year's dates are followed.
   const TypeDomaine annee = Semaines(1, 52);
-  TypeDomaine d;
-  Domaines.GetSemainesFermees(d);
   EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 44);
   Ferie(Date(2025, 10, 20), Date(2025, 10, 25));
-  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 44);
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 43);
+  // Saturday no longer worked: the week of 22 December (holidays Monday to Friday) closes.
+  Ferie(Date(2025, 12, 22), Date(2025, 12, 26));
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 43);
+  Base->ParametresGrille->SetJoursOuvres({true, true, true, true, true, false, false});
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 42);
+  Base->ParametresAnnee->SetPremiereEtDerniereDate(Date(2025, 9, 1), Date(2026, 6, 26), true);
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 41);
   EXPECT_TRUE(Domaines.InvaliderCache());
   EXPECT_FALSE(Domaines.InvaliderCache());
-  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 43);
+  EXPECT_EQ(Domaines.NombreSemainesOuvertes(annee), 41);
 }
 
 TEST_F(RequetesDomainesTest, PeriodesRencontrees) {
@@ -102,6 +109,46 @@ TEST_F(RequetesDomainesTest, SemainesEtDureeDUnCours) {
   EXPECT_FALSE(requetes.CoursDebordeDuDomaine(cours, Semaines(40, 44)));
   EXPECT_EQ(requetes.GetDureeDuCours(cours), Base->ParametresGrille->DureeDePlaces(4));
   EXPECT_EQ(requetes.GetDureeDuCoursParNumero(0), TypeDuree());
+}
+
+TypeDomaine DesSemaines(std::initializer_list<Integer> ASemaines) {
+  TypeDomaine d;
+  for (Integer s : ASemaines) d.Inclure(s);
+  return d;
+}
+
+TEST_F(RequetesDomainesTest, RepartirSemainesAB) {
+  TypeDomaine impaires, paires;
+  for (Integer s = 1; s <= 52; ++s) (s % 2 ? impaires : paires).Inclure(s);
+  struct Cas {
+    bool AnneeAB;  // the year's A weeks odd, B weeks even; else none
+    Integer Decalage, LongueurCible, LongueurSource;
+    TypeDomaine SourceA, SourceB, A, B;
+  };
+  for (const Cas& k : {
+           Cas{true, 1, 52, 52, DesSemaines({1, 3}), DesSemaines({2}), DesSemaines({1, 3}), DesSemaines({2})},
+           // Two weeks earlier: weeks before 1 are lost.
+           Cas{true, 3, 52, 52, DesSemaines({1, 3, 5}), DesSemaines({4}), DesSemaines({1, 3}), DesSemaines({2})},
+           // One week later: week 1 takes the year's first kind (A, week 1), which the source holds.
+           Cas{true, 0, 52, 52, DesSemaines({1, 3}), DesSemaines({2}), DesSemaines({1, 2, 4}), DesSemaines({3})},
+           Cas{true, 0, 52, 52, DesSemaines({3}), DesSemaines({2}), DesSemaines({4}), DesSemaines({3})},
+           // Past the source's end: alternately A and B from the year's last weeks (51 is A, 52 B).
+           Cas{true, 1, 14, 10, DesSemaines({1, 51}), DesSemaines({52}), DesSemaines({1, 11, 13}),
+               DesSemaines({12, 14})},
+           Cas{true, 1, 14, 10, DesSemaines({1}), DesSemaines({52}), DesSemaines({1}), DesSemaines({12, 14})},
+           // A target shorter than the source keeps only its own weeks.
+           Cas{true, 1, 3, 52, DesSemaines({1, 5}), DesSemaines({2, 4}), DesSemaines({1}), DesSemaines({2})},
+           // A year of no A and no B week has nothing to copy into the new weeks.
+           Cas{false, 0, 52, 52, DesSemaines({1}), DesSemaines({2}), DesSemaines({2}), DesSemaines({3})},
+           // Lengths out of range are taken within 0..52.
+           Cas{true, 1, 500, -4, DesSemaines({1}), DesSemaines({2}), TypeDomaine(), TypeDomaine()}}) {
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, k.AnneeAB ? impaires : TypeDomaine());
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, k.AnneeAB ? paires : TypeDomaine());
+    TypeDomaine a = Semaines(40, 41), b = Semaines(40, 41);
+    Domaines.RepartirSemainesAB(k.Decalage, k.LongueurCible, b, a, k.SourceB, k.SourceA, k.LongueurSource);
+    EXPECT_EQ(a, k.A) << k.Decalage << " " << k.LongueurCible << " " << k.LongueurSource;
+    EXPECT_EQ(b, k.B) << k.Decalage << " " << k.LongueurCible << " " << k.LongueurSource;
+  }
 }
 
 }  // namespace RequetesDomainesTest
