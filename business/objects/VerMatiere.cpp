@@ -1,5 +1,6 @@
 #include "business/objects/VerMatiere.h"
 
+#include "business/wrappers/TraitementsKel_Matiere.h"
 #include "database/base/BaseXiVer.h"
 #include "engine/base/ListeNetBases.h"
 #include "foundation/core/EnsembleCardinal.h"
@@ -53,6 +54,16 @@ bool TMatiere::Existe(const String& ALibelle, const String& ACode) { return GetA
 String TMatiere::StrLibelle(Cardinal ANumero) {
   TypeMatiere m;
   return VerMatiere::LireMatiere(ANumero, m) ? m.Libelle : String();
+}
+
+Cardinal TMatiere::ChercherOuCreerMatiereVieScolaire() {
+  TXiMatiere* t = VerMatiere::TableMatieres();
+  if (!t) return 0;
+  const String cherche = AnsiLowerCase(String(u"Vie Scolaire"));
+  for (const Cardinal n : t->TrierParLibelleCode(t->ListeNumerosArticles()))
+    if (AnsiLowerCase(Trim(t->LibelleMatiere(n))) == cherche) return n;
+  const String libelle = VerMatiere::LibellesMatieresMajoritairementEnMajuscules() ? u"VIE SCOLAIRE" : u"Vie Scolaire";
+  return TraitementsKel_Matiere::CreerMatiere(libelle, u"VIESCOLAIRE", 0, 0x0000FFFF, true, true);
 }
 
 namespace VerMatiere {

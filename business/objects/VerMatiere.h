@@ -19,6 +19,10 @@ class TMatiere {
   static bool Existe(const String& ALibelle, const String& ACode);
   // Empty for a number that is no subject.
   static String StrLibelle(Cardinal ANumero);
+  // The school-life subject ("Vie Scolaire", whatever the case and surrounding spaces), created
+  // through the subject service when missing (in capitals when most labels are); 0 when the
+  // creation failed.
+  static Cardinal ChercherOuCreerMatiereVieScolaire();
 };
 
 namespace VerMatiere {
