@@ -3,6 +3,7 @@
 #include "business/rules/VerParcours.h"
 #include "business/rules/VerRegimeEleve.h"
 #include "business/rules/VerRelationClasseEleve.h"
+#include "queries/data/Requetes_AuthentifiantEleve.h"
 #include "queries/data/Requetes_Eleve.h"
 #include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/tables/TableKel_Classe.h"
@@ -370,6 +371,35 @@ String StrClasseDeLEleveSurLaPeriode(Cardinal ANumero, TDateTime ADateDebut, TDa
 
 String StrDerniereClasseEleveCourantSurLaPeriode(TDateTime ADateDebut, TDateTime ADateFin) {
   return StrClasseDeLEleveSurLaPeriode(Parcours::NumeroCourant(Eleves()), ADateDebut, ADateFin);
+}
+
+namespace {
+TRequetesAuthentifiantEleve* RequetesAuthentifiantDesEleves() {
+  TBaseXiVer* b = GetBaseCourante();
+  return b ? b->RequetesAuthentifiantEleve : nullptr;
+}
+}  // namespace
+
+TypeLoginCrypte LoginEleveCourant() {
+  TRequetesAuthentifiantEleve* r = RequetesAuthentifiantDesEleves();
+  const Cardinal n = Parcours::NumeroCourant(Eleves());
+  return r && n != 0 ? r->GetLogin(n) : TypeLoginCrypte{};
+}
+TypeLoginCrypte LoginEleve(Cardinal ANumero) {
+  return Parcours::AvecCurseurSur(Eleves(), ANumero, &LoginEleveCourant, TypeLoginCrypte{});
+}
+TypeMotDePasseCrypte MotDePasseAfficheEleveCourant() {
+  TRequetesAuthentifiantEleve* r = RequetesAuthentifiantDesEleves();
+  const Cardinal n = Parcours::NumeroCourant(Eleves());
+  return r && n != 0 ? r->GetMotDePasseAffiche(n) : TypeMotDePasseCrypte{};
+}
+TypeMotDePasseCrypte MotDePasseAfficheEleve(Cardinal ANumero) {
+  return Parcours::AvecCurseurSur(Eleves(), ANumero, &MotDePasseAfficheEleveCourant, TypeMotDePasseCrypte{});
+}
+bool MotDePasseMasqueEleveCourant() {
+  TRequetesAuthentifiantEleve* r = RequetesAuthentifiantDesEleves();
+  const Cardinal n = Parcours::NumeroCourant(Eleves());
+  return r && n != 0 && r->EstMotDePasseMasque(n);
 }
 
 }  // namespace VerEleve

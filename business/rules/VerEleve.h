@@ -9,6 +9,8 @@
 #include "foundation/core/TypesUtiles.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/String.h"
+#include "tables/types/Type_LoginCrypte.h"
+#include "tables/types/Type_MotDePasseCrypte.h"
 
 namespace ql {
 
@@ -101,6 +103,14 @@ String StrClasseEleveCourantALaDate(TDateTime ADate);
 // The name of the class whose membership ends last over the period; empty when none.
 String StrDerniereClasseEleveCourantSurLaPeriode(TDateTime ADateDebut, TDateTime ADateFin);
 String StrClasseDeLEleveSurLaPeriode(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin);
+
+// The pupil's scrambled login and the password as shown (the stored form of "*****" when it is
+// hidden); the by-number forms answer the empty form for a number that is no pupil.
+TypeLoginCrypte LoginEleveCourant();
+TypeLoginCrypte LoginEleve(Cardinal ANumero);
+TypeMotDePasseCrypte MotDePasseAfficheEleveCourant();
+TypeMotDePasseCrypte MotDePasseAfficheEleve(Cardinal ANumero);
+bool MotDePasseMasqueEleveCourant();
 
 }  // namespace VerEleve
 }  // namespace ql
