@@ -1,5 +1,6 @@
 #include "business/objects/VerService.h"
 
+#include <algorithm>
 #include <set>
 
 #include "database/base/BaseXiVer.h"
@@ -214,6 +215,85 @@ bool PourChaqueServiceDuGroupeCourant(TRappelParcours ARappel, void* AData) {
 bool ProfesseurEnseigneDansLeServiceOuSesSousServices(Cardinal ANumeroProfesseur) {
   std::set<Cardinal> vus;
   return EnseigneDansLaFamille(ServiceCourant(), ANumeroProfesseur, vus);
+}
+
+bool ProfesseurEnseigneDansLeServiceCourant(Cardinal ANumeroProfesseur) {
+  return ProfesseurEnseigneDansLeService(ANumeroProfesseur, ServiceCourant());
+}
+
+bool ProfesseurEnseigneDansLeService(Cardinal ANumeroProfesseur, Cardinal ANumeroService) {
+  TXiService* t = TableServices();
+  if (!t || ANumeroProfesseur == 0 || !t->ArticleExiste(ANumeroService)) return false;
+  const std::vector<Cardinal> profs = t->EnsembleProfesseursDuService(ANumeroService);
+  return std::find(profs.begin(), profs.end(), ANumeroProfesseur) != profs.end();
+}
+
+bool ServiceCourantEstEnCoEnseignement() {
+  TXiService* t = TableServices();
+  const Cardinal n = ServiceCourant();
+  return t && t->ArticleExiste(n) && t->EstEnCoEnseignement(n);
+}
+
+namespace {
+// The teachers of the current service's sub-subject services, ascending, each once.
+std::vector<Cardinal> ProfesseursDesSousServices() {
+  TXiService* t = TableServices();
+  TypeService s;
+  const Cardinal n = ServiceCourant();
+  if (!LireService(n, s) || !EstMatiere(s)) return {};
+  std::set<Cardinal> profs;
+  for (const Cardinal sous : t->ListeServicesSousMatiere(n))
+    if (const Cardinal p = t->NumeroProfesseur(sous); p != 0) profs.insert(p);
+  return {profs.begin(), profs.end()};
+}
+}  // namespace
+
+Cardinal PremierCoEnseignantDuServiceCourant() {
+  TypeService s;
+  if (!ServiceCourantEstEnCoEnseignement() || !LireService(ServiceCourant(), s)) return 0;
+  for (const Cardinal p : ProfesseursDesSousServices())
+    if (p != s.NumeroProfesseur) return p;
+  return 0;
+}
+
+Integer NombreDeProfesseursDesSousServices() { return Integer(ProfesseursDesSousServices().size()); }
+
+Integer NombreDeSousServicesDuProfesseur(Cardinal ANumeroProfesseur) {
+  TXiService* t = TableServices();
+  TypeService s;
+  const Cardinal n = ServiceCourant();
+  if (!LireService(n, s) || !EstMatiere(s)) return 0;
+  Integer total = 0;
+  for (const Cardinal sous : t->ListeServicesSousMatiere(n))
+    if (t->NumeroProfesseur(sous) == ANumeroProfesseur) ++total;
+  return total;
+}
+
+void GetEnsembleProfesseursDuServiceCourant(TypeEnsembleCardinal& AEnsemble, bool AAvecProfesseurDuService, bool AVider) {
+  if (AVider) AEnsemble = TypeEnsembleCardinal();
+  TypeService s;
+  if (!LireService(ServiceCourant(), s)) return;
+  if (!EstMatiere(s)) {
+    if (s.NumeroProfesseur != 0) AEnsemble.Ajouter(s.NumeroProfesseur);
+    return;
+  }
+  if (AAvecProfesseurDuService && s.NumeroProfesseur != 0) AEnsemble.Ajouter(s.NumeroProfesseur);
+  if (!s.EstEnCoEnseignement) return;
+  for (const Cardinal p : ProfesseursDesSousServices())
+    if (AAvecProfesseurDuService || p != s.NumeroProfesseur) AEnsemble.Ajouter(p);
+}
+
+std::vector<Cardinal> GetTableauProfesseursDuService(Cardinal ANumeroService, bool AAvecProfesseurDuService) {
+  TXiService* t = TableServices();
+  if (!t || ANumeroService == 0 || !t->ArticleExiste(ANumeroService)) return {};
+  TypeEnsembleCardinal profs;
+  Parcours::AvecCurseurSur(t, ANumeroService, [&] {
+    GetEnsembleProfesseursDuServiceCourant(profs, AAvecProfesseurDuService, true);
+    return true;
+  }, false);
+  std::vector<Cardinal> tableau;
+  for (const Cardinal p : profs) tableau.push_back(p);
+  return tableau;
 }
 
 bool TousLesServicesOntLeMemeProfesseur() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "business/toolkit/Parcours.h"
+#include "foundation/core/EnsembleCardinal.h"
 #include "tables/types/Type_GenreNotation.h"
 
 namespace ql::VerService {
@@ -48,6 +49,20 @@ bool PourChaqueServiceDuGroupeCourant(TRappelParcours ARappel, void* AData);
 // or for a subject-level service without group one of the services attached to it (through the
 // attachments, each service once).
 bool ProfesseurEnseigneDansLeServiceOuSesSousServices(Cardinal ANumeroProfesseur);
+// The teacher is the current service's or one of its co-teachers.
+bool ProfesseurEnseigneDansLeServiceCourant(Cardinal ANumeroProfesseur);
+bool ProfesseurEnseigneDansLeService(Cardinal ANumeroProfesseur, Cardinal ANumeroService);
+bool ServiceCourantEstEnCoEnseignement();
+// A co-taught service: the first teacher (ascending number) of its sub-subject services other
+// than its own; 0 otherwise.
+Cardinal PremierCoEnseignantDuServiceCourant();
+Integer NombreDeProfesseursDesSousServices();
+Integer NombreDeSousServicesDuProfesseur(Cardinal ANumeroProfesseur);
+// A subject-level service: its teacher (with AAvecProfesseurDuService) and, co-taught, its
+// sub-subject services' teachers (its own left out without AAvecProfesseurDuService); a
+// sub-subject service: its teacher. AVider empties the set first.
+void GetEnsembleProfesseursDuServiceCourant(TypeEnsembleCardinal& AEnsemble, bool AAvecProfesseurDuService, bool AVider);
+std::vector<Cardinal> GetTableauProfesseursDuService(Cardinal ANumeroService, bool AAvecProfesseurDuService);
 // Every service's teacher (the first non-zero one met, in creation order) is the same.
 bool TousLesServicesOntLeMemeProfesseur();
 

@@ -169,4 +169,38 @@ TEST_F(ArbreServices, ParcoursDesServices) {
   EXPECT_TRUE(avant.Inchanges());
 }
 
+TEST_F(ArbreServices, CoEnseignementEtProfesseurs) {
+  // The group's maths co-taught: its algebra by P2, a geometry by P1 (its own teacher) and P3.
+  const Cardinal p3 = BaseCouranteEssai::Creer<TypeProfesseur>(B.Base->XiProfesseur);
+  const Cardinal geometrie = BaseCouranteEssai::Creer<TypeSousMatiere>(
+      B.Base->GetTable<TXiSousMatiere>(), [&](TypeSousMatiere& m) { m.NumeroMatiereMere = Maths; });
+  const Cardinal stats = BaseCouranteEssai::Creer<TypeSousMatiere>(
+      B.Base->GetTable<TXiSousMatiere>(), [&](TypeSousMatiere& m) { m.NumeroMatiereMere = Maths; });
+  Service(GS::GS_SousMatiere, geometrie, 0, Groupe, P1, Ident(GroupeMaths));
+  Service(GS::GS_SousMatiere, stats, 0, Groupe, p3, Ident(GroupeMaths));
+  Parcours::Acceder(B.Base->XiService, GroupeMaths);
+  EXPECT_FALSE(V::ServiceCourantEstEnCoEnseignement());
+  EXPECT_EQ(V::PremierCoEnseignantDuServiceCourant(), 0u);  // not co-taught
+  TypeService s;
+  B.Base->XiService->Lire(GroupeMaths, s);
+  s.EstEnCoEnseignement = true;
+  B.Base->XiService->Modifier(GroupeMaths, s);
+  EXPECT_TRUE(V::ServiceCourantEstEnCoEnseignement());
+  EXPECT_EQ(V::PremierCoEnseignantDuServiceCourant(), P2);  // the lowest other than P1
+  EXPECT_EQ(V::NombreDeProfesseursDesSousServices(), 3);
+  EXPECT_EQ(V::NombreDeSousServicesDuProfesseur(P2), 1);
+  EXPECT_EQ(V::GetTableauProfesseursDuService(GroupeMaths, true), (std::vector<Cardinal>{P1, P2, p3}));
+  EXPECT_EQ(V::GetTableauProfesseursDuService(GroupeMaths, false), (std::vector<Cardinal>{P2, p3}));
+  EXPECT_EQ(V::GetTableauProfesseursDuService(GroupeAlgebre, false), std::vector<Cardinal>{P2});
+  EXPECT_EQ(V::GetTableauProfesseursDuService(0, true), std::vector<Cardinal>{});
+  TypeEnsembleCardinal profs;
+  profs.Ajouter(999);
+  V::GetEnsembleProfesseursDuServiceCourant(profs, false, false);
+  EXPECT_TRUE(profs.Contient(999));  // kept without AVider
+  EXPECT_EQ(Courant(), GroupeMaths);
+  EXPECT_TRUE(V::ProfesseurEnseigneDansLeService(P1, Classe3));
+  EXPECT_FALSE(V::ProfesseurEnseigneDansLeService(P2, Classe3));
+  EXPECT_FALSE(V::ProfesseurEnseigneDansLeService(P1, 0));
+}
+
 }  // namespace ArbreServicesTest
