@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "business/rules/VerParcours.h"
+#include "business/rules/VerPeriodeNotation.h"
 #include "database/base/BaseXiVer.h"
+#include "tables/tables/TableKel_RelationDevoirService.h"
 #include "foundation/core/EnsembleCardinal.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Groupe.h"
@@ -108,7 +111,48 @@ bool EnseigneDansLaFamille(Cardinal N, Cardinal AProfesseur, std::set<Cardinal>&
       if (EnseigneDansLaFamille(r, AProfesseur, AVus)) return true;
   return false;
 }
+bool CompatibleAvecLeRythme(Cardinal N, TypeGenreNotation ARythme, std::set<Cardinal>& AVus) {
+  TBaseXiVer* b = GetBaseCourante();
+  TypeService s;
+  if (!b || !LireService(N, s) || !AVus.insert(N).second) return false;
+  if (s.NumeroClasse != 0) {
+    if (b->XiClasse->GenreNotation(s.NumeroClasse) == ARythme) return true;
+    if (EstMatiere(s) && s.NumeroGroupe == 0)
+      for (const Cardinal r : b->XiService->ListeParServiceRattachementGenreService(N))
+        if (CompatibleAvecLeRythme(r, ARythme, AVus)) return true;
+    return false;
+  }
+  for (const Cardinal partie : b->XiService->ListeServicesFils(N))
+    if (CompatibleAvecLeRythme(partie, ARythme, AVus)) return true;
+  return false;
+}
+Integer Compter(bool (*AParcours)(TRappelParcours, void*)) {
+  Integer n = 0;
+  AParcours([](void* AData) {
+    ++*static_cast<Integer*>(AData);
+    return false;
+  }, &n);
+  return n;
+}
 }  // namespace
+
+bool ServiceCourantCompatibleAvecLaPeriodeCourante() {
+  const TypePeriodeNotationCalcul& choix = VerPeriodeNotation::PeriodeNotationCalculCourante();
+  if (choix.ChoixNotation != TypeChoixNotation::NotationParDefaut) return true;
+  std::set<Cardinal> vus;
+  return CompatibleAvecLeRythme(ServiceCourant(), choix.InfosPeriodeNotation.GenreNotation, vus);
+}
+
+Integer NombreDeServicesDeLaMatiereCourante() { return Compter(&VerParcours::ParcourirServicesDeLaMatiere); }
+Integer NombreDeServicesDuGroupeCourant() { return Compter(&VerParcours::ParcourirServicesDuGroupe); }
+Integer NombreDeServicesDeLaClasseCourante(bool AAvecServicesDeGroupes) {
+  Integer n = 0;
+  VerParcours::ParcourirServicesDeLaClasse([](void* AData) {
+    ++*static_cast<Integer*>(AData);
+    return false;
+  }, &n, AAvecServicesDeGroupes);
+  return n;
+}
 
 bool AccederAuServiceDeRattachement() {
   TypeService s;

@@ -35,6 +35,17 @@ bool ServiceCourantEstFacultatif();
 // class subject service, the class parts of a group service); empty for 0.
 TypeEnsembleGenreNotation EnsembleGenresNotationDuService(Cardinal ANumeroService);
 
+// Whether the current service is graded in the current period choice: any choice but a
+// predefined period; for a predefined period, a class of the period's rhythm (its own, an
+// attached service's for a class subject service, a class part's for a group service).
+bool ServiceCourantCompatibleAvecLaPeriodeCourante();
+
+// --- Counts ---
+Integer NombreDeServicesDeLaMatiereCourante();
+// Every service of the current group, class parts included.
+Integer NombreDeServicesDuGroupeCourant();
+Integer NombreDeServicesDeLaClasseCourante(bool AAvecServicesDeGroupes);
+
 // --- Sub-services ---
 Integer NombreDeSousServicesDuService(Cardinal ANumeroService);
 std::vector<Cardinal> GetTableauSousServicesDuService(Cardinal ANumeroService);

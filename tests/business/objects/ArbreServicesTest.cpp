@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "business/objects/VerService.h"
+#include "business/rules/VerPeriodeNotation.h"
+#include "tables/tables/TableKel_PeriodeNotation.h"
 #include "foundation/core/EnsembleCardinal.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Groupe.h"
@@ -201,6 +203,47 @@ TEST_F(ArbreServices, CoEnseignementEtProfesseurs) {
   EXPECT_TRUE(V::ProfesseurEnseigneDansLeService(P1, Classe3));
   EXPECT_FALSE(V::ProfesseurEnseigneDansLeService(P2, Classe3));
   EXPECT_FALSE(V::ProfesseurEnseigneDansLeService(P1, 0));
+}
+
+TEST_F(ArbreServices, CompatibiliteAvecLaPeriodeCouranteEtComptes) {
+  TXiPeriodeNotation* periodes = B.Base->XiPeriodeNotation;
+  const GN rythmes[] = {GN::Trimestrielle, GN::Semestrielle, GN::Annuelle};
+  for (Integer k = 0; k < 3; ++k) {
+    const Cardinal n = BaseCouranteEssai::Creer<TypePeriodeNotation>(periodes, [&](TypePeriodeNotation& r) {
+      r.OrigineCreation = TypeOrigineCreationPeriodeNotation(k == 0 ? 1 : (k == 1 ? 4 : 6));
+      r.InfosPeriodeNotation.GenreNotation = rythmes[k];
+    });
+    periodes->DeclarerPeriodePredefinie(n);
+    periodes->AffecterPeriodePredefinie(n, k == 0 ? 0 : (k == 1 ? 3 : 5));
+  }
+  VerPeriodeNotation::Reinitialiser();
+  const auto choisir = [](Cardinal APeriode) {
+    const Cardinal t[] = {APeriode};
+    VerPeriodeNotation::InitialiserPeriodeNotationCourante(t);
+  };
+  struct Cas {
+    Cardinal Periode, Service;
+    bool Attendu;
+  };
+  // Periods 1 (trimester), 2 (semester), 3 (year); 4A trimestrial, 4B semestrial, 3A annual.
+  const Cas cas[] = {{1, GroupeMaths, true},  {2, GroupeMaths, true}, {3, GroupeMaths, false},  // its class parts
+                     {3, Classe3, true},      {2, Classe3, true},                               // the attached 4B service
+                     {1, Classe3, false},     {1, PartieC2, false},   {2, PartieC2, true}};
+  for (const Cas& c : cas) {
+    choisir(c.Periode);
+    Parcours::Acceder(B.Base->XiService, c.Service);
+    EXPECT_EQ(V::ServiceCourantCompatibleAvecLaPeriodeCourante(), c.Attendu) << c.Periode << "/" << c.Service;
+  }
+  VerPeriodeNotation::Reinitialiser();  // every assignment: any service
+  Parcours::Acceder(B.Base->XiService, Classe3);
+  EXPECT_TRUE(V::ServiceCourantCompatibleAvecLaPeriodeCourante());
+  Parcours::Acceder(B.Base->XiGroupe, Groupe);
+  EXPECT_EQ(V::NombreDeServicesDuGroupeCourant(), 5);
+  Parcours::Acceder(B.Base->XiClasse, C1);
+  EXPECT_EQ(V::NombreDeServicesDeLaClasseCourante(false), 0);
+  EXPECT_EQ(V::NombreDeServicesDeLaClasseCourante(true), 2);
+  Parcours::Acceder(B.Base->XiMatiere, Physique);
+  EXPECT_EQ(V::NombreDeServicesDeLaMatiereCourante(), 1);
 }
 
 }  // namespace ArbreServicesTest
