@@ -1,6 +1,17 @@
 #include "business/rules/VerEleve.h"
 
+#include "business/rules/VerParcours.h"
 #include "business/rules/VerRegimeEleve.h"
+#include "business/rules/VerRelationClasseEleve.h"
+#include "queries/data/Requetes_AuthentifiantEleve.h"
+#include "queries/data/Requetes_Eleve.h"
+#include "tables/parameters/ParametresKel_Annee.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Niveau.h"
+#include "tables/tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_RelationDevoirService.h"
+#include "tables/tables/TableKel_RelationRessourceEleve.h"
+#include "tables/tables/TableKel_Service.h"
 #include "business/toolkit/Parcours.h"
 #include "database/base/BaseXiVer.h"
 #include "engine/base/ListeNetBases.h"
@@ -79,6 +90,75 @@ std::vector<Cardinal> TEleve::ListeDesElevesDuTableauAvecOptionLangueRegionale(T
     if (e.OptionLangueRegionaleA2) liste.push_back(n);
   }
   return liste;
+}
+
+namespace VerEleveImpl {
+// Adds the service under the service cursor to the list AData points to when it is a subject
+// service.
+bool AjouterServicePere(void* AData) {
+  TBaseXiVer& b = *GetBaseCourante();
+  TypeService s;
+  const Cardinal n = Parcours::NumeroCourant(b.XiService);
+  if (b.XiService->Lire(n, s) && s.GenreService == TypeGenreService::GS_Matiere)
+    static_cast<std::vector<Cardinal>*>(AData)->push_back(n);
+  return false;
+}
+std::vector<Cardinal> ServicesPeresSurLAnnee(Cardinal AEleve) {
+  TBaseXiVer* b = GetBaseCourante();
+  std::vector<Cardinal> services;
+  if (!b || !b->ParametresAnnee) return services;
+  VerParcours::ParcourirServicesDeLEleveNumero(&AjouterServicePere, &services, AEleve,
+                                               b->ParametresAnnee->PremiereDate(), b->ParametresAnnee->DerniereDate());
+  return services;
+}
+}  // namespace VerEleveImpl
+
+std::vector<Cardinal> TEleve::ListeNumeroServicesPeresEleve(Cardinal AEleveNumero, TDateTime ADateDebut,
+                                                            TDateTime ADateFin) {
+  std::vector<Cardinal> services;
+  if (!GetBaseCourante() || !Parcours::Acceder(Eleves(), AEleveNumero)) return services;
+  VerParcours::ParcourirServicesDeLEleve(&AjouterServicePere, &services, false, ADateDebut, ADateFin);
+  return services;
+}
+
+bool TEleve::TrouverMatiereDansServicesDeLEleve(Cardinal ANumeroMatiere, Cardinal ANumeroEleve) {
+  return !ListeServicesDansLaMatiereNumeroPourEleveNumero(ANumeroMatiere, ANumeroEleve).empty();
+}
+
+std::vector<Cardinal> TEleve::ListeServicesDansLaMatiereNumeroPourEleveNumero(Cardinal ANumeroMatiere,
+                                                                              Cardinal ANumeroEleve) {
+  std::vector<Cardinal> services;
+  TBaseXiVer* b = GetBaseCourante();
+  if (!b) return services;
+  for (const Cardinal s : ServicesPeresSurLAnnee(ANumeroEleve))
+    if (OutilsTables::Champ(*b->XiService, s, &TypeService::NumeroMatiere) == ANumeroMatiere) services.push_back(s);
+  return services;
+}
+
+std::vector<Cardinal> TEleve::ListeElevesDuServiceNumero(Cardinal ANumeroService,
+                                                         const TypePeriodeNotationCalcul& APeriode) {
+  std::vector<Cardinal> eleves;
+  TBaseXiVer* b = GetBaseCourante();
+  TypeService s;
+  if (!b || !b->XiService->Lire(ANumeroService, s)) return eleves;
+  const TDateTime debut = APeriode.DateDebutNotation, fin = APeriode.DateFinNotation;
+  TXiRelationRessourceEleve* relations = b->XiRelationRessourceEleve;
+  if (s.NumeroGroupe == 0) {
+    if (b->RequetesEleve) b->RequetesEleve->GetElevesDeLaClasse(s.NumeroClasse, eleves, debut, fin);
+    return eleves;
+  }
+  TypeEnsembleCardinal vus;
+  for (const Cardinal r : relations->ListeParRessourceSurPeriode(TypeGenreRessource::Groupe, s.NumeroGroupe, debut, fin)) {
+    const Cardinal eleve = OutilsTables::Champ(*relations, r, &TypeRelationRessourceEleve::NumeroEleve);
+    // A pupil with two memberships of the group is listed once.
+    if (eleve == 0 || vus.Contient(eleve)) continue;
+    vus.Ajouter(eleve);
+    if (s.NumeroClasse != 0 &&
+        relations->ListeRelationsSurPeriode(eleve, TypeGenreRessource::Classe, s.NumeroClasse, debut, fin).empty())
+      continue;
+    eleves.push_back(eleve);
+  }
+  return eleves;
 }
 
 namespace VerEleve {
@@ -217,6 +297,109 @@ bool EleveAUnExamenSCP(Cardinal ANumero) {
     return false;
   return examen.OrigineCreation == TypeOrigineCreationExamenScolaire::OCES_Pre_BrevetSP_SCP ||
          examen.OrigineCreation == TypeOrigineCreationExamenScolaire::OCES_Pre_BrevetSPDPRO_SCP;
+}
+
+namespace {
+struct TProfesseurDuService {
+  Cardinal Professeur;
+};
+bool ServiceDuProfesseur(void* AData) {
+  TBaseXiVer& b = *GetBaseCourante();
+  return OutilsTables::Champ(*b.XiService, Parcours::NumeroCourant(b.XiService), &TypeService::NumeroProfesseur) ==
+         static_cast<TProfesseurDuService*>(AData)->Professeur;
+}
+bool AjouterElevesDeLaClasseCourante(void* AData) {
+  TBaseXiVer& b = *GetBaseCourante();
+  *static_cast<Integer*>(AData) += VerRelationClasseEleve::NombreDElevesDeLaClasseCouranteEntreDates(
+      b.ParametresAnnee->PremiereDate(), b.ParametresAnnee->DerniereDate());
+  return false;
+}
+bool AjouterClasseCourante(void* AData) {
+  TBaseXiVer& b = *GetBaseCourante();
+  static_cast<TypeEnsembleCardinal*>(AData)->Ajouter(Parcours::NumeroCourant(b.XiClasse));
+  return false;
+}
+String NomDeClasse(Cardinal AClasse) {
+  TBaseXiVer* b = GetBaseCourante();
+  TypeClasse c;
+  return b && AClasse != 0 && b->XiClasse->Lire(AClasse, c) ? c.Nom : String();
+}
+}  // namespace
+
+bool EleveCourantAProfesseurCourant(TDateTime ADateDebut, TDateTime ADateFin) {
+  TBaseXiVer* b = GetBaseCourante();
+  if (!b) return false;
+  TProfesseurDuService d{Parcours::NumeroCourant(b->XiProfesseur)};
+  return d.Professeur != 0 && VerParcours::ParcourirServicesDeLEleve(&ServiceDuProfesseur, &d, false, ADateDebut, ADateFin);
+}
+
+Integer NombreDElevesDuNiveauCourant() {
+  TBaseXiVer* b = GetBaseCourante();
+  if (!b || !b->ParametresAnnee) return 0;
+  Integer total = 0;
+  VerParcours::ParcourirClassesDuNiveau(&AjouterElevesDeLaClasseCourante, &total);
+  return total;
+}
+
+String StrClassesEleveCourantSurLaPeriode(TDateTime ADateDebut, TDateTime ADateFin) {
+  TBaseXiVer* b = GetBaseCourante();
+  const Cardinal eleve = Parcours::NumeroCourant(Eleves());
+  if (!b || eleve == 0) return {};
+  TypeEnsembleCardinal classes;
+  VerParcours::ParcourirClassesDeLEleve(eleve, &AjouterClasseCourante, &classes, false, ADateDebut, ADateFin);
+  String texte;
+  for (const Cardinal c : b->XiClasse->ListeClassesParNom())
+    if (classes.Contient(c)) texte += (texte.empty() ? u"" : u", ") + NomDeClasse(c);
+  return texte;
+}
+String StrClassesEleveSurLaPeriode(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin) {
+  return TexteDeLEleve(ANumero, [&] { return StrClassesEleveCourantSurLaPeriode(ADateDebut, ADateFin); });
+}
+
+String StrClasseEleveCourantALaDate(TDateTime ADate) {
+  TBaseXiVer* b = GetBaseCourante();
+  const Cardinal eleve = Parcours::NumeroCourant(Eleves());
+  if (!b || !b->RequetesEleve || eleve == 0) return {};
+  return NomDeClasse(b->RequetesEleve->GetClasseDeLEleveALaDate(eleve, ADate));
+}
+
+String StrClasseDeLEleveSurLaPeriode(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin) {
+  TBaseXiVer* b = GetBaseCourante();
+  if (!b || !b->RequetesEleve || ANumero == 0) return {};
+  return NomDeClasse(b->RequetesEleve->GetDerniereClasseDeLEleveSurLaPeriode(ANumero, ADateDebut, ADateFin));
+}
+
+String StrDerniereClasseEleveCourantSurLaPeriode(TDateTime ADateDebut, TDateTime ADateFin) {
+  return StrClasseDeLEleveSurLaPeriode(Parcours::NumeroCourant(Eleves()), ADateDebut, ADateFin);
+}
+
+namespace {
+TRequetesAuthentifiantEleve* RequetesAuthentifiantDesEleves() {
+  TBaseXiVer* b = GetBaseCourante();
+  return b ? b->RequetesAuthentifiantEleve : nullptr;
+}
+}  // namespace
+
+TypeLoginCrypte LoginEleveCourant() {
+  TRequetesAuthentifiantEleve* r = RequetesAuthentifiantDesEleves();
+  const Cardinal n = Parcours::NumeroCourant(Eleves());
+  return r && n != 0 ? r->GetLogin(n) : TypeLoginCrypte{};
+}
+TypeLoginCrypte LoginEleve(Cardinal ANumero) {
+  return Parcours::AvecCurseurSur(Eleves(), ANumero, &LoginEleveCourant, TypeLoginCrypte{});
+}
+TypeMotDePasseCrypte MotDePasseAfficheEleveCourant() {
+  TRequetesAuthentifiantEleve* r = RequetesAuthentifiantDesEleves();
+  const Cardinal n = Parcours::NumeroCourant(Eleves());
+  return r && n != 0 ? r->GetMotDePasseAffiche(n) : TypeMotDePasseCrypte{};
+}
+TypeMotDePasseCrypte MotDePasseAfficheEleve(Cardinal ANumero) {
+  return Parcours::AvecCurseurSur(Eleves(), ANumero, &MotDePasseAfficheEleveCourant, TypeMotDePasseCrypte{});
+}
+bool MotDePasseMasqueEleveCourant() {
+  TRequetesAuthentifiantEleve* r = RequetesAuthentifiantDesEleves();
+  const Cardinal n = Parcours::NumeroCourant(Eleves());
+  return r && n != 0 && r->EstMotDePasseMasque(n);
 }
 
 }  // namespace VerEleve

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "foundation/core/TypesUtiles.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/String.h"
+#include "tables/types/Type_LoginCrypte.h"
+#include "tables/types/Type_MotDePasseCrypte.h"
 
 namespace ql {
 
 struct TypeEleve;
+struct TypePeriodeNotationCalcul;
 
 class TEleve {
  public:
@@ -29,6 +33,21 @@ class TEleve {
   // The pupils of ATableau, in its order, who take the regional-language option; raises for a
   // number that is no pupil.
   static std::vector<Cardinal> ListeDesElevesDuTableauAvecOptionLangueRegionale(TOpenArray<Cardinal> ATableau);
+
+  // The subject services (not the sub-subject ones) among the services of the pupil's classes and
+  // groups over the period, in walk order. The pupil cursor is left on the pupil.
+  static std::vector<Cardinal> ListeNumeroServicesPeresEleve(Cardinal AEleveNumero, TDateTime ADateDebut,
+                                                             TDateTime ADateFin);
+  // Over the school year: whether one of the pupil's subject services teaches the subject / those
+  // that do, in list order.
+  static bool TrouverMatiereDansServicesDeLEleve(Cardinal ANumeroMatiere, Cardinal ANumeroEleve);
+  static std::vector<Cardinal> ListeServicesDansLaMatiereNumeroPourEleveNumero(Cardinal ANumeroMatiere,
+                                                                               Cardinal ANumeroEleve);
+  // The pupils of a teaching service over the period's dates: a group service's pupils of the
+  // group (those also in its class when it has one), in the group's relation order; else the
+  // pupils of its class. Empty for a service that does not exist.
+  static std::vector<Cardinal> ListeElevesDuServiceNumero(Cardinal ANumeroService,
+                                                          const TypePeriodeNotationCalcul& APeriodeNotationCalcul);
 };
 
 namespace VerEleve {
@@ -70,6 +89,28 @@ String StrNiveauASSR(Integer ANiveau);
 void DecouperEnTroisMots(const String& ATexte, String& AMot1, String& AMot2, String& AMot3);
 // The pupil exists and sits one of the two exams of the "SCP" series.
 bool EleveAUnExamenSCP(Cardinal ANumero);
+
+// One of the current pupil's services over the period is taught by the teacher under the
+// teacher cursor.
+bool EleveCourantAProfesseurCourant(TDateTime ADateDebut, TDateTime ADateFin);
+// The pupils of the current level's classes over the school year, counted class by class.
+Integer NombreDElevesDuNiveauCourant();
+// The names of the pupil's classes over the period, in class-name order, joined by ", ".
+String StrClassesEleveCourantSurLaPeriode(TDateTime ADateDebut, TDateTime ADateFin);
+String StrClassesEleveSurLaPeriode(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin);
+// The name of the current pupil's class at the date; empty when none.
+String StrClasseEleveCourantALaDate(TDateTime ADate);
+// The name of the class whose membership ends last over the period; empty when none.
+String StrDerniereClasseEleveCourantSurLaPeriode(TDateTime ADateDebut, TDateTime ADateFin);
+String StrClasseDeLEleveSurLaPeriode(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin);
+
+// The pupil's scrambled login and the password as shown (the stored form of "*****" when it is
+// hidden); the by-number forms answer the empty form for a number that is no pupil.
+TypeLoginCrypte LoginEleveCourant();
+TypeLoginCrypte LoginEleve(Cardinal ANumero);
+TypeMotDePasseCrypte MotDePasseAfficheEleveCourant();
+TypeMotDePasseCrypte MotDePasseAfficheEleve(Cardinal ANumero);
+bool MotDePasseMasqueEleveCourant();
 
 }  // namespace VerEleve
 }  // namespace ql

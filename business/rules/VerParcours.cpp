@@ -69,6 +69,12 @@ TBaseXiVer* GetBaseXiKel(Integer A_IBase) {
 
 TBaseXiVer* BaseCourante() { return GetBaseXiKel(ListeNetBases::BaseCourante()); }
 
+Word AnneeDeLaDate(TDateTime ADate) {
+  Word annee = 0, mois = 0, jour = 0;
+  DecodeDate(ADate, annee, mois, jour);
+  return annee;
+}
+
 bool ParcourirEleves(TRappelParcours ARappel, void* AData) {
   TBaseXiVer* base = BaseCourante();
   if (!base) return false;

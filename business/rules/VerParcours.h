@@ -19,6 +19,10 @@ namespace VerParcours {
 // The school base of open base A_IBase; nil when none is open there. A base of another kind
 // raises EInvalidCast.
 TBaseXiVer* GetBaseXiKel(Integer A_IBase);
+// The calendar year of the date.
+Word AnneeDeLaDate(TDateTime ADate);
+// The calendar year of the date.
+Word AnneeDeLaDate(TDateTime ADate);
 // The current base's (the base number the list of open bases holds as current).
 TBaseXiVer* BaseCourante();
 

@@ -599,6 +599,100 @@ bool DevoirDansPeriode(const Cardinal* APNumeroClasse, bool AStrict) {
 bool DevoirCourantDansPeriodeCourante(const Cardinal* APNumeroClasse) { return DevoirDansPeriode(APNumeroClasse, false); }
 bool DevoirCourantDansPeriodeCouranteStrict(const Cardinal* APNumeroClasse) { return DevoirDansPeriode(APNumeroClasse, true); }
 
+TDateTime DateFinPeriodeDeLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriode) {
+  TBaseXiVer* b = BasePeriodes();
+  if (!b) return TDateTime();
+  if (GenrePredefini(ANumeroPeriode) == GP::pnUtilisateur) {
+    TypePeriodeNotation p;
+    return LirePeriode(ANumeroPeriode, p) ? p.DateFin : TDateTime();
+  }
+  TXiRelationPeriodeNotationClasse* r = b->XiRelationPeriodeNotationClasse;
+  TypeRelationPeriodeNotationClasse relation;
+  if (!r || !r->Lire(r->ChercherRelation(ANumeroClasse, ANumeroPeriode), relation)) return TDateTime();
+  return relation.DateClotureVS;
+}
+
+void DatesPeriodeNotationDeLaClasse(Cardinal P, Cardinal C, TDateTime& ADebut, TDateTime& AFin) {
+  TBaseXiVer* b = BasePeriodes();
+  if (!b || C == 0 || !b->XiClasse->ArticleExiste(C)) {
+    ADebut = DebutAnnee();
+    AFin = FinAnnee();
+    return;
+  }
+  Cardinal periode = P;
+  const GP genreDonne = GenrePredefini(P);
+  if (P == 0 || genreDonne != GP::pnUtilisateur) {
+    switch (b->XiClasse->GenreNotation(C)) {
+      case GN::Trimestrielle:
+        if (genreDonne == GP::pnSemestre1 || genreDonne == GP::pnAnnuelle) periode = Predefinie(GP::pnTrimestre1);
+        else if (genreDonne == GP::pnSemestre2) periode = Predefinie(GP::pnTrimestre2);
+        break;
+      case GN::Semestrielle:
+        if (genreDonne == GP::pnTrimestre3) periode = Predefinie(GP::pnSemestre2);
+        else if (genreDonne != GP::pnSemestre1 && genreDonne != GP::pnSemestre2) periode = Predefinie(GP::pnSemestre1);
+        break;
+      case GN::Annuelle: periode = Predefinie(GP::pnAnnuelle); break;
+      default: break;
+    }
+  }
+  const TypePeriodeNotationCalcul calcul = RemplirPeriodeNotationCalcul(periode);
+  const GP genre = GenrePredefini(periode);
+  ADebut = AFin = TDateTime();
+  if (genre != GP::pnUtilisateur || PeriodeNotationADateDebut(periode) || PeriodeNotationADateFin(periode)) {
+    switch (genre) {
+      case GP::pnTrimestre2:
+      case GP::pnTrimestre3:
+      case GP::pnSemestre2:
+        ADebut = TDateTime(DateFinPeriodeDeLaClasse(C, Predefinie(GP(Integer(genre) - 1))).Valeur + 1);
+        AFin = DateFinPeriodeDeLaClasse(C, periode);
+        break;
+      case GP::pnUtilisateur:
+        ADebut = calcul.DateDebutNotation;
+        AFin = calcul.DateFinNotation;
+        break;
+      default:
+        ADebut = calcul.DateDebutNotation;
+        AFin = DateFinPeriodeDeLaClasse(C, periode);
+        break;
+    }
+  }
+  if (ADebut.Valeur > AFin.Valeur) AFin = ADebut;
+}
+
+std::vector<Cardinal> ListePeriodesPredefiniesOuvertes() {
+  std::vector<Cardinal> ouvertes;
+  TBaseXiVer* b = BasePeriodes();
+  if (!b || !b->XiRelationPeriodeNotationClasse) return ouvertes;
+  bool trimestres = false, semestres = false, annee = false;
+  for (const Cardinal c : b->XiClasse->ListeNumerosArticles()) {
+    const GN g = b->XiClasse->GenreNotation(c);
+    trimestres |= g == GN::Trimestrielle;
+    semestres |= g == GN::Semestrielle;
+    annee |= g == GN::Annuelle;
+  }
+  if (!trimestres && !semestres && !annee) trimestres = true;
+  std::vector<GP> candidats;
+  if (trimestres) candidats.insert(candidats.end(), {GP::pnTrimestre1, GP::pnTrimestre2, GP::pnTrimestre3});
+  if (semestres) candidats.insert(candidats.end(), {GP::pnSemestre1, GP::pnSemestre2});
+  if (annee) candidats.push_back(GP::pnAnnuelle);
+  TXiRelationPeriodeNotationClasse* relations = b->XiRelationPeriodeNotationClasse;
+  for (const GP genre : candidats) {
+    const Cardinal periode = Predefinie(genre);
+    if (periode == 0) continue;
+    const GN rythme = genre <= GP::pnTrimestre3 ? GN::Trimestrielle : (genre == GP::pnAnnuelle ? GN::Annuelle : GN::Semestrielle);
+    for (const Cardinal n : relations->ListeParPeriodeNotation(periode)) {
+      TypeRelationPeriodeNotationClasse r;
+      // Class 1 is the empty class the base reserves.
+      if (!relations->Lire(n, r) || r.NumeroClasse < 2 || r.NoteCloturee || r.AppCloturee) continue;
+      if (b->XiClasse->GenreNotation(r.NumeroClasse) != rythme) continue;
+      if (b->XiService->ListeServicesDeClasse(r.NumeroClasse, true).empty()) continue;
+      ouvertes.push_back(periode);
+      break;
+    }
+  }
+  return ouvertes;
+}
+
 void CorrigerRelationsPeriodeNotationClasse(bool AOptionCorrection) {
   TBaseXiVer* b = BasePeriodes();
   if (!AOptionCorrection || !b || !b->XiRelationPeriodeNotationClasse) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "business/toolkit/Parcours.h"
 #include "foundation/core/TypesUtiles.h"
@@ -98,6 +99,17 @@ void DatesSemaineCourante(TDateTime& ADebut, TDateTime& AFin);
 // definition).
 bool DevoirCourantDansPeriodeCourante(const Cardinal* APNumeroClasse);
 bool DevoirCourantDansPeriodeCouranteStrict(const Cardinal* APNumeroClasse);
+// The dates of period P for class C: P translated to the class's rhythm, the class's end dates of
+// its periods read from its period-class relations (a predefined period) or from the period
+// itself. A class that does not exist gives the whole year.
+void DatesPeriodeNotationDeLaClasse(Cardinal ANumeroPeriode, Cardinal ANumeroClasse, TDateTime& ADateDebut,
+                                    TDateTime& ADateFin);
+// The class's end date of a period: a predefined period's is the closing date of the class's
+// relation with it (0 when none), another period's its own end date.
+TDateTime DateFinPeriodeDeLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriode);
+// The predefined periods of the rhythms the classes use that some class with services still has
+// open (marks and appreciations), in the order trimesters, semesters, year.
+std::vector<Cardinal> ListePeriodesPredefiniesOuvertes();
 // Opening correction (when the base's option flags hold 8): every pair (period, class) without
 // relation gets one; a refused creation is passed over.
 void CorrigerRelationsPeriodeNotationClasse(bool AOptionCorrection);

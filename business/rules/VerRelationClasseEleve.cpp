@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "business/rules/VerParcours.h"
+#include "business/toolkit/Enveloppes.h"
+#include "database/services/ServiceInvocable.h"
+#include "database/services/ServiceVer_RelationRessourceEleve.h"
 #include "database/base/BaseXiVer.h"
 #include "foundation/core/EnsembleCardinal.h"
 #include "platform/rtl/SysUtils.h"
@@ -272,6 +275,39 @@ bool EleveDeLaRelationCouranteANotesDansLeGroupe() {
         return true;
     }
   return false;
+}
+
+void CorrigerRelationsClasseEleve(bool AOptionCorrection) {
+  TBaseXiVer* b = GetBaseCourante();
+  if (!AOptionCorrection || !b) return;
+  TXiRelationRessourceEleve* t = b->XiRelationRessourceEleve;
+  std::vector<Cardinal> aSupprimer = t->ListeParGenreRessourceRessource(0, TypeGenreRessource::Classe);
+  const std::vector<Cardinal> sansEleve = t->ListeParGenreRessourceEleve(TypeGenreRessource::Classe, 0);
+  aSupprimer.insert(aSupprimer.end(), sansEleve.begin(), sansEleve.end());
+  for (const Cardinal n : t->SelectionParGenreRessource(TypeGenreRessource::Classe)) {
+    TypeRelationRessourceEleve r;
+    if (t->Lire(n, r) && r.DateDebut.Valeur > r.DateFin.Valeur) aSupprimer.push_back(n);
+  }
+  if (aSupprimer.empty()) return;
+  Enveloppe::TAvecOption<&IServiceRelationRessourceEleve::SupprimerTableau>(
+      aSupprimer, TypeOptionOperationTableau::OOT_ContinuerSiErreur, false, false, false);
+}
+
+void CorrigerDatesFinRelationsRessourceEleve(TBaseXiVer& ABase) {
+  Enveloppe::Garder([&] {
+    TXiRelationRessourceEleve* t = ABase.XiRelationRessourceEleve;
+    if (!t || !ABase.ParametresAnnee) return;
+    const TDateTime fin = ABase.ParametresAnnee->DerniereDate();
+    std::vector<Cardinal> relations;
+    for (const Cardinal n : t->ListeNumerosArticles()) {
+      TypeRelationRessourceEleve r;
+      if (t->Lire(n, r) && r.DateFin.Valeur > fin.Valeur) relations.push_back(n);
+    }
+    const IPtr<IServiceRelationRessourceEleve> service = GetService<IServiceRelationRessourceEleve>(ABase.GetServices());
+    if (!service) ServiceInvocable::LeverInterfaceAbsente(IServiceRelationRessourceEleve::IID);
+    // Called also with no relation: an empty array changes nothing.
+    service->ModifierDateFinTableau(relations, fin, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  });
 }
 
 }  // namespace VerRelationClasseEleve

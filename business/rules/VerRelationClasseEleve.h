@@ -11,6 +11,8 @@
 
 namespace ql {
 
+class TBaseXiVer;
+
 class TRelationClasseEleve {
  public:
   // The distinct pupils of the class over the period.
@@ -67,6 +69,14 @@ bool ExisteEleveEnClasseDeTroisieme();
 // groups'); for a group, a service of that group. (The class-deletion test asks whether grades of
 // the class's pupils keep the class in use.)
 bool EleveDeLaRelationCouranteANotesDansLeGroupe();
+// Opening correction (when the base's option flags hold 8): the class relations without class,
+// without pupil or starting after they end are deleted through the membership service in one
+// call; a refusal is traced and the opening goes on.
+void CorrigerRelationsClasseEleve(bool AOptionCorrection);
+// Correction of bases whose data are older than version 12, on the base being opened (not the
+// current one): every pupil-resource relation ending after the year's last day ends on it. The
+// service's answer is not read and nothing it raises leaves the routine.
+void CorrigerDatesFinRelationsRessourceEleve(TBaseXiVer& ABase);
 }  // namespace VerRelationClasseEleve
 
 }  // namespace ql

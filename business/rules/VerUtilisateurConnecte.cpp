@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "business/rules/I_UtilisateurConnecte.h"
+#include "business/rules/VerMultiBases.h"
 #include "business/rules/VerParcours.h"
 #include "business/toolkit/Parcours.h"
 #include "database/base/BaseXiVer.h"
@@ -684,6 +685,9 @@ bool LUtilisateurPeutUtiliserLAssistantDeSaisie() {
   if (e.C) return false;
   if (e.T) return e.A && ProfesseurAccedeALAssistantDeSaisie(e.Numero);
   return true;
+}
+bool AssistantSaisieActifPourLaBase() {
+  return LUtilisateurPeutUtiliserLAssistantDeSaisie() && VerMultiBases::AssistantAppreciationActif();
 }
 bool LUtilisateurPeutSaisirLAppreciationGenerale() {
   const auto e = LireEtat();

@@ -167,6 +167,8 @@ bool LUtilisateurAccedeAuxAppreciationsDePiedDeBulletin();
 bool LUtilisateurAccedeALaVerificationDesBulletins();
 bool LUtilisateurPeutImprimerLesBulletins();
 bool LUtilisateurPeutUtiliserLAssistantDeSaisie();
+// The user may use the assistant and it is switched on for the current base.
+bool AssistantSaisieActifPourLaBase();
 bool LUtilisateurPeutSaisirLAppreciationGenerale();
 bool LUtilisateurPeutSaisirLAppreciationGeneraleDeLEleve(Cardinal AEleve);
 bool LUtilisateurPeutSaisirLAppreciationGeneraleDeLaClasse(Cardinal AClasse);

@@ -27,6 +27,25 @@ class TGardeCurseur {
   TGestionCourant_* FCurseur;
 };
 
+// Every table of the current base: pushes each cursor's position on its stack in the tables'
+// declaration order, and pops them all back in the same order. Calls go in pairs; pairs nest.
+void SauverTousLesCurseurs();
+// A cursor whose stack is empty is left where it is.
+void RestaurerTousLesCurseurs();
+
+// The pair as a guard: saves every cursor of the current base and restores them when it goes,
+// also when an exception leaves the scope. The base is the one current at construction.
+class TGardeTousCurseurs {
+ public:
+  TGardeTousCurseurs();
+  ~TGardeTousCurseurs();
+  TGardeTousCurseurs(const TGardeTousCurseurs&) = delete;
+  TGardeTousCurseurs& operator=(const TGardeTousCurseurs&) = delete;
+
+ private:
+  std::vector<TGestionCourant_*> FCurseurs;
+};
+
 namespace Parcours {
 // The cursor of a table; nil for a nil table or one without cursor.
 TGestionCourant_* Curseur(const TXiCourant* ATable);

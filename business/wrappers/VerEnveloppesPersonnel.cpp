@@ -74,6 +74,9 @@ bool ModifierAutoriseSanctionPersonnel(Cardinal N, bool V) { return Enveloppe::A
 bool ModifierAutoriseSanctionPersonnelTableau(TOpenArray<Cardinal> T, bool V) {
   return Enveloppe::T<&S::ModifierAutoriseSanctionTableau>(T, V);
 }
+bool ModifierLoginSelonModePersonnelTableau(TOpenArray<Cardinal> T, TypeModeCalculLogin V) {
+  return Enveloppe::T<&S::ModifierLoginSelonModeTableau>(T, V);
+}
 bool AffecterMotDePasseAleatoirePersonnelTableau(TOpenArray<Cardinal> T) {
   return Enveloppe::T<&S::AffecterMotDePasseAleatoireTableau>(T);
 }

@@ -12,6 +12,7 @@ struct TypeCoordonnees;
 struct TypeAuthentifiant;
 struct TypeLoginCrypte;
 struct TypeMotDePasseCrypte;
+enum class TypeModeCalculLogin : Byte;
 
 namespace VerEnveloppesPersonnel {
 
@@ -29,6 +30,7 @@ bool ModifierAutorisationPersonnel(Cardinal ANumero, Cardinal ANumeroAutorisatio
 bool ModifierAutorisationPersonnelTableau(TOpenArray<Cardinal> ANumeros, Cardinal ANumeroAutorisation);
 bool ModifierAutoriseSanctionPersonnel(Cardinal ANumero, bool AValeur);
 bool ModifierAutoriseSanctionPersonnelTableau(TOpenArray<Cardinal> ANumeros, bool AValeur);
+bool ModifierLoginSelonModePersonnelTableau(TOpenArray<Cardinal> ANumeros, TypeModeCalculLogin AMode);
 bool AffecterMotDePasseAleatoirePersonnelTableau(TOpenArray<Cardinal> ANumeros);
 bool ModifierCoordonneesPersonnel(Cardinal ANumero, const TypeCoordonnees& ACoordonnees);
 bool ModifierAuthentifiantPersonnel(Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant, bool AActualiserDate);

@@ -144,4 +144,58 @@ bool SupprimerAuthentifiantsCASDesProfesseurs(TOpenArray<Cardinal> ANumeros) {
   return Enveloppe::TToujours<&IServiceAuthentifiant::SupprimerTableau>(TOpenArray<Cardinal>(cas.data(), cas.size()));
 }
 
+bool ModifierAdresse1Professeur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierAdresse1>(N, V); }
+bool ModifierAdresse2Professeur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierAdresse2>(N, V); }
+bool ModifierAdresse3Professeur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierAdresse3>(N, V); }
+bool ModifierAdresse4Professeur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierAdresse4>(N, V); }
+bool ModifierCodePostalProfesseur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierCodePostal>(N, V); }
+bool ModifierVilleProfesseur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierVille>(N, V); }
+bool ModifierTelephoneFixeProfesseur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierTelephoneFixe>(N, V); }
+bool ModifierTelephonePortableProfesseur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierTelephonePortable>(N, V); }
+bool ModifierIndicatifProfesseur(Cardinal N, const String& V) { return Enveloppe::A<&S::ModifierIndicatif>(N, V); }
+bool ModifierAccepteEmailProfesseur(Cardinal N, bool V) { return Enveloppe::A<&S::ModifierAccepteEmail>(N, V); }
+bool ModifierAccepteCourrierProfesseur(Cardinal N, bool V) { return Enveloppe::A<&S::ModifierAccepteCourrier>(N, V); }
+bool ModifierDestinataireInfosGeneralesProfesseur(Cardinal N, bool V) { return Enveloppe::A<&S::ModifierDestinataireInfosGenerales>(N, V); }
+bool ModifierDestinataireInfosParentProfesseur(Cardinal N, bool V) { return Enveloppe::A<&S::ModifierDestinataireInfosParent>(N, V); }
+bool ModifierAuthentifiantProfesseur(Cardinal N, const TypeAuthentifiant& V, bool AActualiser) {
+  return Enveloppe::A<&S::ModifierAuthentifiant>(N, V, AActualiser);
+}
+bool ModifierAuthentifiantENTProfesseur(Cardinal N, const TypeAuthentifiant& V, bool AActualiser) {
+  return Enveloppe::A<&S::ModifierAuthentifiantENT>(N, V, AActualiser);
+}
+bool ModifierAuthentifiantCASProfesseur(Cardinal N, const TypeAuthentifiant& V, bool AActualiser) {
+  return Enveloppe::A<&S::ModifierAuthentifiantCAS>(N, V, AActualiser);
+}
+bool ModifierAuthentifiantQuillaryProfesseur(Cardinal N, const TypeAuthentifiant& V, bool AActualiser) {
+  return Enveloppe::A<&S::ModifierAuthentifiantQuillary>(N, V, AActualiser);
+}
+bool ModifierLoginCASProfesseur(Cardinal N, const TypeLoginCrypte& V) {
+  return Enveloppe::A<&S::ModifierLoginCAS>(N, LoginCrypteEnHexa(V));
+}
+bool ModifierLoginENTProfesseur(Cardinal N, const TypeLoginCrypte& V) {
+  return Enveloppe::A<&S::ModifierLoginENT>(N, LoginCrypteEnHexa(V));
+}
+bool ModifierMotDePasseInternetProfesseur(Cardinal N, const TypeMotDePasseCrypte& V, bool AValeur) {
+  return Enveloppe::A<&S::ModifierMotDePasseInternet>(N, MotDePasseCrypteEnHexa(V), AValeur);
+}
+bool ModifierDiplomeDesProfesseurs(TOpenArray<Cardinal> T, Cardinal V) { return Enveloppe::T<&S::ModifierDiplomeTableau>(T, V); }
+bool ModifierGradeDesProfesseurs(TOpenArray<Cardinal> T, Cardinal V) { return Enveloppe::T<&S::ModifierGradeTableau>(T, V); }
+bool ModifierEchelonGradeDesProfesseurs(TOpenArray<Cardinal> T, Cardinal V) { return Enveloppe::T<&S::ModifierEchelonGradeTableau>(T, V); }
+bool ModifierModaliteAffectationDesProfesseurs(TOpenArray<Cardinal> T, Cardinal V) { return Enveloppe::T<&S::ModifierModaliteAffectationTableau>(T, V); }
+bool ModifierModaliteServiceDesProfesseurs(TOpenArray<Cardinal> T, Cardinal V) { return Enveloppe::T<&S::ModifierModaliteServiceTableau>(T, V); }
+bool ModifierDisciplineRecrutDesProfesseurs(TOpenArray<Cardinal> T, Cardinal V) { return Enveloppe::T<&S::ModifierDisciplineRecrutTableau>(T, V); }
+bool ModifierDestinataireInfosGeneralesDesProfesseurs(TOpenArray<Cardinal> T, bool V) { return Enveloppe::T<&S::ModifierDestinataireInfosGeneralesTableau>(T, V); }
+bool ModifierDestinataireInfosParentDesProfesseurs(TOpenArray<Cardinal> T, bool V) { return Enveloppe::T<&S::ModifierDestinataireInfosParentTableau>(T, V); }
+bool ModifierAccepteEmailDesProfesseurs(TOpenArray<Cardinal> T, bool V) { return Enveloppe::T<&S::ModifierAccepteEmailTableau>(T, V); }
+bool ModifierAccepteCourrierDesProfesseurs(TOpenArray<Cardinal> T, bool V) { return Enveloppe::T<&S::ModifierAccepteCourrierTableau>(T, V); }
+bool ModifierLoginInternetSelonModeDesProfesseurs(TOpenArray<Cardinal> T, TypeModeCalculLogin V) {
+  return Enveloppe::T<&S::ModifierLoginInternetSelonModeTableau>(T, V);
+}
+bool ModifierLoginENTSelonModeDesProfesseurs(TOpenArray<Cardinal> T, TypeModeCalculLogin V) {
+  return Enveloppe::T<&S::ModifierLoginENTSelonModeTableau>(T, V);
+}
+bool ModifierAleatoirementMotDePasseInternetDesProfesseurs(TOpenArray<Cardinal> T) {
+  return Enveloppe::T<&S::ModifierAleatoirementMotDePasseInternetTableau>(T);
+}
+
 }  // namespace ql::VerEnveloppesProfesseur

@@ -13,6 +13,8 @@ struct TypeProfesseur;
 struct TypeCoordonnees;
 struct TypeLoginCrypte;
 struct TypeMotDePasseCrypte;
+struct TypeAuthentifiant;
+enum class TypeModeCalculLogin : Byte;
 
 namespace VerEnveloppesProfesseur {
 
@@ -61,6 +63,41 @@ bool ModifierAutorisationConsultationCDTDesProfesseurs(TOpenArray<Cardinal> ANum
 bool SupprimerAuthentifiantCASProfesseur(Cardinal ANumero);
 // The CAS authenticators of the existing teachers of the array, in array order, in one call.
 bool SupprimerAuthentifiantsCASDesProfesseurs(TOpenArray<Cardinal> ANumeros);
+
+// Addresses, phones, flags, identities and logins; the array forms of the remaining values.
+bool ModifierAdresse1Professeur(Cardinal ANumero, const String& ATexte);
+bool ModifierAdresse2Professeur(Cardinal ANumero, const String& ATexte);
+bool ModifierAdresse3Professeur(Cardinal ANumero, const String& ATexte);
+bool ModifierAdresse4Professeur(Cardinal ANumero, const String& ATexte);
+bool ModifierCodePostalProfesseur(Cardinal ANumero, const String& ATexte);
+bool ModifierVilleProfesseur(Cardinal ANumero, const String& ATexte);
+bool ModifierTelephoneFixeProfesseur(Cardinal ANumero, const String& ATexte);
+bool ModifierTelephonePortableProfesseur(Cardinal ANumero, const String& ATexte);
+bool ModifierIndicatifProfesseur(Cardinal ANumero, const String& ATexte);
+bool ModifierAccepteEmailProfesseur(Cardinal ANumero, bool AValeur);
+bool ModifierAccepteCourrierProfesseur(Cardinal ANumero, bool AValeur);
+bool ModifierDestinataireInfosGeneralesProfesseur(Cardinal ANumero, bool AValeur);
+bool ModifierDestinataireInfosParentProfesseur(Cardinal ANumero, bool AValeur);
+bool ModifierAuthentifiantProfesseur(Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant, bool AActualiser);
+bool ModifierAuthentifiantENTProfesseur(Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant, bool AActualiser);
+bool ModifierAuthentifiantCASProfesseur(Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant, bool AActualiser);
+bool ModifierAuthentifiantQuillaryProfesseur(Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant, bool AActualiser);
+bool ModifierLoginCASProfesseur(Cardinal ANumero, const TypeLoginCrypte& ALogin);
+bool ModifierLoginENTProfesseur(Cardinal ANumero, const TypeLoginCrypte& ALogin);
+bool ModifierMotDePasseInternetProfesseur(Cardinal ANumero, const TypeMotDePasseCrypte& AMotDePasse, bool AValeur);
+bool ModifierDiplomeDesProfesseurs(TOpenArray<Cardinal> ANumeros, Cardinal AValeur);
+bool ModifierGradeDesProfesseurs(TOpenArray<Cardinal> ANumeros, Cardinal AValeur);
+bool ModifierEchelonGradeDesProfesseurs(TOpenArray<Cardinal> ANumeros, Cardinal AValeur);
+bool ModifierModaliteAffectationDesProfesseurs(TOpenArray<Cardinal> ANumeros, Cardinal AValeur);
+bool ModifierModaliteServiceDesProfesseurs(TOpenArray<Cardinal> ANumeros, Cardinal AValeur);
+bool ModifierDisciplineRecrutDesProfesseurs(TOpenArray<Cardinal> ANumeros, Cardinal AValeur);
+bool ModifierDestinataireInfosGeneralesDesProfesseurs(TOpenArray<Cardinal> ANumeros, bool AValeur);
+bool ModifierDestinataireInfosParentDesProfesseurs(TOpenArray<Cardinal> ANumeros, bool AValeur);
+bool ModifierAccepteEmailDesProfesseurs(TOpenArray<Cardinal> ANumeros, bool AValeur);
+bool ModifierAccepteCourrierDesProfesseurs(TOpenArray<Cardinal> ANumeros, bool AValeur);
+bool ModifierLoginInternetSelonModeDesProfesseurs(TOpenArray<Cardinal> ANumeros, TypeModeCalculLogin AMode);
+bool ModifierLoginENTSelonModeDesProfesseurs(TOpenArray<Cardinal> ANumeros, TypeModeCalculLogin AMode);
+bool ModifierAleatoirementMotDePasseInternetDesProfesseurs(TOpenArray<Cardinal> ANumeros);
 
 }  // namespace VerEnveloppesProfesseur
 }  // namespace ql

@@ -5,6 +5,7 @@
 
 #include "engine/journal/ResultatOperationTableau.h"
 #include "foundation/core/TypesUtiles.h"
+#include "tables/types/Type_ModeCalculLogin.h"
 
 namespace ql {
 
@@ -56,6 +57,8 @@ struct IServicePersonnel : virtual IInterface {
   virtual IPtr<IResultat> ModifierAccepteCourrierTableau(TTableau ATableauPersonnel, bool AAccepteCourrier,
                                                          TOption AOption) = 0;
   virtual IPtr<IResultat> ModifierPaysTableau(TTableau ATableauPersonnels, Cardinal ANumeroPays, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierLoginSelonModeTableau(TTableau ATableauPersonnel, TypeModeCalculLogin AMode,
+                                                        TOption AOption) = 0;
   virtual IPtr<IResultat> AffecterMotDePasseAleatoireTableau(TTableau ATableauPersonnel, TOption AOption) = 0;
   virtual IPtr<IResultat> SupprimerTableau(TTableau ATableauPersonnels, TOption AOption) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/journal/ResultatOperationTableau.h"
 #include "foundation/core/TypesUtiles.h"
+#include "tables/types/Type_ModeCalculLogin.h"
 #include "platform/rtl/DateTime.h"
 
 namespace ql {
@@ -12,6 +13,7 @@ namespace ql {
 class TListeProxiesServicesInvocables;
 struct TypeProfesseur;
 struct TypeCoordonnees;
+struct TypeAuthentifiant;
 
 struct IServiceProfesseur : virtual IInterface {
   QL_INTERFACE(IServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")
@@ -54,6 +56,42 @@ struct IServiceProfesseur : virtual IInterface {
                                                                      TOption AOption) = 0;
   virtual void RemplirTableauSansPhoto(TCardinalDynArray& ATableauProfesseurs) = 0;
   virtual IPtr<IResultat> SupprimerTableau(TTableau ATableauProfesseurs, TOption AOption) = 0;
+  virtual void ModifierAdresse1(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierAdresse2(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierAdresse3(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierAdresse4(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierCodePostal(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierVille(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierTelephoneFixe(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierTelephonePortable(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierIndicatif(Cardinal ANumeroProfesseur, const String& ATexte) = 0;
+  virtual void ModifierAccepteEmail(Cardinal ANumeroProfesseur, bool AValeur) = 0;
+  virtual void ModifierAccepteCourrier(Cardinal ANumeroProfesseur, bool AValeur) = 0;
+  virtual void ModifierDestinataireInfosGenerales(Cardinal ANumeroProfesseur, bool AValeur) = 0;
+  virtual void ModifierDestinataireInfosParent(Cardinal ANumeroProfesseur, bool AValeur) = 0;
+  virtual void ModifierAuthentifiant(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant, bool AActualiser) = 0;
+  virtual void ModifierAuthentifiantENT(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant, bool AActualiser) = 0;
+  virtual void ModifierAuthentifiantCAS(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant, bool AActualiser) = 0;
+  virtual void ModifierAuthentifiantQuillary(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant, bool AActualiser) = 0;
+  // The login as the hexadecimal digits of its scrambled form.
+  virtual void ModifierLoginCAS(Cardinal ANumeroProfesseur, const String& ALoginHexa) = 0;
+  // The login as the hexadecimal digits of its scrambled form.
+  virtual void ModifierLoginENT(Cardinal ANumeroProfesseur, const String& ALoginHexa) = 0;
+  // The password as the hexadecimal digits of its scrambled form.
+  virtual void ModifierMotDePasseInternet(Cardinal ANumeroProfesseur, const String& AMotDePasseHexa, bool AValeur) = 0;
+  virtual IPtr<IResultat> ModifierDiplomeTableau(TTableau ATableauProfesseurs, Cardinal AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierGradeTableau(TTableau ATableauProfesseurs, Cardinal AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierEchelonGradeTableau(TTableau ATableauProfesseurs, Cardinal AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierModaliteAffectationTableau(TTableau ATableauProfesseurs, Cardinal AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierModaliteServiceTableau(TTableau ATableauProfesseurs, Cardinal AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierDisciplineRecrutTableau(TTableau ATableauProfesseurs, Cardinal AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierDestinataireInfosGeneralesTableau(TTableau ATableauProfesseurs, bool AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierDestinataireInfosParentTableau(TTableau ATableauProfesseurs, bool AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierAccepteEmailTableau(TTableau ATableauProfesseurs, bool AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierAccepteCourrierTableau(TTableau ATableauProfesseurs, bool AValeur, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierLoginInternetSelonModeTableau(TTableau ATableauProfesseurs, TypeModeCalculLogin AMode, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierLoginENTSelonModeTableau(TTableau ATableauProfesseurs, TypeModeCalculLogin AMode, TOption AOption) = 0;
+  virtual IPtr<IResultat> ModifierAleatoirementMotDePasseInternetTableau(TTableau ATableauProfesseurs, TOption AOption) = 0;
 };
 
 // The service registered in the registry (see GetService).

@@ -2,6 +2,8 @@
 // the rest of its operations, come with its own subsystem).
 #pragma once
 
+#include "engine/journal/ResultatOperationTableau.h"
+#include "foundation/core/TypesUtiles.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Interface.h"
 
@@ -16,6 +18,11 @@ struct IServiceRelationRessourceEleve : virtual IInterface {
                                     TDateTime ADateFin) = 0;
   virtual void SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
                                       TDateTime ADateFin) = 0;
+  virtual IPtr<IResultat> ModifierDateFinTableau(TOpenArray<Cardinal> ATableauRelationRessourceEleve, TDateTime ADateFin,
+                                                 TypeOptionOperationTableau AOption) = 0;
+  virtual IPtr<IResultat> SupprimerTableau(TOpenArray<Cardinal> ATableauRelationsRessourceEleve, bool AGestionParEleve,
+                                           bool ASupprimerLiensAuto, bool AGestionEleveDelegue,
+                                           TypeOptionOperationTableau AOption) = 0;
 };
 
 }  // namespace ql

@@ -13,15 +13,13 @@
 #include "tables/types/Type_GenreAuthentifiant.h"
 #include "tables/types/Type_GenreConnexionAuthentifiant.h"
 #include "tables/types/Type_LoginCrypte.h"
+#include "tables/types/Type_ModeCalculLogin.h"
 #include "tables/types/Type_MotDePasseCrypte.h"
 
 namespace ql {
 
 class TXiAuthentifiant;
 struct TypeAuthentifiant;
-
-enum class TypeModeCalculLogin : Byte { MCL_Nom, MCL_3LettresNomEt2LettresPrenom, MCL_Aleatoire };
-QL_ENUM(TypeModeCalculLogin, MCL_Nom, MCL_3LettresNomEt2LettresPrenom, MCL_Aleatoire)
 
 // Which authentication kinds a class's persons can have, by kind.
 using TypeEnsembleGenresAuthentifiant = std::array<bool, 4>;

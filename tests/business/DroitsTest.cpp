@@ -17,6 +17,7 @@
 #include "tables/tables/TableKel_RelationStageProfesseur.h"
 #include "platform/rtl/DateTime.h"
 #include "tables/types/Type_LoginCrypte.h"
+#include "business/rules/VerMultiBases.h"
 #include "tests/business/BaseCouranteEssai.h"
 
 namespace DroitsTest {
@@ -167,6 +168,24 @@ TEST_F(Droits, ChaquePredicatDansChaqueSituation) {
     for (const Regle& r : Regles)
       EXPECT_EQ(r.Predicat(), r.Attendu[s] == '1') << r.Nom << " / " << NomsSituations[s];
   }
+}
+
+TEST_F(Droits, AssistantDeSaisieActifSelonLaBaseEtLUtilisateur) {
+  for (const bool active : {false, true}) {
+    VerMultiBases::Reinitialiser();
+    VerMultiBases::ModifierAssistantUtilise(*VerMultiBases::Entree(0), active);
+    for (std::size_t s = 0; s < NombreSituations; ++s) {
+      Placer(Situation(s));
+      EXPECT_EQ(U::AssistantSaisieActifPourLaBase(), active && U::LUtilisateurPeutUtiliserLAssistantDeSaisie())
+          << NomsSituations[s];
+    }
+  }
+  // Switched on for another open base only.
+  VerMultiBases::Reinitialiser();
+  VerMultiBases::ModifierAssistantUtilise(*VerMultiBases::Entree(1), true);
+  Placer(AutreProfesseur);
+  EXPECT_FALSE(U::AssistantSaisieActifPourLaBase());
+  VerMultiBases::Reinitialiser();
 }
 
 TEST_F(Droits, EnConsultationToutPredicatDeModificationEstFaux) {

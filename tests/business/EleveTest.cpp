@@ -8,6 +8,7 @@
 #include "engine/tables/XiObj.h"
 #include "foundation/core/EnsembleCardinal.h"
 #include "platform/rtl/DateTime.h"
+#include "tables/tables/TableKel_Authentifiant.h"
 #include "tables/tables/TableKel_Eleve.h"
 #include "tables/tables/TableKel_ExamenScolaire.h"
 #include "tables/tables/TableKel_MEF.h"
@@ -196,6 +197,40 @@ TEST_F(Eleves, ExamenSCP) {
   EXPECT_FALSE(V::EleveAUnExamenSCP(d));
   EXPECT_FALSE(V::EleveAUnExamenSCP(999));
   EXPECT_EQ(Courant(), d);
+}
+
+TEST_F(Eleves, LoginEtMotDePasseAffiche) {
+  TypeLoginCrypte login;
+  CrypterLogin(login, u"lmartin");
+  TypeMotDePasseCrypte mdp;
+  CrypterMotDePasse(mdp, u"s3cret");
+  const auto authentifiant = [&](bool AMasquer) {
+    return BaseCouranteEssai::Creer<TypeAuthentifiant>(B.Base->XiAuthentifiant, [&](TypeAuthentifiant& a) {
+      a.GenreAuthentifiant = TypeGenreAuthentifiant::GAut_Kelvra;
+      a.Login = login;
+      if (AMasquer) CrypterLogin(a.Login, u"lmartin2");
+      a.MotDePasse = mdp;
+      a.MasquerMDP = AMasquer;
+    });
+  };
+  const Cardinal visible = authentifiant(false);
+  const Cardinal a = Eleve(u"Martin", u"Léa", [&](TypeEleve& e) { e.NumeroAuthentifiant = visible; });
+  const Cardinal sans = Eleve(u"Petit", u"Jean");
+  ASSERT_NE(B.Base->RequetesAuthentifiantEleve, nullptr);
+  Parcours::Acceder(B.Base->XiEleve, sans);
+  EXPECT_EQ(DecrypterLogin(V::LoginEleve(a)), DecrypterLogin(login));
+  EXPECT_EQ(MotDePasseCrypteEnHexa(V::MotDePasseAfficheEleve(a)), MotDePasseCrypteEnHexa(mdp));
+  EXPECT_EQ(Courant(), sans);  // the by-number forms put the cursor back
+  EXPECT_EQ(DecrypterLogin(V::LoginEleve(999)), u"");
+  EXPECT_FALSE(V::MotDePasseMasqueEleveCourant());
+  Parcours::Acceder(B.Base->XiEleve, a);
+  EXPECT_FALSE(V::MotDePasseMasqueEleveCourant());
+  TypeEleve e = Lire(a);
+  e.NumeroAuthentifiant = authentifiant(true);
+  B.Base->XiEleve->Modifier(a, e);
+  EXPECT_TRUE(V::MotDePasseMasqueEleveCourant());
+  // A hidden password shows as stars, never as itself.
+  EXPECT_NE(MotDePasseCrypteEnHexa(V::MotDePasseAfficheEleveCourant()), MotDePasseCrypteEnHexa(mdp));
 }
 
 }  // namespace EleveTest

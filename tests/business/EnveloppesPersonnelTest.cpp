@@ -79,6 +79,10 @@ class TServicesEssai : public TObjetInterfacable, public virtual IServicePersonn
   QL_SIMPLE(ModifierAccepteCourrier, bool)
   QL_TABLEAU(ModifierAccepteCourrierTableau, bool)
   QL_TABLEAU(ModifierPaysTableau, Cardinal)
+  IPtr<IResultat> ModifierLoginSelonModeTableau(TTableau A, TypeModeCalculLogin M, TOption O) override {
+    return Noter("ModifierLoginSelonModeTableau" + Tab(A) + " mode " + std::to_string(int(M)) + " option " +
+                 std::to_string(int(O)));
+  }
   IPtr<IResultat> AffecterMotDePasseAleatoireTableau(TTableau A, TOption) override {
     return Noter("AffecterMotDePasseAleatoireTableau" + Tab(A));
   }
@@ -115,8 +119,11 @@ TEST_F(EnveloppesPersonnel, LesTroisFormes) {
   EXPECT_EQ(p.Nom, u"original");  // the service worked on a copy
   EXPECT_TRUE(W::ModifierFonctionPersonnelTableau({4, 5}, 2));
   EXPECT_TRUE(W::ModifierAvecSMSPersonnelTableau({}, true));  // empty: no call
+  EXPECT_TRUE(W::ModifierLoginSelonModePersonnelTableau({6}, TypeModeCalculLogin::MCL_Aleatoire));
+  EXPECT_TRUE(W::ModifierLoginSelonModePersonnelTableau({}, TypeModeCalculLogin::MCL_Nom));
   EXPECT_EQ(Services->Appels, (std::vector<std::string>{"Creer Martin", "ModifierSurModele 3",
-                                                         "ModifierFonctionTableau 4 5 option 1"}));
+                                                         "ModifierFonctionTableau 4 5 option 1",
+                                                         "ModifierLoginSelonModeTableau 6 mode 2 option 1"}));
   Services->Echec = true;  // a result reporting a failure
   EXPECT_FALSE(W::CreerPersonnel(u"X", u"Y", cree));
   EXPECT_EQ(cree, 0u);

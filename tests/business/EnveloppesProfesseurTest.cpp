@@ -105,6 +105,78 @@ class TServicesEssai : public TObjetInterfacable, public virtual IServiceProfess
     Noter("SupprimerTableau", T, Cardinal(O));
     return Resultat();
   }
+  void ModifierAdresse1(Cardinal N, const String& V) override { Noter("ModifierAdresse1", N, V); }
+  void ModifierAdresse2(Cardinal N, const String& V) override { Noter("ModifierAdresse2", N, V); }
+  void ModifierAdresse3(Cardinal N, const String& V) override { Noter("ModifierAdresse3", N, V); }
+  void ModifierAdresse4(Cardinal N, const String& V) override { Noter("ModifierAdresse4", N, V); }
+  void ModifierCodePostal(Cardinal N, const String& V) override { Noter("ModifierCodePostal", N, V); }
+  void ModifierVille(Cardinal N, const String& V) override { Noter("ModifierVille", N, V); }
+  void ModifierTelephoneFixe(Cardinal N, const String& V) override { Noter("ModifierTelephoneFixe", N, V); }
+  void ModifierTelephonePortable(Cardinal N, const String& V) override { Noter("ModifierTelephonePortable", N, V); }
+  void ModifierIndicatif(Cardinal N, const String& V) override { Noter("ModifierIndicatif", N, V); }
+  void ModifierAccepteEmail(Cardinal N, bool V) override { Noter("ModifierAccepteEmail", N, V); }
+  void ModifierAccepteCourrier(Cardinal N, bool V) override { Noter("ModifierAccepteCourrier", N, V); }
+  void ModifierDestinataireInfosGenerales(Cardinal N, bool V) override { Noter("ModifierDestinataireInfosGenerales", N, V); }
+  void ModifierDestinataireInfosParent(Cardinal N, bool V) override { Noter("ModifierDestinataireInfosParent", N, V); }
+  void ModifierAuthentifiant(Cardinal N, const TypeAuthentifiant&, bool A) override { Noter("ModifierAuthentifiant", N, A); }
+  void ModifierAuthentifiantENT(Cardinal N, const TypeAuthentifiant&, bool A) override { Noter("ModifierAuthentifiantENT", N, A); }
+  void ModifierAuthentifiantCAS(Cardinal N, const TypeAuthentifiant&, bool A) override { Noter("ModifierAuthentifiantCAS", N, A); }
+  void ModifierAuthentifiantQuillary(Cardinal N, const TypeAuthentifiant&, bool A) override { Noter("ModifierAuthentifiantQuillary", N, A); }
+  void ModifierLoginCAS(Cardinal N, const String& V) override { Noter("ModifierLoginCAS", N, V); }
+  void ModifierLoginENT(Cardinal N, const String& V) override { Noter("ModifierLoginENT", N, V); }
+  void ModifierMotDePasseInternet(Cardinal N, const String& V, bool A) override { Noter("ModifierMotDePasseInternet", N, Cardinal(V.size()), A); }
+  IPtr<IResultat> ModifierDiplomeTableau(TTableau T, Cardinal V, TOption O) override {
+    Noter("ModifierDiplomeTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierGradeTableau(TTableau T, Cardinal V, TOption O) override {
+    Noter("ModifierGradeTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierEchelonGradeTableau(TTableau T, Cardinal V, TOption O) override {
+    Noter("ModifierEchelonGradeTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierModaliteAffectationTableau(TTableau T, Cardinal V, TOption O) override {
+    Noter("ModifierModaliteAffectationTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierModaliteServiceTableau(TTableau T, Cardinal V, TOption O) override {
+    Noter("ModifierModaliteServiceTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierDisciplineRecrutTableau(TTableau T, Cardinal V, TOption O) override {
+    Noter("ModifierDisciplineRecrutTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierDestinataireInfosGeneralesTableau(TTableau T, bool V, TOption O) override {
+    Noter("ModifierDestinataireInfosGeneralesTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierDestinataireInfosParentTableau(TTableau T, bool V, TOption O) override {
+    Noter("ModifierDestinataireInfosParentTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierAccepteEmailTableau(TTableau T, bool V, TOption O) override {
+    Noter("ModifierAccepteEmailTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierAccepteCourrierTableau(TTableau T, bool V, TOption O) override {
+    Noter("ModifierAccepteCourrierTableau", T, V, Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierLoginInternetSelonModeTableau(TTableau T, TypeModeCalculLogin M, TOption O) override {
+    Noter("ModifierLoginInternetSelonModeTableau", T, Cardinal(M), Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierLoginENTSelonModeTableau(TTableau T, TypeModeCalculLogin M, TOption O) override {
+    Noter("ModifierLoginENTSelonModeTableau", T, Cardinal(M), Cardinal(O));
+    return Resultat();
+  }
+  IPtr<IResultat> ModifierAleatoirementMotDePasseInternetTableau(TTableau T, TOption O) override {
+    Noter("ModifierAleatoirementMotDePasseInternetTableau", T, Cardinal(O));
+    return Resultat();
+  }
   // The authenticator service (its SupprimerTableau is the one above: same signature).
   void Supprimer(Cardinal N) override { Noter("Authentifiant.Supprimer", N); }
 
@@ -149,6 +221,20 @@ TEST_F(EnveloppesProfesseur, ChaqueEnveloppeAppelleSonOperation) {
       {[&] { return W::SupprimerProfesseurs(t); }, "SupprimerTableau [3,5] 1"},
       {[&] { return W::ModifierAutorisationDesProfesseurs(t, 8); }, "ModifierAutorisationTableau [3,5] 8 1"},
       {[&] { return W::InitialiserMotDePasseQuillaryDesProfesseurs(t); }, "InitialiserMotDePasseQuillaryTableau [3,5]"},
+      {[] { return W::ModifierAdresse2Professeur(7, u"rue"); }, "ModifierAdresse2 7 rue"},
+      {[] { return W::ModifierIndicatifProfesseur(7, u"33"); }, "ModifierIndicatif 7 33"},
+      {[] { return W::ModifierAccepteCourrierProfesseur(7, true); }, "ModifierAccepteCourrier 7 vrai"},
+      {[] { return W::ModifierAuthentifiantCASProfesseur(7, TypeAuthentifiant{}, false); }, "ModifierAuthentifiantCAS 7 faux"},
+      {[&] { return W::ModifierLoginENTProfesseur(7, login); }, "ModifierLoginENT 7 " + StringToUtf8(LoginCrypteEnHexa(login))},
+      {[&] { return W::ModifierMotDePasseInternetProfesseur(7, mdp, true); },
+       "ModifierMotDePasseInternet 7 " + std::to_string(MotDePasseCrypteEnHexa(mdp).size()) + " vrai"},
+      {[&] { return W::ModifierGradeDesProfesseurs(t, 6); }, "ModifierGradeTableau [3,5] 6 1"},
+      {[&] { return W::ModifierAccepteEmailDesProfesseurs(t, false); }, "ModifierAccepteEmailTableau [3,5] faux 1"},
+      {[&] { return W::ModifierLoginENTSelonModeDesProfesseurs(t, TypeModeCalculLogin::MCL_Aleatoire); },
+       "ModifierLoginENTSelonModeTableau [3,5] 2 1"},
+      {[&] { return W::ModifierAleatoirementMotDePasseInternetDesProfesseurs(t); },
+       "ModifierAleatoirementMotDePasseInternetTableau [3,5] 1"},
+      {[] { return W::ModifierDiplomeDesProfesseurs({}, 1); }, ""},
       {[] { return W::SupprimerProfesseurs({}); }, ""},  // empty: no call
       {[] { return W::InitialiserMotDePasseQuillaryDesProfesseurs({}); }, ""},
   };

@@ -13,6 +13,7 @@
 #include "tables/tables/TableKel_RelationRessourceEleve.h"
 #include "tables/tables/TableKel_Service.h"
 #include "tests/business/BaseCouranteEssai.h"
+#include "tests/business/InstantaneCurseurs.h"
 
 namespace ParcoursTest {
 using namespace ql;
@@ -86,6 +87,12 @@ TEST_F(Parcours_, SansBaseCouranteRienNEstParcouru) {
   EXPECT_EQ(VerParcours::GetBaseXiKel(3), nullptr);
 }
 
+TEST(ParcoursAnnees, AnneeCalendaireDUneDate) {
+  EXPECT_EQ(VerParcours::AnneeDeLaDate(TDateTime(EncodeDate(2024, 12, 31).Valeur + 0.99)), 2024);
+  EXPECT_EQ(VerParcours::AnneeDeLaDate(EncodeDate(2025, 1, 1)), 2025);
+  EXPECT_EQ(VerParcours::AnneeDeLaDate(TDateTime()), 1899);
+}
+
 // The walk contract, for the relation walk in both modes: stop on true, a callback that
 // deletes the visited relation, a nested walk over the same tables, cursors unchanged after.
 TEST_F(Parcours_, ContratDuParcoursDesRelations) {
@@ -137,13 +144,56 @@ TEST_F(Parcours_, UnRappelQuiLeveLaisseLesCurseursRestaures) {
   Relation(TypeGenreRessource::Classe, classe, e1, 0, SansFin);
   Parcours::Acceder(B.Base->XiClasse, classe);
   Parcours::Acceder(B.Base->XiEleve, e2);
+  const InstantaneCurseurs avant(*B.Base);
   EXPECT_THROW(VerParcours::ParcourirElevesDeLaClasse([](void*) -> bool { throw Exception(u"rappel"); }, nullptr, true,
                                                       Debut, Fin),
                Exception);
-  EXPECT_EQ(Courant(B.Base->XiEleve), e2);
-  EXPECT_EQ(Courant(B.Base->XiClasse), classe);
+  EXPECT_TRUE(avant.Inchanges());
   EXPECT_THROW(VerParcours::ParcourirEleves([](void*) -> bool { throw Exception(u"rappel"); }, nullptr), Exception);
-  EXPECT_EQ(Courant(B.Base->XiEleve), e2);
+  EXPECT_TRUE(avant.Inchanges());
+}
+
+TEST_F(Parcours_, TousLesCurseursSauvesEtRestaures) {
+  const Cardinal c1 = Classe(), c2 = Classe();
+  const Cardinal e1 = Eleve(), e2 = Eleve();
+  const Cardinal g1 = Groupe();
+  Parcours::Acceder(B.Base->XiClasse, c1);
+  Parcours::Acceder(B.Base->XiEleve, e1);
+  const InstantaneCurseurs debut(*B.Base);
+  const auto deplacer = [&] {
+    Parcours::Acceder(B.Base->XiClasse, c2);
+    Parcours::Acceder(B.Base->XiEleve, e2);
+    Parcours::Acceder(B.Base->XiGroupe, g1);
+  };
+  {
+    TGardeTousCurseurs garde;
+    deplacer();
+    EXPECT_FALSE(debut.Inchanges());
+    {
+      // Nested pairs: each cursor keeps a stack.
+      SauverTousLesCurseurs();
+      const InstantaneCurseurs milieu(*B.Base);
+      Parcours::Acceder(B.Base->XiEleve, e1);
+      Parcours::Acceder(B.Base->XiGroupe, 0);
+      RestaurerTousLesCurseurs();
+      EXPECT_TRUE(milieu.Inchanges());
+    }
+  }
+  EXPECT_TRUE(debut.Inchanges());
+  // The guard also restores when an exception leaves its scope.
+  EXPECT_THROW(
+      {
+        TGardeTousCurseurs garde;
+        deplacer();
+        throw Exception(u"gestionnaire");
+      },
+      Exception);
+  EXPECT_TRUE(debut.Inchanges());
+  // Nothing saved: every cursor stays where it is.
+  deplacer();
+  const InstantaneCurseurs deplaces(*B.Base);
+  RestaurerTousLesCurseurs();
+  EXPECT_TRUE(deplaces.Inchanges());
 }
 
 // The list walk (table order): a callback that deletes the visited record, stop on true.

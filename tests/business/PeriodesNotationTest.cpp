@@ -19,6 +19,7 @@
 #include "tables/tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/tables/TableKel_PeriodeNotation.h"
 #include "tests/business/BaseCouranteEssai.h"
+#include "tests/business/RelationsPeriodeClasseEssai.h"
 
 namespace PeriodesNotationTest {
 using namespace ql;
@@ -283,37 +284,101 @@ TEST_F(PeriodesNotation, DevoirDansLaPeriodeCourante) {
 }
 
 TEST_F(PeriodesNotation, CorrectionDesRelationsPeriodeClasse) {
-  struct TServiceEssai : TObjetInterfacable, virtual IServiceRelationPeriodeNotationClasse {
-    TServiceEssai() : TObjetInterfacable(true) {}
-    void ModifierDateClotureVS(Cardinal, TDateTime) override {}
-    void Creer(Cardinal APeriode, Cardinal AClasse, Cardinal& ANumeroCree) override {
-      ++Appels;
-      if (AClasse == Refusee) throw Exception(u"refusée");
-      ANumeroCree = BaseCouranteEssai::Creer<TypeRelationPeriodeNotationClasse>(
-          Table, [&](TypeRelationPeriodeNotationClasse& r) {
-            r.NumeroPeriodeNotation = APeriode;
-            r.NumeroClasse = AClasse;
-          });
-    }
-    TXiRelationPeriodeNotationClasse* Table = nullptr;
-    Cardinal Refusee = 0;
-    int Appels = 0;
-  };
-  IPtr<TServiceEssai> service(new TServiceEssai());
-  service->Table = B.Base->XiRelationPeriodeNotationClasse;
-  B.Recenser<IServiceRelationPeriodeNotationClasse>(service.get());
+  IPtr<TRelationsPeriodeClasseEssai> service(new TRelationsPeriodeClasseEssai(B.Base->XiRelationPeriodeNotationClasse));
+  B.Recenser<IServiceRelationPeriodeNotationClasse>(static_cast<IServiceRelationPeriodeNotationClasse*>(service.get()));
   const Cardinal c1 = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse);
   const Cardinal c2 = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse);
-  service->Refusee = c2;
+  service->ClasseRefusee = c2;
   V::CorrigerRelationsPeriodeNotationClasse(false);  // without the option: nothing
-  EXPECT_EQ(service->Appels, 0);
+  EXPECT_EQ(service->Appels.size(), 0u);
   V::CorrigerRelationsPeriodeNotationClasse(true);
-  EXPECT_EQ(service->Appels, 14);  // 7 periods, 2 classes; the refusals do not stop the walk
+  EXPECT_EQ(service->Appels.size(), 14u);  // 7 periods, 2 classes; the refusals do not stop the walk
   EXPECT_NE(B.Base->XiRelationPeriodeNotationClasse->ChercherRelation(c1, 7), 0u);
   EXPECT_EQ(B.Base->XiRelationPeriodeNotationClasse->ChercherRelation(c2, 7), 0u);
-  service->Appels = 0;
+  service->Appels.clear();
   V::CorrigerRelationsPeriodeNotationClasse(true);
-  EXPECT_EQ(service->Appels, 7);  // only the pairs still without relation
+  EXPECT_EQ(service->Appels.size(), 7u);  // only the pairs still without relation
+}
+
+TEST_F(PeriodesNotation, DatesDesPeriodesDUneClasseSelonSonRythme) {
+  TXiClasse* classes = B.Base->XiClasse;
+  const auto classe = [&](GN AGenre) {
+    return BaseCouranteEssai::Creer<TypeClasse>(classes, [&](TypeClasse& c) { c.GenreNotation = AGenre; });
+  };
+  const auto cloture = [&](Cardinal AClasse, Cardinal APeriode, double ADate) {
+    BaseCouranteEssai::Creer<TypeRelationPeriodeNotationClasse>(
+        B.Base->XiRelationPeriodeNotationClasse, [&](TypeRelationPeriodeNotationClasse& r) {
+          r.NumeroClasse = AClasse;
+          r.NumeroPeriodeNotation = APeriode;
+          r.DateClotureVS = TDateTime(ADate);
+        });
+  };
+  const Cardinal tri = classe(GN::Trimestrielle), sem = classe(GN::Semestrielle), an = classe(GN::Annuelle);
+  cloture(tri, 1, E[0] - 3);
+  cloture(tri, 2, E[1] - 3);  // no relation with the third trimester
+  cloture(sem, 4, E[3] - 3);
+  cloture(sem, 5, Fin);
+  cloture(an, 6, Fin - 1);
+  Parcours::Acceder(B.Base->XiPeriodeNotation, 3);
+  struct Cas {
+    Cardinal Periode, Classe;
+    double Debut, Fin;
+  };
+  const Cas cas[] = {
+      {1, tri, Debut, E[0] - 3},       {2, tri, E[0] - 2, E[1] - 3},  // from the class's own closing dates
+      {3, tri, E[1] - 2, E[1] - 2},    // no relation: the end is 0, hence the start
+      {4, tri, Debut, E[0] - 3},       {6, tri, Debut, E[0] - 3},  {5, tri, E[0] - 2, E[1] - 3},
+      {0, tri, 0, 0},                  // no period: nothing to date
+      {1, sem, Debut, E[3] - 3},       {3, sem, E[3] - 2, Fin},    {0, sem, Debut, E[3] - 3},
+      {2, an, Debut, Fin - 1},         {0, an, Debut, Fin - 1},
+      {Utilisateur, tri, Debut + 10, Fin},  // a period of its own keeps its dates
+      {2, 999, Debut, Fin},            // no such class: the whole year
+  };
+  for (const Cas& c : cas) {
+    TDateTime debut, fin;
+    V::DatesPeriodeNotationDeLaClasse(c.Periode, c.Classe, debut, fin);
+    EXPECT_EQ(debut.Valeur, c.Debut) << c.Periode << " " << c.Classe;
+    EXPECT_EQ(fin.Valeur, c.Fin) << c.Periode << " " << c.Classe;
+  }
+  EXPECT_EQ(Parcours::NumeroCourant(B.Base->XiPeriodeNotation), 3u);
+}
+
+TEST_F(PeriodesNotation, PeriodesPredefiniesEncoreOuvertes) {
+  TXiClasse* classes = B.Base->XiClasse;
+  const auto classe = [&](GN AGenre) {
+    return BaseCouranteEssai::Creer<TypeClasse>(classes, [&](TypeClasse& c) { c.GenreNotation = AGenre; });
+  };
+  const auto relation = [&](Cardinal AClasse, Cardinal APeriode, bool ANotes, bool AApp) {
+    BaseCouranteEssai::Creer<TypeRelationPeriodeNotationClasse>(
+        B.Base->XiRelationPeriodeNotationClasse, [&](TypeRelationPeriodeNotationClasse& r) {
+          r.NumeroClasse = AClasse;
+          r.NumeroPeriodeNotation = APeriode;
+          r.NoteCloturee = ANotes;
+          r.AppCloturee = AApp;
+        });
+  };
+  const Cardinal matiere = BaseCouranteEssai::Creer<TypeMatiere>(B.Base->XiMatiere, [](TypeMatiere& m) { m.Code = u"M"; });
+  const auto service = [&](Cardinal AClasse) {
+    BaseCouranteEssai::Creer<TypeService>(B.Base->XiService, [&](TypeService& s) {
+      s.NumeroMatiere = matiere;
+      s.NumeroClasse = AClasse;
+    });
+  };
+  EXPECT_EQ(V::ListePeriodesPredefiniesOuvertes(), std::vector<Cardinal>{});  // no class, no relation
+  const Cardinal premiere = classe(GN::Trimestrielle);
+  ASSERT_EQ(premiere, 1u);  // the number of the empty class
+  service(premiere);
+  relation(premiere, 1, false, false);
+  const Cardinal tri = classe(GN::Trimestrielle), sem = classe(GN::Semestrielle);
+  service(tri);
+  relation(tri, 1, true, false);   // marks closed
+  relation(tri, 2, false, true);   // appreciations closed
+  relation(tri, 3, false, false);
+  relation(tri, 4, false, false);  // a semester does not fit a trimestrial class
+  relation(sem, 5, false, false);  // a class without services
+  EXPECT_EQ(V::ListePeriodesPredefiniesOuvertes(), std::vector<Cardinal>{3});
+  service(sem);
+  EXPECT_EQ(V::ListePeriodesPredefiniesOuvertes(), (std::vector<Cardinal>{3, 5}));
 }
 
 }  // namespace PeriodesNotationTest

@@ -253,6 +253,14 @@ class TVoisinsEcole : public TObjetInterfacable,
   void SupprimerEleveDuGroupe(Cardinal AEleve, Cardinal AGroupe, TDateTime ADebut, TDateTime AFin) override {
     Noter("-groupe", AEleve, AGroupe, ADebut, AFin);
   }
+  IPtr<IResultat> ModifierDateFinTableau(TOpenArray<Cardinal>, TDateTime, TypeOptionOperationTableau) override {
+    ADD_FAILURE() << "no membership end is moved here";
+    return {};
+  }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<Cardinal>, bool, bool, bool, TypeOptionOperationTableau) override {
+    ADD_FAILURE() << "no membership is deleted here";
+    return {};
+  }
   void VerifierPourAnnee() override {}
   void DecalerTousCoursPourAnneeScolaire(Integer, const TypeDomaine&) override {}
   void Modifier(Cardinal, const TypeAbsenceEleve&) override { ADD_FAILURE() << "no absence is moved here"; }

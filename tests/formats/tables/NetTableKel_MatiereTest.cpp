@@ -119,6 +119,22 @@ class TServiceMatiereEssai : public TObjetInterfacable, public IServiceMatiere {
     m.CouleurMatiere = ACouleur;
     ANumeroCree = FTable->Creer(m);
   }
+  // The manager creates only: any other operation is a fault of the test's subject.
+  void ModifierCode(Cardinal, const String&) override { ADD_FAILURE(); }
+  void ModifierLibelle(Cardinal, const String&) override { ADD_FAILURE(); }
+  void ModifierLibelleLong(Cardinal, const String&) override { ADD_FAILURE(); }
+  void ModifierMetaMatiere(Cardinal, Cardinal) override { ADD_FAILURE(); }
+  IPtr<IResultat> ModifierMetaMatiereTableau(TTableau, Cardinal, TOption) override {
+    ADD_FAILURE();
+    return {};
+  }
+  void AffecterMetaMatiereParDefaut(Cardinal, Integer) override { ADD_FAILURE(); }
+  void ModifierEstSpecialite(Cardinal, bool) override { ADD_FAILURE(); }
+  void ModifierEstLVE(Cardinal, bool) override { ADD_FAILURE(); }
+  IPtr<IResultat> SupprimerTableau(TTableau, TOption) override {
+    ADD_FAILURE();
+    return {};
+  }
 
  private:
   TXiMatiere* FTable;
