@@ -1,9 +1,37 @@
 #include "services/Demarrage.h"
 
 #include "business/Demarrage.h"
+#include "database/base/BaseXiVer.h"
+#include "database/services/ProxiesServicesLocaux.h"
+#include "platform/rtl/Units.h"
+#include "services/impl/ImplServiceKel_Devoir.h"
+#include "services/impl/ImplServiceKel_NoteDEleve.h"
+#include "services/impl/ImplServiceKel_NoteExamen.h"
+#include "services/impl/ImplServiceKel_RelationDevoirService.h"
+#include "services/impl/ImplServiceKel_RelationEleveService.h"
+#include "services/impl/ImplServiceKel_RelationProfMetaMatiere.h"
+#include "services/toolkit/ResultatBaseKel.h"
 
 namespace ql::services {
+
+void CreerServicesEcole(TListeProxiesServicesInvocables* ARegistre, TBaseXiVer* ABase, TNetBase* ANetBase) {
+  CreerService<TServiceRelationProfMetaMatiere>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceNoteDEleve>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceDevoir>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceRelationDevoirService>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceNoteExamen>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceRelationEleveService>(ARegistre, ABase, ANetBase);
+}
+
+namespace {
+void InstallerServicesEcole() { TProxiesServicesLocauxVer::DefinirCreationServices(&CreerServicesEcole); }
+void RetirerServicesEcole() { TProxiesServicesLocauxVer::DefinirCreationServices(nullptr); }
+}  // namespace
+
 void DeclarerUnites() {
   business::DeclarerUnites();
+  DeclarerUnite({"ResultatBaseKel", &ResultatBaseKel::Initialiser, &ResultatBaseKel::Finaliser});
+  DeclarerUnite({"ServicesEcole", &InstallerServicesEcole, &RetirerServicesEcole});
 }
+
 }  // namespace ql::services
