@@ -9,6 +9,7 @@
 #include "services/impl/ImplServiceKel_NoteExamen.h"
 #include "services/impl/ImplServiceKel_RelationDevoirService.h"
 #include "services/impl/ImplServiceKel_RelationEleveService.h"
+#include "services/impl/ImplServiceKel_RelationPeriodeNotationClasse.h"
 #include "services/impl/ImplServiceKel_RelationProfMetaMatiere.h"
 #include "services/toolkit/ResultatBaseKel.h"
 
@@ -21,6 +22,7 @@ void CreerServicesEcole(TListeProxiesServicesInvocables* ARegistre, TBaseXiVer* 
   CreerService<TServiceRelationDevoirService>(ARegistre, ABase, ANetBase);
   CreerService<TServiceNoteExamen>(ARegistre, ABase, ANetBase);
   CreerService<TServiceRelationEleveService>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceRelationPeriodeNotationClasse>(ARegistre, ABase, ANetBase);
 }
 
 namespace {

@@ -154,6 +154,9 @@ Cardinal TServiceDevoir::TrouverOuCreerRelation(Cardinal ANumeroDevoir) {
   const Cardinal relation =
       base.XiRelationProfMetaMatiere->ChercherParMetaMatiereNiveauProfesseur(meta, niveau, s.NumeroProfesseur);
   if (relation != 0) return relation;
+  // A service without teacher, subject equivalence or level has no totals to keep: creating
+  // the relation would be refused and take the grade being entered down with it.
+  if (s.NumeroProfesseur == 0 || meta == 0 || niveau == 0) return 0;
   Cardinal cree = 0;
   ServiceRequis<IServiceRelationProfMetaMatiere>()->Creer(s.NumeroProfesseur, meta, niveau, cree);
   return cree;

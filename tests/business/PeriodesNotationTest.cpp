@@ -286,6 +286,34 @@ TEST_F(PeriodesNotation, CorrectionDesRelationsPeriodeClasse) {
   struct TServiceEssai : TObjetInterfacable, virtual IServiceRelationPeriodeNotationClasse {
     TServiceEssai() : TObjetInterfacable(true) {}
     void ModifierDateClotureVS(Cardinal, TDateTime) override {}
+    // The walk calls Creer only.
+    void CreerSurModele(TypeRelationPeriodeNotationClasse&, Cardinal&) override { Inattendu(); }
+    void ModifierCoefficient(Cardinal, Word) override { Inattendu(); }
+    void ModifierArrondi(Cardinal, TypeArrondi) override { Inattendu(); }
+    void ModifierNoteCloture(Cardinal, bool) override { Inattendu(); }
+    IPtr<IResultat> ModifierNoteClotureDuTableau(TTableau, bool, TOption) override { return Inattendu(); }
+    void ModifierApprCloture(Cardinal, bool) override { Inattendu(); }
+    IPtr<IResultat> ModifierApprClotureDuTableau(TTableau, bool, TOption) override { return Inattendu(); }
+    void ModifierB2ICloture(Cardinal, bool) override { Inattendu(); }
+    IPtr<IResultat> ModifierB2IClotureDuTableau(TTableau, bool, TOption) override { return Inattendu(); }
+    void ModifierBulletin(Cardinal, Cardinal) override { Inattendu(); }
+    IPtr<IResultat> ModifierBulletinDuTableau(TTableau, Cardinal, TOption) override { return Inattendu(); }
+    IPtr<IResultat> ModifierDateClotureVSDuTableau(TTableau, TDateTime, TOption) override { return Inattendu(); }
+    IPtr<IResultat> ModifierDateClotureVSDuTableauParLaDateConseil(TTableau, TOption) override { return Inattendu(); }
+    void ModifierDateBulletin(Cardinal, TDateTime) override { Inattendu(); }
+    void ModifierTableauDatePublicationBulletin(TTableau, TDateTime, TOption) override { Inattendu(); }
+    void ModifierPublierBulletin(Cardinal, bool) override { Inattendu(); }
+    void ModifierTableauPublierBulletin(TTableau, bool, TOption) override { Inattendu(); }
+    void ModifierDateReleve(Cardinal, TDateTime) override { Inattendu(); }
+    void ModifierTableauDatePublicationReleve(TTableau, TDateTime, TOption) override { Inattendu(); }
+    void ModifierPublierReleve(Cardinal, bool) override { Inattendu(); }
+    void ModifierTableauPublierReleve(TTableau, bool, TOption) override { Inattendu(); }
+    void ModifierDateConseilClasse(Cardinal, TDateTime, Cardinal, bool) override { Inattendu(); }
+    void Supprimer(Cardinal) override { Inattendu(); }
+    IPtr<IResultat> Inattendu() {
+      ADD_FAILURE() << "unexpected call";
+      return nullptr;
+    }
     void Creer(Cardinal APeriode, Cardinal AClasse, Cardinal& ANumeroCree) override {
       ++Appels;
       if (AClasse == Refusee) throw Exception(u"refusée");

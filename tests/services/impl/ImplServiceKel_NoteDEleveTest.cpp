@@ -177,6 +177,22 @@ TEST(ServiceNoteDEleve, AFailingTotalsServiceRollsTheGradeBack) {
   e.B.VerifierToutOuRien(defaillance, 1, [&] { e.B.Service<IServiceNoteDEleve>()->Supprimer(a, true); });
 }
 
+TEST(ServiceNoteDEleve, ASubjectWithoutEquivalenceTakesGradesWithoutTotals) {
+  BaseServicesEssai b;
+  const Cardinal service = b.ServiceDeClasse(b.Matiere(u"ATELIER", 0), b.Classe(u"6A", b.Niveau(u"6E")),
+                                             b.Professeur(u"Roux"));
+  const Cardinal services[] = {service}, p1[] = {b.Periode(u"Trimestre 1")}, p2[] = {0};
+  Cardinal devoir = 0, note = 0;
+  b.Service<IServiceDevoir>()->Creer(service, TDateTime(45200.0), 256, false, false, false, u"", Note(20), false,
+                                     TDateTime(45200.0), 1, TOpenArray<Cardinal>(services, 1),
+                                     TOpenArray<Cardinal>(p1, 1), TOpenArray<Cardinal>(p2, 1), devoir);
+  b.Service<IServiceNoteDEleve>()->Creer(Note(11), b.Eleve(u"Zoé"), devoir, true, note);
+  TypeDevoir d;
+  b.Base->XiDevoir->LireVerifie(devoir, d);
+  EXPECT_EQ(d.Moyenne, Note(11));
+  EXPECT_EQ(b.Base->XiRelationProfMetaMatiere->NombreArticles(), 0);
+}
+
 TEST(ServiceNoteDEleve, AnUnregisteredServiceIsNamedByItsGuid) {
   Possede<TListeProxiesServicesInvocables> vide(Construire<TListeProxiesServicesInvocables>());
   try {
