@@ -9,7 +9,9 @@
 #include "services/impl/ImplServiceKel_NoteExamen.h"
 #include "services/impl/ImplServiceKel_RelationDevoirService.h"
 #include "services/impl/ImplServiceKel_RelationEleveService.h"
+#include "services/impl/ImplServiceKel_RelationNiveauPeriodeNotation.h"
 #include "services/impl/ImplServiceKel_RelationPeriodeNotationClasse.h"
+#include "services/impl/ImplServiceKel_RelationPeriodeNotationEleve.h"
 #include "services/impl/ImplServiceKel_RelationProfMetaMatiere.h"
 #include "services/toolkit/ResultatBaseKel.h"
 
@@ -23,6 +25,8 @@ void CreerServicesEcole(TListeProxiesServicesInvocables* ARegistre, TBaseXiVer* 
   CreerService<TServiceNoteExamen>(ARegistre, ABase, ANetBase);
   CreerService<TServiceRelationEleveService>(ARegistre, ABase, ANetBase);
   CreerService<TServiceRelationPeriodeNotationClasse>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceRelationPeriodeNotationEleve>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceRelationNiveauPeriodeNotation>(ARegistre, ABase, ANetBase);
 }
 
 namespace {
