@@ -11,6 +11,7 @@
 #include "queries/texts/RequetesVisuVer_Classe.h"
 #include "queries/texts/RequetesVisuVer_Cours.h"
 #include "queries/texts/RequetesVisuVer_Groupe.h"
+#include "queries/texts/RequetesVisuVer_InfosBrevetEleve.h"
 #include "queries/texts/Requetes_Matiere.h"
 #include "tables/display/RequetesVisuVer_Devoir.h"
 #include "tables/display/RequetesVisu_Service.h"
@@ -38,6 +39,11 @@
 #include "queries/data/Requetes_Domaines.h"
 #include "queries/data/RequetesVer_Groupe.h"
 #include "queries/data/Requetes_Places.h"
+#include "queries/data/Requetes_Classe.h"
+#include "queries/data/Requetes_Coefficient.h"
+#include "queries/data/Requetes_Niveau.h"
+#include "queries/data/Requetes_Devoir.h"
+#include "queries/data/Requetes_ServiceNotation.h"
 
 namespace ql::FabriquesRequetes {
 
@@ -59,6 +65,32 @@ TRequetesXi* Faire(T*& AMembre, T* AObjet) {
 }  // namespace
 
 void Initialiser() {
+  // The constructor takes its inputs in its own order; the place names the same ones.
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesServiceNotation", [](TBaseXiVer& b) {
+    return Faire(b.RequetesServiceNotation, b.XiClasse, b.ParametresBrevet, b.XiMetaMatiere,
+                 b.XiRelationNiveauPeriodeNotation, b.XiRelationNiveauMetaMatiere, b.XiRelationProfMetaMatiere,
+                 b.XiRelationPeriodeNotationClasse, b.XiRelationPeriodeNotationService, b.XiRelationEleveService,
+                 b.XiMatiere, b.ParametresAnnee, b.RequetesGroupe, b.RequetesEleve, b.XiRelationDevoirService,
+                 b.XiPeriodeNotation, b.XiService, b.XiDevoir);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesDevoir", [](TBaseXiVer& b) {
+    return Faire(b.RequetesDevoir, b.XiDevoir, b.XiService, b.XiRelationDevoirService,
+                 b.XiRelationPeriodeNotationClasse);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoefficient", [](TBaseXiVer& b) {
+    return Faire(b.RequetesCoefficient, b.XiPeriodeNotation, b.XiService, b.XiCoefficientGeneral);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuInfosBrevetEleve", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuInfosBrevetEleve, b.XiInfosBrevetEleve, b.XiAvisChefDEtablissement,
+                 b.RequetesVisuServiceNotation);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
+    return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
+                 b.XiRelationNiveauPeriodeNotation, b.XiRelationPeriodeNotationClasse, b.RequetesPlaces);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesNiveau", [](TBaseXiVer& b) {
+    return Faire(b.RequetesNiveau, b.XiClasse, b.XiGroupe, b.XiNiveau, b.XiRelationCoursRessource, b.RequetesGroupe);
+  });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesCoursDeRessource", [](TBaseXiVer& b) {
     return Faire(b.RequetesCoursDeRessource, b.XiRelationCoursRessource, b.XiRelationRessourceEleve,
                  b.XiRelationGroupeComposante, b.XiCours, b.XiMatiere, b.XiAlternance, b.XiSalle, b.XiRelationSalles,

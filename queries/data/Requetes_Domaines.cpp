@@ -105,4 +105,39 @@ void TRequetesDomaines::GetDomaineDesPeriodes(const TypeDomaine& ADomaine, Cardi
   if ((annee - AResultat).EstVide() && !annee.EstVide()) AResultat = TypeDomaine::Plein();
 }
 
+void TRequetesDomaines::RepartirSemainesAB(Integer ADecalage, Integer ALongueurCible, TypeDomaine& AResultatB,
+                                           TypeDomaine& AResultatA, const TypeDomaine& ASourceB,
+                                           const TypeDomaine& ASourceA, Integer ALongueurSource) const {
+  AResultatA = TypeDomaine();
+  AResultatB = TypeDomaine();
+  const Int64 decalage = Int64(ADecalage) - 1;
+  const Int64 cible = std::clamp<Int64>(ALongueurCible, 0, 52);
+  const Int64 source = std::clamp<Int64>(ALongueurSource, 0, 52);
+  const Int64 borne = std::min<Int64>(52, cible - decalage);
+  for (Int64 i = 1; i <= source; ++i) {
+    const Int64 t = i - decalage;
+    if (t < 1 || t > borne) continue;
+    if (ASourceA.Contient(Integer(i))) AResultatA.Inclure(Integer(t));
+    if (ASourceB.Contient(Integer(i))) AResultatB.Inclure(Integer(t));
+  }
+  const TypeDomaine anneeA = FParametresAnnee->DomainesFrequences(TypeFrequencePlace::QZ1);
+  const TypeDomaine anneeB = FParametresAnnee->DomainesFrequences(TypeFrequencePlace::QZ2);
+  // Fills target weeks [ADe, AA] alternately, each kind copying the source's week of that kind.
+  const auto remplir = [&](Int64 ADe, Int64 AA, Integer ASemaineA, Integer ASemaineB) {
+    const bool avecA = ASemaineA != 0 && ASourceA.Contient(ASemaineA);
+    const bool avecB = ASemaineB != 0 && ASourceB.Contient(ASemaineB);
+    bool a;
+    if (ASemaineA != 0 && ASemaineB != 0)
+      a = ASemaineA < ASemaineB;
+    else if (ASemaineA != 0 || ASemaineB != 0)
+      a = ASemaineA != 0;
+    else
+      a = (decalage + 1) % 2 == 0;  // no A and no B week: by the shift's parity
+    for (Int64 t = std::max<Int64>(ADe, 1); t <= std::min<Int64>(AA, 52); ++t, a = !a)
+      if (a ? avecA : avecB) (a ? AResultatA : AResultatB).Inclure(Integer(t));
+  };
+  if (decalage + 1 <= 0) remplir(1, std::min<Int64>(52, -decalage), anneeA.PremiereSemaine(), anneeB.PremiereSemaine());
+  if (source < cible) remplir(source - decalage + 1, cible, anneeA.DerniereSemaine(), anneeB.DerniereSemaine());
+}
+
 }  // namespace ql

@@ -35,6 +35,15 @@ class TRequetesDomaines : public TRequetesXi {
   Integer NombreSemainesOuvertes(const TypeDomaine& ADomaine);
   // The previous validity of the cache.
   bool InvaliderCache();
+  // Moves the A-week part and the B-week part of a domain by ADecalage weeks (source week i goes
+  // to target week i - (ADecalage - 1)), keeping them apart. Both lengths are counts of weeks
+  // from week 1 (the source's weeks that are read, the target's weeks that may be written),
+  // taken within 0..52. Target weeks the source does not reach (before it for ADecalage <= 0,
+  // after it when the source is shorter) alternate A and B, each kind copying whether the source
+  // holds the year's first (before) or last (after) week of that kind.
+  void RepartirSemainesAB(Integer ADecalage, Integer ALongueurCible, TypeDomaine& AResultatB,
+                          TypeDomaine& AResultatA, const TypeDomaine& ASourceB, const TypeDomaine& ASourceA,
+                          Integer ALongueurSource) const;
 
  private:
   TXiCalendrier* FCalendriers;

@@ -45,6 +45,18 @@ void TXiCoefficientGeneral::InitialiserArticle(TCoefGen& AContenu) {
   AContenu.NumeroJeuCoefficient = 0;
 }
 
+Cardinal TXiCoefficientGeneral::ChercherParMatiereSimulation(Cardinal AMatiere, Cardinal ASimulation) {
+  return ChercherPar(IndexMatiereSimulation, &TCoefGen::NumeroMatiere, AMatiere, &TCoefGen::NumeroSimulation, ASimulation);
+}
+
+Cardinal TXiCoefficientGeneral::ChercherParMatiereClasseJeuSimulationPeriode(Cardinal AMatiere, Cardinal AClasse,
+                                                                             Cardinal AJeuCoefficient,
+                                                                             Cardinal ASimulation, Cardinal APeriode) {
+  return ChercherPar(IndexMatiereClasseJeuSimulationPeriode, &TCoefGen::NumeroMatiere, AMatiere, &TCoefGen::NumeroClasse,
+                     AClasse, &TCoefGen::NumeroJeuCoefficient, AJeuCoefficient, &TCoefGen::NumeroSimulation,
+                     ASimulation, &TCoefGen::NumeroPeriodeNotation, APeriode);
+}
+
 std::vector<Cardinal> TXiCoefficientGeneral::ListeParClasse(Cardinal AClasse) {
   return ListePar(IndexClasseMatiereJeuSimulation, &TCoefGen::NumeroClasse, AClasse);
 }

@@ -61,6 +61,11 @@ class TXiCoefficientGeneral : public TXiCoefficientGeneral_Base {
   using TXiCoefficientGeneral_Base::TXiCoefficientGeneral_Base;
   void InitialiserArticle(TypeCoefficientGeneral& AContenu) override;
 
+  // The first record of the subject in the simulation; 0 when none.
+  Cardinal ChercherParMatiereSimulation(Cardinal AMatiere, Cardinal ASimulation);
+  // The first record of exactly that context; 0 when none.
+  Cardinal ChercherParMatiereClasseJeuSimulationPeriode(Cardinal AMatiere, Cardinal AClasse, Cardinal AJeuCoefficient,
+                                                        Cardinal ASimulation, Cardinal APeriode);
   // By subject, coefficient set, simulation.
   std::vector<Cardinal> ListeParClasse(Cardinal AClasse);
   // By class, coefficient set, simulation, period.

@@ -58,6 +58,10 @@ void TXiPeriodeNotation::AffecterPeriodePredefinie(Cardinal ANumero, Integer AGe
 
 Cardinal TXiPeriodeNotation::ChercherParLibelle(const String& ALibelle) { return ChercherPar(IndexLibelle, &TPeriodeN::Libelle, ALibelle); }
 
+Cardinal TXiPeriodeNotation::ChercherParInfos(const TypePeriodeDeNotation& AInfos) {
+  return ChercherPar(IndexInfos, &TPeriodeN::InfosPeriodeNotation, AInfos);
+}
+
 Cardinal TXiPeriodeNotation::NumeroPeriodePredefinie(GPeriodeN AGenre) const {
   const auto k = std::size_t(AGenre);
   return k < EtatPropre().NumerosPredefinis.size() ? EtatPropre().NumerosPredefinis[k] : 0;

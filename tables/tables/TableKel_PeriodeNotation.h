@@ -76,6 +76,8 @@ class TXiPeriodeNotation : public TXiAvecEtat<TXiPeriodeNotation_Base, TypeEtatP
   void AffecterPeriodePredefinie(Cardinal ANumero, Integer AGenre);
 
   Cardinal ChercherParLibelle(const String& ALibelle);
+  // The first period of the index on the rhythm with exactly those infos; 0 when none.
+  Cardinal ChercherParInfos(const TypePeriodeDeNotation& AInfos);
   Cardinal NumeroPeriodePredefinie(TypeGenrePeriodeNotation AGenre) const;
   std::vector<Cardinal> NumerosPeriodesPredefinies(std::initializer_list<TypeGenrePeriodeNotation> AGenres) const;
   // pnUtilisateur when N is not registered.

@@ -28,6 +28,9 @@ TEST(FabriquesRequetes, UneFoisDansLOrdreDesPlaces) {
   EXPECT_NE(base->RequetesPlaces, nullptr);
   EXPECT_NE(base->RequetesCalculMoyenne, nullptr);
   EXPECT_NE(base->RequetesVisuCoordonnees, nullptr);
+  EXPECT_NE(base->RequetesServiceNotation, nullptr);
+  EXPECT_NE(base->RequetesDevoir, nullptr);
+  EXPECT_NE(base->RequetesCoefficient, nullptr);
 }
 
 }  // namespace FabriquesRequetesTest

@@ -4,6 +4,7 @@
 
 #include "queries/data/Requetes_Cours.h"
 #include "queries/data/Requetes_Domaines.h"
+#include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/tables/TableKel_Cours.h"
 #include "tables/tables/TableKel_JourFerie.h"
 #include "tables/tables/TableKel_PeriodeCalendrier.h"
@@ -102,6 +103,46 @@ TEST_F(RequetesDomainesTest, SemainesEtDureeDUnCours) {
   EXPECT_FALSE(requetes.CoursDebordeDuDomaine(cours, Semaines(40, 44)));
   EXPECT_EQ(requetes.GetDureeDuCours(cours), Base->ParametresGrille->DureeDePlaces(4));
   EXPECT_EQ(requetes.GetDureeDuCoursParNumero(0), TypeDuree());
+}
+
+TypeDomaine DesSemaines(std::initializer_list<Integer> ASemaines) {
+  TypeDomaine d;
+  for (Integer s : ASemaines) d.Inclure(s);
+  return d;
+}
+
+TEST_F(RequetesDomainesTest, RepartirSemainesAB) {
+  TypeDomaine impaires, paires;
+  for (Integer s = 1; s <= 52; ++s) (s % 2 ? impaires : paires).Inclure(s);
+  struct Cas {
+    bool AnneeAB;  // the year's A weeks odd, B weeks even; else none
+    Integer Decalage, LongueurCible, LongueurSource;
+    TypeDomaine SourceA, SourceB, A, B;
+  };
+  for (const Cas& k : {
+           Cas{true, 1, 52, 52, DesSemaines({1, 3}), DesSemaines({2}), DesSemaines({1, 3}), DesSemaines({2})},
+           // Two weeks earlier: weeks before 1 are lost.
+           Cas{true, 3, 52, 52, DesSemaines({1, 3, 5}), DesSemaines({4}), DesSemaines({1, 3}), DesSemaines({2})},
+           // One week later: week 1 takes the year's first kind (A, week 1), which the source holds.
+           Cas{true, 0, 52, 52, DesSemaines({1, 3}), DesSemaines({2}), DesSemaines({1, 2, 4}), DesSemaines({3})},
+           Cas{true, 0, 52, 52, DesSemaines({3}), DesSemaines({2}), DesSemaines({4}), DesSemaines({3})},
+           // Past the source's end: alternately A and B from the year's last weeks (51 is A, 52 B).
+           Cas{true, 1, 14, 10, DesSemaines({1, 51}), DesSemaines({52}), DesSemaines({1, 11, 13}),
+               DesSemaines({12, 14})},
+           Cas{true, 1, 14, 10, DesSemaines({1}), DesSemaines({52}), DesSemaines({1}), DesSemaines({12, 14})},
+           // A target shorter than the source keeps only its own weeks.
+           Cas{true, 1, 3, 52, DesSemaines({1, 5}), DesSemaines({2, 4}), DesSemaines({1}), DesSemaines({2})},
+           // A year of no A and no B week has nothing to copy into the new weeks.
+           Cas{false, 0, 52, 52, DesSemaines({1}), DesSemaines({2}), DesSemaines({2}), DesSemaines({3})},
+           // Lengths out of range are taken within 0..52.
+           Cas{true, 1, 500, -4, DesSemaines({1}), DesSemaines({2}), TypeDomaine(), TypeDomaine()}}) {
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ1, k.AnneeAB ? impaires : TypeDomaine());
+    Base->ParametresAnnee->SetDomaineFrequence(TypeFrequencePlace::QZ2, k.AnneeAB ? paires : TypeDomaine());
+    TypeDomaine a = Semaines(40, 41), b = Semaines(40, 41);
+    Domaines.RepartirSemainesAB(k.Decalage, k.LongueurCible, b, a, k.SourceB, k.SourceA, k.LongueurSource);
+    EXPECT_EQ(a, k.A) << k.Decalage << " " << k.LongueurCible << " " << k.LongueurSource;
+    EXPECT_EQ(b, k.B) << k.Decalage << " " << k.LongueurCible << " " << k.LongueurSource;
+  }
 }
 
 }  // namespace RequetesDomainesTest
