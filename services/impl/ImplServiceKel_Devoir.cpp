@@ -9,8 +9,8 @@
 #include "foundation/core/Trace.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
+#include "queries/data/Requetes_ServiceNotation.h"
 #include "services/toolkit/OutilsServices.h"
-#include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_NoteDEleve.h"
 #include "tables/tables/TableKel_PeriodeNotation.h"
 #include "tables/tables/TableKel_RelationDevoirService.h"
@@ -143,17 +143,14 @@ void TServiceDevoir::Modifier(Cardinal ANumeroDevoir, TypeDevoir& ADevoir) {
 
 Cardinal TServiceDevoir::TrouverOuCreerRelation(Cardinal ANumeroDevoir) {
   TBaseXiVer& base = OutilsServices::BaseEcole(*this);
-  const Cardinal service = base.XiRelationDevoirService->PremierServiceDuDevoir(ANumeroDevoir);
-  if (service == 0 || !base.XiService->ArticleExiste(service)) return 0;
+  TRequetesServiceNotation& requetes = *base.RequetesServiceNotation;
+  Cardinal service = 0;
+  const Cardinal relation = requetes.GetRelationProfMetaMatiereDuDevoir(ANumeroDevoir, service);
+  if (relation != 0 || service == 0 || !base.XiService->ArticleExiste(service)) return relation;
   TypeService s;
   base.XiService->LireVerifie(service, s);
   const Cardinal meta = base.XiService->NumeroMetaMatiere(service);
-  const Cardinal niveau = s.NumeroClasse != 0 && base.XiClasse->ArticleExiste(s.NumeroClasse)
-                              ? base.XiClasse->NumeroNiveau(s.NumeroClasse)
-                              : 0;
-  const Cardinal relation =
-      base.XiRelationProfMetaMatiere->ChercherParMetaMatiereNiveauProfesseur(meta, niveau, s.NumeroProfesseur);
-  if (relation != 0) return relation;
+  const Cardinal niveau = requetes.GetNiveauDuService(service);
   // A service without teacher, subject equivalence or level has no totals to keep: creating
   // the relation would be refused and take the grade being entered down with it.
   if (s.NumeroProfesseur == 0 || meta == 0 || niveau == 0) return 0;
@@ -162,8 +159,8 @@ Cardinal TServiceDevoir::TrouverOuCreerRelation(Cardinal ANumeroDevoir) {
   return cree;
 }
 
-bool TServiceDevoir::EstModifiable(const TypeDevoir& ADevoir, Cardinal ANumeroDevoir) {
-  return !ADevoir.Verrouille;
+bool TServiceDevoir::EstModifiable(Cardinal ANumeroDevoir) {
+  return OutilsServices::BaseEcole(*this).RequetesServiceNotation->DevoirModifiable(ANumeroDevoir);
 }
 
 void TServiceDevoir::CalculerMoyenneEtEcartType(Cardinal ANumeroDevoir) {
@@ -232,7 +229,7 @@ void TServiceDevoir::ModifierCoefficient(Cardinal ANumeroDevoir, Word ACoefficie
   base.XiDevoir->LireVerifie(ANumeroDevoir, devoir);
   // A locked assignment, or one whose period is closed, keeps its coefficient: the operation
   // still succeeds.
-  if (!EstModifiable(devoir, ANumeroDevoir) || ACoefficient == devoir.Coefficient) {
+  if (!EstModifiable(ANumeroDevoir) || ACoefficient == devoir.Coefficient) {
     if (ACoefficient != devoir.Coefficient)
       TTraceurParDefaut::Traceur()->TracerChaine(u"Devoir %d non modifiable : coefficient inchangé",
                                                  {Integer(ANumeroDevoir)});

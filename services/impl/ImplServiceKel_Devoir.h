@@ -59,7 +59,7 @@ class TServiceDevoir : public TServiceKelvra, public IServiceDevoir {
   // the assignment's first service exists; 0 when there is none after that.
   Cardinal TrouverOuCreerRelation(Cardinal ANumeroDevoir);
   // The assignment may be changed: not locked, and no period of its bindings closed for grading.
-  bool EstModifiable(const TypeDevoir& ADevoir, Cardinal ANumeroDevoir);
+  bool EstModifiable(Cardinal ANumeroDevoir);
 };
 
 }  // namespace ql

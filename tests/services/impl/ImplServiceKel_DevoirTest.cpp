@@ -8,6 +8,10 @@
 #include "database/services/ServiceKel_Devoir.h"
 #include "database/services/ServiceKel_NoteDEleve.h"
 #include "database/services/ServiceKel_RelationDevoirService.h"
+#include "database/services/ServiceKel_RelationPeriodeNotationClasse.h"
+#include "tables/tables/TableKel_Bulletin.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationClasse.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationService.h"
 #include "platform/rtl/BoucleEvenements.h"
 #include "services/impl/ImplServiceKel_RelationDevoirService.h"
 #include "tables/tables/TableKel_Devoir.h"
@@ -172,6 +176,27 @@ TEST(ServiceDevoir, ScaleDateAndCoefficient) {
   EXPECT_NO_THROW(devoirs->ModifierCoefficient(d, Note(1)));
   EXPECT_EQ(e.Lire(d).Coefficient, Note(3));
   EXPECT_EQ(relation().Coefficients, Note(3));
+  // Unlocked, but its period closed for grading in the service's class: the same.
+  devoirs->ModifierVerrouillage(d, false);
+  Cardinal periodeClasse = 0;
+  e.B.Base->XiBulletin->SuspendreVerifications(true);
+  e.B.Base->XiRelationPeriodeNotationClasse->SuspendreVerifications(true);
+  const auto relations = e.B.Service<IServiceRelationPeriodeNotationClasse>();
+  relations->Creer(e.T1, e.Classe, periodeClasse);
+  e.B.Base->XiRelationPeriodeNotationService->SuspendreVerifications(true);
+  BaseServicesEssai::Creer<TypeRelationPeriodeNotationService>(e.B.Base->XiRelationPeriodeNotationService,
+                                                               [&](TypeRelationPeriodeNotationService& r) {
+                                                                 r.NumeroService = e.Service;
+                                                                 r.NumeroPeriodeNotation = e.T1;
+                                                                 r.PeriodeActive = true;
+                                                               });
+  relations->ModifierNoteCloture(periodeClasse, true);
+  devoirs->ModifierCoefficient(d, Note(1));
+  EXPECT_EQ(e.Lire(d).Coefficient, Note(3));
+  relations->ModifierNoteCloture(periodeClasse, false);
+  devoirs->ModifierCoefficient(d, Note(1));
+  EXPECT_EQ(e.Lire(d).Coefficient, Note(1));
+  EXPECT_EQ(relation().Coefficients, Note(1));
 }
 
 TEST(ServiceDevoir, SettingsDialogAppliesEverythingOrNothing) {
