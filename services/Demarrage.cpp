@@ -4,9 +4,11 @@
 #include "database/base/BaseXiVer.h"
 #include "database/services/ProxiesServicesLocaux.h"
 #include "platform/rtl/Units.h"
+#include "services/impl/ImplServiceKel_ClasseHistorique.h"
 #include "services/impl/ImplServiceKel_Devoir.h"
 #include "services/impl/ImplServiceKel_NoteDEleve.h"
 #include "services/impl/ImplServiceKel_NoteExamen.h"
+#include "services/impl/ImplServiceKel_RelationClasseMatiere.h"
 #include "services/impl/ImplServiceKel_RelationDevoirService.h"
 #include "services/impl/ImplServiceKel_RelationEleveService.h"
 #include "services/impl/ImplServiceKel_RelationNiveauPeriodeNotation.h"
@@ -27,6 +29,8 @@ void CreerServicesEcole(TListeProxiesServicesInvocables* ARegistre, TBaseXiVer* 
   CreerService<TServiceRelationPeriodeNotationClasse>(ARegistre, ABase, ANetBase);
   CreerService<TServiceRelationPeriodeNotationEleve>(ARegistre, ABase, ANetBase);
   CreerService<TServiceRelationNiveauPeriodeNotation>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceClasseHistorique>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceRelationClasseMatiere>(ARegistre, ABase, ANetBase);
 }
 
 namespace {
