@@ -10,6 +10,7 @@
 #include "services/impl/ImplServiceKel_NoteExamen.h"
 #include "services/impl/ImplServiceKel_RelationClasseMatiere.h"
 #include "services/impl/ImplServiceKel_RelationDevoirService.h"
+#include "services/impl/ImplServiceKel_RelationMatiereEleve.h"
 #include "services/impl/ImplServiceKel_RelationEleveService.h"
 #include "services/impl/ImplServiceKel_RelationNiveauPeriodeNotation.h"
 #include "services/impl/ImplServiceKel_RelationPeriodeNotationClasse.h"
@@ -31,6 +32,7 @@ void CreerServicesEcole(TListeProxiesServicesInvocables* ARegistre, TBaseXiVer* 
   CreerService<TServiceRelationNiveauPeriodeNotation>(ARegistre, ABase, ANetBase);
   CreerService<TServiceClasseHistorique>(ARegistre, ABase, ANetBase);
   CreerService<TServiceRelationClasseMatiere>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceRelationMatiereEleve>(ARegistre, ABase, ANetBase);
 }
 
 namespace {
@@ -41,6 +43,8 @@ void RetirerServicesEcole() { TProxiesServicesLocauxVer::DefinirCreationServices
 void DeclarerUnites() {
   business::DeclarerUnites();
   DeclarerUnite({"ResultatBaseKel", &ResultatBaseKel::Initialiser, &ResultatBaseKel::Finaliser});
+  DeclarerUnite({"ImplServiceKel_RelationMatiereEleve", &ImplServiceKel_RelationMatiereEleve::Initialiser,
+                 &ImplServiceKel_RelationMatiereEleve::Finaliser});
   DeclarerUnite({"ServicesEcole", &InstallerServicesEcole, &RetirerServicesEcole});
 }
 
