@@ -4,8 +4,12 @@
 #include "database/base/BaseXiVer.h"
 #include "database/services/ProxiesServicesLocaux.h"
 #include "platform/rtl/Units.h"
+#include "services/impl/ImplServiceKel_Appreciation.h"
+#include "services/impl/ImplServiceKel_AppreciationAnnuelle.h"
+#include "services/impl/ImplServiceKel_AppreciationGenerique.h"
 #include "services/impl/ImplServiceKel_ClasseHistorique.h"
 #include "services/impl/ImplServiceKel_Devoir.h"
+#include "services/impl/ImplServiceKel_Mention.h"
 #include "services/impl/ImplServiceKel_NoteDEleve.h"
 #include "services/impl/ImplServiceKel_NoteExamen.h"
 #include "services/impl/ImplServiceKel_RelationClasseMatiere.h"
@@ -33,6 +37,10 @@ void CreerServicesEcole(TListeProxiesServicesInvocables* ARegistre, TBaseXiVer* 
   CreerService<TServiceClasseHistorique>(ARegistre, ABase, ANetBase);
   CreerService<TServiceRelationClasseMatiere>(ARegistre, ABase, ANetBase);
   CreerService<TServiceRelationMatiereEleve>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceAppreciation>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceAppreciationAnnuelle>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceMention>(ARegistre, ABase, ANetBase);
+  CreerService<TServiceAppreciationGenerique>(ARegistre, ABase, ANetBase);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/tables/XiCS.h"
 #include "foundation/serialization/AttributsRTTI.h"
 #include "foundation/values/ProxyServiceInvocable.h"
+#include "foundation/values/Resultat.h"
 #include "platform/rtl/SysUtils.h"
 #include "services/Demarrage.h"
 #include "tables/tables/TableKel_Classe.h"
@@ -153,9 +154,11 @@ class BaseServicesEssai {
     return empreintes;
   }
 
-  // The operation fails with the double's exception at the rank given, and every table is as it
-  // was before it.
-  void VerifierToutOuRien(TDefaillance& ADefaillance, Integer ARang, const std::function<void()>& AOperation) {
+  // The operation fails with the double's exception at the rank given (or, through an array
+  // operation that stops at the first error, with that array's result carrying the message
+  // given), and every table is as it was before it.
+  void VerifierToutOuRien(TDefaillance& ADefaillance, Integer ARang, const std::function<void()>& AOperation,
+                          const char16_t* AMessageTableau = nullptr) {
     const std::vector<std::size_t> avant = Empreintes();
     ADefaillance.Rang = ARang;
     ADefaillance.Appels = 0;
@@ -163,7 +166,15 @@ class BaseServicesEssai {
       AOperation();
       ADD_FAILURE() << "the operation did not fail at call " << ARang;
     } catch (const EDefaillanceEssai& e) {
+      EXPECT_EQ(AMessageTableau, nullptr);
       EXPECT_EQ(e.Message(), u"défaillance " + IntToStr(ARang));
+    } catch (const EResultat& e) {
+      ASSERT_NE(AMessageTableau, nullptr) << StringToUtf8(e.Message());
+      EXPECT_EQ(e.Message(), AMessageTableau);
+      const IPtr<IResultat> resultat = const_cast<EResultat&>(e).GetResultat();
+      ASSERT_TRUE(resultat);
+      ASSERT_EQ(resultat->NombreResultats(), 1);
+      EXPECT_EQ(resultat->GetResultats()[0]->GetMessage(), u"défaillance " + IntToStr(ARang));
     }
     ADefaillance.Rang = 0;
     const std::vector<std::size_t> apres = Empreintes();

@@ -8,6 +8,8 @@
 #include "database/services/ServiceKel_Devoir.h"
 #include "database/services/ServiceKel_NoteDEleve.h"
 #include "database/services/ServiceKel_RelationProfMetaMatiere.h"
+#include "database/services/SerialisateursParametresServices.h"
+#include "foundation/values/ProxyServiceInvocable.h"
 #include "services/impl/ImplServiceKel_Devoir.h"
 #include "services/impl/ImplServiceKel_RelationProfMetaMatiere.h"
 #include "tables/tables/TableKel_Devoir.h"
@@ -36,14 +38,24 @@ class TRelationProfMetaMatiereDefaillante : public TDefaillant<TServiceRelationP
 // One class service of a teacher in a subject under a meta-subject, at a level, with pupils and
 // an assignment given to the service in one period.
 struct Ecole {
-  explicit Ecole(Word ACoefficient = 256) {
+  // AInverse: the pupils are made last to first, each with the identifier it has in the other
+  // order (same identifiers, other record numbers).
+  explicit Ecole(Word ACoefficient = 256, bool AInverse = false) {
     Professeur = B.Professeur(u"Martin");
     MetaMatiere = B.MetaMatiere(u"MATHS");
     Niveau = B.Niveau(u"4E");
     Classe = B.Classe(u"4A", Niveau);
     Service = B.ServiceDeClasse(B.Matiere(u"MATH", MetaMatiere), Classe, Professeur);
     Periode = B.Periode(u"Trimestre 1");
-    for (const char16_t* nom : {u"Alice", u"Bruno", u"Chloé", u"David"}) Eleves.push_back(B.Eleve(nom));
+    const char16_t* const noms[] = {u"Alice", u"Bruno", u"Chloé", u"David"};
+    Eleves.resize(4);
+    const Cardinal premierIdent = B.Base->XiEleve->DernierIdent();
+    for (Cardinal k = 0; k < 4; ++k) {
+      const Cardinal i = AInverse ? 3 - k : k;
+      if (AInverse) B.Base->XiEleve->FixerDernierIdent(premierIdent + i);
+      Eleves[i] = B.Eleve(noms[i]);
+      if (AInverse) B.Base->XiEleve->FixerDernierIdent(premierIdent + 4);
+    }
     const Cardinal services[] = {Service}, periodes1[] = {Periode}, periodes2[] = {0};
     B.Service<IServiceDevoir>()->Creer(Service, TDateTime(45200.0), ACoefficient, false, false, false, u"DS1",
                                        Note(20), false, TDateTime(45200.0), 1, TOpenArray<Cardinal>(services, 1),
@@ -191,6 +203,54 @@ TEST(ServiceNoteDEleve, ASubjectWithoutEquivalenceTakesGradesWithoutTotals) {
   b.Base->XiDevoir->LireVerifie(devoir, d);
   EXPECT_EQ(d.Moyenne, Note(11));
   EXPECT_EQ(b.Base->XiRelationProfMetaMatiere->NombreArticles(), 0);
+}
+
+// Calls the receiving base's registry with the bytes of a serialised call.
+class TInvocateurCopie : public TObjetInterfacable, public IInvocateurServiceInvocable {
+  QL_CLASS(TInvocateurCopie, TObjetInterfacable)
+
+ public:
+  explicit TInvocateurCopie(TListeProxiesServicesInvocables* ARegistre)
+      : TObjetInterfacable(true), FRegistre(ARegistre) {}
+  void Invoquer(const TGUID& AGuid, Integer AMethode, const TOctetsInvocation& AArguments,
+                TOctetsInvocation& AResultat, Cardinal ADrapeaux) override {
+    FRegistre->InvoquerViaProxy(AGuid, AMethode, AResultat, 0, ADrapeaux, AArguments);
+  }
+
+ private:
+  TListeProxiesServicesInvocables* FRegistre;
+};
+
+TEST(ServiceNoteDEleve, ACreationReplayedIntoACopyFindsItsRecordsByIdentifier) {
+  // The copy holds the same pupils under other record numbers, with the same identifiers.
+  Ecole source;
+  Ecole copie(256, true);
+  Cardinal note = 0;
+  source.B.Service<IServiceNoteDEleve>()->Creer(Note(14), source.Eleves[2], source.Devoir, true, note);
+
+  TProxyAutoServiceInvocable* client = TProxyAutoServiceInvocable::Creer<IServiceNoteDEleve>();
+  const IPtr<IProxyServiceInvocable> garde(client);
+  DeclarerParametreNumeroArticle(client, u"Creer", u"ANumeroEleve", source.B.Base->XiEleve);
+  DeclarerParametreNumeroArticle(client, u"Creer", u"ANumeroDevoir", source.B.Base->XiDevoir);
+  DeclarerParametreNumeroArticle(client, u"Creer", u"ANumeroCree", source.B.Base->XiNoteDEleve);
+  client->SetInvocateur(IPtr<IInvocateurServiceInvocable>(Construire<TInvocateurCopie>(copie.B.Registre.get())).get());
+  const Cardinal identSource = source.B.Base->XiEleve->IdentDepuisNumero(source.Eleves[2]);
+  ASSERT_EQ(copie.B.Base->XiEleve->IdentDepuisNumero(copie.Eleves[2]), identSource);
+  ASSERT_NE(copie.Eleves[2], source.Eleves[2]);
+
+  Cardinal rendu = 0;
+  QL_APPELER_VIA_PROXY(*client, IServiceNoteDEleve, Creer, Note(14), source.Eleves[2], source.Devoir, true, rendu);
+  // The number given back is the source's record of the same identifier.
+  EXPECT_EQ(rendu, note);
+  ASSERT_EQ(copie.B.Base->XiNoteDEleve->NombreArticles(), 1);
+  TypeNoteDEleve cree;
+  copie.B.Base->XiNoteDEleve->LireVerifie(copie.B.Base->XiNoteDEleve->ListeNumerosArticles().front(), cree);
+  EXPECT_EQ(cree.NumeroEleve, copie.Eleves[2]);
+  EXPECT_EQ(copie.B.Base->XiDevoir->IdentDepuisNumero(cree.NumeroDevoir),
+            source.B.Base->XiDevoir->IdentDepuisNumero(source.Devoir));
+  TypeDevoir d;
+  copie.B.Base->XiDevoir->LireVerifie(cree.NumeroDevoir, d);
+  EXPECT_EQ(d.Moyenne, Note(14));
 }
 
 TEST(ServiceNoteDEleve, AnUnregisteredServiceIsNamedByItsGuid) {
