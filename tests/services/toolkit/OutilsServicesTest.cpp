@@ -13,6 +13,7 @@
 #include "platform/rtl/Exception.h"
 #include "services/toolkit/OutilsServices.h"
 #include "services/toolkit/ResultatBaseKel.h"
+#include "tables/tables/TableKel_Devoir.h"
 #include "tests/services/ServicesEssai.h"
 
 namespace ql {
