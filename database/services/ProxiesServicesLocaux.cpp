@@ -71,7 +71,17 @@ TProxiesServicesLocauxKel::TProxiesServicesLocauxKel(TBaseXiKel* ABaseXiKel, TNe
                                          fichiers);
 }
 
+namespace {
+TProxiesServicesLocauxVer::TCreationServices CreationServicesInstallee = nullptr;
+}  // namespace
+
 TProxiesServicesLocauxVer::TProxiesServicesLocauxVer(TBaseXiVer* ABaseXiVer, TNetBase* ANetBase)
-    : TProxiesServicesLocauxKel(ABaseXiVer, ANetBase) {}
+    : TProxiesServicesLocauxKel(ABaseXiVer, ANetBase) {
+  if (CreationServicesInstallee) CreationServicesInstallee(this, ABaseXiVer, ANetBase);
+}
+
+void TProxiesServicesLocauxVer::DefinirCreationServices(TCreationServices ACreation) {
+  CreationServicesInstallee = ACreation;
+}
 
 }  // namespace ql

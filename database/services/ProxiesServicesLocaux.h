@@ -24,8 +24,14 @@ class TProxiesServicesLocauxVer : public TProxiesServicesLocauxKel {
   QL_CLASS(TProxiesServicesLocauxVer, TProxiesServicesLocauxKel)
 
  public:
-  // The family's services, then the product's own.
+  // The family's services, then the product's own, then those of the installed maker.
   TProxiesServicesLocauxVer(TBaseXiVer* ABaseXiVer, TNetBase* ANetBase);
+
+  // The write services of the teaching tables live above this library: their layer installs
+  // the maker that creates them in a new registry (nil: none).
+  using TCreationServices = void (*)(TListeProxiesServicesInvocables* ARegistre, TBaseXiVer* ABaseXiVer,
+                                     TNetBase* ANetBase);
+  static void DefinirCreationServices(TCreationServices ACreation);
 };
 
 }  // namespace ql

@@ -104,12 +104,14 @@ void Initialiser();
 }  // namespace ResultatsServices
 
 // The walk of an array operation: the single operation on each number in order, inside its own
-// protection. A return counts a success; an exception of the Exception family is recorded (see
-// AjouterEchec); any other exception goes on as it is.
+// protection. A return counts a success unless ACompterSucces is false (the forms whose result
+// reports failures only); an exception of the Exception family is recorded (see AjouterEchec);
+// any other exception goes on as it is.
 template <typename F>
 IPtr<IResultat> ExecuterOperationTableau(IEditionResultatOperationTableau* AResultat,
                                          TOpenArray<Cardinal> ANumeros,
-                                         TypeOptionOperationTableau AOption, F&& AOperation) {
+                                         TypeOptionOperationTableau AOption, bool ACompterSucces,
+                                         F&& AOperation) {
   for (const Cardinal numero : ANumeros) {
     try {
       AOperation(numero);
@@ -117,9 +119,16 @@ IPtr<IResultat> ExecuterOperationTableau(IEditionResultatOperationTableau* AResu
       ResultatsServices::AjouterEchec(AResultat, e, numero, AOption);
       continue;
     }
-    AResultat->AjouterSucces();
+    if (ACompterSucces) AResultat->AjouterSucces();
   }
   return ResultatsServices::Resultat(AResultat, AOption);
+}
+
+template <typename F>
+IPtr<IResultat> ExecuterOperationTableau(IEditionResultatOperationTableau* AResultat,
+                                         TOpenArray<Cardinal> ANumeros,
+                                         TypeOptionOperationTableau AOption, F&& AOperation) {
+  return ExecuterOperationTableau(AResultat, ANumeros, AOption, true, static_cast<F&&>(AOperation));
 }
 
 }  // namespace ql

@@ -38,6 +38,7 @@ class TNiveauxPeriodesEssai : public TObjetInterfacable, public virtual IService
     });
   }
   void Supprimer(Cardinal N) override { Table->Supprimer(N); }
+  void CreerSurModele(TypeRelationNiveauPeriodeNotation&, Cardinal&) override { ADD_FAILURE() << "unexpected call"; }
   TXiRelationNiveauPeriodeNotation* Table;
   std::vector<std::string> Appels;
   Cardinal NiveauRefuse = 0;

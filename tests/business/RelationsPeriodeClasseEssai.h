@@ -21,7 +21,7 @@ class TRelationsPeriodeClasseEssai : public TObjetInterfacable, public virtual I
   explicit TRelationsPeriodeClasseEssai(TXiRelationPeriodeNotationClasse* ATable)
       : TObjetInterfacable(true), Table(ATable) {}
 
-  void CreerSurModele(const TypeRelationPeriodeNotationClasse& A, Cardinal& ANumeroCree) override {
+  void CreerSurModele(TypeRelationPeriodeNotationClasse& A, Cardinal& ANumeroCree) override {
     Noter("CreerSurModele");
     TypeRelationPeriodeNotationClasse r = A;
     ANumeroCree = Table->Creer(&r);
