@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "business/rules/VerUtilisateurConnecte.h"
 #include "engine/tables/Stockage.h"
 #include "foundation/core/Type_Version.h"
 #include "foundation/serialization/BinaryFormatter.h"
@@ -65,6 +66,46 @@ std::vector<TFamilleColonnes> ConstruireFamilles() {
                 {u"Cla.", u"Classe"},
                 {u"Eff.", u"Effectif"},
                 {u"Note", u"Notation"}}});
+  // Classes.
+  f.push_back({{{L::ListeAffichageClasse, F::FichierCFG}, {L::ListeImpressionClasse, F::FichierIMP}},
+               {u"ColClasseBidon", u"ColClasseNom", u"ColClasseTauxAbs", u"ColClasseNbrRet", u"ColClasseEffectif",
+                u"ColClasseNiveau", u"ColClasseFiliere", u"ColClasseNotation", u"ColClasseProfPrincipal",
+                u"ColClasseProfPrincipal2", u"ColClasseMaquetteReleve", u"ColClasseBulletin", u"ColClasseDateConseil",
+                u"ColClasseOrientation", u"ColClasseExamenScolaire", u"ColClasseFamille", u"ColClasseCompetence"},
+               {Bidon,
+                {60, 70, 80, 90, 100, 120, 120, 120, 120, 200},
+                {35, 35, 40, 40, 45, 50, 50, 50, 50, 80},
+                {30, 30, 35, 35, 40, 45, 45, 45, 45, 80},
+                {30, 30, 35, 35, 40, 45, 45, 45, 45, 80},
+                {60, 60, 70, 80, 90, 100, 100, 100, 100, 150},
+                {70, 70, 80, 90, 100, 120, 120, 120, 120, 200},
+                {45, 45, 50, 55, 60, 70, 70, 70, 70, 100},
+                {100, 100, 120, 140, 160, 200, 200, 200, 200, 300},
+                {60, 60, 70, 80, 90, 100, 100, 100, 100, 200},
+                {70, 70, 90, 100, 110, 130, 130, 130, 130, 200},
+                {70, 70, 90, 100, 110, 130, 130, 130, 130, 200},
+                {60, 60, 70, 80, 90, 100, 100, 100, 100, 150},
+                {35, 35, 40, 45, 50, 60, 60, 60, 60, 100},
+                {45, 45, 50, 55, 60, 70, 70, 70, 70, 100},
+                {70, 70, 80, 90, 100, 120, 120, 120, 120, 200},
+                {70, 70, 80, 90, 100, 120, 120, 120, 120, 200}},
+               {{u"", u""},
+                {u"Nom", u"Nom"},
+                {u"Taux", u"Taux"},
+                {u"Nb.", u"Nb."},
+                {u"Eff.", u"Eff."},
+                {u"Niveau", u"Niveau"},
+                {u"Filière", u"Filière"},
+                {u"Notat.", u"Notat."},
+                {u"Prof. principal", u"Prof. principal"},
+                {u"Prof.", u"Prof. Principal"},
+                {u"Relevé", u"Maquette du relevé"},
+                {u"Bulletin", u"Bulletin"},
+                {u"Conseil", u"Date du conseil"},
+                {u"Or.", u"Orientation"},
+                {u"Brevet", u"Brevet"},
+                {u"Famille", u"Famille"},
+                {u"Compétences", u"Compétences"}}});
   return f;
 }
 
@@ -100,6 +141,12 @@ void AppliquerAutorisations() {
   ModifierAttributColonne(L::ListeAffichageMatiere, u"ColMatiereSpecialite", false, masque);
   for (L l : {L::ListeAffichageGroupe, L::ListeImpressionGroupe})
     ModifierAttributColonne(l, u"ColGroupeBidon", false, masque);
+  for (const Char* nom : {u"ColClasseBidon", u"ColClasseOrientation", u"ColClasseProfPrincipal2", u"ColClasseCompetence"})
+    ModifierAttributColonne(L::ListeAffichageClasse, nom, false, masque);
+  AutoriserColonneFamilleClasse();
+  for (const Char* nom : {u"ColClasseBidon", u"ColClasseTauxAbs", u"ColClasseNbrRet", u"ColClasseOrientation",
+                          u"ColClasseExamenScolaire", u"ColClasseProfPrincipal2", u"ColClasseCompetence"})
+    ModifierAttributColonne(L::ListeImpressionClasse, nom, false, masque);
 }
 
 // One stored record: what a base keeps of a column (visibility, rank, widths).
@@ -138,6 +185,12 @@ String ChaineCourte(const Byte* AOctets, Integer AMax) {
 }  // namespace
 
 TXiInfosColonne* GInfosColonnes() { return Etat().Table.get(); }
+
+void AutoriserColonneFamilleClasse() {
+  ModifierAttributColonne(TypeEnumereListe::ListeAffichageClasse, u"ColClasseFamille",
+                          VerUtilisateurConnecte::AucunUtilisateurConnecte(),
+                          TypeAttributsColonne{A::ColAutorise, A::ColVisible});
+}
 TypeInfosColonne& Courant() { return GInfosColonnes()->Courant()->Contenu; }
 Cardinal NumeroCourant() { return GInfosColonnes()->Courant()->Numero(); }
 

@@ -103,6 +103,8 @@ void RestaurerPositionInfosColonnes();
 // The position of a key in a family's name array, 0 when absent.
 Byte IndiceColonne(const TFamilleColonnes& AFamille, const String& ANomColonne);
 
+// The class family column is offered only while no user is connected through the users base.
+void AutoriserColonneFamilleClasse();
 // Frees and builds the table with the families' default columns (no captions).
 void CreerTableInfosColonnes();
 void DefinirLibellesColonnes();

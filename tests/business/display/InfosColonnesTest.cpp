@@ -72,6 +72,13 @@ TEST_F(ModeleColonnes, ClesParGenreSansTenirCompteDeLaCasse) {
   EXPECT_FALSE(Colonne(L::ListeAffichageMatiere, u"ColMatiereSpecialite").Attributs.Contains(A::ColAutorise));
   EXPECT_TRUE(Colonne(L::ListeImpressionMatiere, u"ColMatiereSpecialite").Attributs.Contains(A::ColVisible));
   EXPECT_EQ(IC::IndiceColonne(*IC::FamilleDuGenre(L::ListeAffichageGroupe), u"ColClasseNom"), 0);
+  // Classes: the orientation is offered in neither list, the absence rate only on screen; the
+  // family column while nobody is connected through the users base.
+  EXPECT_FALSE(Colonne(L::ListeAffichageClasse, u"ColClasseOrientation").Attributs.Contains(A::ColAutorise));
+  EXPECT_TRUE(Colonne(L::ListeAffichageClasse, u"ColClasseTauxAbs").Attributs.Contains(A::ColVisible));
+  EXPECT_FALSE(Colonne(L::ListeImpressionClasse, u"ColClasseTauxAbs").Attributs.Contains(A::ColAutorise));
+  EXPECT_TRUE(Colonne(L::ListeAffichageClasse, u"ColClasseFamille").Attributs.Contains(A::ColVisible));
+  EXPECT_EQ(Colonne(L::ListeAffichageClasse, u"ColClasseDateConseil").LibelleLong, u"Date du conseil");
   EXPECT_EQ(IC::IndiceColonne(*IC::FamilleDuGenre(L::ListeAffichageGroupe), u"ColGroupeEffectif"), 3);
 }
 
@@ -94,11 +101,11 @@ TEST_F(ModeleColonnes, BlocEcritOctetParOctet) {
   TMemoryStream flux;
   IC::SauverInfosColonnes(flux);
   const std::vector<Byte> ecrit(flux.Memory(), flux.Memory() + flux.GetSize());
-  // 26 records (subjects and groups, display and print), the first the subjects' display
+  // 60 records (subjects, groups and classes, display and print), the first the subjects' display
   // placeholder: file kind CFG, kind 0, its key, editable and removable only, two empty
   // captions, rank 0, widths all 0 but the print width 60.
   std::vector<Byte> attendu;
-  AjouterLE(attendu, 26);
+  AjouterLE(attendu, 60);
   Ajouter(attendu, {0x00, 0x00});
   AjouterChaine(attendu, "ColMatiereBidon");
   Ajouter(attendu, {0x0C});
