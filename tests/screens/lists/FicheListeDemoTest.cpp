@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "business/display/Type_PointeurAffichage.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/FileUtils.h"
+#include "screens/lists/FicheEditionDesListes.h"
 #include "screens/lists/FicheListeDeTable.h"
 #include "screens/main/EcnPrincipal.h"
 #include "ui/CaptureControle.h"
@@ -60,7 +62,7 @@ const std::map<Cardinal, TypeEleveDemo>& Eleves() {
 
 class TGestionClassesDemo : public TGestionAffichageListeDeTable {
  public:
-  TGestionClassesDemo() : TGestionAffichageListeDeTable({u"Nom", u"Niveau"}) {}
+  TGestionClassesDemo() : TGestionAffichageListeDeTable({u"ColClasseNom", u"ColClasseNiveau"}) {}
   void CreerPointeurDAffichage() override {
     TypeAffichage ligne;
     for (const auto& [numero, c] : Classes()) {
@@ -70,7 +72,7 @@ class TGestionClassesDemo : public TGestionAffichageListeDeTable {
   }
   void ValeurChaineDeLaColonne(const String& ANomColonne, Cardinal ANumero, String& AValeur, bool) override {
     const TypeClasseDemo& c = Classes().at(ANumero);
-    AValeur = ANomColonne == u"Nom" ? c.Nom : c.Niveau;
+    AValeur = ANomColonne == u"ColClasseNom" ? c.Nom : c.Niveau;
   }
 };
 
@@ -105,8 +107,8 @@ class TListeClassesDemo : public TFicheListeDeTable {
   explicit TListeClassesDemo(TComposant* AOwner)
       : TFicheListeDeTable(AOwner, TypeGenreListe::GL_Classe,
                            Possede<TGestionAffichageListeDeTable>(Construire<TGestionClassesDemo>())) {
-    DeclarerColonne(u"Nom", 70, u"Classe");
-    DeclarerColonne(u"Niveau", 110, u"Niveau");
+    DeclarerColonne(u"ColClasseNom", 70, u"Classe");
+    DeclarerColonne(u"ColClasseNiveau", 110, u"Niveau");
   }
 
  protected:
@@ -242,8 +244,17 @@ TEST_F(ListeDemo, LaSelectionDesClassesSuitJusquAuxEleves) {
   ASSERT_NE(listeEleves, nullptr);
   EXPECT_EQ(classes.Liste, listeClasses->Liste());
   EXPECT_EQ(eleves.Liste, listeEleves->Liste());
-  // Docked in the main window's client zone.
+  // Docked in the main window's client zone; what the screens ask of the engine.
   EXPECT_EQ(listeClasses->Controle()->Parent(), composition->PanelZoneClient());
+  namespace ICG = ImplFormAffichageClientGraphique;
+  EXPECT_EQ(ICG::GetGenreListePrincipale(), TypeGenreListe::GL_Classe);
+  EXPECT_TRUE(ICG::EstListePrincipale(&CreerComposant<TListeClassesDemo>));
+  EXPECT_TRUE(ICG::EstListeSecondaire(&CreerComposant<TListeElevesDemo>));
+  EXPECT_FALSE(ICG::EstListePrincipale(&CreerComposant<TListeElevesDemo>));
+  EXPECT_TRUE(ICG::AvecListeSecondaire());
+  EXPECT_EQ(ICG::GetCouleurGroupeDeTravail(), TColor(0xA06030));
+  EXPECT_TRUE(ICG::EstAffichageCourant(u"DONNEES", u"CLASSES", u"LISTE"));
+  EXPECT_EQ(ICG::GetLargeurZoneClient(), composition->PanelZoneClient()->Width());
   // Classes in reading order; nothing selected yet: the kind's cursor went to its first record.
   EXPECT_EQ(Lignes(listeClasses), (std::vector<Cardinal>{3, 2, 1}));
   EXPECT_EQ(CurseurClasses().front(), 0u);
@@ -269,12 +280,36 @@ TEST_F(ListeDemo, LaSelectionDesClassesSuitJusquAuxEleves) {
   EXPECT_TRUE(classes.Selection.EgalTableau({1, 2}));
   EXPECT_EQ(listeClasses->Liste()->NombreLignesSelectionnees(), 2);
 
+  // The column window over the docked class list: the class name is fixed and stays shown, the
+  // level goes to the hidden columns and leaves the list at once.
+  namespace FEL = FicheEditionDesListes;
+  InfosColonnes::InitialiserPreferences();
+  OvSkinTransfert::TTransfertElements colonnes;
+  colonnes.SurRequetePassage = &FEL::PeutChangerDeCote;
+  colonnes.OnListeChange = [&] { FEL::AppliquerChangementVisibilite(colonnes, listeClasses->Liste()); };
+  FEL::InitialiserTransfert(colonnes, TypeEnumereListe::ListeAffichageClasse);
+  for (const Char* nom : {u"ColClasseNom", u"ColClasseNiveau"}) {
+    ASSERT_TRUE(InfosColonnes::AccederInfosColonne(TypeEnumereListe::ListeAffichageClasse, nom));
+    const auto& d = colonnes.ElementsDestination;
+    const auto it = std::find(d.begin(), d.end(), InfosColonnes::NumeroCourant());
+    ASSERT_NE(it, d.end());
+    colonnes.SelectionDestination.Ajouter(Cardinal(it - d.begin() + 1));
+  }
+  colonnes.TransfererVersOrigine(false);
+  EXPECT_TRUE(listeClasses->Liste()->ColonneNommeeVisible(u"ColClasseNom"));
+  EXPECT_FALSE(listeClasses->Liste()->ColonneNommeeVisible(u"ColClasseNiveau"));
+  essais::EnregistrerCapture(*ecran, "liste_demo_colonne_cachee");
+  InfosColonnes::InitialiserPreferences();
+
   // Another display: both kinds withdrawn; the selection outlives the window.
   ecran->WMActiverAffichage(nullptr);
   EXPECT_EQ(classes.FAffichageListeCourante, nullptr);
   EXPECT_EQ(classes.Liste, nullptr);
   EXPECT_EQ(eleves.FAffichageListeCourante, nullptr);
   EXPECT_TRUE(classes.Selection.EgalTableau({1, 2}));
+  EXPECT_EQ(ICG::GetGenreListePrincipale(), TypeGenreListe::GL_Aucune);
+  EXPECT_EQ(ICG::GetCouleurGroupeDeTravail(), TColor(0xFFFFFF));
+  EXPECT_FALSE(ICG::AvecListeSecondaire());
 }
 
 }  // namespace FicheListeDemoTests
