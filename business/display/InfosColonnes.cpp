@@ -186,6 +186,11 @@ String ChaineCourte(const Byte* AOctets, Integer AMax) {
 
 TXiInfosColonne* GInfosColonnes() { return Etat().Table.get(); }
 
+TColonnesTri& ColonnesTri() {
+  static TColonnesTri c;
+  return c;
+}
+
 void AutoriserColonneFamilleClasse() {
   ModifierAttributColonne(TypeEnumereListe::ListeAffichageClasse, u"ColClasseFamille",
                           VerUtilisateurConnecte::AucunUtilisateurConnecte(),
@@ -409,6 +414,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  ColonnesTri() = TColonnesTri{};
   Etat().Table.reset();
   Etat().Pile.reset();
 }

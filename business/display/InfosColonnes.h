@@ -91,6 +91,18 @@ const std::vector<TFamilleColonnes>& Familles();
 const TFamilleColonnes* FamilleDuGenre(TypeEnumereListe AGenre);
 
 TXiInfosColonne* GInfosColonnes();
+
+// The keys of the columns some lists are sorted by, set by their list screens and kept with a
+// base's preferences in this order.
+struct TColonnesTri {
+  String GColonneTriMatieres;
+  String GColonneTriGroupes = u"ColGroupeNom";
+  String GColonneTriClasses = u"ColClasseNom";
+  String GColonneTriEleves;
+  String GColonneTriEleves2;
+  String GColonneTriAffichageEleves;
+};
+TColonnesTri& ColonnesTri();
 TypeInfosColonne& Courant();
 Cardinal NumeroCourant();
 

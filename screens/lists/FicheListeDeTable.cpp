@@ -64,6 +64,7 @@ void TFicheListeDeTable::Actualiser() {
     for (Cardinal n : sauve) selection.Ajouter(n);
     ConstruireLignes();
     if (info.RestaurerSelection) info.RestaurerSelection(sauve);
+    if (String* colonne = ColonneTriMemorisee()) *colonne = FGestion->NomColonneTri1();
     FListe->ViderSelection();
     FListe->InitialiserLignes(FGestion->NombreTotalArticles(), 0, 0);
     ReselectionnerDepuisSelection();

@@ -42,6 +42,8 @@ class TFicheListeDeTable : public TImplFormAffichageListe {
   virtual void RendreCourant(Cardinal ANumero) {}
   // The first selected record (classes and groups set the current notation kind there).
   virtual void PremierSelectionne(Cardinal ANumero) {}
+  // Where the printed lists of the kind read the current sort column (nil: none).
+  virtual String* ColonneTriMemorisee() { return nullptr; }
 
   void ContenuInsere() override;
   void ContenuRecupere() override;

@@ -22,6 +22,7 @@
 #include "app/frame/GroupesDeTravailQuillary.h"
 #include "app/frame/InformationApplication.h"
 #include "app/frame/ObjRegistre.h"
+#include "business/display/InfosColonnes.h"
 #include "business/display/Type_PointeurAffichage.h"
 #include "foundation/core/DictionnaireExtensions.h"
 #include "platform/rtl/FileUtils.h"
@@ -113,6 +114,7 @@ class TListeClassesDemo : public TFicheListeDeTable {
 
  protected:
   void AccederAuPremierDuGenre() override { CurseurClasses().push_back(0); }
+  String* ColonneTriMemorisee() override { return &InfosColonnes::ColonnesTri().GColonneTriClasses; }
   void RendreCourant(Cardinal ANumero) override { CurseurClasses().push_back(ANumero); }
 };
 
@@ -275,8 +277,10 @@ TEST_F(ListeDemo, LaSelectionDesClassesSuitJusquAuxEleves) {
   EXPECT_EQ(Lignes(listeEleves), (std::vector<Cardinal>{22, 13, 12, 11, 21}));
   essais::EnregistrerCapture(*ecran, "liste_demo_classes_eleves");
 
-  // A refresh keeps the selection on the rebuilt rows.
+  // A refresh keeps the selection on the rebuilt rows and leaves its sort column for the prints.
+  InfosColonnes::ColonnesTri().GColonneTriClasses.clear();
   listeClasses->Actualiser();
+  EXPECT_EQ(InfosColonnes::ColonnesTri().GColonneTriClasses, u"ColClasseNom");
   EXPECT_TRUE(classes.Selection.EgalTableau({1, 2}));
   EXPECT_EQ(listeClasses->Liste()->NombreLignesSelectionnees(), 2);
 
