@@ -1,5 +1,6 @@
 #include "app/Demarrage.h"
 
+#include "app/display/EcnAffichage.h"
 #include "app/frame/ApplicationOrvane.h"
 #include "app/frame/ObjRegistre.h"
 #include "app/frame/ServiceNTOrvane.h"
@@ -17,6 +18,7 @@ void DeclarerUnites() {
   DeclarerUnite({"HooksTraduction", &HooksTraduction::Initialiser, &HooksTraduction::Finaliser});
   DeclarerUnite({"ObjRegistre", nullptr, &ObjRegistre::Finaliser});
   DeclarerUnite({"ServiceNTOrvane", nullptr, &ServiceNTOrvane::Finaliser});
+  DeclarerUnite({"EcnAffichage", &EcnAffichage::Initialiser, &EcnAffichage::Finaliser});
 }
 
 }  // namespace ql::app

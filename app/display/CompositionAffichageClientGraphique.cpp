@@ -1,46 +1,71 @@
 #include "app/display/CompositionAffichageClientGraphique.h"
 
-#include <algorithm>
-
 #include "app/display/I_MoteurAffichage.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/MessagesExceptions.h"
 
 namespace ql {
 
 namespace CompositionAffichageClientGraphique {
 
-// In 64 bits: the offset of the smallest sizes would wrap round to the largest level.
-Byte NiveauLargeur(Integer ALargeur) {
-  return static_cast<Byte>(std::clamp<Int64>(1 + (Int64{ALargeur} - 640) / 128, 1, 10));
+Byte ClasseSelonSeuils(Integer AMesure, const Integer (&ASeuils)[10]) {
+  Byte classe = 1;
+  Integer dernier = 0;
+  for (Byte i = 0; i < 10; ++i) {
+    if (ASeuils[i] <= AMesure && ASeuils[i] >= dernier) {
+      dernier = ASeuils[i];
+      classe = static_cast<Byte>(i + 1);
+    }
+  }
+  return classe;
 }
 
-Byte NiveauHauteur(Integer AHauteur) {
-  return static_cast<Byte>(std::clamp<Int64>(1 + (Int64{AHauteur} - 480) / 96, 1, 10));
-}
+Byte NiveauLargeur(Integer ALargeur) { return ClasseSelonSeuils(ALargeur, SeuilsLargeur); }
 
-Word ClasseTaille(Integer ALargeur, Integer AHauteur) {
+Byte NiveauHauteur(Integer AHauteur) { return ClasseSelonSeuils(AHauteur, SeuilsHauteur); }
+
+Word GetCodeTaille(Integer ALargeur, Integer AHauteur) {
   return static_cast<Word>(NiveauLargeur(ALargeur) | (NiveauHauteur(AHauteur) << 8));
 }
 
-OvCompositionAffichage::TNiveauxTaille NiveauxDe(Word AClasseTaille) {
-  OvCompositionAffichage::TNiveauxTaille n;
-  n.NiveauLargeur = static_cast<Byte>(std::clamp<Integer>(AClasseTaille & 0xFF, 1, 10));
-  n.NiveauHauteur = static_cast<Byte>(std::clamp<Integer>(AClasseTaille >> 8, 1, 10));
-  n.IndiceLargeur = n.NiveauLargeur - 1;
-  n.MargeFiche = 2 * (n.NiveauLargeur - 1);
+OvCompositionAffichage::TNiveauxTaille NiveauxApres(const OvCompositionAffichage::TNiveauxTaille& AAvant,
+                                                    Integer ALargeur, Integer AHauteur) {
+  OvCompositionAffichage::TNiveauxTaille n = AAvant;
+  bool change = false;
+  if (ALargeur != n.Largeur) {
+    n.NiveauLargeur = NiveauLargeur(ALargeur);
+    n.IndiceLargeur = n.NiveauLargeur - 1;
+    n.MargeFiche = 2 * n.IndiceLargeur;
+    n.Largeur = ALargeur;
+    change = true;
+  }
+  if (AHauteur != n.Hauteur) {
+    n.NiveauHauteur = NiveauHauteur(AHauteur);
+    n.Hauteur = AHauteur;
+    change = true;
+  }
+  if (change) n.HauteurUtile = AHauteur - 10;
   return n;
 }
 
 }  // namespace CompositionAffichageClientGraphique
 
 Word TCompositionAffichageClientGraphique::ClasseTaille(Integer ALargeur, Integer AHauteur) {
-  const Word classe = CompositionAffichageClientGraphique::ClasseTaille(ALargeur, AHauteur);
-  OvCompositionAffichage::NiveauxTaille() = CompositionAffichageClientGraphique::NiveauxDe(classe);
-  return classe;
+  namespace CACG = CompositionAffichageClientGraphique;
+  const Word code = CACG::GetCodeTaille(ALargeur, AHauteur);
+  FClasseLargeurCourante = static_cast<Byte>((code & 0xFF) - 1);
+  OvCompositionAffichage::NiveauxTaille() =
+      CACG::NiveauxApres(OvCompositionAffichage::NiveauxTaille(), ALargeur, AHauteur);
+  return code;
 }
 
 TCompositionAffichageClientGraphique* GetCompositionAffichageClientGraphique() {
   const IPtr<IMoteurAffichage> moteur = GetMoteurAffichage();
-  return moteur ? dynamic_cast<TCompositionAffichageClientGraphique*>(moteur->GetComposition()) : nullptr;
+  TOvCompositionAffichage* composition = moteur ? moteur->GetComposition() : nullptr;
+  if (!composition) return nullptr;
+  auto* r = dynamic_cast<TCompositionAffichageClientGraphique*>(composition);
+  if (!r) throw EInvalidCast(STranstypageIncorrect);
+  return r;
 }
 
 }  // namespace ql

@@ -7,25 +7,36 @@
 namespace ql {
 
 namespace CompositionAffichageClientGraphique {
-// The width level of a client width: 1 up to 767 pixels, one more every 128 pixels, at most 10.
+// The class of a measure against ten thresholds: an entry matches when it is not above the
+// measure and not below the last matching entry; the class is the last match's index from 1,
+// 1 when none matches (the trailing zeros make 0 wide, and heights under 200, class 10).
+Byte ClasseSelonSeuils(Integer AMesure, const Integer (&ASeuils)[10]);
+inline constexpr Integer SeuilsLargeur[10] = {1, 580, 700, 900, 1100, 1300, 0, 0, 0, 0};
+inline constexpr Integer SeuilsHauteur[10] = {200, 385, 450, 510, 670, 800, 0, 0, 0, 0};
 Byte NiveauLargeur(Integer ALargeur);
-// The height level of a client height: 1 up to 575 pixels, one more every 96 pixels, at most 10.
 Byte NiveauHauteur(Integer AHauteur);
-// The size class of a client size: the width level in the low byte, the height level in the
+// The size code of a client size: the width class in the low byte, the height class in the
 // high byte.
-Word ClasseTaille(Integer ALargeur, Integer AHauteur);
-// The program's size levels for a size class: the two levels, the width index (width level
-// less one) and the form margin (two pixels a width level above the first).
-OvCompositionAffichage::TNiveauxTaille NiveauxDe(Word AClasseTaille);
+Word GetCodeTaille(Integer ALargeur, Integer AHauteur);
+inline Word ClasseTaille(Integer ALargeur, Integer AHauteur) { return GetCodeTaille(ALargeur, AHauteur); }
+// The program's size levels after a layout of that size: a dimension is recorded only when it
+// differs from the one recorded, and the usable height follows whenever either changed.
+OvCompositionAffichage::TNiveauxTaille NiveauxApres(const OvCompositionAffichage::TNiveauxTaille& AAvant,
+                                                    Integer ALargeur, Integer AHauteur);
 }  // namespace CompositionAffichageClientGraphique
 
 class TCompositionAffichageClientGraphique : public TOvCompositionAffichage {
  public:
-  // Also sets the program's size levels.
+  // Also records the width class (from 0), the column model's size class, and the program's
+  // size levels.
   Word ClasseTaille(Integer ALargeur, Integer AHauteur) override;
+  Byte ClasseLargeurCourante() const { return FClasseLargeurCourante; }
+
+ private:
+  Byte FClasseLargeurCourante = 0;
 };
 
-// The main engine's composition, or nil.
+// The main engine's composition, nil without one; EInvalidCast when it is of another class.
 TCompositionAffichageClientGraphique* GetCompositionAffichageClientGraphique();
 
 }  // namespace ql

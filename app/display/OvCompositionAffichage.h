@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/rtl/Interface.h"
+#include "platform/rtl/Object.h"
 #include "ui/vcl/Geometrie.h"
 
 namespace ql {
@@ -17,6 +18,9 @@ class TOvGroupesDeTravail;
 // The components a display names by class (implemented by the screens' base classes): its lists,
 // its main form and its period selector. The composition docks and places them; a size class
 // holds the width class in its low byte and the height class in its high byte.
+// One contract for both sides: the composition calls Inserer, Retirer and Placer; the list
+// windows' bases speak of docking (InsererContenuDans, RecupererContenu) and of laying out
+// (Disposer), which are the same operations under their names.
 struct IAffichageListe : virtual IInterface {
   QL_INTERFACE(IAffichageListe, "{F8B2261F-5C43-448A-B159-FD8604DC587A}")
   virtual TControle* Controle() = 0;
@@ -27,6 +31,13 @@ struct IAffichageListe : virtual IInterface {
   // Places the list in the rectangle and writes back in Right the right edge it used.
   virtual void Placer(Word AClasseTaille, TRect& ARect) = 0;
   virtual void Actualiser() = 0;
+  // The list's title panel, where the period selector may go; nil when the list has none (most
+  // lists: hence a default).
+  virtual TControle* GetPanneauTitre() { return nullptr; }
+
+  void InsererContenuDans(TControle* AHote) { Inserer(AHote); }
+  void RecupererContenu() { Retirer(); }
+  void Disposer(Word ACodeTaille, TRect& ARect) { Placer(ACodeTaille, ARect); }
 };
 
 struct IAffichage : virtual IInterface {
@@ -108,6 +119,11 @@ struct TNiveauxTaille {
   Byte NiveauHauteur = 1;
   Integer IndiceLargeur = 0;
   Integer MargeFiche = 0;
+  // The client panel's size when its levels were last recorded (-1: never), and the height
+  // left to the screens (the height less 10 pixels).
+  Integer Largeur = -1;
+  Integer Hauteur = -1;
+  Integer HauteurUtile = 0;
   bool operator==(const TNiveauxTaille&) const = default;
 };
 TNiveauxTaille& NiveauxTaille();

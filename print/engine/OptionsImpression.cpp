@@ -63,4 +63,29 @@ void TOptionsCibleImprimante::CalculerMargesNonImprimable() {
   FMargesNonImprimable = TMarges(x, y, x, y);
 }
 
+void TOptionsCible::Assign(const TOptionsCible& ASource) {
+  FMargesNonImprimable = ASource.FMargesNonImprimable;
+  FUnDocumentParRessource = ASource.FUnDocumentParRessource;
+  FDeclencherAlerteCible = ASource.FDeclencherAlerteCible;
+  FLimiteAlerteCible = ASource.FLimiteAlerteCible;
+}
+
+void TOptionsCibleImprimante::Assign(const TOptionsCible& ASource) {
+  TOptionsCible::Assign(ASource);
+  const auto* source = dynamic_cast<const TOptionsCibleImprimante*>(&ASource);
+  if (!source) return;
+  FNbCopies = source->FNbCopies;
+  FFormatPapier = source->FFormatPapier;
+  FCopiesTriees = source->FCopiesTriees;
+  FQualite = source->FQualite;
+  FFormatPapierDisponible = source->FFormatPapierDisponible;
+  FNoirEtBlanc = source->FNoirEtBlanc;
+}
+
+String TOptionsCibleImprimante::GetTexteFormatPapier() const {
+  for (const TFormatPapier& f : FFormatPapierDisponible)
+    if (f.Code == FFormatPapier) return f.Nom;
+  return {};
+}
+
 }  // namespace ql

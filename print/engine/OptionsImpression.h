@@ -144,6 +144,9 @@ class TOptionsCible : public TObject {
   QL_CLASS(TOptionsCible, TObject)
 
  public:
+  // Copies the options a target of the same class or a parent class holds.
+  virtual void Assign(const TOptionsCible& ASource);
+
   TMarges FMargesNonImprimable;
   bool FUnDocumentParRessource = false;
   bool FDeclencherAlerteCible = false;
@@ -163,6 +166,10 @@ class TOptionsCibleImprimante : public TOptionsCible {
   // The printer's physical offsets as non-printable margins (left = right, top = bottom), in
   // centimetres rounded up to the tenth of a millimetre.
   void CalculerMargesNonImprimable();
+  // The printer options too; the papers offered are replaced by the source's, never appended.
+  void Assign(const TOptionsCible& ASource) override;
+  // The name of the paper whose code is FFormatPapier; empty when none.
+  String GetTexteFormatPapier() const;
 
   Integer FNbCopies = 1;
   SmallInt FFormatPapier = 0;

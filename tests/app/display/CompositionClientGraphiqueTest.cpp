@@ -31,26 +31,36 @@ namespace CompositionClientGraphiqueTests {
 namespace CACG = CompositionAffichageClientGraphique;
 using OvCompositionAffichage::TNiveauxTaille;
 
-TEST(CompositionClientGraphique, NiveauxDesTailles) {
+TEST(CompositionClientGraphique, ClassesDesTailles) {
+  // Thresholds: widths 1, 580, 700, 900, 1100, 1300; heights 200, 385, 450, 510, 670, 800; the
+  // trailing zero entries class a zero width and a height under 200 at 10.
   const struct {
     Integer Largeur, Hauteur;
     Byte NL, NH;
-  } cas[] = {{0, 0, 1, 1},       {767, 575, 1, 1},   {768, 576, 2, 2},   {1014, 650, 3, 2},
-             {1270, 950, 5, 5},  {1792, 1344, 10, 10}, {5000, 4000, 10, 10}, {-20, -5, 1, 1}};
+  } cas[] = {{0, 0, 10, 10},     {1, 199, 1, 10},     {579, 200, 1, 1},     {580, 384, 2, 1},
+             {699, 385, 2, 2},   {700, 450, 3, 3},    {1099, 669, 4, 4},    {1100, 670, 5, 5},
+             {1300, 800, 6, 6},  {5000, 4000, 6, 6},  {-20, -5, 1, 1}};
   for (const auto& c : cas) {
     EXPECT_EQ(CACG::NiveauLargeur(c.Largeur), c.NL) << c.Largeur;
     EXPECT_EQ(CACG::NiveauHauteur(c.Hauteur), c.NH) << c.Hauteur;
-    EXPECT_EQ(CACG::ClasseTaille(c.Largeur, c.Hauteur), c.NL | (c.NH << 8));
+    EXPECT_EQ(CACG::GetCodeTaille(c.Largeur, c.Hauteur), c.NL | (c.NH << 8));
   }
-  // The extreme sizes a caller may pass do not wrap round to the other end.
   constexpr Integer minimum = std::numeric_limits<Integer>::min();
   constexpr Integer maximum = std::numeric_limits<Integer>::max();
-  EXPECT_EQ(CACG::ClasseTaille(minimum, minimum), 0x0101);
-  EXPECT_EQ(CACG::ClasseTaille(maximum, maximum), 0x0A0A);
-  EXPECT_EQ(CACG::NiveauxDe(0x0203), (TNiveauxTaille{3, 2, 2, 4}));
-  EXPECT_EQ(CACG::NiveauxDe(0x0101), TNiveauxTaille{});
-  // Out-of-range classes are brought back to the levels' range.
-  EXPECT_EQ(CACG::NiveauxDe(0x0F00), (TNiveauxTaille{1, 10, 0, 0}));
+  EXPECT_EQ(CACG::GetCodeTaille(minimum, minimum), 0x0101);
+  EXPECT_EQ(CACG::GetCodeTaille(maximum, maximum), 0x0606);
+}
+
+TEST(CompositionClientGraphique, NiveauxEnregistresSeulementAuChangement) {
+  TNiveauxTaille n = CACG::NiveauxApres(TNiveauxTaille{}, 1000, 600);
+  EXPECT_EQ(n, (TNiveauxTaille{4, 4, 3, 6, 1000, 600, 590}));
+  // Only the height changes: the width's class and width stay, the usable height follows.
+  n.NiveauLargeur = 9;  // what was recorded is not classed again
+  n = CACG::NiveauxApres(n, 1000, 300);
+  EXPECT_EQ(n, (TNiveauxTaille{9, 1, 3, 6, 1000, 300, 290}));
+  // Nothing changes: nothing is recorded.
+  n.HauteurUtile = 7;
+  EXPECT_EQ(CACG::NiveauxApres(n, 1000, 300), n);
 }
 
 std::vector<std::string>& Journal() {
@@ -220,11 +230,12 @@ TEST_F(ClientCompose, LesOngletsMenentALAffichageCompose) {
   ASSERT_NE(panneau, nullptr);
   EXPECT_TRUE(panneau->Visible());
   EXPECT_EQ(panneau->BoundsRect(), Rect(0, 0, client->Width(), client->Height()));
-  // The size class follows the client panel (1100 x 638): width level 4, height level 2; the
-  // program's size levels with it.
+  // The size class follows the client panel (1100 x 638): width class 5, height class 4; the
+  // program's size levels and the width class from 0 with it.
   const Word classe = CACG::ClasseTaille(client->Width(), client->Height());
-  EXPECT_EQ(classe, 0x0204);
-  EXPECT_EQ(OvCompositionAffichage::NiveauxTaille(), (TNiveauxTaille{4, 2, 3, 6}));
+  EXPECT_EQ(classe, 0x0405);
+  EXPECT_EQ(composition->ClasseLargeurCourante(), 4);
+  EXPECT_EQ(OvCompositionAffichage::NiveauxTaille(), (TNiveauxTaille{5, 4, 4, 8, 1100, 638, 628}));
   EXPECT_EQ(Journal().back(), "fiche " + std::to_string(classe));
   // The lists take what the form leaves (1100 - 560 - 15 = 525), kept at 260; the form starts 5
   // pixels after them; the lists' splitter sits between the two lists.
@@ -242,8 +253,8 @@ TEST_F(ClientCompose, LesOngletsMenentALAffichageCompose) {
   // A smaller window: smaller levels at the next layout.
   client->SetBounds(0, client->BoundsRect().Top, 700, 400);
   composition->Disposer();
-  EXPECT_EQ(OvCompositionAffichage::NiveauxTaille(), (TNiveauxTaille{1, 1, 0, 0}));
-  EXPECT_EQ(Journal().back(), "fiche " + std::to_string(0x0101));
+  EXPECT_EQ(OvCompositionAffichage::NiveauxTaille(), (TNiveauxTaille{3, 2, 2, 4, 700, 400, 390}));
+  EXPECT_EQ(Journal().back(), "fiche " + std::to_string(0x0203));
 
   // The strip's other display: the engine replaces the shown one.
   Cliquer(bandeau->Boutons().at(0));
