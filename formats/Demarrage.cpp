@@ -23,6 +23,9 @@
 #include "formats/tables/NetTableKel_TexteVerAvant1200.h"
 #include "formats/tables/NetTableVer_LieuAvantKelvra.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
+// Levels, options, groups, report-card templates, appreciations, mentions, orientations, groupings, MEF.
+#include "formats/tables/NetTableKel_Niveau.h"
+#include "formats/tables/NetTableKel_Option.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -71,5 +74,8 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableVer_LieuAvantKelvra", &NetTableVer_LieuAvantKelvra::Initialiser, &NetTableVer_LieuAvantKelvra::Finaliser});
   DeclarerUnite({"NetTableKel_FichierExterne", &NetTableKel_FichierExterne::Initialiser, &NetTableKel_FichierExterne::Finaliser});
   DeclarerUnite({"NetTableKel_PoleDisciplinaire", &NetTableKel_PoleDisciplinaire::Initialiser, &NetTableKel_PoleDisciplinaire::Finaliser});
+  // Levels, options, groups, report-card templates, appreciations, mentions, orientations, groupings, MEF.
+  DeclarerUnite({"NetTableKel_Niveau", &NetTableKel_Niveau::Initialiser, &NetTableKel_Niveau::Finaliser});
+  DeclarerUnite({"NetTableKel_Option", &NetTableKel_Option::Initialiser, &NetTableKel_Option::Finaliser});
 }
 }  // namespace ql::formats

@@ -17,6 +17,9 @@
 #include "tables/tables/TableKel_Civilite.h"
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
+// Levels to MEF.
+#include "tables/tables/TableKel_Niveau.h"
+#include "tables/tables/TableKel_Option.h"
 #include "tests/database/BaseEcoleEssai.h"
 #include "tests/database/BaseParametresEssai.h"
 
@@ -92,6 +95,24 @@ void Remplir(TBaseXiVer& t) {
   });
 }
 
+// Levels, options, groups, report-card templates, appreciations, mentions, orientations, subject
+// groupings, MEF: their tags, and records in each.
+const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION"};
+void RemplirScolarite(TBaseXiVer& t) {
+  Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
+    n.Libelle = u"5EME";
+    n.OrigineCreation = TypeOrigineCreationNiveau::OCN_Pre_5EME;
+    n.TexteInformatif = u"Cycle 4";
+    n.PublierTexteInformatif = true;
+    n.OptionsDemandeFamille.Include(TypeOptionDemandeFamille::ODF_AvecCommentaireFamille);
+    n.NombreMaxDemandeFamille = 2;
+  });
+  Creer<TypeOption>(t.XiOption, [](TypeOption& o) {
+    o.Option1 = u"LATIN";
+    o.Option3 = u"Grec ancien";
+  });
+}
+
 TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
   essai_base_ecole::TablesStockees stockees;
   essai_base_parametres::DossierBase d{"base-ecole-formats"};
@@ -109,7 +130,14 @@ TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
       EXPECT_TRUE(f->ClassName().starts_with(u"TNet")) << StringToUtf8(tag);
       EXPECT_NE(f->ClassName(), u"TNetXiEcoleEssai") << StringToUtf8(tag);
     }
+    for (const char16_t* tag : TagsScolarite) {
+      TNetXi* f = ecrite.Base->GetTableDeclaree(tag);
+      ASSERT_TRUE(f) << StringToUtf8(tag);
+      EXPECT_TRUE(f->ClassName().starts_with(u"TNet")) << StringToUtf8(tag);
+      EXPECT_NE(f->ClassName(), u"TNetXiEcoleEssai") << StringToUtf8(tag);
+    }
     Remplir(*ecrite.Tables);
+    RemplirScolarite(*ecrite.Tables);
     IPtr<IResultat> resultat;
     ecrite.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
     ASSERT_FALSE(resultat) << Messages(resultat.get());

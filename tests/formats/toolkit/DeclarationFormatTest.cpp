@@ -108,6 +108,27 @@ struct Ligne {
 
 const std::vector<Ligne>& Registrations() {
   static const std::vector<Ligne> lignes = {
+      // Levels, options, groups, report-card templates, appreciations, mentions, orientations,
+      // subject groupings, MEF.
+      {u"NIVEAU", u".NIV", 1, {19, 9, 9, 9}, u"", true, true, false},
+      {u"NIVEAU", u".NIV", 1, {20, 0, 0, 0}, u"TNetNiveauKelvraAvant21_0_0", true, true, false},
+      {u"NIVEAU", u".NIV", 1, {21}, u"TNetNiveau", true, true, false},
+      {u"NIVEAU", u".NIV", 3, {10, 5}, u"TNetNiveauVERAvant11_0_0", false, false, true},
+      {u"NIVEAU", u".NIV", 3, {11, 0}, u"TNetNiveauVERAvant12_0_0", true, true, true},
+      {u"NIVEAU", u".NIV", 3, {12}, u"TNetNiveauKelvraAvant21_0_0", true, true, false},
+      {u"NIVEAU", u".NIV", 2, {15, 2}, u"TNetNiveauTYMAvant1600", false, true, true},
+      {u"NIVEAU", u".NIV", 2, {16}, u"TNetNiveauKelvraAvant21_0_0", true, true, false},
+      {u"NIVEAU", u".NIV", 2, {21}, u"TNetNiveau", true, true, false},
+      {u"NIVEAU", u".NIV", 4, {9}, u"TNetNiveauKelvraAvant21_0_0", true, true, false},
+      {u"OPTION", u".OPT", 1, {19}, u"", true, true, false},
+      {u"OPTION", u".OPT", 2, {15, 9}, u"", true, true, false},
+      {u"OPTION", u".OPT", 2, {16}, u"", true, true, false},  // [16] is below [16,0,0,0]
+      {u"OPTION", u".OPT", 2, {16, 0, 0, 0}, u"TNetOptionKelAvant2000", true, true, false},
+      {u"OPTION", u".OPT", 3, {10}, u"TNetOptionVERAvant11_0_0", false, false, true},
+      {u"OPTION", u".OPT", 3, {11}, u"TNetOptionKelAvant2000", true, true, true},
+      {u"OPTION", u".OPT", 3, {20}, u"TNetOption", true, true, false},
+      {u"OPTION", u".OPT", 4, {20}, u"TNetOption", true, true, false},
+      // (end of the block of levels to MEF)
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
       {u"CIVILITE", u".CIV", 1, {20, 0, 0, 0}, u"TNetCivilite", true, true, false},

@@ -1,0 +1,150 @@
+// The layouts of the school-structure tables (levels, options, groups, report-card templates,
+// appreciations, mentions, orientations, subject groupings, MEF): bytes written out by hand from
+// the layout tables, read into the memory tables, and for the current layouts written back to the
+// same bytes (identifiers and the header's counter kept).
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tables/tables/TableKel_Niveau.h"
+#include "tables/tables/TableKel_Option.h"
+#include "tests/formats/FormatsEssai.h"
+
+namespace NetTablesScolariteTest {
+using namespace ql;
+using namespace ql::essai_formats;
+
+std::vector<String> Lus(TXiClientServeur_* table) {
+  std::vector<String> r;
+  for (Cardinal n : table->ListeNumerosArticles()) {
+    String texte;
+    for (const String& c : table->GetInfosChamps()->StrContenu(table->ContenuDe(n), true)) texte += c + u"; ";
+    r.push_back(texte);
+  }
+  return r;
+}
+
+struct Cas {
+  const char* Nom;
+  Integer Genre;
+  std::vector<Byte> Version;
+  const char16_t* Tag;
+  const char16_t* Classe;
+  Octets Octets_;
+  // The records expected, as their texts (built from records of the memory type).
+  std::function<std::vector<String>(TXiClientServeur_*)> Attendus;
+  std::vector<String> Erreurs;  // messages the read must report
+  bool Reecrire;                // written back to the same bytes
+};
+
+template <typename T>
+std::function<std::vector<String>(TXiClientServeur_*)> Attendre(std::function<std::vector<T>()> f) {
+  return [f](TXiClientServeur_* t) {
+    std::vector<String> r;
+    for (const T& x : f()) {
+      String texte;
+      for (const String& c : t->GetInfosChamps()->StrContenu(&x, true)) texte += c + u"; ";
+      r.push_back(texte);
+    }
+    return r;
+  };
+}
+
+// A TypeChaineCourteN: its length, its UTF-16 units, the unused ones 0.
+Octets Court(Word longueur, const char* hexUtf16, std::size_t capacite) {
+  return Mot16(longueur) + Hex(hexUtf16) + Zeros(2 * (capacite - longueur));
+}
+// A String[N] / TypeChaineCourteNAnsi: its length byte, its windows-1252 bytes, the unused ones 0.
+Octets Ansi(const char* hex, std::size_t longueur, std::size_t capacite) {
+  return Octets{Byte(longueur)} + Hex(hex) + Zeros(capacite - longueur);
+}
+
+TypeNiveau Niveau(Cardinal ident, TypeOrigineCreationNiveau origine, const char16_t* libelle,
+                  const char16_t* texte = u"", bool publier = false) {
+  TypeNiveau n;
+  n.Ident = ident;
+  n.OrigineCreation = origine;
+  n.Libelle = libelle;
+  n.TexteInformatif = texte;
+  n.PublierTexteInformatif = publier;
+  return n;
+}
+
+using ON = TypeOrigineCreationNiveau;
+
+void CasNiveaux(std::vector<Cas>& cas) {
+  cas.push_back({"level, current", 3, {21, 0, 0, 13}, u"NIVEAU", u"TNetNiveau",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi +
+                     Hex("01 00 00 00  05  04 00 00 00 32 4E 44 45  03 00 00 00 4C 79 63  01  12  01  03 00 00 00"),
+                 Attendre<TypeNiveau>([] {
+                   TypeNiveau n = Niveau(1, ON::OCN_Pre_2ND, u"2NDE", u"Lyc", true);
+                   n.OptionsDemandeFamille.Include(TypeOptionDemandeFamille::ODF_AvecOptions)
+                       .Include(TypeOptionDemandeFamille::ODF_AvecAvisConseil);
+                   n.OptionsDecisionOrientation.Include(TypeOptionDecisionOrientation::ODO_AvecSpecialite);
+                   n.NombreMaxDemandeFamille = 3;
+                   return std::vector<TypeNiveau>{n};
+                 }),
+                 {}, true});
+  cas.push_back({"level, family base before 21 (origin in 4 bytes, low byte kept)", 1, {20, 0, 0, 0}, u"NIVEAU",
+                 u"TNetNiveauKelvraAvant21_0_0",
+                 Hex("07 00 00 00 01 00 00 00") + ArTi +
+                     Hex("07 00 00 00  04 00 00 00 33 65 6D 65  04 01 00 00  06 00 00 00 42 72 65 76 65 74  01"),
+                 Attendre<TypeNiveau>([] { return std::vector<TypeNiveau>{Niveau(7, ON::OCN_Pre_3EME, u"3eme", u"Brevet", true)}; }),
+                 {}, false});
+  cas.push_back({"level, product base of 11 (short strings, origin from the label)", 3, {11, 5, 0, 0}, u"NIVEAU",
+                 u"TNetNiveauVERAvant12_0_0",
+                 Hex("08 00 00 00 01 00 00 00") + ArTi + Hex("08 00 00 00") + Court(3, "32 00 6E 00 64 00", 10) + Hex("01") +
+                     Court(2, "4C 00 79 00", 255) + Hex("00"),
+                 Attendre<TypeNiveau>([] { return std::vector<TypeNiveau>{Niveau(8, ON::OCN_Pre_2ND, u"2nd", u"Ly")}; }),
+                 {}, false});
+  // "2NDE" is no older label: the read gives the user's origin, the manager then takes the level
+  // over by its label.
+  cas.push_back({"level, raw product image before 11", 3, {10, 5, 0, 0}, u"NIVEAU", u"TNetNiveauVERAvant11_0_0",
+                 Hex("09 00 00 00 02 00 00 00") + Octets(276, 0xFF) + Hex("09 00 00 00") + Ansi("32 4E 44 45", 4, 10) +
+                     Hex("00") + Ansi("43 6C E9", 3, 255) + Hex("01  AA BB CC"),
+                 Attendre<TypeNiveau>([] { return std::vector<TypeNiveau>{Niveau(9, ON::OCN_Pre_2ND, u"2NDE", u"Clé", true)}; }),
+                 {}, false});
+  cas.push_back({"level, timetabling base of 15 (no informative text)", 2, {15, 2, 0, 0}, u"NIVEAU", u"TNetNiveauTYMAvant1600",
+                 Hex("0A 00 00 00 01 00 00 00") + Hex("0A 00 00 00") +
+                     Court(9, "54 00 65 00 72 00 6D 00 69 00 6E 00 61 00 6C 00 65 00", 10),
+                 Attendre<TypeNiveau>([] { return std::vector<TypeNiveau>{Niveau(10, ON::OCN_Pre_TERMINALE, u"Terminale")}; }),
+                 {}, false});
+  cas.push_back({"option, current", 3, {21, 0, 0, 13}, u"OPTION", u"TNetOption",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi +
+                     Hex("01 00 00 00  05 00 00 00 4C 41 54 49 4E  00 00 00 00  04 00 00 00 47 72 C3 A8"),
+                 Attendre<TypeOption>([] { return std::vector<TypeOption>{{1, u"LATIN", u"", u"Grè"}}; }), {}, true});
+  cas.push_back({"option, short strings before 20", 2, {19, 0, 0, 0}, u"OPTION", u"TNetOptionKelAvant2000",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00") + Court(3, "41 00 4C 00 4C 00", 12) +
+                     Court(0, "", 12) + Court(1, "45 00", 12),
+                 Attendre<TypeOption>([] { return std::vector<TypeOption>{{2, u"ALL", u"", u"E"}}; }), {}, false});
+  cas.push_back({"option, raw product image before 11", 3, {10, 0, 0, 0}, u"OPTION", u"TNetOptionVERAvant11_0_0",
+                 Hex("03 00 00 00 01 00 00 00") + Hex("03 00 00 00") + Ansi("47 52 45 43", 4, 12) + Ansi("", 0, 12) +
+                     Ansi("C9 50 53", 3, 12) + Hex("77"),
+                 Attendre<TypeOption>([] { return std::vector<TypeOption>{{3, u"GREC", u"", u"ÉPS"}}; }), {}, false});
+}
+
+std::vector<Cas> TousLesCas() {
+  std::vector<Cas> cas;
+  CasNiveaux(cas);
+  return cas;
+}
+
+TEST(NetTablesScolarite, EveryLayoutReadsTheBytesOfItsLayoutTable) {
+  for (const Cas& c : TousLesCas()) {
+    SCOPED_TRACE(c.Nom);
+    BaseFormats b(c.Genre, c.Version);
+    ASSERT_EQ(b.Classe(c.Tag), String(c.Classe));
+    const auto messages = Messages(b.Lire(c.Tag, c.Octets_).get());
+    for (const String& e : c.Erreurs) EXPECT_TRUE(Contient(messages, e)) << StringToUtf8(e);
+    if (c.Erreurs.empty()) {
+      for (const String& m : messages) ADD_FAILURE() << StringToUtf8(m);
+    }
+    TXiClientServeur_* table = b.Fichier(c.Tag)->GetTable();
+    EXPECT_EQ(Lus(table), c.Attendus(table));
+    if (c.Reecrire) {
+      EXPECT_EQ(b.Ecrire(c.Tag), c.Octets_);
+    }
+  }
+}
+
+}  // namespace NetTablesScolariteTest
