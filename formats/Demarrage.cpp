@@ -26,6 +26,9 @@
 // Levels, options, groups, report-card templates, appreciations, mentions, orientations, groupings, MEF.
 #include "formats/tables/NetTableKel_Niveau.h"
 #include "formats/tables/NetTableKel_Option.h"
+#include "formats/tables/NetTableKel_Groupe.h"
+#include "formats/tables/NetTableKel_GroupeGEP.h"
+#include "formats/toolkit/Type_ChaineCourte16Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -77,5 +80,8 @@ void DeclarerUnites() {
   // Levels, options, groups, report-card templates, appreciations, mentions, orientations, groupings, MEF.
   DeclarerUnite({"NetTableKel_Niveau", &NetTableKel_Niveau::Initialiser, &NetTableKel_Niveau::Finaliser});
   DeclarerUnite({"NetTableKel_Option", &NetTableKel_Option::Initialiser, &NetTableKel_Option::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte16Ansi", &Type_ChaineCourte16Ansi::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_Groupe", &NetTableKel_Groupe::Initialiser, &NetTableKel_Groupe::Finaliser});
+  DeclarerUnite({"NetTableKel_GroupeGEP", &NetTableKel_GroupeGEP::Initialiser, &NetTableKel_GroupeGEP::Finaliser});
 }
 }  // namespace ql::formats

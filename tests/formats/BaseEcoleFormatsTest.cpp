@@ -18,6 +18,7 @@
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
 // Levels to MEF.
+#include "tables/tables/TableKel_Groupe.h"
 #include "tables/tables/TableKel_Niveau.h"
 #include "tables/tables/TableKel_Option.h"
 #include "tests/database/BaseEcoleEssai.h"
@@ -97,9 +98,9 @@ void Remplir(TBaseXiVer& t) {
 
 // Levels, options, groups, report-card templates, appreciations, mentions, orientations, subject
 // groupings, MEF: their tags, and records in each.
-const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION"};
+const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP"};
 void RemplirScolarite(TBaseXiVer& t) {
-  Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
+  const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
     n.Libelle = u"5EME";
     n.OrigineCreation = TypeOrigineCreationNiveau::OCN_Pre_5EME;
     n.TexteInformatif = u"Cycle 4";
@@ -110,6 +111,18 @@ void RemplirScolarite(TBaseXiVer& t) {
   Creer<TypeOption>(t.XiOption, [](TypeOption& o) {
     o.Option1 = u"LATIN";
     o.Option3 = u"Grec ancien";
+  });
+  Creer<TypeGroupe>(t.XiGroupe, [&](TypeGroupe& g) {
+    g.NomTym = u"4A1";
+    g.NomVERDANE = u"4A latin";
+    g.CreeDansTym = true;
+    g.Effectif = 17;
+    g.NumeroNiveau = niveau;
+    g.GenreNotation = TypeGenreNotation::Trimestrielle;
+    g.NomGroupeGEP = u"4A-LAT";
+    g.MAJAutoDepuisTym = true;
+    g.Visible = false;  // the layout keeps neither visibility nor extraction
+    g.EstExtrait = false;
   });
 }
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_GroupeGEP.h"
 #include "tables/tables/TableKel_Niveau.h"
 #include "tables/tables/TableKel_Option.h"
 #include "tests/formats/FormatsEssai.h"
@@ -123,9 +125,114 @@ void CasNiveaux(std::vector<Cas>& cas) {
                  Attendre<TypeOption>([] { return std::vector<TypeOption>{{3, u"GREC", u"", u"ÉPS"}}; }), {}, false});
 }
 
+String Inexistant(const char* table, Cardinal ident) {
+  return Format(u"Article inexistant %s - IDENT = %d", {Utf8ToString(table), Integer(ident)});
+}
+
+using OG = TypeOrigineCreationGroupe;
+using GN = TypeGenreNotation;
+TypeGroupe Groupe(Cardinal ident, OG origine, const char16_t* nomTym, const char16_t* nomVerdane, GN genre) {
+  TypeGroupe g;
+  g.Ident = ident;
+  g.OrigineCreation = origine;
+  g.NomTym = nomTym;
+  g.NomVERDANE = nomVerdane;
+  g.GenreNotation = genre;
+  g.Visible = true;
+  return g;
+}
+// A TypeNetGroupe up to its GEP name: "6A1", "6A1 G", created in the timetabling product, 24
+// pupils, semester grading.
+const Octets GroupeFamille = Hex(
+    "01 00 00 00  00  03 00 00 00 36 41 31  05 00 00 00 36 41 31 20 47  01  18 00 00 00  00  2A 00 00 00"
+    "  00 00 00 00  02  00 00 00 00  02 00 00 00 47 31");
+
+void CasGroupes(std::vector<Cas>& cas) {
+  cas.push_back({"group, current", 3, {21, 0, 0, 13}, u"GROUPE", u"TNetGroupe",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex(
+                     "01 00 00 00  00  03 00 00 00 36 41 31  05 00 00 00 36 41 31 20 47  01  18 00 00 00  00"
+                     "  00 00 00 00  00 00 00 00  02  00 00 00 00  00 00 00 00  01"),
+                 Attendre<TypeGroupe>([] {
+                   TypeGroupe g = Groupe(1, OG::OCGr_Utilisateur, u"6A1", u"6A1 G", GN::Semestrielle);
+                   g.CreeDansTym = true;
+                   g.Effectif = 24;
+                   g.MAJAutoDepuisTym = true;
+                   g.Visible = false;  // not stored by the family layouts
+                   return std::vector<TypeGroupe>{g};
+                 }),
+                 {}, true});
+  cas.push_back({"group, family base of 20 (no automatic update), unknown level", 1, {20, 0, 0, 0}, u"GROUPE",
+                 u"TNetGroupeAvant21", Hex("01 00 00 00 01 00 00 00") + ArTi + GroupeFamille,
+                 Attendre<TypeGroupe>([] {
+                   TypeGroupe g = Groupe(1, OG::OCGr_Utilisateur, u"6A1", u"6A1 G", GN::Semestrielle);
+                   g.CreeDansTym = true;
+                   g.Effectif = 24;
+                   g.NomGroupeGEP = u"G1";
+                   g.Visible = false;
+                   return std::vector<TypeGroupe>{g};
+                 }),
+                 {u"Erreur conversion déserialisation TXiGroupe", Inexistant("TXiNiveau", 42)}, false});
+  cas.push_back({"group, timetabling base (own name from the timetabling one; empty name reserved)", 2, {15, 2, 0, 0},
+                 u"GROUPE", u"TNetGroupeTYMAvantKelvra",
+                 Hex("02 00 00 00 02 00 00 00") +                                                          //
+                     Hex("01 00 00 00") + Court(3, "36 00 41 00 31 00", 16) + Hex("1C 00 00 00  01  00 00 00 00  00 00 00 00") +
+                     Court(1, "47 00", 16) + Hex("00 00 00 00") + Court(2, "20 00 20 00", 16) +            //
+                     Hex("02 00 00 00") + Court(0, "", 16) + Hex("00 00 00 00  00  00 00 00 00  00 00 00 00") +
+                     Court(0, "", 16) + Hex("00 00 00 00") + Court(1, "42 00", 16),
+                 Attendre<TypeGroupe>([] {
+                   TypeGroupe a = Groupe(1, OG::OCGr_Utilisateur, u"6A1", u"6A1", GN::Aucun);
+                   a.CreeDansTym = true;
+                   a.Effectif = 28;
+                   a.CreeParRepartition = true;
+                   a.NomGroupeGEP = u"G";
+                   a.Visible = false;
+                   TypeGroupe b = Groupe(2, OG::OCGr_Vide, u"", u"B", GN::Aucun);
+                   b.CreeDansTym = true;
+                   b.Visible = false;
+                   return std::vector<TypeGroupe>{a, b};
+                 }),
+                 {}, false});
+  cas.push_back({"group, product base of 15 (national name kept)", 3, {15, 0, 0, 0}, u"GROUPE", u"TNetGroupeVERAvantKelvra",
+                 Hex("05 00 00 00 01 00 00 00") + ArTi + Hex("05 00 00 00") + Court(2, "34 00 42 00", 16) +
+                     Court(4, "34 00 42 00 2D 00 53 00", 8) + Hex("01"),
+                 Attendre<TypeGroupe>([] {
+                   TypeGroupe g = Groupe(5, OG::OCGr_Utilisateur, u"4B", u"4B", GN::Trimestrielle);
+                   g.NomGroupeGEP = u"4B-S";
+                   return std::vector<TypeGroupe>{g};
+                 }),
+                 {}, false});
+  cas.push_back({"group, product base of 11", 3, {11, 0, 0, 0}, u"GROUPE", u"TNetGroupeVERAvant12_0_0",
+                 Hex("07 00 00 00 01 00 00 00") + ArTi + Hex("07 00 00 00") + Court(2, "32 00 41 00", 16) + Hex("04"),
+                 Attendre<TypeGroupe>([] { return std::vector<TypeGroupe>{Groupe(7, OG::OCGr_Utilisateur, u"2A", u"2A", GN::Multiple)}; }),
+                 {}, false});
+  cas.push_back({"group, raw product image before 11", 3, {10, 5, 0, 0}, u"GROUPE", u"TNetGroupeVERAvant11_0_0",
+                 Hex("08 00 00 00 01 00 00 00") + Hex("08 00 00 00") + Ansi("47 72 70 E9", 4, 16) + Hex("03  AA BB"),
+                 Attendre<TypeGroupe>([] { return std::vector<TypeGroupe>{Groupe(8, OG::OCGr_Utilisateur, u"Grpé", u"Grpé", GN::Annuelle)}; }),
+                 {}, false});
+  cas.push_back({"national-import group, current (mandatory references)", 3, {21, 0, 0, 13}, u"GROUPEGEP", u"TNetGroupeGEP",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi +
+                     Hex("01 00 00 00  03 00 00 00 34 42 31  1A 00 00 00  01  02 00 00 00 41 31  00 00 00 00  00 00 00 00"),
+                 Attendre<TypeGroupeGEP>([] { return std::vector<TypeGroupeGEP>{{1, u"4B1", 26, true, u"A1", 0, 0}}; }),
+                 {u"Erreur conversion déserialisation TXiGroupeGEP", Inexistant("TXiEtablissementBase", 0),
+                  Inexistant("TXiContrat", 0)},
+                 true});
+  cas.push_back({"national-import group, short strings before 20", 3, {15, 0, 0, 0}, u"GROUPEGEP", u"TNetGroupeGEPKelAvant2000",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00") + Court(2, "33 00 43 00", 16) +
+                     Hex("05 00 00 00  00") + Court(0, "", 4) + Hex("07 00 00 00  00 00 00 00"),
+                 Attendre<TypeGroupeGEP>([] { return std::vector<TypeGroupeGEP>{{2, u"3C", 5, false, u"", 0, 0}}; }),
+                 {Inexistant("TXiEtablissementBase", 7), Inexistant("TXiContrat", 0)}, false});
+  cas.push_back({"national-import group, timetabling base before 16 (untranslated establishment)", 2, {15, 0, 0, 0},
+                 u"GROUPEGEP", u"TNetGroupeGEPTYMAvant1600",
+                 Hex("03 00 00 00 01 00 00 00") + Hex("03 00 00 00") + Court(1, "58 00", 16) + Hex("00 00 00 00  01") +
+                     Court(1, "5A 00", 4) + Hex("07 00 00 00  00 00 00 00"),
+                 Attendre<TypeGroupeGEP>([] { return std::vector<TypeGroupeGEP>{{3, u"X", 0, true, u"Z", 0, 0}}; }),
+                 {Inexistant("TXiEtablissementBase", 0), Inexistant("TXiContrat", 0)}, false});
+}
+
 std::vector<Cas> TousLesCas() {
   std::vector<Cas> cas;
   CasNiveaux(cas);
+  CasGroupes(cas);
   return cas;
 }
 
