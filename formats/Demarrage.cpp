@@ -29,6 +29,8 @@
 #include "formats/tables/NetTableKel_Groupe.h"
 #include "formats/tables/NetTableKel_GroupeGEP.h"
 #include "formats/toolkit/Type_ChaineCourte16Ansi.h"
+#include "formats/tables/NetTableKel_Bulletin.h"
+#include "formats/toolkit/Type_ChaineCourte127.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -83,5 +85,7 @@ void DeclarerUnites() {
   DeclarerUnite({"Type_ChaineCourte16Ansi", &Type_ChaineCourte16Ansi::Initialiser, nullptr});
   DeclarerUnite({"NetTableKel_Groupe", &NetTableKel_Groupe::Initialiser, &NetTableKel_Groupe::Finaliser});
   DeclarerUnite({"NetTableKel_GroupeGEP", &NetTableKel_GroupeGEP::Initialiser, &NetTableKel_GroupeGEP::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte127", &Type_ChaineCourte127::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_Bulletin", &NetTableKel_Bulletin::Initialiser, &NetTableKel_Bulletin::Finaliser});
 }
 }  // namespace ql::formats
