@@ -18,6 +18,8 @@
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
 // Levels to MEF.
+#include "tables/tables/TableKel_Bulletin.h"
+#include "tables/tables/TableKel_Entete.h"
 #include "tables/tables/TableKel_Groupe.h"
 #include "tables/tables/TableKel_Niveau.h"
 #include "tables/tables/TableKel_Option.h"
@@ -98,7 +100,7 @@ void Remplir(TBaseXiVer& t) {
 
 // Levels, options, groups, report-card templates, appreciations, mentions, orientations, subject
 // groupings, MEF: their tags, and records in each.
-const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP"};
+const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN"};
 void RemplirScolarite(TBaseXiVer& t) {
   const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
     n.Libelle = u"5EME";
@@ -123,6 +125,18 @@ void RemplirScolarite(TBaseXiVer& t) {
     g.MAJAutoDepuisTym = true;
     g.Visible = false;  // the layout keeps neither visibility nor extraction
     g.EstExtrait = false;
+  });
+  const Cardinal entete = Creer<TypeEnteteCP>(t.XiEntete, [](TypeEnteteCP& e) { e.Libelle = u"Collège"; });
+  Creer<TypeBulletin>(t.XiBulletin, [&](TypeBulletin& b) {
+    b.Nom = u"Trimestre";
+    b.Titre = u"Bulletin du trimestre";
+    b.AfficherNaissance = true;
+    b.EvolutionEleve = {true, TypeModeCalculEvolution::ComparaisonClasse, 5};
+    b.Appreciations[1] = {u"Progrès", true};
+    b.AppreciationsGenerales[TypeAppreciationGenerale::AG_CPE] = {u"Vie scolaire", true};
+    b.EsthetiqueBulletin[TypeBlocsPiedDeBulletin::BPB_Signataire] = {true, 0x336699};
+    b.NomCoSignataire = u"Adjoint";
+    b.NumeroEntete = entete;
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "tables/tables/TableKel_Bulletin.h"
 #include "tables/tables/TableKel_Groupe.h"
 #include "tables/tables/TableKel_GroupeGEP.h"
 #include "tables/tables/TableKel_Niveau.h"
@@ -229,8 +230,193 @@ void CasGroupes(std::vector<Cas>& cas) {
                  {Inexistant("TXiEtablissementBase", 0), Inexistant("TXiContrat", 0)}, false});
 }
 
+// Bytes put at the offsets a raw or packed layout table gives, the others 0.
+struct Image {
+  Octets O;
+  explicit Image(std::size_t taille) : O(taille, 0) {}
+  Image& A(std::size_t position, const Octets& octets) {
+    std::copy(octets.begin(), octets.end(), O.begin() + std::ptrdiff_t(position));
+    return *this;
+  }
+};
+
+// The current template's fields from its letterhead name to its competences (the family layout
+// before 21 shares them): "Standard", title "T1", header shown, no letterhead name, birth date and
+// council date shown, recipient's address, today's date, no mention text, pupil's average, an
+// evolution against the class within 1.0, general average, one appreciation "A", punishments'
+// total, sanctions' detail, the second orientation kind, the first and last competence flags.
+Octets BulletinDebut(Byte origine, const char* nomHex, Cardinal longueurNom) {
+  return Hex("01 00 00 00") + Octets{origine} + Mot(longueurNom) + Hex(nomHex) + Hex("02 00 00 00 54 31  01  00 00 00 00") +
+         Hex("01 00 00 00 00 00 00 00 00 00 01  02  00 00 01 00  00 00 00 00") +
+         Hex("00 00 00 00 01 00 00 00 00 00 00 00 00  01 02 0A 00 00 00  01") +
+         Hex("01 00 00 00 41 01  00 00 00 00 00  00 00 00 00 00  01 00 00 00") + Zeros(7) +
+         Hex("01 00  00 01  00 01 00 00 00 00 00") + Zeros(40) + Zeros(4) + Zeros(15) +
+         Hex("01 00 00 00 00 00 00 00 00 01");
+}
+// From the responsible's flag: signatory "M" signed, absences of the class card, portrait, the
+// first block framed in red.
+const Octets BulletinSignature = Hex("01  01 00 00 00 4D  01  01 00 00 00 00 00  01  01 FF 00 00 00") + Zeros(35);
+
+TypeBulletin BulletinAttendu(TypeOrigineCreationBulletin origine, const char16_t* nom) {
+  TypeBulletin b;
+  b.Ident = 1;
+  b.OrigineCreation = origine;
+  b.Nom = nom;
+  b.Titre = u"T1";
+  b.AfficherEnTete = true;
+  b.AfficherNaissance = true;
+  b.AfficherDateConseil = true;
+  b.AfficherDestinataire = TypeAffichageDestinataire(2);
+  b.AfficherDateDuJour = true;
+  b.AfficherMoyenneEleve = true;
+  b.EvolutionEleve = {true, TypeModeCalculEvolution::ComparaisonClasse, 10};
+  b.AfficherMoyenneGenerale = true;
+  b.Appreciations[0] = {u"A", true};
+  b.NombreAppreciations = 1;
+  b.ParamAffPunitions = {true, false};
+  b.ParamAffSanctions = {false, true};
+  b.OrientationVisible[TypeGenreOrientation(1)] = true;
+  b.AffichageCompetence.AfficherPilier[TypePilierDeCompetenceEnGenre(0)] = true;
+  b.AffichageCompetence.AfficherResultat = true;
+  b.AfficherResponsable = true;
+  b.NomSignataire = u"M";
+  b.AfficherSignature = true;
+  b.AffichageAbsenceBulletinClasse.AfficherAbsences = true;
+  b.OrientationPortrait = true;
+  b.EsthetiqueBulletin[TypeBlocsPiedDeBulletin::BPB_VieScolaire] = {true, 0xFF};
+  return b;
+}
+
+void CasBulletins(std::vector<Cas>& cas) {
+  using OB = TypeOrigineCreationBulletin;
+  cas.push_back({"report-card template, current", 3, {21, 0, 0, 13}, u"BULLETIN", u"TNetBulletin",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + BulletinDebut(1, "53 74 61 6E 64 61 72 64", 8) +
+                     Hex("00 00") + BulletinSignature + Zeros(6) + Hex("00 00 00 00  00  00 00 00 00"),
+                 Attendre<TypeBulletin>([] { return std::vector<TypeBulletin>{BulletinAttendu(OB::OCB_Pre_Standard, u"Standard")}; }),
+                 {Inexistant("TXiEntete", 0)}, true});
+  cas.push_back({"report-card template, family base of 20 (origin from the name)", 1, {20, 0, 0, 0}, u"BULLETIN",
+                 u"TNetBulletinAvant21_0_0",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + BulletinDebut(0, "53 54 41 4E 44 41 52 44", 8) + BulletinSignature,
+                 Attendre<TypeBulletin>([] { return std::vector<TypeBulletin>{BulletinAttendu(OB::OCB_Pre_Standard, u"STANDARD")}; }),
+                 {}, false});
+  cas.push_back({"report-card template, product base of 15", 3, {15, 0, 0, 0}, u"BULLETIN", u"TNetBulletinVERAvantKelvra",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi +
+                     Image(4081)
+                         .A(0, Hex("02 00 00 00"))
+                         .A(4, Court(2, "54 00 32 00", 20))                 // Nom "T2"
+                         .A(191, Hex("01"))                                 // AfficherNaissance
+                         .A(205, Hex("01"))                                 // AfficherAdresseEnvoi, not read
+                         .A(303, Hex("01 01 05 00 00 00"))                  // EvolutionEleve
+                         .A(310, Court(2, "41 00 70 00", 127))              // Appreciations[0] "Ap"
+                         .A(566, Hex("01"))                                 // ... shown
+                         .A(1081, Hex("03 00 00 00"))                       // NombreAppreciations
+                         .A(1088, Hex("01"))                                // AfficherAbsences_Pied
+                         .A(1090, Hex("01"))                                // PreciserAbsencesInjustifiees_EnTete, not read
+                         .A(1097, Hex("01"))                                // AfficherHCoursManquees_Pied
+                         .A(3169, Court(1, "52 00", 127))                   // ASSR "R"
+                         .A(3425, Hex("01"))                                // ... shown
+                         .A(3947, Hex("01"))                                // the eighth pillar
+                         .A(3951, Court(1, "58 00", 40))                    // NomSignataire "X"
+                         .A(4041, Hex("01 FF 00 00 00"))                    // the first block framed in red
+                         .O,
+                 Attendre<TypeBulletin>([] {
+                   TypeBulletin b;
+                   b.Ident = 2;
+                   b.Nom = u"T2";
+                   b.AfficherNaissance = true;
+                   b.EvolutionEleve = {true, TypeModeCalculEvolution::ComparaisonEleve, 5};
+                   b.Appreciations[0] = {u"Ap", true};
+                   b.NombreAppreciations = 3;
+                   b.AfficherAbsences_Pied = true;
+                   b.AfficherHCoursManquees_Pied = true;
+                   b.ASSR = {u"R", true};
+                   b.AffichageCompetence.AfficherPilier[TypePilierDeCompetenceEnGenre(7)] = true;
+                   b.NomSignataire = u"X";
+                   b.EsthetiqueBulletin[TypeBlocsPiedDeBulletin::BPB_VieScolaire] = {true, 0xFF};
+                   return std::vector<TypeBulletin>{b};
+                 }),
+                 {}, false});
+  cas.push_back({"report-card template, product base of 11 (looks of 8 bytes, seven pillars)", 3, {11, 0, 0, 0}, u"BULLETIN",
+                 u"TNetBulletinVERAvant12_0_0",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi +
+                     Image(4104)
+                         .A(0, Hex("02 00 00 00"))
+                         .A(4, Court(8, "73 00 74 00 61 00 6E 00 64 00 61 00 72 00 64 00", 20))  // "standard"
+                         .A(1090, Hex("01"))                                // AfficherAbsencesInjustifiees_Pied
+                         .A(3945, Hex("01 01"))                             // the seventh and eighth pillars
+                         .A(4040 + 8, Hex("01 AA BB CC 00 FF 00 00"))       // the second block framed in green
+                         .O,
+                 Attendre<TypeBulletin>([] {
+                   TypeBulletin b;
+                   b.Ident = 2;
+                   b.OrigineCreation = OB::OCB_Pre_Standard;
+                   b.Nom = u"standard";
+                   b.AfficherAbsencesInjustifiees_Pied = true;
+                   b.AffichageCompetence.AfficherPilier[TypePilierDeCompetenceEnGenre(6)] = true;
+                   b.EsthetiqueBulletin[TypeBlocsPiedDeBulletin::BPB_Orientation] = {true, 0xFF00};
+                   return std::vector<TypeBulletin>{b};
+                 }),
+                 {}, false});
+  cas.push_back({"report-card template, raw product image before 11", 3, {10, 0, 0, 0}, u"BULLETIN", u"TNetBulletinVERAvant11_0_0",
+                 Hex("03 00 00 00 01 00 00 00") +
+                     Image(2008)
+                         .A(0, Hex("03 00 00 00"))
+                         .A(4, Ansi("54 72 69 6D 31", 5, 23))               // Nom "Trim1"
+                         .A(28, Hex("02 00 00 00"))                         // NombreAppreciations
+                         .A(32 + 131, Ansi("C9", 1, 127))                   // Appreciations[1] "É"
+                         .A(32 + 131 + 128, Hex("01 FF FF"))                // ... shown, every period
+                         .A(1505, Hex("01"))                                // AfficherAbsencesVS
+                         .A(1510, Hex("01"))                                // PreciserRetardsInjustifies
+                         .A(1528, Hex("01 02 EE EE 0A 00 00 00"))           // EvolutionEleve, its gap
+                         .A(1536, Ansi("44 69 72", 3, 40))                  // NomSignataire "Dir"
+                         .A(1608, Ansi("7A", 1, 127))                       // ASSR's stored title, not read
+                         .A(1736, Hex("01"))                                // ... shown
+                         .A(2007, Hex("01"))                                // AfficherMoyenneNiveau, not read
+                         .O,
+                 [](TXiClientServeur_* t) {
+                   TypeBulletin b = static_cast<TXiBulletin*>(t)->NouvelArticle();
+                   b.Ident = 3;
+                   b.OrigineCreation = OB::OCB_Utilisateur;
+                   b.Nom = u"Trim1";
+                   b.NombreAppreciations = 2;
+                   for (auto& a : b.Appreciations) a = {};
+                   for (auto& a : b.AppreciationsGenerales.Valeurs) a = {};
+                   b.Appreciations[1] = {u"É", true};
+                   b.NombreAppreciationsGenerales = 0;
+                   for (ByteBool& o : b.OrientationVisible.Valeurs) o = false;
+                   for (ByteBool* f : {&b.AfficherMoyenneEleve, &b.AfficherMoyenneClasse, &b.AfficherMoyenneInfSup,
+                                       &b.AfficherNombreDevoirs, &b.AfficherRappelMoyenne, &b.AfficherMoyenneAnnuelle,
+                                       &b.AfficherVolumeHoraire, &b.AfficherMoyenneGenerale, &b.AfficherCoefficient,
+                                       &b.AfficherResponsable, &b.AfficherEffectif, &b.AfficherRedoublant,
+                                       &b.AfficherNaissance, &b.AfficherEnTete, &b.OrientationPortrait,
+                                       &b.AfficherProfPrincipal, &b.AfficherDateDuJour, &b.AfficherDateConseil,
+                                       &b.AfficherRegime, &b.AfficherMEF, &b.AfficherNoNational, &b.AfficherClassementEleve,
+                                       &b.AfficherEtabPrecedent, &b.AfficherPhotoEleve, &b.AfficherNbPointsEleve})
+                     *f = false;
+                   b.EvolutionEleve = {true, TypeModeCalculEvolution::ComparaisonClasse, 10};
+                   b.NomSignataire = u"Dir";
+                   b.NomEntete = u"";
+                   b.ParamAffPunitions = {};
+                   b.ParamAffSanctions = {};
+                   b.AfficherAbsences_Pied = true;
+                   b.AfficherAbsencesInjustifiees_Pied = false;
+                   b.AfficherRetards_Pied = false;
+                   b.AfficherHCoursManquees_Pied = false;
+                   b.ASSR = {u"Attestation Scolaire de Sécurité Routière ", true};
+                   b.B2I = {u"Brevet Informatique et Internet", false};
+                   b.AFPS = {u"Unité d'enseignement \"Prévention et secours civiques de niveau 1\"", false};
+                   std::vector<String> r;
+                   String texte;
+                   for (const String& c : t->GetInfosChamps()->StrContenu(&b, true)) texte += c + u"; ";
+                   r.push_back(texte);
+                   return r;
+                 },
+                 {}, false});
+}
+
 std::vector<Cas> TousLesCas() {
   std::vector<Cas> cas;
+  CasBulletins(cas);
   CasNiveaux(cas);
   CasGroupes(cas);
   return cas;

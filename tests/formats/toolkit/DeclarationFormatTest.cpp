@@ -150,6 +150,17 @@ const std::vector<Ligne>& Registrations() {
       {u"GROUPEGEP", u"", 2, {16}, u"TNetGroupeGEPKelAvant2000", true, true, false},
       {u"GROUPEGEP", u"", 2, {20}, u"TNetGroupeGEP", true, true, false},
       {u"GROUPEGEP", u"", 4, {19}, u"TNetGroupeGEPKelAvant2000", true, true, false},
+      {u"BULLETIN", u".BUL", 1, {19}, u"", true, true, false},
+      {u"BULLETIN", u".BUL", 1, {20, 0, 0, 0}, u"TNetBulletinAvant21_0_0", true, true, false},
+      {u"BULLETIN", u".BUL", 2, {19, 9}, u"", true, true, false},
+      {u"BULLETIN", u".BUL", 2, {20, 0, 0, 0}, u"TNetBulletinAvant21_0_0", true, true, false},
+      {u"BULLETIN", u".BUL", 2, {21}, u"TNetBulletin", true, true, false},
+      {u"BULLETIN", u".BUL", 3, {10}, u"TNetBulletinVERAvant11_0_0", false, false, true},
+      {u"BULLETIN", u".BUL", 3, {11, 5}, u"TNetBulletinVERAvant12_0_0", true, true, true},
+      {u"BULLETIN", u".BUL", 3, {12}, u"TNetBulletinVERAvantKelvra", true, true, false},
+      {u"BULLETIN", u".BUL", 3, {20}, u"TNetBulletinAvant21_0_0", true, true, false},
+      {u"BULLETIN", u".BUL", 3, {21}, u"TNetBulletin", true, true, false},
+      {u"BULLETIN", u".BUL", 4, {9}, u"TNetBulletinAvant21_0_0", true, true, false},
       // (end of the block of levels to MEF)
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
