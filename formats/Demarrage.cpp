@@ -31,6 +31,9 @@
 #include "formats/toolkit/Type_ChaineCourte16Ansi.h"
 #include "formats/tables/NetTableKel_Bulletin.h"
 #include "formats/toolkit/Type_ChaineCourte127.h"
+#include "formats/tables/NetTableKel_Appreciation.h"
+#include "formats/tables/NetTableKel_AppreciationAnnuelle.h"
+#include "formats/tables/NetTableKel_AppreciationGenerique.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -87,5 +90,8 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_GroupeGEP", &NetTableKel_GroupeGEP::Initialiser, &NetTableKel_GroupeGEP::Finaliser});
   DeclarerUnite({"Type_ChaineCourte127", &Type_ChaineCourte127::Initialiser, nullptr});
   DeclarerUnite({"NetTableKel_Bulletin", &NetTableKel_Bulletin::Initialiser, &NetTableKel_Bulletin::Finaliser});
+  DeclarerUnite({"NetTableKel_Appreciation", &NetTableKel_Appreciation::Initialiser, &NetTableKel_Appreciation::Finaliser});
+  DeclarerUnite({"NetTableKel_AppreciationAnnuelle", &NetTableKel_AppreciationAnnuelle::Initialiser, &NetTableKel_AppreciationAnnuelle::Finaliser});
+  DeclarerUnite({"NetTableKel_AppreciationGenerique", &NetTableKel_AppreciationGenerique::Initialiser, &NetTableKel_AppreciationGenerique::Finaliser});
 }
 }  // namespace ql::formats

@@ -18,6 +18,8 @@
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
 // Levels to MEF.
+#include "tables/tables/TableKel_AppreciationGenerique.h"
+#include "tables/tables/TableKel_FamilleGenerique.h"
 #include "tables/tables/TableKel_Bulletin.h"
 #include "tables/tables/TableKel_Entete.h"
 #include "tables/tables/TableKel_Groupe.h"
@@ -100,7 +102,8 @@ void Remplir(TBaseXiVer& t) {
 
 // Levels, options, groups, report-card templates, appreciations, mentions, orientations, subject
 // groupings, MEF: their tags, and records in each.
-const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN"};
+const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN",
+                                         u"APPRECIATION", u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE"};
 void RemplirScolarite(TBaseXiVer& t) {
   const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
     n.Libelle = u"5EME";
@@ -137,6 +140,11 @@ void RemplirScolarite(TBaseXiVer& t) {
     b.EsthetiqueBulletin[TypeBlocsPiedDeBulletin::BPB_Signataire] = {true, 0x336699};
     b.NomCoSignataire = u"Adjoint";
     b.NumeroEntete = entete;
+  });
+  const Cardinal famille = Creer<TypeFamilleGenerique>(t.XiFamilleGenerique, [](TypeFamilleGenerique& f) { f.Libelle = u"Travail"; });
+  Creer<TypeAppreciationGenerique>(t.XiAppreciationGenerique, [&](TypeAppreciationGenerique& a) {
+    a.NumeroFamilleGenerique = famille;
+    a.Libelle = u"Travail sérieux";
   });
 }
 

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include "tables/tables/TableKel_Appreciation.h"
+#include "tables/tables/TableKel_AppreciationAnnuelle.h"
+#include "tables/tables/TableKel_AppreciationGenerique.h"
 #include "tables/tables/TableKel_Bulletin.h"
 #include "tables/tables/TableKel_Groupe.h"
 #include "tables/tables/TableKel_GroupeGEP.h"
@@ -414,8 +417,76 @@ void CasBulletins(std::vector<Cas>& cas) {
                  {}, false});
 }
 
+void CasAppreciations(std::vector<Cas>& cas) {
+  using E = TypeEvolution;
+  cas.push_back({"appreciation, current", 3, {21, 0, 0, 13}, u"APPRECIATION", u"TNetAppreciation",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi +
+                     Hex("01 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  02 00 00 00"
+                         "  03 00 00 00 42 69 65  01 00"),
+                 Attendre<TypeAppreciation>([] { return std::vector<TypeAppreciation>{{1, 0, 0, 0, 0, 2, u"Bie", E::Hausse}}; }),
+                 {u"Erreur conversion déserialisation TXiAppreciation", Inexistant("TXiClasse", 0)}, true});
+  cas.push_back({"appreciation, evolution word keeps its low byte", 3, {21, 0, 0, 13}, u"APPRECIATION", u"TNetAppreciation",
+                 Hex("05 00 00 00 01 00 00 00") + ArTi +
+                     Hex("05 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  08 00 00 00  00 00 00 00  03 01"),
+                 Attendre<TypeAppreciation>([] { return std::vector<TypeAppreciation>{{5, 0, 0, 0, 0, 8, u"", E::Baisse}}; }),
+                 {Inexistant("TXiClasse", 0)}, false});
+  // No pupil and no history translator: the record stays, its errors are dropped.
+  cas.push_back({"appreciation, product base of 15 (class appreciation, errors dropped)", 3, {15, 0, 0, 0}, u"APPRECIATION",
+                 u"TNetAppreciationVERAvantKelvra",
+                 Hex("06 00 00 00 01 00 00 00") + ArTi +
+                     Hex("06 00 00 00  00 00 00 00  07 00 00 00  09 00 00 00  00 00 00 00  01 00 00 00"
+                         "  01 00 00 00 43  00 00"),
+                 Attendre<TypeAppreciation>([] { return std::vector<TypeAppreciation>{{6, 0, 0, 0, 0, 1, u"C", E::Vide}}; }),
+                 {}, false});
+  cas.push_back({"appreciation, raw product image before 11 (text or evolution by rank)", 3, {10, 0, 0, 0}, u"APPRECIATION",
+                 u"TNetAppreciationVERAvant11_0_0",
+                 Hex("0C 00 00 00 03 00 00 00") +                                                        //
+                     Hex("0A 00 00 00  00 EE EE EE") + Zeros(16) + Hex("08 00 00 00  02") + Zeros(255) +  //
+                     Hex("0B 00 00 00  00 00 00 00") + Zeros(16) + Hex("09 00 00 00") + Ansi("C9 74 65", 3, 255) +
+                     Hex("0C 00 00 00  00 00 00 00") + Zeros(16) + Hex("0C 00 00 00") + Ansi("58", 1, 255),
+                 Attendre<TypeAppreciation>([] {
+                   return std::vector<TypeAppreciation>{{10, 0, 0, 0, 0, 8, u"", E::sTable},
+                                                        {11, 0, 0, 0, 0, 9, u"Éte", E::Vide},
+                                                        {12, 0, 0, 0, 0, 12, u"", E::Vide}};
+                 }),
+                 {}, false});
+  cas.push_back({"yearly appreciation, current", 3, {21, 0, 0, 13}, u"APPRECIATIONANNUELLE", u"TNetAppreciationAnnuelle",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi +
+                     Hex("01 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  01  02 00 00 00 4F 6B"),
+                 Attendre<TypeAppreciationAnnuelle>([] { return std::vector<TypeAppreciationAnnuelle>{{1, 0, 0, 0, 0, true, u"Ok"}}; }),
+                 {Inexistant("TXiEleve", 0), Inexistant("TXiNiveau", 0)}, true});
+  cas.push_back({"yearly appreciation, product base of 15", 3, {15, 0, 0, 0}, u"APPRECIATIONANNUELLE",
+                 u"TNetAppreciationAnnuelleVERAvantKelvra",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi +
+                     Hex("02 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00  01 00 00 00 41"),
+                 Attendre<TypeAppreciationAnnuelle>([] { return std::vector<TypeAppreciationAnnuelle>{{2, 0, 0, 0, 0, false, u"A"}}; }),
+                 {}, false});
+  cas.push_back({"yearly appreciation, raw product image before 11", 3, {10, 0, 0, 0}, u"APPRECIATIONANNUELLE",
+                 u"TNetAppreciationAnnuelleVERAvant11_0_0",
+                 Hex("03 00 00 00 01 00 00 00") + Hex("03 00 00 00  00 AA AA AA") + Zeros(16) + Hex("01") +
+                     Ansi("E0 20 76 6F 75 73", 6, 255) + Hex("BB BB BB"),
+                 Attendre<TypeAppreciationAnnuelle>([] { return std::vector<TypeAppreciationAnnuelle>{{3, 0, 0, 0, 0, true, u"à vous"}}; }),
+                 {}, false});
+  cas.push_back({"ready-made appreciation, current", 3, {21, 0, 0, 13}, u"APPRECIATIONGENERIQUE", u"TNetAppreciationGenerique",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  00 00 00 00  04 00 00 00 42 69 65 6E  00 00 00 00"),
+                 Attendre<TypeAppreciationGenerique>([] { return std::vector<TypeAppreciationGenerique>{{1, 0, u"Bien", 0}}; }),
+                 {Inexistant("TXiFamilleGenerique", 0)}, true});
+  cas.push_back({"ready-made appreciation, product base of 11 reads the current layout", 3, {11, 0, 0, 0},
+                 u"APPRECIATIONGENERIQUE", u"TNetAppreciationGenerique",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00  00 00 00 00  01 00 00 00 42  2B 00 00 00"),
+                 Attendre<TypeAppreciationGenerique>([] { return std::vector<TypeAppreciationGenerique>{{2, 0, u"B", 0}}; }),
+                 {Inexistant("TXiFamilleGenerique", 0), Inexistant("TXiProfesseur", 43)}, false});
+  cas.push_back({"ready-made appreciation, raw product image before 11", 3, {10, 0, 0, 0}, u"APPRECIATIONGENERIQUE",
+                 u"TNetAppreciationGeneriqueVERAvant11_0_0",
+                 Hex("03 00 00 00 01 00 00 00") + Hex("03 00 00 00  01 00 00 00  00 00 00 00") + Ansi("50 61 73 73 61 62 6C 65", 8, 255) +
+                     Hex("00 00 00 00"),
+                 Attendre<TypeAppreciationGenerique>([] { return std::vector<TypeAppreciationGenerique>{{3, 0, u"Passable", 0}}; }),
+                 {Inexistant("TXiFamilleGenerique", 0)}, false});
+}
+
 std::vector<Cas> TousLesCas() {
   std::vector<Cas> cas;
+  CasAppreciations(cas);
   CasBulletins(cas);
   CasNiveaux(cas);
   CasGroupes(cas);
