@@ -34,6 +34,10 @@
 #include "formats/tables/NetTableKel_Appreciation.h"
 #include "formats/tables/NetTableKel_AppreciationAnnuelle.h"
 #include "formats/tables/NetTableKel_AppreciationGenerique.h"
+#include "formats/tables/NetTableKel_Mention.h"
+#include "formats/tables/NetTableKel_Nature.h"
+#include "formats/tables/NetTableKel_ModeleOrientation.h"
+#include "formats/toolkit/Type_ChaineCourte150.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -93,5 +97,9 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_Appreciation", &NetTableKel_Appreciation::Initialiser, &NetTableKel_Appreciation::Finaliser});
   DeclarerUnite({"NetTableKel_AppreciationAnnuelle", &NetTableKel_AppreciationAnnuelle::Initialiser, &NetTableKel_AppreciationAnnuelle::Finaliser});
   DeclarerUnite({"NetTableKel_AppreciationGenerique", &NetTableKel_AppreciationGenerique::Initialiser, &NetTableKel_AppreciationGenerique::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte150", &Type_ChaineCourte150::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_Mention", &NetTableKel_Mention::Initialiser, &NetTableKel_Mention::Finaliser});
+  DeclarerUnite({"NetTableKel_Nature", &NetTableKel_Nature::Initialiser, &NetTableKel_Nature::Finaliser});
+  DeclarerUnite({"NetTableKel_ModeleOrientation", &NetTableKel_ModeleOrientation::Initialiser, &NetTableKel_ModeleOrientation::Finaliser});
 }
 }  // namespace ql::formats

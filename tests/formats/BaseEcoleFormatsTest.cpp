@@ -18,6 +18,9 @@
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
 // Levels to MEF.
+#include "tables/tables/TableKel_Mention.h"
+#include "tables/tables/TableKel_ModeleOrientation.h"
+#include "tables/tables/TableKel_Nature.h"
 #include "tables/tables/TableKel_AppreciationGenerique.h"
 #include "tables/tables/TableKel_FamilleGenerique.h"
 #include "tables/tables/TableKel_Bulletin.h"
@@ -103,7 +106,8 @@ void Remplir(TBaseXiVer& t) {
 // Levels, options, groups, report-card templates, appreciations, mentions, orientations, subject
 // groupings, MEF: their tags, and records in each.
 const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN",
-                                         u"APPRECIATION", u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE"};
+                                         u"APPRECIATION", u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE",
+                                         u"MENTION", u"NATURE", u"MODELEORIENTATION"};
 void RemplirScolarite(TBaseXiVer& t) {
   const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
     n.Libelle = u"5EME";
@@ -145,6 +149,19 @@ void RemplirScolarite(TBaseXiVer& t) {
   Creer<TypeAppreciationGenerique>(t.XiAppreciationGenerique, [&](TypeAppreciationGenerique& a) {
     a.NumeroFamilleGenerique = famille;
     a.Libelle = u"Travail sérieux";
+  });
+  Creer<TypeMention>(t.XiMention, [](TypeMention& m) { m.Libelle = u"Tableau d'honneur"; });
+  const Cardinal nature = Creer<TypeNature>(t.XiNature, [](TypeNature& n) { n.Libelle = u"Seconde générale"; });
+  // The layout does not store the order a nature got when created (a reread base orders by label).
+  TypeNature n;
+  t.XiNature->Lire(nature, n);
+  n.Ordre = 0;
+  t.XiNature->Modifier(nature, n);
+  Creer<TypeModeleOrientation>(t.XiModeleOrientation, [](TypeModeleOrientation& m) {
+    m.Libelle = u"Par classe";
+    m.TabRangCol[3] = 40;
+    m.TabVisibleCol[2] = false;
+    m.TabLargeurCol[14][9] = 77;
   });
 }
 

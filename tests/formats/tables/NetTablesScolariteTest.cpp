@@ -10,6 +10,9 @@
 #include "tables/tables/TableKel_AppreciationAnnuelle.h"
 #include "tables/tables/TableKel_AppreciationGenerique.h"
 #include "tables/tables/TableKel_Bulletin.h"
+#include "tables/tables/TableKel_Mention.h"
+#include "tables/tables/TableKel_ModeleOrientation.h"
+#include "tables/tables/TableKel_Nature.h"
 #include "tables/tables/TableKel_Groupe.h"
 #include "tables/tables/TableKel_GroupeGEP.h"
 #include "tables/tables/TableKel_Niveau.h"
@@ -484,8 +487,84 @@ void CasAppreciations(std::vector<Cas>& cas) {
                  {Inexistant("TXiFamilleGenerique", 0)}, false});
 }
 
+// The column arrays of an orientation model: rank 15 - c, column c visible when even, the widths
+// 100 c + w; their bytes, little-endian, column after column.
+Octets ColonnesOrientation() {
+  Octets o;
+  for (Cardinal c = 0; c < 15; ++c) o = o + Mot(15 - c);
+  for (Cardinal c = 0; c < 15; ++c) o.push_back(c % 2 == 0 ? 1 : 0);
+  for (Cardinal c = 0; c < 15; ++c)
+    for (Cardinal w = 0; w < 10; ++w) o = o + Mot(100 * c + w);
+  return o;
+}
+TypeModeleOrientation Modele(Cardinal ident, TypeOrigineCreationModeleOrientation origine, const char16_t* libelle) {
+  TypeModeleOrientation m;
+  m.Ident = ident;
+  m.OrigineCreation = origine;
+  m.Libelle = libelle;
+  for (std::size_t c = 0; c < 15; ++c) {
+    m.TabRangCol[c] = Cardinal(15 - c);
+    m.TabVisibleCol[c] = c % 2 == 0;
+    for (std::size_t w = 0; w < 10; ++w) m.TabLargeurCol[c][w] = Integer(100 * c + w);
+  }
+  return m;
+}
+
+void CasOrientations(std::vector<Cas>& cas) {
+  using OM = TypeOrigineCreationMention;
+  using ONa = TypeOrigineCreationNature;
+  using OMO = TypeOrigineCreationModeleOrientation;
+  cas.push_back({"mention, current", 3, {21, 0, 0, 13}, u"MENTION", u"TNetMention",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  0E 00 00 00 46 C3 A9 6C 69 63 69 74 61 74 69 6F 6E 73  01"),
+                 Attendre<TypeMention>([] { return std::vector<TypeMention>{{1, u"Félicitations", OM::OCMent_Expl_Felicitations}}; }),
+                 {}, true});
+  cas.push_back({"mention, product base of 15 (origin from the whole label, case ignored)", 3, {15, 0, 0, 0}, u"MENTION",
+                 u"TNetMentionVERAvantKelvra",
+                 Hex("02 00 00 00 02 00 00 00") + ArTi + Hex("01 00 00 00") +
+                     Court(13, "46 00 C9 00 4C 00 49 00 43 00 49 00 54 00 41 00 54 00 49 00 4F 00 4E 00 53 00", 150) + ArTi +
+                     Hex("02 00 00 00") + Court(14, "46 00 E9 00 6C 00 69 00 63 00 69 00 74 00 61 00 74 00 69 00 6F 00 6E 00 73 00 21 00", 150),
+                 Attendre<TypeMention>([] {
+                   return std::vector<TypeMention>{{1, u"FÉLICITATIONS", OM::OCMent_Expl_Felicitations},
+                                                   {2, u"Félicitations!", OM::OCMent_Utilisateur}};
+                 }),
+                 {}, false});
+  cas.push_back({"mention, raw product image before 11", 3, {10, 0, 0, 0}, u"MENTION", u"TNetMentionVERAvant11_0_0",
+                 Hex("03 00 00 00 01 00 00 00") + Hex("03 00 00 00") +
+                     Ansi("45 6E 63 6F 75 72 61 67 65 6D 65 6E 74 73", 14, 151),
+                 Attendre<TypeMention>([] { return std::vector<TypeMention>{{3, u"Encouragements", OM::OCMent_Expl_Encouragements}}; }),
+                 {}, false});
+  cas.push_back({"nature, current", 3, {21, 0, 0, 13}, u"NATURE", u"TNetNature",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  02  07 00 00 00 50 61 73 73 61 67 65"),
+                 Attendre<TypeNature>([] { return std::vector<TypeNature>{{1, ONa::OCN_Pre_Passage, u"Passage", 0}}; }), {}, true});
+  cas.push_back({"nature, product base of 15 (label trimmed, case ignored)", 3, {15, 0, 0, 0}, u"NATURE", u"TNetNatureVERAvantKelvra",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00") +
+                     Court(10, "20 00 20 00 70 00 61 00 73 00 73 00 61 00 67 00 65 00 20 00", 20),
+                 Attendre<TypeNature>([] { return std::vector<TypeNature>{{2, ONa::OCN_Pre_Passage, u"  passage ", 0}}; }), {}, false});
+  cas.push_back({"nature, raw product image before 11", 3, {10, 0, 0, 0}, u"NATURE", u"TNetNatureVERAvant11_0_0",
+                 Hex("03 00 00 00 01 00 00 00") + Hex("03 00 00 00") + Ansi("56 69 65 20 61 63 74 69 76 65", 10, 23),
+                 Attendre<TypeNature>([] { return std::vector<TypeNature>{{3, ONa::OCN_Pre_VieActive, u"Vie active", 0}}; }), {}, false});
+  cas.push_back({"orientation model, current", 3, {21, 0, 0, 13}, u"MODELEORIENTATION", u"TNetModeleOrientation",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  02  03 00 00 00 43 53 50") + ColonnesOrientation(),
+                 Attendre<TypeModeleOrientation>([] { return std::vector<TypeModeleOrientation>{Modele(1, OMO::OCMO_Pre_CSP, u"CSP")}; }),
+                 {}, true});
+  cas.push_back({"orientation model, product base of 15", 3, {15, 0, 0, 0}, u"MODELEORIENTATION",
+                 u"TNetModeleOrientationVERAvantKelvra",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00") +
+                     Court(7, "73 00 65 00 63 00 74 00 65 00 75 00 72 00", 10) + ColonnesOrientation(),
+                 Attendre<TypeModeleOrientation>([] { return std::vector<TypeModeleOrientation>{Modele(2, OMO::OCMO_Pre_Secteur, u"secteur")}; }),
+                 {}, false});
+  const Octets colonnes = ColonnesOrientation();
+  cas.push_back({"orientation model, raw product image before 11 (its gaps)", 3, {10, 0, 0, 0}, u"MODELEORIENTATION",
+                 u"TNetModeleOrientationVERAvant11_0_0",
+                 Hex("03 00 00 00 01 00 00 00") + Hex("03 00 00 00") + Ansi("20 4D 61 74 68 73 20", 7, 10) + Hex("EE") +
+                     Octets(colonnes.begin(), colonnes.begin() + 75) + Hex("EE") + Octets(colonnes.begin() + 75, colonnes.end()),
+                 Attendre<TypeModeleOrientation>([] { return std::vector<TypeModeleOrientation>{Modele(3, OMO::OCMO_Utilisateur, u" Maths ")}; }),
+                 {}, false});
+}
+
 std::vector<Cas> TousLesCas() {
   std::vector<Cas> cas;
+  CasOrientations(cas);
   CasAppreciations(cas);
   CasBulletins(cas);
   CasNiveaux(cas);
