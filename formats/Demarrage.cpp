@@ -38,6 +38,9 @@
 #include "formats/tables/NetTableKel_Nature.h"
 #include "formats/tables/NetTableKel_ModeleOrientation.h"
 #include "formats/toolkit/Type_ChaineCourte150.h"
+#include "formats/tables/NetTableKel_AvisOrientation.h"
+#include "formats/tables/NetTableKel_AvisChefDEtablissement.h"
+#include "formats/tables/NetTableKel_CommentaireOrientation.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -101,5 +104,8 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_Mention", &NetTableKel_Mention::Initialiser, &NetTableKel_Mention::Finaliser});
   DeclarerUnite({"NetTableKel_Nature", &NetTableKel_Nature::Initialiser, &NetTableKel_Nature::Finaliser});
   DeclarerUnite({"NetTableKel_ModeleOrientation", &NetTableKel_ModeleOrientation::Initialiser, &NetTableKel_ModeleOrientation::Finaliser});
+  DeclarerUnite({"NetTableKel_AvisOrientation", &NetTableKel_AvisOrientation::Initialiser, &NetTableKel_AvisOrientation::Finaliser});
+  DeclarerUnite({"NetTableKel_AvisChefDEtablissement", &NetTableKel_AvisChefDEtablissement::Initialiser, &NetTableKel_AvisChefDEtablissement::Finaliser});
+  DeclarerUnite({"NetTableKel_CommentaireOrientation", &NetTableKel_CommentaireOrientation::Initialiser, &NetTableKel_CommentaireOrientation::Finaliser});
 }
 }  // namespace ql::formats

@@ -18,6 +18,9 @@
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
 // Levels to MEF.
+#include "tables/tables/TableKel_AvisChefDEtablissement.h"
+#include "tables/tables/TableKel_AvisOrientation.h"
+#include "tables/tables/TableKel_CommentaireOrientation.h"
 #include "tables/tables/TableKel_Mention.h"
 #include "tables/tables/TableKel_ModeleOrientation.h"
 #include "tables/tables/TableKel_Nature.h"
@@ -107,7 +110,8 @@ void Remplir(TBaseXiVer& t) {
 // groupings, MEF: their tags, and records in each.
 const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN",
                                          u"APPRECIATION", u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE",
-                                         u"MENTION", u"NATURE", u"MODELEORIENTATION"};
+                                         u"MENTION", u"NATURE", u"MODELEORIENTATION",
+                                         u"AVISORIENTATION", u"AVISCHEFDETABLISSEMENT", u"COMMENTAIREORIENTATION"};
 void RemplirScolarite(TBaseXiVer& t) {
   const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
     n.Libelle = u"5EME";
@@ -163,6 +167,13 @@ void RemplirScolarite(TBaseXiVer& t) {
     m.TabVisibleCol[2] = false;
     m.TabLargeurCol[14][9] = 77;
   });
+  Creer<TypeAvisOrientation>(t.XiAvisOrientation, [](TypeAvisOrientation& a) { a.Libelle = u"Encourageant"; });
+  Creer<TypeAvisChefDEtablissement>(t.XiAvisChefDEtablissement, [](TypeAvisChefDEtablissement& a) {
+    a.Libelle = u"À revoir";
+    a.Ordre = -1;
+    a.Actif = true;
+  });
+  Creer<TypeCommentaireOrientation>(t.XiCommentaireOrientation, [](TypeCommentaireOrientation& c) { c.Libelle = u"Projet solide"; });
 }
 
 TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {

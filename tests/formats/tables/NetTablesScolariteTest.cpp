@@ -9,7 +9,10 @@
 #include "tables/tables/TableKel_Appreciation.h"
 #include "tables/tables/TableKel_AppreciationAnnuelle.h"
 #include "tables/tables/TableKel_AppreciationGenerique.h"
+#include "tables/tables/TableKel_AvisChefDEtablissement.h"
+#include "tables/tables/TableKel_AvisOrientation.h"
 #include "tables/tables/TableKel_Bulletin.h"
+#include "tables/tables/TableKel_CommentaireOrientation.h"
 #include "tables/tables/TableKel_Mention.h"
 #include "tables/tables/TableKel_ModeleOrientation.h"
 #include "tables/tables/TableKel_Nature.h"
@@ -562,8 +565,25 @@ void CasOrientations(std::vector<Cas>& cas) {
                  {}, false});
 }
 
+void CasAvis(std::vector<Cas>& cas) {
+  cas.push_back({"orientation opinion", 3, {21, 0, 0, 13}, u"AVISORIENTATION", u"TNetAvisOrientation",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  07 00 00 00 52 C3 A9 73 65 72 76"),
+                 Attendre<TypeAvisOrientation>([] { return std::vector<TypeAvisOrientation>{{1, u"Réserv"}}; }), {}, true});
+  cas.push_back({"head teacher's opinion", 3, {21, 0, 0, 13}, u"AVISCHEFDETABLISSEMENT", u"TNetAvisChefDEtablissement",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  04  03 00 00 00 4A 75 72  FE FF FF FF  01"),
+                 Attendre<TypeAvisChefDEtablissement>([] {
+                   return std::vector<TypeAvisChefDEtablissement>{
+                       {1, TypeOrigineCreationAvisChefDEtablissement::OCACDE_CasSoumisAuJury, u"Jur", -2, true}};
+                 }),
+                 {}, true});
+  cas.push_back({"orientation comment", 3, {21, 0, 0, 13}, u"COMMENTAIREORIENTATION", u"TNetCommentaireOrientation",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  02 00 00 00 4F 4B"),
+                 Attendre<TypeCommentaireOrientation>([] { return std::vector<TypeCommentaireOrientation>{{1, u"OK"}}; }), {}, true});
+}
+
 std::vector<Cas> TousLesCas() {
   std::vector<Cas> cas;
+  CasAvis(cas);
   CasOrientations(cas);
   CasAppreciations(cas);
   CasBulletins(cas);
