@@ -41,6 +41,7 @@
 #include "formats/tables/NetTableKel_AvisOrientation.h"
 #include "formats/tables/NetTableKel_AvisChefDEtablissement.h"
 #include "formats/tables/NetTableKel_CommentaireOrientation.h"
+#include "formats/tables/NetTableKel_MetaMatiere.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -107,5 +108,6 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_AvisOrientation", &NetTableKel_AvisOrientation::Initialiser, &NetTableKel_AvisOrientation::Finaliser});
   DeclarerUnite({"NetTableKel_AvisChefDEtablissement", &NetTableKel_AvisChefDEtablissement::Initialiser, &NetTableKel_AvisChefDEtablissement::Finaliser});
   DeclarerUnite({"NetTableKel_CommentaireOrientation", &NetTableKel_CommentaireOrientation::Initialiser, &NetTableKel_CommentaireOrientation::Finaliser});
+  DeclarerUnite({"NetTableKel_MetaMatiere", &NetTableKel_MetaMatiere::Initialiser, &NetTableKel_MetaMatiere::Finaliser});
 }
 }  // namespace ql::formats

@@ -18,6 +18,7 @@
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
 // Levels to MEF.
+#include "tables/tables/TableKel_MetaMatiere.h"
 #include "tables/tables/TableKel_AvisChefDEtablissement.h"
 #include "tables/tables/TableKel_AvisOrientation.h"
 #include "tables/tables/TableKel_CommentaireOrientation.h"
@@ -111,7 +112,8 @@ void Remplir(TBaseXiVer& t) {
 const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN",
                                          u"APPRECIATION", u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE",
                                          u"MENTION", u"NATURE", u"MODELEORIENTATION",
-                                         u"AVISORIENTATION", u"AVISCHEFDETABLISSEMENT", u"COMMENTAIREORIENTATION"};
+                                         u"AVISORIENTATION", u"AVISCHEFDETABLISSEMENT", u"COMMENTAIREORIENTATION",
+                                         u"METAMATIERE"};
 void RemplirScolarite(TBaseXiVer& t) {
   const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
     n.Libelle = u"5EME";
@@ -174,6 +176,17 @@ void RemplirScolarite(TBaseXiVer& t) {
     a.Actif = true;
   });
   Creer<TypeCommentaireOrientation>(t.XiCommentaireOrientation, [](TypeCommentaireOrientation& c) { c.Libelle = u"Projet solide"; });
+  const Cardinal regroupement = Creer<TypeMetaMatiere>(t.XiMetaMatiere, [](TypeMetaMatiere& m) {
+    m.Libelle = u"SCIENCES";
+    m.LibelleLong = u"Sciences et technologie";
+    m.CouleurMeta = 0x00AA5500;
+  });
+  // The layout does not store the order and display flag (kept by teacher grade files only).
+  TypeMetaMatiere m;
+  t.XiMetaMatiere->Lire(regroupement, m);
+  m.Ordre = 0;
+  m.EstAffichee = false;
+  t.XiMetaMatiere->Modifier(regroupement, m);
 }
 
 TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {

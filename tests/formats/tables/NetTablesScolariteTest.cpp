@@ -14,6 +14,7 @@
 #include "tables/tables/TableKel_Bulletin.h"
 #include "tables/tables/TableKel_CommentaireOrientation.h"
 #include "tables/tables/TableKel_Mention.h"
+#include "tables/tables/TableKel_MetaMatiere.h"
 #include "tables/tables/TableKel_ModeleOrientation.h"
 #include "tables/tables/TableKel_Nature.h"
 #include "tables/tables/TableKel_Groupe.h"
@@ -581,8 +582,65 @@ void CasAvis(std::vector<Cas>& cas) {
                  Attendre<TypeCommentaireOrientation>([] { return std::vector<TypeCommentaireOrientation>{{1, u"OK"}}; }), {}, true});
 }
 
+TypeMetaMatiere Regroupement(Cardinal ident, TypeOrigineCreationMetaMatiere origine, const char16_t* libelle,
+                             const char16_t* libelleLong, Integer couleur) {
+  TypeMetaMatiere m;
+  m.Ident = ident;
+  m.OrigineCreation = origine;
+  m.Libelle = libelle;
+  m.LibelleLong = libelleLong;
+  m.CouleurMeta = couleur;
+  return m;
+}
+
+void CasRegroupements(std::vector<Cas>& cas) {
+  using OM = TypeOrigineCreationMetaMatiere;
+  cas.push_back({"subject grouping, current", 3, {21, 0, 0, 13}, u"METAMATIERE", u"TNetMetaMatiere",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi +
+                     Hex("01 00 00 00  01  08 00 00 00 46 52 41 4E 43 41 49 53  00 00 00 00  99 66 33 00  00 00 00 00"),
+                 Attendre<TypeMetaMatiere>([] {
+                   return std::vector<TypeMetaMatiere>{Regroupement(1, OM::OCMM_Pre_Francais, u"FRANCAIS", u"", 0x336699)};
+                 }),
+                 {}, true});
+  cas.push_back({"subject grouping, product base of 15 (unknown pillar)", 3, {15, 0, 0, 0}, u"METAMATIERE",
+                 u"TNetMetaMatiereVerAvant2000",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00  02") + Court(5, "4D 00 61 00 74 00 68 00 73 00", 30) +
+                     Court(0, "", 50) + Hex("FF 00 00 00  2A 00 00 00"),
+                 Attendre<TypeMetaMatiere>([] {
+                   return std::vector<TypeMetaMatiere>{Regroupement(2, OM::OCMM_Pre_Mathematiques, u"Maths", u"", 0xFF)};
+                 }),
+                 {Inexistant("TXiPilierDeCompetence", 42)}, false});
+  cas.push_back({"subject grouping, timetabling base of 18 (stored origin kept, no pillar)", 2, {18, 0, 0, 0}, u"METAMATIERE",
+                 u"TNetMetaMatiereTYMAvant20_0_0",
+                 Hex("03 00 00 00 01 00 00 00") + ArTi + Hex("03 00 00 00  06") + Court(3, "45 00 50 00 53 00", 30) +
+                     Court(1, "53 00", 50) + Hex("00 FF 00 00"),
+                 Attendre<TypeMetaMatiere>([] { return std::vector<TypeMetaMatiere>{Regroupement(3, OM::OCMM_Pre_EPS, u"EPS", u"S", 0xFF00)}; }),
+                 {}, false});
+  // "francais" could be deleted: predefined; "LV1" could not: the user's, then taken over by the
+  // manager through its label.
+  cas.push_back({"subject grouping, product base of 11 (origin from the label when deletable)", 3, {11, 0, 0, 0},
+                 u"METAMATIERE", u"TNetMetaMatiereVERAvant12_0_0",
+                 Hex("05 00 00 00 02 00 00 00") +                                                                    //
+                     ArTi + Hex("04 00 00 00") + Court(8, "66 00 72 00 61 00 6E 00 63 00 61 00 69 00 73 00", 30) +  //
+                     Court(0, "", 50) + Hex("01  00 00 00 00") +                                                     //
+                     ArTi + Hex("05 00 00 00") + Court(3, "4C 00 56 00 31 00", 30) + Court(0, "", 50) + Hex("00  00 00 00 00"),
+                 Attendre<TypeMetaMatiere>([] {
+                   return std::vector<TypeMetaMatiere>{Regroupement(4, OM::OCMM_Pre_Francais, u"francais", u"", 0),
+                                                       Regroupement(5, OM::OCMM_Pre_LV1, u"LV1", u"", 0)};
+                 }),
+                 {}, false});
+  cas.push_back({"subject grouping, raw product image before 11", 3, {10, 0, 0, 0}, u"METAMATIERE", u"TNetMetaMatiereVERAvant11_0_0",
+                 Hex("06 00 00 00 01 00 00 00") + Hex("06 00 00 00") + Ansi("4C 61 74 69 6E", 5, 30) +
+                     Ansi("4F 70 74 69 6F 6E", 6, 50) + Hex("01  EE  0A 0B 0C 00"),
+                 Attendre<TypeMetaMatiere>([] {
+                   return std::vector<TypeMetaMatiere>{Regroupement(6, OM::OCMM_Pre_Latin, u"Latin", u"Option", 0x0C0B0A)};
+                 }),
+                 {}, false});
+}
+
 std::vector<Cas> TousLesCas() {
   std::vector<Cas> cas;
+  CasRegroupements(cas);
   CasAvis(cas);
   CasOrientations(cas);
   CasAppreciations(cas);

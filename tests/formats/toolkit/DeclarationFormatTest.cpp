@@ -210,6 +210,15 @@ const std::vector<Ligne>& Registrations() {
       {u"AVISCHEFDETABLISSEMENT", u"", 4, {21, 0, 0, 0}, u"TNetAvisChefDEtablissement", true, true, false},
       {u"COMMENTAIREORIENTATION", u"", 2, {20}, u"", true, true, false},
       {u"COMMENTAIREORIENTATION", u"", 1, {21, 0, 0, 0}, u"TNetCommentaireOrientation", true, true, false},
+      {u"METAMATIERE", u".MTM", 3, {10}, u"TNetMetaMatiereVERAvant11_0_0", false, false, true},
+      {u"METAMATIERE", u".MTM", 3, {11, 5}, u"TNetMetaMatiereVERAvant12_0_0", true, true, true},
+      {u"METAMATIERE", u".MTM", 3, {12}, u"TNetMetaMatiereVerAvant2000", true, true, false},
+      {u"METAMATIERE", u".MTM", 3, {20}, u"TNetMetaMatiere", true, true, false},
+      {u"METAMATIERE", u".MTM", 2, {15, 9}, u"", true, true, false},
+      {u"METAMATIERE", u".MTM", 2, {16, 0, 0, 0}, u"TNetMetaMatiereTYMAvant20_0_0", true, true, false},
+      {u"METAMATIERE", u".MTM", 2, {20}, u"TNetMetaMatiere", true, true, false},
+      {u"METAMATIERE", u".MTM", 1, {19}, u"", true, true, false},
+      {u"METAMATIERE", u".MTM", 1, {20, 0, 0, 0}, u"TNetMetaMatiere", true, true, false},
       // (end of the block of levels to MEF)
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
