@@ -42,6 +42,9 @@
 #include "formats/tables/NetTableKel_AvisChefDEtablissement.h"
 #include "formats/tables/NetTableKel_CommentaireOrientation.h"
 #include "formats/tables/NetTableKel_MetaMatiere.h"
+#include "formats/tables/NetTableKel_MEFStat4GEP.h"
+#include "formats/tables/NetTableKel_MEFGEP.h"
+#include "formats/toolkit/Type_ChaineCourte6.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -109,5 +112,8 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_AvisChefDEtablissement", &NetTableKel_AvisChefDEtablissement::Initialiser, &NetTableKel_AvisChefDEtablissement::Finaliser});
   DeclarerUnite({"NetTableKel_CommentaireOrientation", &NetTableKel_CommentaireOrientation::Initialiser, &NetTableKel_CommentaireOrientation::Finaliser});
   DeclarerUnite({"NetTableKel_MetaMatiere", &NetTableKel_MetaMatiere::Initialiser, &NetTableKel_MetaMatiere::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte6", &Type_ChaineCourte6::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_MEFStat4GEP", &NetTableKel_MEFStat4GEP::Initialiser, &NetTableKel_MEFStat4GEP::Finaliser});
+  DeclarerUnite({"NetTableKel_MEFGEP", &NetTableKel_MEFGEP::Initialiser, &NetTableKel_MEFGEP::Finaliser});
 }
 }  // namespace ql::formats

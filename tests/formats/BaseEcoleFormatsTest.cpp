@@ -18,6 +18,8 @@
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
 // Levels to MEF.
+#include "tables/tables/TableKel_MEFGEP.h"
+#include "tables/tables/TableKel_MEFStat4GEP.h"
 #include "tables/tables/TableKel_MetaMatiere.h"
 #include "tables/tables/TableKel_AvisChefDEtablissement.h"
 #include "tables/tables/TableKel_AvisOrientation.h"
@@ -113,7 +115,7 @@ const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROU
                                          u"APPRECIATION", u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE",
                                          u"MENTION", u"NATURE", u"MODELEORIENTATION",
                                          u"AVISORIENTATION", u"AVISCHEFDETABLISSEMENT", u"COMMENTAIREORIENTATION",
-                                         u"METAMATIERE"};
+                                         u"METAMATIERE", u"MEFSTAT4GEP", u"MEFGEP"};
 void RemplirScolarite(TBaseXiVer& t) {
   const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
     n.Libelle = u"5EME";
@@ -187,6 +189,18 @@ void RemplirScolarite(TBaseXiVer& t) {
   m.Ordre = 0;
   m.EstAffichee = false;
   t.XiMetaMatiere->Modifier(regroupement, m);
+  const Cardinal stat4 = Creer<TypeMEFStat4GEP>(t.XiMEFStat4GEP, [](TypeMEFStat4GEP& s) {
+    s.Code = u"2111";
+    s.IndemnitePP = true;
+  });
+  Creer<TypeMEFGEP>(t.XiMEFGEP, [&](TypeMEFGEP& g) {
+    g.Matricule = u"10010012110";
+    g.Code = u"100";
+    g.Libelle = u"6EME";
+    g.LibelleLong = u"SIXIEME";
+    g.Effectif = 120;
+    g.NumeroMEFStat4 = stat4;
+  });
 }
 
 TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {

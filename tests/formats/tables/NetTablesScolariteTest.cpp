@@ -13,6 +13,8 @@
 #include "tables/tables/TableKel_AvisOrientation.h"
 #include "tables/tables/TableKel_Bulletin.h"
 #include "tables/tables/TableKel_CommentaireOrientation.h"
+#include "tables/tables/TableKel_MEFGEP.h"
+#include "tables/tables/TableKel_MEFStat4GEP.h"
 #include "tables/tables/TableKel_Mention.h"
 #include "tables/tables/TableKel_MetaMatiere.h"
 #include "tables/tables/TableKel_ModeleOrientation.h"
@@ -638,8 +640,40 @@ void CasRegroupements(std::vector<Cas>& cas) {
                  {}, false});
 }
 
+void CasMEF(std::vector<Cas>& cas) {
+  cas.push_back({"statistical grouping, current", 3, {21, 0, 0, 13}, u"MEFSTAT4GEP", u"TNetMEFStat4GEP",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  04 00 00 00 32 31 31 31  01"),
+                 Attendre<TypeMEFStat4GEP>([] { return std::vector<TypeMEFStat4GEP>{{1, u"2111", true}}; }), {}, true});
+  cas.push_back({"statistical grouping, before 20", 3, {12, 0, 0, 0}, u"MEFSTAT4GEP", u"TNetMEFStat4GEPKelAvant2000",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00") + Court(4, "32 00 31 00 31 00 32 00", 4) + Hex("00"),
+                 Attendre<TypeMEFStat4GEP>([] { return std::vector<TypeMEFStat4GEP>{{2, u"2112", false}}; }), {}, false});
+  cas.push_back({"national programme, current", 3, {21, 0, 0, 13}, u"MEFGEP", u"TNetMEFGEP",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi +
+                     Hex("01 00 00 00  02 00 00 00 31 30  01 00 00 00 41  00 00 00 00  02 00 00 00 36 45  00 00 00 00"
+                         "  1E 00 00 00  00 00 00 00"),
+                 Attendre<TypeMEFGEP>([] { return std::vector<TypeMEFGEP>{{1, u"10", u"A", u"", u"6E", u"", 30, 0}}; }), {}, true});
+  cas.push_back({"national programme, before 20 (unknown grouping)", 3, {15, 0, 0, 0}, u"MEFGEP", u"TNetMEFGEPKelAvant2000",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00") + Court(2, "31 00 31 00", 11) + Court(1, "42 00", 6) +
+                     Court(0, "", 5) + Court(2, "35 00 45 00", 6) + Court(1, "4C 00", 40) + Hex("19 00 00 00  09 00 00 00"),
+                 Attendre<TypeMEFGEP>([] { return std::vector<TypeMEFGEP>{{2, u"11", u"B", u"", u"5E", u"L", 25, 0}}; }),
+                 {Inexistant("TXiMEFStat4GEP", 9)}, false});
+  // An empty grouping code is no grouping; an unknown one is reported.
+  cas.push_back({"national programme, timetabling base of 15 (grouping by code)", 2, {15, 0, 0, 0}, u"MEFGEP",
+                 u"TNetMEFGEPTYMAvant1600",
+                 Hex("04 00 00 00 02 00 00 00") +                                                                      //
+                     Hex("03 00 00 00") + Court(0, "", 11) + Court(0, "", 6) + Court(0, "", 5) + Court(0, "", 6) +      //
+                     Court(0, "", 40) + Hex("00 00 00 00") + Court(0, "", 4) +                                         //
+                     Hex("04 00 00 00") + Court(1, "39 00", 11) + Court(1, "39 00", 6) + Court(0, "", 5) + Court(0, "", 6) +  //
+                     Court(0, "", 40) + Hex("00 00 00 00") + Court(4, "39 00 39 00 39 00 39 00", 4),
+                 Attendre<TypeMEFGEP>([] {
+                   return std::vector<TypeMEFGEP>{{3, u"", u"", u"", u"", u"", 0, 0}, {4, u"9", u"9", u"", u"", u"", 0, 0}};
+                 }),
+                 {u"Erreur conversion déserialisation MEFGEP (TNetMEFGEPTYMAvant1600)", u"Code MEF Stat4 Inexistant"}, false});
+}
+
 std::vector<Cas> TousLesCas() {
   std::vector<Cas> cas;
+  CasMEF(cas);
   CasRegroupements(cas);
   CasAvis(cas);
   CasOrientations(cas);

@@ -219,6 +219,16 @@ const std::vector<Ligne>& Registrations() {
       {u"METAMATIERE", u".MTM", 2, {20}, u"TNetMetaMatiere", true, true, false},
       {u"METAMATIERE", u".MTM", 1, {19}, u"", true, true, false},
       {u"METAMATIERE", u".MTM", 1, {20, 0, 0, 0}, u"TNetMetaMatiere", true, true, false},
+      {u"MEFSTAT4GEP", u"", 3, {11}, u"", true, true, false},
+      {u"MEFSTAT4GEP", u"", 3, {12, 0, 0, 0}, u"TNetMEFStat4GEPKelAvant2000", true, true, false},
+      {u"MEFSTAT4GEP", u"", 2, {15}, u"TNetMEFStat4GEPKelAvant2000", false, true, true},
+      {u"MEFSTAT4GEP", u"", 1, {20, 0, 0, 0}, u"TNetMEFStat4GEP", true, true, false},
+      {u"MEFGEP", u"", 3, {11, 9}, u"", true, true, false},
+      {u"MEFGEP", u"", 3, {12, 0, 0, 0}, u"TNetMEFGEPKelAvant2000", true, true, false},
+      {u"MEFGEP", u"", 2, {15}, u"TNetMEFGEPTYMAvant1600", false, true, true},
+      {u"MEFGEP", u"", 2, {16}, u"TNetMEFGEPKelAvant2000", true, true, false},
+      {u"MEFGEP", u"", 1, {19}, u"", true, true, false},
+      {u"MEFGEP", u"", 4, {20}, u"TNetMEFGEP", true, true, false},
       // (end of the block of levels to MEF)
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
