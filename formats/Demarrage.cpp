@@ -45,6 +45,8 @@
 #include "formats/tables/NetTableKel_MEFStat4GEP.h"
 #include "formats/tables/NetTableKel_MEFGEP.h"
 #include "formats/toolkit/Type_ChaineCourte6.h"
+#include "formats/tables/NetTableKel_MEF.h"
+#include "formats/toolkit/Type_ChaineCourte41Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -115,5 +117,7 @@ void DeclarerUnites() {
   DeclarerUnite({"Type_ChaineCourte6", &Type_ChaineCourte6::Initialiser, nullptr});
   DeclarerUnite({"NetTableKel_MEFStat4GEP", &NetTableKel_MEFStat4GEP::Initialiser, &NetTableKel_MEFStat4GEP::Finaliser});
   DeclarerUnite({"NetTableKel_MEFGEP", &NetTableKel_MEFGEP::Initialiser, &NetTableKel_MEFGEP::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte41Ansi", &Type_ChaineCourte41Ansi::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_MEF", &NetTableKel_MEF::Initialiser, &NetTableKel_MEF::Finaliser});
 }
 }  // namespace ql::formats

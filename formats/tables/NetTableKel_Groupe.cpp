@@ -121,11 +121,11 @@ using ParentQuillaryVERAvant11 = TNetXiDeclareAncien<M, TypeNetGroupeQuillaryVER
 
 QL_NET_TABLE(TNetGroupe, NetTableKel_Groupe::ParentCourant)
 QL_NET_TABLE(TNetGroupeAvant21, NetTableKel_Groupe::ParentAvant21)
-QL_NET_TABLE(TNetGroupeTYMAvantKelvra, NetTableKel_Groupe::ParentTYMAvantKelvra)
-QL_NET_TABLE(TNetGroupeVERAvantKelvra, NetTableKel_Groupe::ParentVERAvantKelvra)
-QL_NET_TABLE(TNetGroupeVERAvant12_0_0, NetTableKel_Groupe::ParentVERAvant12)
-QL_NET_TABLE(TNetGroupeVERAvant11_0_0, NetTableKel_Groupe::ParentVERAvant11)
-QL_NET_TABLE(TNetGroupeQuillaryVERAvant11_0_0, NetTableKel_Groupe::ParentQuillaryVERAvant11)
+QL_NET_TABLE_UN_PAR_UN(TNetGroupeTYMAvantKelvra, NetTableKel_Groupe::ParentTYMAvantKelvra)
+QL_NET_TABLE_UN_PAR_UN(TNetGroupeVERAvantKelvra, NetTableKel_Groupe::ParentVERAvantKelvra)
+QL_NET_TABLE_UN_PAR_UN(TNetGroupeVERAvant12_0_0, NetTableKel_Groupe::ParentVERAvant12)
+QL_NET_TABLE_UN_PAR_UN(TNetGroupeVERAvant11_0_0, NetTableKel_Groupe::ParentVERAvant11)
+QL_NET_TABLE_UN_PAR_UN(TNetGroupeQuillaryVERAvant11_0_0, NetTableKel_Groupe::ParentQuillaryVERAvant11)
 
 namespace NetTableKel_Groupe {
 

@@ -322,6 +322,20 @@ class TNetXiDeclareAncien : public TNetXiTypeAncien<TypeX, TypeNetX, Parent> {
     using TParentNet::TParentNet;                     \
   };
 
+// The same for a layout whose conversion consults the table being read (names made unique,
+// records merged): its records are read and created one by one, never in a block.
+#define QL_NET_TABLE_UN_PAR_UN(Classe, Parent_)       \
+  class Classe : public Parent_ {                     \
+    QL_OBJET_SERIALISABLE(Classe, Parent_)            \
+                                                      \
+   public:                                            \
+    using TParentNet = Parent_;                       \
+    using TParentNet::TParentNet;                     \
+                                                      \
+   protected:                                         \
+    bool LectureEnBloc() override { return false; }   \
+  };
+
 namespace Formats {
 
 // ---- Identity and choice of the layout ------------------------------------------------------
@@ -343,6 +357,9 @@ struct TypeRegleFormat {
   Byte Seuil;
   TInstanciationNetXi Classe;
   bool Quillary = false;
+  // A threshold of three numbers ([Seuil, SeuilMineur, SeuilRevision]) when either is set.
+  Byte SeuilMineur = 0;
+  Byte SeuilRevision = 0;
 };
 
 using TFabriqueGestionnaire = IGestionnaireArticlesInitiaux* (*)(TNetBaseKel* base, TBaseXiKel* tables);

@@ -18,6 +18,7 @@
 #include "tables/tables/TableKel_CompagnieAssurance.h"
 #include "tables/tables/TableKel_Matiere.h"
 // Levels to MEF.
+#include "tables/tables/TableKel_MEF.h"
 #include "tables/tables/TableKel_MEFGEP.h"
 #include "tables/tables/TableKel_MEFStat4GEP.h"
 #include "tables/tables/TableKel_MetaMatiere.h"
@@ -115,7 +116,7 @@ const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROU
                                          u"APPRECIATION", u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE",
                                          u"MENTION", u"NATURE", u"MODELEORIENTATION",
                                          u"AVISORIENTATION", u"AVISCHEFDETABLISSEMENT", u"COMMENTAIREORIENTATION",
-                                         u"METAMATIERE", u"MEFSTAT4GEP", u"MEFGEP"};
+                                         u"METAMATIERE", u"MEFSTAT4GEP", u"MEFGEP", u"MEF"};
 void RemplirScolarite(TBaseXiVer& t) {
   const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
     n.Libelle = u"5EME";
@@ -193,13 +194,25 @@ void RemplirScolarite(TBaseXiVer& t) {
     s.Code = u"2111";
     s.IndemnitePP = true;
   });
-  Creer<TypeMEFGEP>(t.XiMEFGEP, [&](TypeMEFGEP& g) {
+  const Cardinal mefGep = Creer<TypeMEFGEP>(t.XiMEFGEP, [&](TypeMEFGEP& g) {
     g.Matricule = u"10010012110";
     g.Code = u"100";
     g.Libelle = u"6EME";
     g.LibelleLong = u"SIXIEME";
     g.Effectif = 120;
     g.NumeroMEFStat4 = stat4;
+  });
+  Creer<TypeMEF>(t.XiMEF, [&](TypeMEF& p) {
+    p.Matricule = u"10010012110";
+    p.Code = u"100";
+    p.Code2 = u"A";
+    p.Libelle = u"6EME";
+    p.LibelleLong = u"SIXIEME";
+    p.NumeroNiveau = niveau;
+    p.NumeroMEFGEP = mefGep;
+    p.EffectifParClasse = 30;
+    p.EffectifMEF = 90;
+    p.CreationManuelle = true;
   });
 }
 

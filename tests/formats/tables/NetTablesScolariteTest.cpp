@@ -13,6 +13,7 @@
 #include "tables/tables/TableKel_AvisOrientation.h"
 #include "tables/tables/TableKel_Bulletin.h"
 #include "tables/tables/TableKel_CommentaireOrientation.h"
+#include "tables/tables/TableKel_MEF.h"
 #include "tables/tables/TableKel_MEFGEP.h"
 #include "tables/tables/TableKel_MEFStat4GEP.h"
 #include "tables/tables/TableKel_Mention.h"
@@ -640,7 +641,77 @@ void CasRegroupements(std::vector<Cas>& cas) {
                  {}, false});
 }
 
+TypeMEF Programme(Cardinal ident, const char16_t* matricule, const char16_t* code, const char16_t* code2,
+                  const char16_t* libelle, const char16_t* libelleLong) {
+  TypeMEF m;
+  m.Ident = ident;
+  m.Matricule = matricule;
+  m.Code = code;
+  m.Code2 = code2;
+  m.Libelle = libelle;
+  m.LibelleLong = libelleLong;
+  return m;
+}
+// A current programme "M1", code "100", label "6E", 28 pupils a class, 112 in all, by hand.
+const Octets ProgrammeCourant = Hex(
+    "01 00 00 00  02 00 00 00 4D 31  03 00 00 00 31 30 30  00 00 00 00  02 00 00 00 36 45  00 00 00 00"
+    "  00 00 00 00  00 00 00 00  1C 00 00 00  70 00 00 00  01");
+
 void CasMEF(std::vector<Cas>& cas) {
+  cas.push_back({"programme, current", 3, {21, 0, 0, 13}, u"MEF", u"TNetMEF",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + ProgrammeCourant,
+                 Attendre<TypeMEF>([] {
+                   TypeMEF m = Programme(1, u"M1", u"100", u"", u"6E", u"");
+                   m.EffectifParClasse = 28;
+                   m.EffectifMEF = 112;
+                   m.CreationManuelle = true;
+                   return std::vector<TypeMEF>{m};
+                 }),
+                 {}, true});
+  cas.push_back({"programme, product base of 15 (no number of pupils in all)", 3, {15, 0, 0, 0}, u"MEF", u"TNetMEFVERAvant2000",
+                 Hex("01 00 00 00 01 00 00 00") + ArTi + ProgrammeCourant,
+                 Attendre<TypeMEF>([] {
+                   TypeMEF m = Programme(1, u"M1", u"100", u"", u"6E", u"");
+                   m.EffectifParClasse = 28;
+                   m.CreationManuelle = true;
+                   return std::vector<TypeMEF>{m};
+                 }),
+                 {}, false});
+  cas.push_back({"programme, timetabling base of 19", 2, {19, 0, 0, 0}, u"MEF", u"TNetMEFTYMAvant2000",
+                 Hex("02 00 00 00 01 00 00 00") + ArTi + Hex("02 00 00 00") + Court(1, "4D 00", 11) + Court(1, "32 00", 6) +
+                     Court(1, "58 00", 5) + Court(1, "35 00", 6) + Court(2, "35 00 45 00", 40) +
+                     Hex("00 00 00 00  00 00 00 00  18 00 00 00  05 00 00 00  00"),
+                 Attendre<TypeMEF>([] {
+                   TypeMEF m = Programme(2, u"M", u"2", u"X", u"5", u"5E");
+                   m.EffectifParClasse = 24;
+                   m.EffectifMEF = 5;
+                   return std::vector<TypeMEF>{m};
+                 }),
+                 {}, false});
+  // Three programmes of codes ("1", "A"), then ("1", "B"): the first of the pair is kept.
+  cas.push_back({"programme, product base of 11 (pairs of codes merged)", 3, {11, 0, 0, 0}, u"MEF", u"TNetMEFVERAvant12_0_0",
+                 Hex("07 00 00 00 04 00 00 00") +                                                                    //
+                     ArTi + Hex("05 00 00 00") + Court(1, "31 00", 6) + Court(1, "41 00", 6) + Court(1, "50 00", 40) +  //
+                     Court(2, "4D 00 35 00", 11) +                                                                   //
+                     ArTi + Hex("06 00 00 00") + Court(1, "31 00", 6) + Court(1, "41 00", 6) + Court(1, "51 00", 40) +  //
+                     Court(0, "", 11) +                                                                              //
+                     ArTi + Hex("07 00 00 00") + Court(1, "31 00", 6) + Court(1, "42 00", 6) + Court(0, "", 40) +       //
+                     Court(0, "", 11) +                                                                              //
+                     ArTi + Hex("03 00 00 00") + Court(1, "31 00", 6) + Court(1, "41 00", 6) + Court(0, "", 40) +       //
+                     Court(0, "", 11),
+                 Attendre<TypeMEF>([] {
+                   return std::vector<TypeMEF>{Programme(5, u"M5", u"1", u"A", u"", u"P"), Programme(7, u"", u"1", u"B", u"", u"")};
+                 }),
+                 {}, false});
+  cas.push_back({"programme, raw product image of 10.0.1", 3, {10, 0, 1, 0}, u"MEF", u"TNetMEFVERAvant11_0_0",
+                 Hex("08 00 00 00 01 00 00 00") + Hex("08 00 00 00") + Ansi("31 30", 2, 6) + Ansi("", 0, 6) +
+                     Ansi("53 49 58 49 C8 4D 45", 7, 40) + Ansi("4D 38", 2, 12),
+                 Attendre<TypeMEF>([] { return std::vector<TypeMEF>{Programme(8, u"M8", u"10", u"", u"", u"SIXIÈME")}; }), {}, false});
+  cas.push_back({"programme, raw product image before 10.0.1 (no national identifier)", 3, {10, 0, 0, 9}, u"MEF",
+                 u"TNetMEFVERAvant10_0_1",
+                 Hex("09 00 00 00 01 00 00 00") + Hex("09 00 00 00") + Ansi("31 31", 2, 6) + Ansi("", 0, 6) +
+                     Ansi("43 49 4E 51", 4, 41) + Hex("00 00"),
+                 Attendre<TypeMEF>([] { return std::vector<TypeMEF>{Programme(9, u"", u"11", u"", u"", u"CINQ")}; }), {}, false});
   cas.push_back({"statistical grouping, current", 3, {21, 0, 0, 13}, u"MEFSTAT4GEP", u"TNetMEFStat4GEP",
                  Hex("01 00 00 00 01 00 00 00") + ArTi + Hex("01 00 00 00  04 00 00 00 32 31 31 31  01"),
                  Attendre<TypeMEFStat4GEP>([] { return std::vector<TypeMEFStat4GEP>{{1, u"2111", true}}; }), {}, true});

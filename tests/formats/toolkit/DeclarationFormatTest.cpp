@@ -229,6 +229,16 @@ const std::vector<Ligne>& Registrations() {
       {u"MEFGEP", u"", 2, {16}, u"TNetMEFGEPKelAvant2000", true, true, false},
       {u"MEFGEP", u"", 1, {19}, u"", true, true, false},
       {u"MEFGEP", u"", 4, {20}, u"TNetMEFGEP", true, true, false},
+      {u"MEF", u".MEF", 3, {10, 0, 0, 9}, u"TNetMEFVERAvant10_0_1", false, false, true},
+      {u"MEF", u".MEF", 3, {10, 0, 1}, u"TNetMEFVERAvant11_0_0", false, false, true},
+      {u"MEF", u".MEF", 3, {11}, u"TNetMEFVERAvant12_0_0", true, true, true},
+      {u"MEF", u".MEF", 3, {12}, u"TNetMEFVERAvant2000", true, true, false},
+      {u"MEF", u".MEF", 3, {20}, u"TNetMEF", true, true, false},
+      {u"MEF", u".MEF", 2, {15}, u"TNetMEFTYMAvant2000", false, true, true},
+      {u"MEF", u".MEF", 2, {20}, u"TNetMEF", true, true, false},
+      {u"MEF", u".MEF", 1, {19}, u"", true, true, false},
+      {u"MEF", u".MEF", 1, {20, 0, 0, 0}, u"TNetMEF", true, true, false},
+      {u"MEF", u".MEF", 4, {19}, u"TNetMEF", true, true, false},
       // (end of the block of levels to MEF)
       {u"CIVILITE", u".CIV", 1, {19, 9, 9, 9}, u"", true, true, false},
       {u"CIVILITE", u".CIV", 1, {20}, u"", true, true, false},  // [20] is below [20,0,0,0]
