@@ -82,6 +82,24 @@ TEST(NetTableKel_Groupe, OlderBasesMakeTheOtherNameUniqueAmongTheGroupsAlreadyTh
   }
 }
 
+TEST(NetTableKel_Groupe, NamesAreMadeUniqueAmongTheGroupsOfTheSameRead) {
+  // A timetabling base: "A" and "B" both named "X" here; the second takes the table's variant.
+  BaseFormats b(2, {15, 0, 0, 0});
+  const auto groupe = [](Byte ident, const char* nomTym) {
+    return Octets{ident, 0, 0, 0} + Court16(1, nomTym) + Zeros(13) + Court16(0, "") + Zeros(4) + Court16(1, "58 00");
+  };
+  EXPECT_EQ(b.Lire(u"GROUPE", Hex("02 00 00 00 02 00 00 00") + groupe(1, "41 00") + groupe(2, "42 00")), nullptr);
+  TXiGroupe* t = b.Tables->GetTable<TXiGroupe>();
+  ASSERT_EQ(t->NombreArticles(), 2);
+  const Cardinal a = t->ChercherParNomTYM(u"A");
+  const Cardinal bb = t->ChercherParNomTYM(u"B");
+  EXPECT_EQ(t->ChercherParNomVERDANE(u"X"), a);
+  TypeGroupe lu;
+  t->Lire(bb, lu);
+  EXPECT_EQ(lu.NomVERDANE, t->ConstruireNomVERDANEUnique(u"X", bb));
+  EXPECT_NE(lu.NomVERDANE, u"X");
+}
+
 TEST(NetTableKel_GroupeGEP, TimetablingEstablishmentIsTranslatedBeforeItIsLookedUp) {
   BaseFormats b(2, {15, 0, 0, 0});
   TDictionnaireConvertisseurs* d = b.Fichier(u"GROUPEGEP")->GetConvertisseurs();
