@@ -30,6 +30,29 @@
 #include "formats/toolkit/Type_ChaineCourte25Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte60Ansi.h"
 #include "formats/tables/NetTableKel_PoleDisciplinaire.h"
+// Levels, options, groups, report-card templates, appreciations, mentions, orientations, groupings, MEF.
+#include "formats/tables/NetTableKel_Niveau.h"
+#include "formats/tables/NetTableKel_Option.h"
+#include "formats/tables/NetTableKel_Groupe.h"
+#include "formats/tables/NetTableKel_GroupeGEP.h"
+#include "formats/toolkit/Type_ChaineCourte16Ansi.h"
+#include "formats/tables/NetTableKel_Bulletin.h"
+#include "formats/toolkit/Type_ChaineCourte127.h"
+#include "formats/tables/NetTableKel_Appreciation.h"
+#include "formats/tables/NetTableKel_AppreciationAnnuelle.h"
+#include "formats/tables/NetTableKel_AppreciationGenerique.h"
+#include "formats/tables/NetTableKel_Mention.h"
+#include "formats/tables/NetTableKel_Nature.h"
+#include "formats/tables/NetTableKel_ModeleOrientation.h"
+#include "formats/toolkit/Type_ChaineCourte150.h"
+#include "formats/tables/NetTableKel_AvisOrientation.h"
+#include "formats/tables/NetTableKel_AvisChefDEtablissement.h"
+#include "formats/tables/NetTableKel_CommentaireOrientation.h"
+#include "formats/tables/NetTableKel_MetaMatiere.h"
+#include "formats/tables/NetTableKel_MEFStat4GEP.h"
+#include "formats/tables/NetTableKel_MEFGEP.h"
+#include "formats/tables/NetTableKel_MEF.h"
+#include "formats/toolkit/Type_ChaineCourte41Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
 #include "formats/toolkit/Type_ChaineCourte3.h"
@@ -86,5 +109,28 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_Matiere", &NetTableKel_Matiere::Initialiser, &NetTableKel_Matiere::Finaliser});
   DeclarerUnite({"Type_ChaineCourte6", &Type_ChaineCourte6::Initialiser, nullptr});
   DeclarerUnite({"NetTableKel_MatiereGEP", &NetTableKel_MatiereGEP::Initialiser, &NetTableKel_MatiereGEP::Finaliser});
+  // Levels, options, groups, report-card templates, appreciations, mentions, orientations, groupings, MEF.
+  DeclarerUnite({"NetTableKel_Niveau", &NetTableKel_Niveau::Initialiser, &NetTableKel_Niveau::Finaliser});
+  DeclarerUnite({"NetTableKel_Option", &NetTableKel_Option::Initialiser, &NetTableKel_Option::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte16Ansi", &Type_ChaineCourte16Ansi::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_Groupe", &NetTableKel_Groupe::Initialiser, &NetTableKel_Groupe::Finaliser});
+  DeclarerUnite({"NetTableKel_GroupeGEP", &NetTableKel_GroupeGEP::Initialiser, &NetTableKel_GroupeGEP::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte127", &Type_ChaineCourte127::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_Bulletin", &NetTableKel_Bulletin::Initialiser, &NetTableKel_Bulletin::Finaliser});
+  DeclarerUnite({"NetTableKel_Appreciation", &NetTableKel_Appreciation::Initialiser, &NetTableKel_Appreciation::Finaliser});
+  DeclarerUnite({"NetTableKel_AppreciationAnnuelle", &NetTableKel_AppreciationAnnuelle::Initialiser, &NetTableKel_AppreciationAnnuelle::Finaliser});
+  DeclarerUnite({"NetTableKel_AppreciationGenerique", &NetTableKel_AppreciationGenerique::Initialiser, &NetTableKel_AppreciationGenerique::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte150", &Type_ChaineCourte150::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_Mention", &NetTableKel_Mention::Initialiser, &NetTableKel_Mention::Finaliser});
+  DeclarerUnite({"NetTableKel_Nature", &NetTableKel_Nature::Initialiser, &NetTableKel_Nature::Finaliser});
+  DeclarerUnite({"NetTableKel_ModeleOrientation", &NetTableKel_ModeleOrientation::Initialiser, &NetTableKel_ModeleOrientation::Finaliser});
+  DeclarerUnite({"NetTableKel_AvisOrientation", &NetTableKel_AvisOrientation::Initialiser, &NetTableKel_AvisOrientation::Finaliser});
+  DeclarerUnite({"NetTableKel_AvisChefDEtablissement", &NetTableKel_AvisChefDEtablissement::Initialiser, &NetTableKel_AvisChefDEtablissement::Finaliser});
+  DeclarerUnite({"NetTableKel_CommentaireOrientation", &NetTableKel_CommentaireOrientation::Initialiser, &NetTableKel_CommentaireOrientation::Finaliser});
+  DeclarerUnite({"NetTableKel_MetaMatiere", &NetTableKel_MetaMatiere::Initialiser, &NetTableKel_MetaMatiere::Finaliser});
+  DeclarerUnite({"NetTableKel_MEFStat4GEP", &NetTableKel_MEFStat4GEP::Initialiser, &NetTableKel_MEFStat4GEP::Finaliser});
+  DeclarerUnite({"NetTableKel_MEFGEP", &NetTableKel_MEFGEP::Initialiser, &NetTableKel_MEFGEP::Finaliser});
+  DeclarerUnite({"Type_ChaineCourte41Ansi", &Type_ChaineCourte41Ansi::Initialiser, nullptr});
+  DeclarerUnite({"NetTableKel_MEF", &NetTableKel_MEF::Initialiser, &NetTableKel_MEF::Finaliser});
 }
 }  // namespace ql::formats

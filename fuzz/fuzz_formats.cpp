@@ -19,7 +19,12 @@ const char16_t* const Tags[] = {u"CIVILITE", u"CALENDRIER", u"COMPAGNIEASSURANCE
                                 u"AUTHENTIFIANT", u"RAPPORTDIMPORT", u"ANNEEPRECEDENTE", u"AHE",
                                 u"ALIGNEMENTPREVISIONNEL", u"ALIGNEMENTMATIEREPREVISIONNEL", u"SALLE",
                                 u"SALLEGEP", u"RELATIONSALLES", u"PAYS", u"PROFESSION", u"PROVENANCE",
-                                u"REGIMESORTIE"};
+                                u"REGIMESORTIE",
+                                // Levels to MEF.
+                                u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN", u"APPRECIATION",
+                                u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE", u"MENTION", u"NATURE",
+                                u"MODELEORIENTATION", u"AVISORIENTATION", u"AVISCHEFDETABLISSEMENT",
+                                u"COMMENTAIREORIENTATION", u"METAMATIERE", u"MEFSTAT4GEP", u"MEFGEP", u"MEF"};
 // The guardian pairs of older bases and the pupils' tables.
 const char16_t* const TagsEleves[] = {u"RESPONSABLES", u"ELEVE", u"MATIERE", u"MATIEREGEP"};
 StringView Tag(std::uint8_t choix) {

@@ -29,8 +29,10 @@ TInstanciationNetXi ChoisirClasse(const TypeDeclarationFormat& declaration, Inte
   for (const TypeRegleFormat& r : declaration.Regles) {
     if (r.Genre != TousGenres && r.Genre != genre) continue;
     if (r.Quillary && !quillary) continue;
-    if (Type_Version::VersionInferieure(version, Type_Version::FabriqueVersion({r.Seuil}, u"")))
-      return r.Classe;
+    const TypeVersion seuil = r.SeuilMineur != 0 || r.SeuilRevision != 0
+                                  ? Type_Version::FabriqueVersion({r.Seuil, r.SeuilMineur, r.SeuilRevision}, u"")
+                                  : Type_Version::FabriqueVersion({r.Seuil}, u"");
+    if (Type_Version::VersionInferieure(version, seuil)) return r.Classe;
   }
   return declaration.Courante;
 }

@@ -40,6 +40,9 @@ struct TypeChampFormat {
   Integer Taille;      // size of the C++ field
   Integer Alignement;  // alignment of the C++ field
   bool Chaine;         // a `string` field
+  // A nested record or array stored field by field (its width in the file, not its C++ size:
+  // its own gaps dropped, its strings in their place); such a layout has no raw image.
+  bool Compose = false;
 };
 
 enum class TypeForme : Byte { Empaquete, Aligne };
@@ -52,8 +55,8 @@ constexpr bool VerifierEmpaquete(std::span<const TypeChampFormat> champs, Intege
   bool chaines = false;
   for (const TypeChampFormat& c : champs) {
     if (c.Position != position) return false;
-    if (c.Chaine ? c.Largeur != 4 : c.Largeur != c.Taille) return false;
-    chaines = chaines || c.Chaine;
+    if (!c.Compose && (c.Chaine ? c.Largeur != 4 : c.Largeur != c.Taille)) return false;
+    chaines = chaines || c.Chaine || c.Compose;
     position += c.Largeur;
   }
   if (position != taille) return false;
@@ -71,7 +74,7 @@ constexpr bool VerifierAligne(std::span<const TypeChampFormat> champs, Integer t
   Integer fin = 0;
   Integer alignementMax = 1;
   for (const TypeChampFormat& c : champs) {
-    if (c.Chaine || c.Position != c.Decalage || c.Largeur != c.Taille) return false;
+    if (c.Chaine || c.Compose || c.Position != c.Decalage || c.Largeur != c.Taille) return false;
     const Integer a = c.Alignement > 8 ? 8 : c.Alignement;
     if (c.Position % a != 0 || c.Position < fin) return false;
     alignementMax = a > alignementMax ? a : alignementMax;
@@ -91,6 +94,13 @@ struct DescriptionFormatTrait;
   ::ql::Formats::TypeChampFormat {                                                               \
     #F, POS, LARG, ::ql::Integer(offsetof(T, F)), ::ql::Integer(sizeof(T::F)),                   \
         ::ql::Integer(alignof(decltype(T::F))), std::is_same_v<decltype(T::F), ::ql::String>     \
+  }
+
+// A nested record or array of a packed layout, stored field by field in LARG bytes.
+#define QL_CHAMP_FORMAT_COMPOSE(T, F, POS, LARG)                                                 \
+  ::ql::Formats::TypeChampFormat {                                                               \
+    #F, POS, LARG, ::ql::Integer(offsetof(T, F)), ::ql::Integer(sizeof(T::F)),                   \
+        ::ql::Integer(alignof(decltype(T::F))), false, true                                      \
   }
 
 #define QL_FORMAT_DECLARER(T, TAILLE, FORME, VERIF, ...)                                        \
@@ -312,6 +322,20 @@ class TNetXiDeclareAncien : public TNetXiTypeAncien<TypeX, TypeNetX, Parent> {
     using TParentNet::TParentNet;                     \
   };
 
+// The same for a layout whose conversion consults the table being read (names made unique,
+// records merged): its records are read and created one by one, never in a block.
+#define QL_NET_TABLE_UN_PAR_UN(Classe, Parent_)       \
+  class Classe : public Parent_ {                     \
+    QL_OBJET_SERIALISABLE(Classe, Parent_)            \
+                                                      \
+   public:                                            \
+    using TParentNet = Parent_;                       \
+    using TParentNet::TParentNet;                     \
+                                                      \
+   protected:                                         \
+    bool LectureEnBloc() override { return false; }   \
+  };
+
 namespace Formats {
 
 // ---- Identity and choice of the layout ------------------------------------------------------
@@ -333,6 +357,9 @@ struct TypeRegleFormat {
   Byte Seuil;
   TInstanciationNetXi Classe;
   bool Quillary = false;
+  // A threshold of three numbers ([Seuil, SeuilMineur, SeuilRevision]) when either is set.
+  Byte SeuilMineur = 0;
+  Byte SeuilRevision = 0;
 };
 
 using TFabriqueGestionnaire = IGestionnaireArticlesInitiaux* (*)(TNetBaseKel* base, TBaseXiKel* tables);

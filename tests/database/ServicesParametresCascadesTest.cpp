@@ -99,6 +99,7 @@ class TVoisinsEssai : public TObjetInterfacable,
     BulletinsModifies.push_back(ANumeroBulletin);
     Base->Bulletins->Modifier(ANumeroBulletin, ABulletin);
   }
+  void Creer(const String&, Cardinal&) override { ADD_FAILURE() << "no template is created here"; }
   void ModifierParametrageParDefautDesNonPersonnalises() override { ++ParametragesParDefaut; }
   void VerifierPourAnnee() override { ++VerificationsJoursFeries; }
   void DecalerTousCoursPourAnneeScolaire(Integer ANombreSemaines, const TypeDomaine&) override {

@@ -19,6 +19,24 @@
 #include "tables/tables/TableKel_Eleve.h"
 #include "tables/tables/TableKel_RegimeSortie.h"
 #include "tables/tables/TableKel_Matiere.h"
+// Levels to MEF.
+#include "tables/tables/TableKel_MEF.h"
+#include "tables/tables/TableKel_MEFGEP.h"
+#include "tables/tables/TableKel_MEFStat4GEP.h"
+#include "tables/tables/TableKel_MetaMatiere.h"
+#include "tables/tables/TableKel_AvisChefDEtablissement.h"
+#include "tables/tables/TableKel_AvisOrientation.h"
+#include "tables/tables/TableKel_CommentaireOrientation.h"
+#include "tables/tables/TableKel_Mention.h"
+#include "tables/tables/TableKel_ModeleOrientation.h"
+#include "tables/tables/TableKel_Nature.h"
+#include "tables/tables/TableKel_AppreciationGenerique.h"
+#include "tables/tables/TableKel_FamilleGenerique.h"
+#include "tables/tables/TableKel_Bulletin.h"
+#include "tables/tables/TableKel_Entete.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_Niveau.h"
+#include "tables/tables/TableKel_Option.h"
 #include "tests/database/BaseEcoleEssai.h"
 #include "tests/database/BaseParametresEssai.h"
 
@@ -116,6 +134,112 @@ void Remplir(TBaseXiVer& t) {
   });
 }
 
+// Levels, options, groups, report-card templates, appreciations, mentions, orientations, subject
+// groupings, MEF: their tags, and records in each.
+const char16_t* const TagsScolarite[] = {u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN",
+                                         u"APPRECIATION", u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE",
+                                         u"MENTION", u"NATURE", u"MODELEORIENTATION",
+                                         u"AVISORIENTATION", u"AVISCHEFDETABLISSEMENT", u"COMMENTAIREORIENTATION",
+                                         u"METAMATIERE", u"MEFSTAT4GEP", u"MEFGEP", u"MEF"};
+void RemplirScolarite(TBaseXiVer& t) {
+  const Cardinal niveau = Creer<TypeNiveau>(t.XiNiveau, [](TypeNiveau& n) {
+    n.Libelle = u"5EME";
+    n.OrigineCreation = TypeOrigineCreationNiveau::OCN_Pre_5EME;
+    n.TexteInformatif = u"Cycle 4";
+    n.PublierTexteInformatif = true;
+    n.OptionsDemandeFamille.Include(TypeOptionDemandeFamille::ODF_AvecCommentaireFamille);
+    n.NombreMaxDemandeFamille = 2;
+  });
+  Creer<TypeOption>(t.XiOption, [](TypeOption& o) {
+    o.Option1 = u"LATIN";
+    o.Option3 = u"Grec ancien";
+  });
+  Creer<TypeGroupe>(t.XiGroupe, [&](TypeGroupe& g) {
+    g.NomTym = u"4A1";
+    g.NomVERDANE = u"4A latin";
+    g.CreeDansTym = true;
+    g.Effectif = 17;
+    g.NumeroNiveau = niveau;
+    g.GenreNotation = TypeGenreNotation::Trimestrielle;
+    g.NomGroupeGEP = u"4A-LAT";
+    g.MAJAutoDepuisTym = true;
+    g.Visible = false;  // the layout keeps neither visibility nor extraction
+    g.EstExtrait = false;
+  });
+  const Cardinal entete = Creer<TypeEnteteCP>(t.XiEntete, [](TypeEnteteCP& e) { e.Libelle = u"Collège"; });
+  Creer<TypeBulletin>(t.XiBulletin, [&](TypeBulletin& b) {
+    b.Nom = u"Trimestre";
+    b.Titre = u"Bulletin du trimestre";
+    b.AfficherNaissance = true;
+    b.EvolutionEleve = {true, TypeModeCalculEvolution::ComparaisonClasse, 5};
+    b.Appreciations[1] = {u"Progrès", true};
+    b.AppreciationsGenerales[TypeAppreciationGenerale::AG_CPE] = {u"Vie scolaire", true};
+    b.EsthetiqueBulletin[TypeBlocsPiedDeBulletin::BPB_Signataire] = {true, 0x336699};
+    b.NomCoSignataire = u"Adjoint";
+    b.NumeroEntete = entete;
+  });
+  const Cardinal famille = Creer<TypeFamilleGenerique>(t.XiFamilleGenerique, [](TypeFamilleGenerique& f) { f.Libelle = u"Travail"; });
+  Creer<TypeAppreciationGenerique>(t.XiAppreciationGenerique, [&](TypeAppreciationGenerique& a) {
+    a.NumeroFamilleGenerique = famille;
+    a.Libelle = u"Travail sérieux";
+  });
+  Creer<TypeMention>(t.XiMention, [](TypeMention& m) { m.Libelle = u"Tableau d'honneur"; });
+  const Cardinal nature = Creer<TypeNature>(t.XiNature, [](TypeNature& n) { n.Libelle = u"Seconde générale"; });
+  // The layout does not store the order a nature got when created (a reread base orders by label).
+  TypeNature n;
+  t.XiNature->Lire(nature, n);
+  n.Ordre = 0;
+  t.XiNature->Modifier(nature, n);
+  Creer<TypeModeleOrientation>(t.XiModeleOrientation, [](TypeModeleOrientation& m) {
+    m.Libelle = u"Par classe";
+    m.TabRangCol[3] = 40;
+    m.TabVisibleCol[2] = false;
+    m.TabLargeurCol[14][9] = 77;
+  });
+  Creer<TypeAvisOrientation>(t.XiAvisOrientation, [](TypeAvisOrientation& a) { a.Libelle = u"Encourageant"; });
+  Creer<TypeAvisChefDEtablissement>(t.XiAvisChefDEtablissement, [](TypeAvisChefDEtablissement& a) {
+    a.Libelle = u"À revoir";
+    a.Ordre = -1;
+    a.Actif = true;
+  });
+  Creer<TypeCommentaireOrientation>(t.XiCommentaireOrientation, [](TypeCommentaireOrientation& c) { c.Libelle = u"Projet solide"; });
+  const Cardinal regroupement = Creer<TypeMetaMatiere>(t.XiMetaMatiere, [](TypeMetaMatiere& m) {
+    m.Libelle = u"SCIENCES";
+    m.LibelleLong = u"Sciences et technologie";
+    m.CouleurMeta = 0x00AA5500;
+  });
+  // The layout does not store the order and display flag (kept by teacher grade files only).
+  TypeMetaMatiere m;
+  t.XiMetaMatiere->Lire(regroupement, m);
+  m.Ordre = 0;
+  m.EstAffichee = false;
+  t.XiMetaMatiere->Modifier(regroupement, m);
+  const Cardinal stat4 = Creer<TypeMEFStat4GEP>(t.XiMEFStat4GEP, [](TypeMEFStat4GEP& s) {
+    s.Code = u"2111";
+    s.IndemnitePP = true;
+  });
+  const Cardinal mefGep = Creer<TypeMEFGEP>(t.XiMEFGEP, [&](TypeMEFGEP& g) {
+    g.Matricule = u"10010012110";
+    g.Code = u"100";
+    g.Libelle = u"6EME";
+    g.LibelleLong = u"SIXIEME";
+    g.Effectif = 120;
+    g.NumeroMEFStat4 = stat4;
+  });
+  Creer<TypeMEF>(t.XiMEF, [&](TypeMEF& p) {
+    p.Matricule = u"10010012110";
+    p.Code = u"100";
+    p.Code2 = u"A";
+    p.Libelle = u"6EME";
+    p.LibelleLong = u"SIXIEME";
+    p.NumeroNiveau = niveau;
+    p.NumeroMEFGEP = mefGep;
+    p.EffectifParClasse = 30;
+    p.EffectifMEF = 90;
+    p.CreationManuelle = true;
+  });
+}
+
 TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
   essai_base_ecole::TablesStockees stockees;
   essai_base_parametres::DossierBase d{"base-ecole-formats"};
@@ -134,7 +258,14 @@ TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
       EXPECT_NE(f->ClassName(), u"TNetXiEcoleEssai") << StringToUtf8(tag);
     }
     EXPECT_EQ(ecrite.Base->GetTableDeclaree(u"ELEVE")->ClassName(), u"TNetEleve");
+    for (const char16_t* tag : TagsScolarite) {
+      TNetXi* f = ecrite.Base->GetTableDeclaree(tag);
+      ASSERT_TRUE(f) << StringToUtf8(tag);
+      EXPECT_TRUE(f->ClassName().starts_with(u"TNet")) << StringToUtf8(tag);
+      EXPECT_NE(f->ClassName(), u"TNetXiEcoleEssai") << StringToUtf8(tag);
+    }
     Remplir(*ecrite.Tables);
+    RemplirScolarite(*ecrite.Tables);
     IPtr<IResultat> resultat;
     ecrite.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
     ASSERT_FALSE(resultat) << Messages(resultat.get());
