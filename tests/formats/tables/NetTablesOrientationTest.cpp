@@ -53,6 +53,14 @@ class TServicesOrientationEssai : public TObjetInterfacable,
     TypeModeleOrientation m = AModele;
     ANumeroCree = FTables->GetTable<TXiModeleOrientation>()->Creer(m);
   }
+  // The managers only create by label: the mention service's other operations are not theirs.
+  void CreerSurModele(TypeMention&, Cardinal&) override { ADD_FAILURE(); }
+  void ModifierLibelle(Cardinal, const String&) override { ADD_FAILURE(); }
+  void Supprimer(Cardinal) override { ADD_FAILURE(); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<Cardinal>, TypeOptionOperationTableau) override {
+    ADD_FAILURE();
+    return {};
+  }
 
  private:
   TBaseXiVer* FTables;
