@@ -38,12 +38,18 @@ if [[ "${QL_SANITIZE:-1}" != 0 ]]; then
   if [[ -n "${QL_SANITIZE_TESTS:-}" ]]; then
     CTEST_ARGS+=(-R "^($(echo $QL_SANITIZE_TESTS | tr ' ' '|'))\$")
     for t in $QL_SANITIZE_TESTS; do
-      case "$t" in
-        platform|foundation|engine|tables|database|ui|app|print|screens) cibles+="${t}_tests " ;;
-        fuzz_*) cibles+="fuzz_rejouer " ;;  # every corpus replay runs the one replay program
-        *) cibles+="$t " ;;  # a test that is its own executable
-      esac
+      if [[ -d "$ROOT/tests/$t" ]]; then
+        cibles+="${t}_tests "  # a library's tests
+      else
+        case "$t" in
+          fuzz_*) cibles+="fuzz_rejouer " ;;  # every corpus replay runs the one replay program
+          *) cibles+="$t " ;;  # a test that is its own executable
+        esac
+      fi
     done
+    echo "sanitizers: only $QL_SANITIZE_TESTS"
+  else
+    echo "sanitizers: every test"
   fi
   QL_TARGETS="$cibles" build_and_test "${QL_SANITIZE_BUILD_DIR:-$ROOT/build/sanitize}" Test \
     -DQL_SANITIZE=ON -DQL_BUILD_BENCH=OFF
