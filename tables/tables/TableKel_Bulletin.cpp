@@ -119,7 +119,7 @@ bool TXiBulletin::AucunBulletinAvecECTS() {
 }
 
 bool TXiBulletin::EstNomStandard(const String& ANom) {
-  return AnsiSameText(ANom, LoadResString(TableKel_Bulletin_RS_Standard));
+  return AnsiSameText(ANom, LoadResString(TableKel_Bulletin::TableKel_Bulletin_RS_Standard));
 }
 
 }  // namespace ql
