@@ -1,8 +1,8 @@
 // The tests' watchdog: each test (and the set-up and tear-down of the environments) gets its own
 // time limit, re-armed when it starts; a test that overruns it is named on the error output and
 // the program ends with code 3, so that a hung test never waits for a person and says which it is.
-// The limit is $QL_CHIEN_DE_GARDE seconds (default 300: the slowest test takes about a tenth of
-// that under the sanitizers on a loaded machine). A real-time interval timer with a signal handler
+// The limit is $QL_CHIEN_DE_GARDE seconds (default 300: the slowest test took 1.5 s unsanitized at
+// load average 28; the sanitizers cost up to ten times that). A real-time interval timer with a signal handler
 // that only writes and exits: no thread, so death tests fork a process with one thread, and a
 // forked child starts without the timer (its parent's timer still guards the wait for it).
 #pragma once
