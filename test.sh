@@ -32,18 +32,29 @@ fi
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, with
 # the same cheap flags in a folder of its own (no benchmarks): any report fails the run.
 # $QL_SANITIZE=0 skips it; $QL_SANITIZE_TESTS limits it to some tests, for example "platform
-# foundation engine fuzz_xml": only their executables are built and run.
+# foundation engine fuzz_xml" ("fuzz" stands for every corpus replay): only their executables are
+# built and run.
 if [[ "${QL_SANITIZE:-1}" != 0 ]]; then
   cibles=""
   if [[ -n "${QL_SANITIZE_TESTS:-}" ]]; then
-    CTEST_ARGS+=(-R "^($(echo $QL_SANITIZE_TESTS | tr ' ' '|'))\$")
-    for t in $QL_SANITIZE_TESTS; do
-      case "$t" in
-        platform|foundation|engine|tables|database|ui|app|print|screens) cibles+="${t}_tests " ;;
-        fuzz_*) cibles+="fuzz_rejouer " ;;  # every corpus replay runs the one replay program
-        *) cibles+="$t " ;;  # a test that is its own executable
-      esac
+    read -r -a noms <<<"$QL_SANITIZE_TESTS"
+    motifs=()
+    for t in "${noms[@]}"; do
+      if [[ -d "$ROOT/tests/$t" ]]; then
+        cibles+="${t}_tests "  # a library's tests
+        motifs+=("$t")
+      else
+        case "$t" in
+          fuzz) cibles+="fuzz_rejouer "; motifs+=("fuzz_.*") ;;
+          fuzz_*) cibles+="fuzz_rejouer "; motifs+=("$t") ;;  # every replay runs the one program
+          *) cibles+="$t "; motifs+=("$t") ;;  # a test that is its own executable
+        esac
+      fi
     done
+    CTEST_ARGS+=(-R "^($(IFS='|'; echo "${motifs[*]}"))\$")
+    echo "sanitizers: only ${noms[*]}"
+  else
+    echo "sanitizers: every test"
   fi
   QL_TARGETS="$cibles" build_and_test "${QL_SANITIZE_BUILD_DIR:-$ROOT/build/sanitize}" Test \
     -DQL_SANITIZE=ON -DQL_BUILD_BENCH=OFF

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ChienDeGarde.h"
 #include "platform/rtl/Units.h"
 
 namespace ql::QL_BIBLIOTHEQUE {
@@ -14,6 +15,8 @@ void DeclarerUnites();
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Each test under its own time limit (after the default printer, which names it first).
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ql::essais::ChienDeGarde::TEcouteur);
   // Tests write their temporary files under this folder; a clean build does not have it yet.
   // testing::TempDir() follows TEST_TMPDIR: point it there too, so that no test writes into a
   // folder shared with another run.

@@ -68,18 +68,22 @@ void Lire(TNetParametresQuillary& bloc, IFormatter* f) {
     return;
   }
   NetParametresBase::LireMarqueSection(f);
-  Possede<TCompteurIdentBaseDOrigine> sansJeu;
-  CompteursDe(jeu, sansJeu)->Deserialiser(f, TFSComplet::Format());
+  // Everything is read and the closing marker checked before the set changes: a damaged block
+  // fails the read and leaves the set as it was.
+  const Possede<TCompteurIdentBaseDOrigine> compteurs(Construire<TCompteurIdentBaseDOrigine>(false));
+  compteurs->Deserialiser(f, TFSComplet::Format());
   const Possede<TNetArticlesSupprimes> articles(Construire<TNetArticlesSupprimes>(bloc.GetNetBase()));
   articles->Deserialiser(f, TFSComplet::Format());
   const bool modifiee = LireBooleen(f);
   const TDateTime dateExport = LireDateHeure(f);
-  if (jeu) {
-    articles->Restituer(*jeu->GetArticlesSupprimes());
-    jeu->SetBaseProfModifiee(modifiee);
-    jeu->SetDateExport(dateExport);
-  }
   NetParametresBase::LireMarqueSection(f);
+  if (!jeu) return;
+  TCompteurIdentBaseDOrigine& compteursDuJeu = *jeu->GetCompteurIdentBaseDOrigine();
+  compteursDuJeu.Vider();
+  for (const auto& [classe, compteur] : compteurs->Compteurs()) compteursDuJeu.AffecterCompteur(classe, compteur);
+  articles->Restituer(*jeu->GetArticlesSupprimes());
+  jeu->SetBaseProfModifiee(modifiee);
+  jeu->SetDateExport(dateExport);
 }
 
 void Ecrire(TNetParametresQuillary& bloc, IFormatter* f) {

@@ -27,6 +27,7 @@ const std::map<String, Cardinal>& TCompteurIdentBaseDOrigine::Vider() {
 
 void TCompteurIdentBaseDOrigine::Serialiser(IFormatter* f, TClasseFormatSerialisation format) {
   TObjetSerialisable::Serialiser(f, format);
+  EcrireMarqueur(f);
   f->EcrireInteger(Integer(FCompteurs.size()));
   for (const auto& [nom, compteur] : FCompteurs) {
     f->EcrireString(nom);
@@ -37,6 +38,7 @@ void TCompteurIdentBaseDOrigine::Serialiser(IFormatter* f, TClasseFormatSerialis
 void TCompteurIdentBaseDOrigine::Deserialiser(IFormatter* f, TClasseFormatSerialisation format) {
   FCompteurs.clear();
   TObjetSerialisable::Deserialiser(f, format);
+  LireMarqueur(f);
   Integer nombre = 0;
   if (f->LireInteger(nombre) < 0 || nombre < 0) throw EReadError(SErreurLectureFlux);
   // Each pair takes at least 8 bytes.

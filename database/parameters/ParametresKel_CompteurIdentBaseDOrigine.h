@@ -20,8 +20,9 @@ class TCompteurIdentBaseDOrigine : public TObjetSerialisable {
   Cardinal GetCompteur(const String& classeTable) const;
   const std::map<String, Cardinal>& Vider();
   Integer Nombre() const { return Integer(FCompteurs.size()); }
+  const std::map<String, Cardinal>& Compteurs() const { return FCompteurs; }
 
-  // The inherited header, the count, then each (table class name, counter) in name order.
+  // The serialisable header (one Boolean False), the count, then each (table class name, counter) in name order.
   void Serialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;
   // Empties, then reads the pairs; a count larger than the bytes left is a read error.
   void Deserialiser(IFormatter* formateur, TClasseFormatSerialisation format) override;

@@ -164,6 +164,7 @@ void BrouillerVersBloc(const void* source, std::size_t longueur, void* bloc, std
 void DebrouillerBloc(const void* bloc, std::size_t taille, void* destination,
                      std::size_t tailleDestination, bool impaireAutorisee) {
   const std::vector<Byte> copie = Cryptage::CopieDebrouillee(bloc, taille, impaireAutorisee);
+  if (tailleDestination == 0) return;  // the destination may then be null: nothing to copy to
   const std::size_t n = std::min(tailleDestination, taille - Cryptage::TailleEntete);
   Byte* dest = static_cast<Byte*>(destination);
   std::memcpy(dest, copie.data() + Cryptage::TailleEntete, n);

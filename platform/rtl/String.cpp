@@ -4,7 +4,9 @@
 
 #include <unicode/ucnv.h>
 #include <unicode/ucol.h>
+#include <unicode/uchar.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <memory>
@@ -119,28 +121,27 @@ String LowerCase(StringView s) {
 }
 
 namespace {
+// Each character to one character (simple case mapping), as the original's system mapping does:
+// a text keeps its length, so "ß" stays "ß" instead of becoming "SS", and two texts that differ
+// never become equal once cut to a stored width.
 template <typename F>
 String MapCase(StringView s, F f) {
-  String out;
-  if (s.empty()) return out;
-  out.resize(s.size() + 8);
-  UErrorCode err = U_ZERO_ERROR;
-  int32_t len = f(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), U(s),
-                  static_cast<int32_t>(s.size()), "", &err);
-  if (err == U_BUFFER_OVERFLOW_ERROR) {
-    out.resize(static_cast<size_t>(len));
-    err = U_ZERO_ERROR;
-    len = f(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), U(s),
-            static_cast<int32_t>(s.size()), "", &err);
+  String out(s);
+  for (std::size_t i = 0; i < out.size();) {
+    UChar32 c;
+    const std::size_t debut = i;
+    U16_NEXT(out.data(), i, out.size(), c);
+    const UChar32 m = f(c);
+    if (m == c || U16_LENGTH(m) != i - debut) continue;
+    std::size_t j = debut;
+    U16_APPEND_UNSAFE(out.data(), j, m);
   }
-  if (U_FAILURE(err)) return String(s);
-  out.resize(static_cast<size_t>(len));
   return out;
 }
 }  // namespace
 
-String AnsiUpperCase(StringView s) { return MapCase(s, u_strToUpper); }
-String AnsiLowerCase(StringView s) { return MapCase(s, u_strToLower); }
+String AnsiUpperCase(StringView s) { return MapCase(s, [](UChar32 c) { return u_toupper(c); }); }
+String AnsiLowerCase(StringView s) { return MapCase(s, [](UChar32 c) { return u_tolower(c); }); }
 
 int CompareStr(StringView a, StringView b) { return Sign(a.compare(b)); }
 

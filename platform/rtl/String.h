@@ -38,7 +38,8 @@ inline String S(std::string_view utf8) { return Utf8ToString(utf8); }
 // ASCII-only case mapping (the original's UpperCase/LowerCase): only A-Z / a-z change.
 String UpperCase(StringView s);
 String LowerCase(StringView s);
-// Full Unicode case mapping (AnsiUpperCase/AnsiLowerCase), locale-independent.
+// Unicode case mapping one character to one (AnsiUpperCase/AnsiLowerCase), locale-independent:
+// the length never changes ("ß" stays "ß").
 String AnsiUpperCase(StringView s);
 String AnsiLowerCase(StringView s);
 

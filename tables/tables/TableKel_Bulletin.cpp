@@ -1,5 +1,6 @@
 #include "tables/tables/TableKel_Bulletin.h"
 
+#include "platform/rtl/ChainesRessources.h"
 #include "tables/tables/TableKel_Entete.h"
 #include "tables/toolkit/Chaines_ClientsServeurs.h"
 
@@ -8,22 +9,22 @@ using namespace OutilsTables;
 using TBullet = TypeBulletin;
 
 namespace TableKel_Bulletin {
-inline constexpr StringView RS_Titre = u"Bulletin du <<Période>>";
-inline constexpr StringView RS_NomEntete = u"ORVALIS";
-inline constexpr StringView RS_Appreciations = u"Appréciations";
-inline constexpr StringView RS_Progression = u"Progression";
-inline constexpr StringView RS_Conseil = u"Conseil";
-inline constexpr StringView RS_Assiduite = u"Assiduité";
-inline constexpr StringView RS_Autonomie = u"Autonomie";
-inline constexpr StringView RS_Globale = u"Appréciation globale";
-inline constexpr StringView RS_Commentaire1 = u"Compliments - Encouragements - Félicitations";
-inline constexpr StringView RS_Commentaire2 = u"Avertissement - Blâme";
-inline constexpr StringView RS_Commentaire3 = u"Commentaire";
-inline constexpr StringView RS_CPE = u"Appréciation CPE";
-inline constexpr StringView RS_Mention = u"Mentions";
-inline constexpr StringView RS_Signataire = u"Le Chef d'Etablissement";
-inline constexpr StringView RS_CoSignataire = u"Le Chef d'Etablissement-Adjoint";
-inline constexpr StringView RS_Standard = u"Standard";
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Titre, u"Bulletin du <<Période>>");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_NomEntete, u"ORVALIS");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Appreciations, u"Appréciations");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Progression, u"Progression");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Conseil, u"Conseil");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Assiduite, u"Assiduité");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Autonomie, u"Autonomie");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Globale, u"Appréciation globale");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Commentaire1, u"Compliments - Encouragements - Félicitations");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Commentaire2, u"Avertissement - Blâme");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Commentaire3, u"Commentaire");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_CPE, u"Appréciation CPE");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Mention, u"Mentions");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Signataire, u"Le Chef d'Etablissement");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_CoSignataire, u"Le Chef d'Etablissement-Adjoint");
+QL_RESOURCESTRING(TableKel_Bulletin_RS_Standard, u"Standard");
 inline constexpr Integer Blanc = 0x00FFFFFF;
 
 TypeIntituleBulletin Intitule(StringView ATexte, bool AAffiche) {
@@ -60,8 +61,8 @@ void TXiBulletin::InitialiserArticle(TBullet& AContenu) {
   using AG = TypeAppreciationGenerale;
   TXiBulletin_Base::InitialiserArticle(AContenu);
   AContenu.OrigineCreation = TypeOrigineCreationBulletin::OCB_Utilisateur;
-  AContenu.Titre = String(RS_Titre);
-  AContenu.NomEntete = String(RS_NomEntete);
+  AContenu.Titre = LoadResString(TableKel_Bulletin_RS_Titre);
+  AContenu.NomEntete = LoadResString(TableKel_Bulletin_RS_NomEntete);
   AContenu.NumeroEntete = FEntetes->NumeroEntetePrincipale();
   for (ByteBool TBullet::*champ :
        {&TBullet::AfficherEnTete, &TBullet::AfficherNaissance, &TBullet::AfficherEffectif, &TBullet::AfficherProfPrincipal,
@@ -72,23 +73,24 @@ void TXiBulletin::InitialiserArticle(TBullet& AContenu) {
   AContenu.AfficherDestinataire = TypeAffichageDestinataire::AD_AfficherAdresse;
   AContenu.EvolutionEleve = TypeEvolutionEleve{};
   AContenu.NombreAppreciations = 3;
-  AContenu.Appreciations = {Intitule(RS_Appreciations, true), Intitule(RS_Progression, false),
-                            Intitule(RS_Conseil, false)};
+  AContenu.Appreciations = {Intitule(LoadResString(TableKel_Bulletin_RS_Appreciations), true),
+                            Intitule(LoadResString(TableKel_Bulletin_RS_Progression), false),
+                            Intitule(LoadResString(TableKel_Bulletin_RS_Conseil), false)};
   for (TypeGenreOrientation o : {TypeGenreOrientation::CO_DemandeFamilleT2, TypeGenreOrientation::CO_DemandeFamilleT3,
                                  TypeGenreOrientation::CO_AvisConseil, TypeGenreOrientation::CO_DecisionConseil})
     AContenu.OrientationVisible[o] = true;
   AContenu.NombreAppreciationsGenerales = 3;
   auto& ag = AContenu.AppreciationsGenerales;
-  ag[AG::AG_Assiduite] = Intitule(RS_Assiduite, false);
-  ag[AG::AG_Autonomie] = Intitule(RS_Autonomie, false);
-  ag[AG::AG_Globale] = Intitule(RS_Globale, true);
-  ag[AG::AG_Commentaire1] = Intitule(RS_Commentaire1, false);
-  ag[AG::AG_Commentaire2] = Intitule(RS_Commentaire2, false);
-  ag[AG::AG_Commentaire3] = Intitule(RS_Commentaire3, false);
-  ag[AG::AG_CPE] = Intitule(RS_CPE, true);
-  ag[AG::AG_Mention] = Intitule(RS_Mention, false);
-  AContenu.NomSignataire = String(RS_Signataire);
-  AContenu.NomCoSignataire = String(RS_CoSignataire);
+  ag[AG::AG_Assiduite] = Intitule(LoadResString(TableKel_Bulletin_RS_Assiduite), false);
+  ag[AG::AG_Autonomie] = Intitule(LoadResString(TableKel_Bulletin_RS_Autonomie), false);
+  ag[AG::AG_Globale] = Intitule(LoadResString(TableKel_Bulletin_RS_Globale), true);
+  ag[AG::AG_Commentaire1] = Intitule(LoadResString(TableKel_Bulletin_RS_Commentaire1), false);
+  ag[AG::AG_Commentaire2] = Intitule(LoadResString(TableKel_Bulletin_RS_Commentaire2), false);
+  ag[AG::AG_Commentaire3] = Intitule(LoadResString(TableKel_Bulletin_RS_Commentaire3), false);
+  ag[AG::AG_CPE] = Intitule(LoadResString(TableKel_Bulletin_RS_CPE), true);
+  ag[AG::AG_Mention] = Intitule(LoadResString(TableKel_Bulletin_RS_Mention), false);
+  AContenu.NomSignataire = LoadResString(TableKel_Bulletin_RS_Signataire);
+  AContenu.NomCoSignataire = LoadResString(TableKel_Bulletin_RS_CoSignataire);
   AContenu.AfficherNomCoSignataire = false;
   AContenu.AfficherCoSignature = false;
   AContenu.ASSR = Intitule(Chaines_ClientsServeurs::RS_ASSR, false);
@@ -116,6 +118,8 @@ bool TXiBulletin::AucunBulletinAvecECTS() {
   return true;
 }
 
-bool TXiBulletin::EstNomStandard(const String& ANom) { return AnsiSameText(ANom, TableKel_Bulletin::RS_Standard); }
+bool TXiBulletin::EstNomStandard(const String& ANom) {
+  return AnsiSameText(ANom, LoadResString(TableKel_Bulletin::TableKel_Bulletin_RS_Standard));
+}
 
 }  // namespace ql

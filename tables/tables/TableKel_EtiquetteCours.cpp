@@ -29,7 +29,9 @@ TypeModeIndexation TXiEtiquetteCours::FiltreOrigineCreation(const TEC& AContenu)
 Cardinal TXiEtiquetteCours::ChercherParRaison(const String& ARaison) { return ChercherPar(IndexRaison, &TEC::Raison, ARaison); }
 
 Cardinal TXiEtiquetteCours::ChercherParRaisonApprochee(const String& ARaison, bool AApproximative) {
-  return AApproximative ? ChercherParTexteTolerant(IndexRaison, &TEC::Raison, ARaison) : ChercherParRaison(ARaison);
+  // Trimmed before the walk too: the tolerant search trims what it compares, not the key it starts at.
+  if (!AApproximative) return ChercherParRaison(ARaison);
+  return ChercherParTexteTolerant(IndexRaison, &TEC::Raison, Trim(ARaison));
 }
 
 Cardinal TXiEtiquetteCours::ChercherParOrigineCreation(OrigineEC AOrigine) {

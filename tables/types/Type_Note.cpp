@@ -13,7 +13,7 @@ namespace Type_Note {
 
 // Trunc of the original; a real beyond 32 bits keeps its low 32 bits, as the compositions do.
 Int64 Tronquer(Double x) {
-  if (std::isnan(x)) return 0;
+  if (!std::isfinite(x)) return 0;  // no integer stands for it: converting would be undefined
   const Double t = std::trunc(x);
   if (std::fabs(t) < 9.0e18) return static_cast<Int64>(t);
   return static_cast<Int64>(std::fmod(t, 4294967296.0));
@@ -271,7 +271,8 @@ String NoteEnChaineSelonDecimales(TypeNote note, bool avecDecimales) {
 TypeNote ChaineEnNote(StringView texte) {
   if (texte.empty()) return NoteVide;
   Extended valeur = 0;
-  if (!TryStrToFloat(texte, valeur)) return NoteVide;
+  // A number beyond the reals' range (read as infinite) is as unreadable as any other text.
+  if (!TryStrToFloat(texte, valeur) || !std::isfinite(Double(valeur))) return NoteVide;
   return ReelPositifEnNote(Double(valeur));
 }
 

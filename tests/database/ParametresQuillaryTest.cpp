@@ -37,6 +37,11 @@ TEST(ParametresQuillary, OriginCountersAndTheirSerialisedForm) {
   EXPECT_EQ(c.GetCompteur(u"TXiDevoir"), 120u);
   EXPECT_EQ(c.GetCompteur(u"TXiEleve"), 0u);
   const essai_jeux::Octets deux = Serialise(c);
+  // The header (one Boolean False), the count, then the pairs in name order.
+  using essai_jeux::Octets;
+  const Octets attendu = Octets("\x00" "\x02\x00\x00\x00" "\x09\x00\x00\x00" "TXiDevoir" "\x78\x00\x00\x00"
+                                "\x0A\x00\x00\x00" "TXiService" "\x07\x00\x00\x00", 1 + 4 + 4 + 9 + 4 + 4 + 10 + 4);
+  EXPECT_EQ(deux, attendu);
   // Read back into another object (emptied first).
   Possede<TCompteurIdentBaseDOrigine> relu(Construire<TCompteurIdentBaseDOrigine>(false));
   relu->AffecterCompteur(u"TXiAutre", 1);
@@ -132,8 +137,8 @@ TEST(ParametresQuillary, BlockBytesByDataVersion) {
   b.Jeu->GetCompteurIdentBaseDOrigine()->AffecterCompteur(u"TXiDevoir", 9);
   b.Jeu->SetBaseProfModifiee(true);
   b.Jeu->SetDateExport(TDateTime(45000.5));
-  // Counters: count, then (class, counter); lists: header byte, no table.
-  const Octets contenu = Canary + U32(1) + Chaine("TXiDevoir") + U32(9) + Octets(1, '\0') + U32(0) + Bool(true) +
+  // Counters: header byte, count, then (class, counter); lists: header byte, no table.
+  const Octets contenu = Canary + Octets(1, '\0') + U32(1) + Chaine("TXiDevoir") + U32(9) + Octets(1, '\0') + U32(0) + Bool(true) +
                          Reel(45000.5) + Canary;
   b.Version({12, 0, 0, 0});
   EXPECT_EQ(BlocDe(*b.Bloc), Chaine("QUILLARY") + contenu);
@@ -147,6 +152,15 @@ TEST(ParametresQuillary, BlockBytesByDataVersion) {
   LireBloc(*bloc, contenu);
   EXPECT_EQ(relu->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiDevoir"), 9u);
   EXPECT_TRUE(relu->GetBaseProfModifiee());
+  EXPECT_EQ(relu->GetDateExport(), TDateTime(45000.5));
+  // A block whose closing marker is damaged fails the read and leaves the set as it was.
+  relu->GetCompteurIdentBaseDOrigine()->AffecterCompteur(u"TXiDevoir", 3);
+  relu->SetBaseProfModifiee(false);
+  Octets abime = contenu;
+  abime[abime.size() - 1] ^= '\x55';
+  EXPECT_ANY_THROW(LireBloc(*bloc, abime));
+  EXPECT_EQ(relu->GetCompteurIdentBaseDOrigine()->GetCompteur(u"TXiDevoir"), 3u);
+  EXPECT_FALSE(relu->GetBaseProfModifiee());
   EXPECT_EQ(relu->GetDateExport(), TDateTime(45000.5));
 }
 
@@ -184,7 +198,7 @@ TEST(ParametresQuillary, DeletedArticlesTravelThroughTheBlock) {
   // layout number of the table file's record format, then the stored record: identifier, value).
   const Octets image = Octets(1, '\0') + U32(ident) + U32(1) + U32(ident) + U32(42);
   const Octets listes = Octets(1, '\0') + U32(1) + Chaine("ESSP") + U32(1) + image;
-  EXPECT_EQ(octets, Chaine("QUILLARY") + Canary + U32(0) + listes + Bool(false) + Reel(0) + Canary);
+  EXPECT_EQ(octets, Chaine("QUILLARY") + Canary + Octets(1, '\0') + U32(0) + listes + Bool(false) + Reel(0) + Canary);
 
   Possede<TParametresQuillary> relu(Construire<TParametresQuillary>());
   Possede<TNetParametresQuillary> bloc(Construire<TNetParametresQuillary>(b.B.Base.get(), relu.get()));
@@ -206,7 +220,7 @@ TEST(ParametresQuillary, DeletedArticlesTravelThroughTheBlock) {
   };
   EXPECT_THROW(LireBloc(*bloc, remplacer("XXXX")), EExceptionLectureFichier);
   const Octets parametres = Octets(1, '\0') + U32(1) + Chaine("PARAMBASE") + U32(1) + image;
-  EXPECT_THROW(LireBloc(*bloc, Chaine("QUILLARY") + Canary + U32(0) + parametres + Bool(false) + Reel(0) + Canary),
+  EXPECT_THROW(LireBloc(*bloc, Chaine("QUILLARY") + Canary + Octets(1, '\0') + U32(0) + parametres + Bool(false) + Reel(0) + Canary),
                EInvalidCast);
   // The lists read by themselves give the same records.
   TNetArticlesSupprimes seules(b.B.Base.get());

@@ -228,6 +228,54 @@ TEST(ParametresTachesAuto, BaseBefore16CutInsideARecordKeepsTheFieldsNotRead) {
   EXPECT_EQ(s.CompteurDerniereSauvegarde, 0);
 }
 
+// The platform exports are in the block from 16.0.2 on, written here by hand around that version.
+TEST(ParametresTachesAuto, PlatformExportsFrom1602) {
+  const Octets exporte = Bool(true) + U32(2) + Bool(false) + Bool(true) + U32(600) + Bool(false) + Reel(1.5);
+  Octets debut = Chaine("PTA");
+  for (int i = 0; i < 2; ++i) debut += exporte + Canary;
+  for (int i = 0; i < 2; ++i) debut += Bool(false) + U32(24) + Chaine("") + U32(0) + Reel(0) + Canary;
+  for (int i = 0; i < 2; ++i) debut += Bool(false) + U32(0) + U32(600) + Chaine("") + U32(5) + Canary;
+  Octets plateformes;
+  for (int i = 0; i < 2; ++i) plateformes += exporte + U32(2) + Canary;
+  struct Cas {
+    std::vector<Byte> Version;
+    Octets Bloc;
+    TypeSocleEntPartenaire Partenaire;
+    Cardinal Heure;
+  };
+  for (const Cas& c : {Cas{{16, 0, 1}, debut, TypeSocleEntPartenaire::TSEP_Aucun, J::ExportSocleEntParDefaut().HeureExport},
+                       Cas{{16, 0, 2}, debut + plateformes, TypeSocleEntPartenaire::TSEP_VERDANE, 600u},
+                       Cas{{17}, debut + plateformes, TypeSocleEntPartenaire::TSEP_VERDANE, 600u}}) {
+    SCOPED_TRACE(int(c.Version.back()));
+    Banc b;
+    Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, c.Version));
+    Possede<TNetParametresTachesAuto> net(Construire<TNetParametresTachesAuto>(base.get(), b.Jeu.get()));
+    LireBloc(*net, c.Bloc);
+    for (bool cs : {false, true}) {
+      EXPECT_EQ(b.Jeu->GetExportationSocleEnt(cs).SocleEntPartenaire, c.Partenaire);
+      EXPECT_EQ(b.Jeu->GetExportationSocleEnt(cs).HeureExport, c.Heure);
+    }
+  }
+}
+
+// The base's archiving read without a folder is inactive (it has nowhere to write); with one it
+// stays as it was written.
+TEST(ParametresTachesAuto, BaseArchivingWithoutFolderIsReadInactive) {
+  for (const char16_t* dossier : {u"/archives", u"", u"   "}) {
+    SCOPED_TRACE(StringToUtf8(dossier));
+    Banc modele;
+    TypeParametresArchivageVerdane av = modele.Jeu->GetArchivageVerdane();
+    av.ArchivageActif = true;
+    av.RepertoireArchivage = dossier;
+    modele.Jeu->SetArchivageVerdane(av);
+    modele.Jeu->SetArchivageVerdaneStocke(av);
+    const Octets bloc = modele.Bloc();
+    Banc b;
+    LireBloc(*b.Net, bloc);
+    EXPECT_EQ(bool(b.Jeu->GetArchivageVerdane().ArchivageActif), String(dossier) == u"/archives");
+  }
+}
+
 TEST(ParametresTachesAuto, BaseOf205HoldsSevenGenerationDates) {
   Banc b;
   Possede<TBaseVersionEssai> base(Construire<TBaseVersionEssai>(3, std::vector<Byte>{20, 5}));

@@ -1,6 +1,6 @@
 // The Qt environment of the user-interface tests: the offscreen platform at 96 DPI, one
-// QApplication, the real event loop installed, a scripted message-box procedure and a watchdog
-// that ends a run that would wait for a person.
+// QApplication, the real event loop installed and a scripted message-box procedure. A test that
+// would wait for a person is ended by the tests' watchdog (tests/ChienDeGarde.h), which names it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -63,22 +63,8 @@ class TEnvironnementQt : public ::testing::Environment {
     FBoucle = std::make_unique<TBoucleEvenementsQt>();
     BoucleEvenements::Definir(FBoucle.get());
     MessageBox::DefinirProcedure([](const TMessageBoxDemande& d) { return Boites().Repondre(d); });
-    // No test waits for a person: a run still going after two minutes is stopped.
-    FGarde = std::thread([this] {
-      std::unique_lock verrou(FVerrou);
-      if (!FFin.wait_for(verrou, std::chrono::minutes(2), [this] { return FTermine; })) {
-        std::fprintf(stderr, "Chien de garde : les essais attendent depuis deux minutes.\n");
-        std::_Exit(3);
-      }
-    });
   }
   void TearDown() override {
-    {
-      std::lock_guard verrou(FVerrou);
-      FTermine = true;
-    }
-    FFin.notify_all();
-    FGarde.join();
     MessageBox::DefinirProcedure({});
     BoucleEvenements::Definir(nullptr);
     FBoucle.reset();
@@ -88,10 +74,6 @@ class TEnvironnementQt : public ::testing::Environment {
  private:
   std::unique_ptr<QApplication> FApplication;
   std::unique_ptr<TBoucleEvenementsQt> FBoucle;
-  std::thread FGarde;
-  std::mutex FVerrou;
-  std::condition_variable FFin;
-  bool FTermine = false;
 };
 
 // Handles events until the condition holds (the watchdog bounds the wait).

@@ -34,6 +34,9 @@ TEST(EtiquettesCours, OriginesEtRecherches) {
   EXPECT_EQ(etiquettes.ChercherParRaisonApprochee(u"COURS ANNULE", false), 0u);
   EXPECT_EQ(etiquettes.ChercherParRaisonApprochee(u"COURS ANNULE", true), annule);
   EXPECT_EQ(etiquettes.ChercherParRaisonApprochee(u"ecriture", true), perso);
+  // The approximate search trims the blanks around the reason; the exact one does not.
+  EXPECT_EQ(etiquettes.ChercherParRaisonApprochee(u"  ecriture \t", true), perso);
+  EXPECT_EQ(etiquettes.ChercherParRaisonApprochee(u"  Écriture ", false), 0u);
   // Only the first label at the accent-free key is looked at.
   EXPECT_EQ(etiquettes.ChercherParRaisonApprochee(u"Au", true), 0u);
   EXPECT_EQ(etiquettes.ChercherParOrigineCreation(O::OCEC_Pre_Annule), annule);

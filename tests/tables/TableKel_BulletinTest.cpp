@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rtl/ChainesRessources.h"
 #include "tables/tables/TableKel_Entete.h"
 
 namespace ql {
@@ -114,6 +115,32 @@ TEST_F(BulletinTest, ECTSEtNomStandard) {
   for (const Cas& cas : {Cas{u"Standard", true}, Cas{u"STANDARD", true}, Cas{u"standard", true},
                          Cas{u"Standard ", false}, Cas{u"Standards", false}, Cas{u"", false}})
     EXPECT_EQ(TXiBulletin::EstNomStandard(cas.Nom), cas.Attendu) << StringToUtf8(cas.Nom);
+}
+
+// The report card's texts are resource strings: a language module's routine replaces them.
+TEST_F(BulletinTest, TextesTraduitsParLeModuleDeLangue) {
+  struct TTraduction {
+    ChainesRessources::TRoutinesRessources Avant;
+    TTraduction() {
+      ChainesRessources::TRoutinesRessources r;
+      r.LoadResString = [](const TResStringRec& ARessource) {
+        const String nom = ARessource.Nom;
+        if (nom == u"TableKel_Bulletin_RS_Standard") return String(u"Standard EN");
+        if (nom == u"TableKel_Bulletin_RS_Titre") return String(u"Report for <<Période>>");
+        return String(ARessource.Texte);
+      };
+      Avant = ChainesRessources::Remplacer(r);
+    }
+    ~TTraduction() { ChainesRessources::Remplacer(Avant); }
+  };
+  {
+    TTraduction traduction;
+    EXPECT_TRUE(TXiBulletin::EstNomStandard(u"standard en"));
+    EXPECT_FALSE(TXiBulletin::EstNomStandard(u"Standard"));
+    EXPECT_EQ(Bulletins->NouvelArticle().Titre, u"Report for <<Période>>");
+    EXPECT_EQ(Bulletins->NouvelArticle().NomSignataire, u"Le Chef d'Etablissement");
+  }
+  EXPECT_EQ(Bulletins->NouvelArticle().Titre, u"Bulletin du <<Période>>");
 }
 
 TEST_F(BulletinTest, FormesAnciennes) {

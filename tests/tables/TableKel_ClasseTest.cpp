@@ -92,6 +92,13 @@ TEST_F(ClasseTest, ValeursParDefaut) {
   EXPECT_EQ(Classes->NouvelArticle().GenreNotation, TypeGenreNotation::Semestrielle);
 }
 
+// A class of troisième without a name is no class of troisième to list.
+TEST_F(ClasseTest, ClasseDeTroisiemeSansNomLaisseeDeCote) {
+  const Cardinal a3 = Ajouter(u"3A", Troisieme);
+  Ajouter(u"", Troisieme);
+  EXPECT_EQ(Classes->ListeClassesDeTroisieme(), std::vector<Cardinal>{a3});
+}
+
 TEST_F(ClasseTest, ListesEtClasseVide) {
   const Cardinal a3 = Ajouter(u"3A", Troisieme, true);
   const Cardinal b3 = Ajouter(u"3B", Troisieme, false);

@@ -217,6 +217,11 @@ TEST_F(DevoirTest, NotesDesEleves) {
   EXPECT_EQ(Notes->SelectionParEleveDevoir(e1, J(1, 1), J(12, 31)), (V{n1, n2, n3, n4}));
   EXPECT_TRUE(Notes->SelectionParEleveDevoir(e1, TDateTime(), TDateTime()).empty());
   EXPECT_TRUE(Notes->SelectionParEleveDevoir(e1, TDateTime(-1e6), TDateTime()).empty());
+  // A last date not above 0 gives nothing, even for an assignment dated within the bounds.
+  const Cardinal ancien = Noter(AjouterDevoir(S1, TDateTime(-3.0), TDateTime(5.0)), e2, 11 << 8);
+  EXPECT_EQ(Notes->SelectionParEleveDevoir(e2, TDateTime(-10.0), TDateTime(1.0)), (V{ancien}));
+  for (const Double derniere : {0.0, -1.0})
+    EXPECT_TRUE(Notes->SelectionParEleveDevoir(e2, TDateTime(-10.0), TDateTime(derniere)).empty()) << derniere;
   // An assignment with grades stays.
   EXPECT_THROW(Devoirs->Supprimer(janvier), EExceptionReferencementArticleSurSuppression);
 }

@@ -64,6 +64,18 @@ TEST_F(PeriodeNotationTest, DatesDesPeriodesPredefiniesDepuisLAnnee) {
   EXPECT_EQ(Periodes->DateDebut(P(GP::pnTrimestre2)), J(2025, 12, 8));
 }
 
+// Only a predefined period takes its kind from its information: a period of the user's that
+// names a term is still the year.
+TEST_F(PeriodeNotationTest, GenreSelonInfosDesSeulesPredefinies) {
+  const Cardinal perso = AjouterPeriode(u"Perso", OP::OCPN_Utilisateur);
+  TypePeriodeNotation p;
+  Periodes->Lire(perso, p);
+  p.InfosPeriodeNotation.GenreNotation = TypeGenreNotation::Trimestrielle;
+  p.InfosPeriodeNotation.NotationTrimestrielle = TypeNotationTrimestrielle::Trimestre2;
+  Periodes->Modifier(perso, p);
+  EXPECT_EQ(Periodes->GenrePeriodeSelonInfos(perso), GP::pnAnnuelle);
+}
+
 TEST_F(PeriodeNotationTest, PeriodesPredefiniesEtGenres) {
   Cardinal n = 0;
   Periodes->PeriodeParDefaut(n);

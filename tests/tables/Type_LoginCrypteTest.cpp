@@ -22,6 +22,11 @@ TEST(TypeLoginCrypte, TrimsUpperCasesAndKeeps32Characters) {
   EXPECT_EQ(ComparerLoginCrypte(b, a), -1);
   CrypterLogin(a, String(40, u'x'));
   EXPECT_EQ(DecrypterLogin(a), String(32, u'X'));
+  // One character to one: a login of "ß" does not grow into "SS" and meet another once cut.
+  CrypterLogin(a, String(16, u'ß') + u"abc");
+  CrypterLogin(b, String(16, u'ß') + u"xyz");
+  EXPECT_FALSE(LoginsCryptesEgaux(a, b));
+  EXPECT_EQ(DecrypterLogin(a), String(16, u'ß') + u"ABC");
   EXPECT_EQ(DecrypterLogin(TypeLoginCrypte{}), u"");
   EXPECT_EQ(BaseComparer::GetComparateurType(TypeInfoOf<TypeLoginCrypte>(), 68),
             &TComparerLoginCrypte::ComparerLoginsCryptes);

@@ -35,6 +35,9 @@ TEST(TypeMotDePasseCrypte, ProtectsWithAFreshKeyAndComparesTheClearTexts) {
   EXPECT_EQ(ComparerMotDePasseCrypte(a, a), 0);
   // At most 12 characters are kept.
   EXPECT_EQ(DecrypterMotDePasse(Protege(u"ABCDEFGHIJKLM")), u"ABCDEFGHIJKL");
+  // Upper-casing maps one character to one, so two passwords that differ stay apart after the cut.
+  EXPECT_FALSE(MotsDePasseCryptesEgaux(Protege(u"ßßßßßßabc"), Protege(u"ßßßßßßxyz")));
+  EXPECT_EQ(DecrypterMotDePasse(Protege(u"ßßßßßßabc")), u"ßßßßßßABC");
   // A zeroed value (a new record) is the empty password, as is a protected empty text.
   EXPECT_EQ(DecrypterMotDePasse(TypeMotDePasseCrypte{}), u"");
   EXPECT_TRUE(MotsDePasseCryptesEgaux(TypeMotDePasseCrypte{}, Protege(u"")));

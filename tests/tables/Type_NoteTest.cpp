@@ -209,7 +209,7 @@ TEST_F(FormatPoint, TextFormsFollowTheRegionalSettings) {
   EXPECT_EQ(NoteEnChaineSelonDecimales(NoteNonSaisie, true), u"");
   EXPECT_EQ(ChaineEnNote(u"12.5"), N(12, 50));
   EXPECT_EQ(ChaineEnNote(u" 7 "), N(7, 0));
-  for (const char16_t* mauvais : {u"", u"abc", u"12,5", u"1 2"})
+  for (const char16_t* mauvais : {u"", u"abc", u"12,5", u"1 2", u"1e309", u"-1e309", u"1e5000"})
     EXPECT_EQ(ChaineEnNote(mauvais), NoteVide) << StringToUtf8(mauvais);
 
   TFormatSettings virgule = TFormatSettings::Francais();

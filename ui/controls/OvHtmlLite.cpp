@@ -1,5 +1,6 @@
 #include "ui/controls/OvHtmlLite.h"
 
+#include <QImage>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -16,9 +17,16 @@ namespace OvHtmlLite {
 class TNavigateurTexte : public QTextBrowser {
  public:
   int Refusees = 0;
-  QVariant loadResource(int, const QUrl&) override {
+  QVariant loadResource(int type, const QUrl&) override {
     ++Refusees;
-    return {};
+    // An empty answer would let the document read a local file itself (an absolute path, a
+    // "file:" address or a name relative to its base): answer a placeholder of the kind asked.
+    if (type == QTextDocument::ImageResource) {
+      QImage vide(1, 1, QImage::Format_ARGB32);
+      vide.fill(Qt::transparent);
+      return vide;
+    }
+    return QByteArray();
   }
 };
 

@@ -669,6 +669,7 @@ void TControleurListe::InvaliderLigne(Integer ARow) {
 void TControleurListe::DecalerLignesOuColonnes(Integer AIndex, Integer ACount, bool ALignes) {
   if (ACount == 0) return;
   const Integer nombre = ALignes ? FRowCount : FColCount;
+  if (AIndex < 0 || AIndex > nombre) ErreurGrille(u"Indice de grille hors limites");
   if (ACount < 0 && AIndex - ACount > nombre) ErreurGrille(u"Trop de lignes ou colonnes supprimées");
   std::vector<Integer>& tailles = ALignes ? FRowHeights : FColWidths;
   const Integer defaut = ALignes ? FDefaultRowHeight : FDefaultColWidth;
@@ -1058,30 +1059,30 @@ Integer TControleurListe::ColonneASizer(Integer X, Integer Y) const {
   return -1;
 }
 
-void TControleurListe::MouseDown(TMouseButton AButton, TShiftState AShift, Integer X, Integer Y) {
+bool TControleurListe::MouseDown(TMouseButton AButton, TShiftState AShift, Integer X, Integer Y) {
   if (IControleDynamiqueSaisie* saisie = SaisieEnCours::ControleCourant()) {
     saisie->Terminer(true);
-    return;
+    return false;
   }
   if (TerminerSaisieEnCours(false) || EditionEnCours) {
     if (PeutPrendreFocus()) PrendreFocus();
-    return;
+    return false;
   }
-  if (AButton == TMouseButton::mbLeft && InfoTitreAffichee) return;
+  if (AButton == TMouseButton::mbLeft && InfoTitreAffichee) return false;
   TexteRecherche.clear();
   EtatTouchesListe = AShift;
   if (PeutPrendreFocus()) {
     PrendreFocus();
     if (!FocusSurListe()) {
       LibererCapture();
-      return;
+      return false;
     }
   }
   if (AButton == TMouseButton::mbRight) {
     if (ShowTymHint) InfoTitre(MouseCoord(X, Y));
-    return;
+    return true;
   }
-  if (AButton != TMouseButton::mbLeft) return;
+  if (AButton != TMouseButton::mbLeft) return true;
   FPointPression = TPoint{X, Y};
   const Integer aSizer = ColonneASizer(X, Y);
   if (aSizer >= 0) {
@@ -1091,12 +1092,12 @@ void TControleurListe::MouseDown(TMouseButton AButton, TShiftState AShift, Integ
     FDecalageSizing = bord - X;
     FLigneProvisoire = bord;
     InvaliderTout();
-    return;
+    return true;
   }
   const TListCoord cell = MouseCoord(X, Y);
   if (cell.Y < 0 || cell.Y >= FRowCount) {
     if (AShift.Contains(TShiftStateItem::ssDouble)) DblClick();
-    return;
+    return true;
   }
   const bool doubleClic = AShift.Contains(TShiftStateItem::ssDouble) && !AShift.Contains(TShiftStateItem::ssShift) &&
                           !AShift.Contains(TShiftStateItem::ssCtrl) && !AShift.Contains(TShiftStateItem::ssAlt);
@@ -1104,7 +1105,7 @@ void TControleurListe::MouseDown(TMouseButton AButton, TShiftState AShift, Integ
       Editable) {
     if (!EstLigneSelectionnee(NumeroDonnees(cell.Y))) SelectionnerCellule(cell);
     BoucleModification(cell);
-    return;
+    return true;
   }
   if (cell.Y < FFixedRows || cell.X < FFixedCols) {
     if (ATymOption(TTymOption::AvecCreation) && Editable && cell.Y == FFixedRows - 1) {
@@ -1125,6 +1126,7 @@ void TControleurListe::MouseDown(TMouseButton AButton, TShiftState AShift, Integ
     SelectionSouris(cell, AShift);
   }
   if (AShift.Contains(TShiftStateItem::ssDouble)) DblClick();
+  return true;
 }
 
 void TControleurListe::BasculerOptionsEdition(bool AEdition) {

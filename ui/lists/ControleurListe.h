@@ -271,7 +271,9 @@ class TControleurListe {
   String TexteCreation(const TCanvas& ACanvas, TRect& ARect) const;
 
   // ---- input ----
-  void MouseDown(TMouseButton AButton, TShiftState AShift, Integer X, Integer Y);
+  // False when the press only ended an entry or moved the focus away: then nothing else happens,
+  // not even the control's own mouse-down event.
+  bool MouseDown(TMouseButton AButton, TShiftState AShift, Integer X, Integer Y);
   void MouseMove(TShiftState AShift, Integer X, Integer Y);
   void MouseUp(TMouseButton AButton, TShiftState AShift, Integer X, Integer Y);
   void KeyDown(Word& AKey, TShiftState AShift);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -53,7 +54,10 @@ class TSurface : public QWidget {
     if (!Liste) return;
     const QPoint p = e->position().toPoint();
     TTymCustomAbstractList* l = Liste;
-    l->MouseDown(Bouton(e->button()), Etat(e->modifiers(), e->buttons()), p.x(), p.y());
+    // The press may end an entry whose handlers free the list (and this surface with it).
+    const QPointer<TSurface> garde(this);
+    const bool suite = l->MouseDown(Bouton(e->button()), Etat(e->modifiers(), e->buttons()), p.x(), p.y());
+    if (!suite || !garde || Liste != l) return;
     if (l->OnMouseDown) l->OnMouseDown(l, Bouton(e->button()), Etat(e->modifiers(), e->buttons()), p.x(), p.y());
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {

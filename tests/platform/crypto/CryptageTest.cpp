@@ -64,6 +64,9 @@ TEST(Cryptage, TextBlocksRoundTripAndCompareIgnoringCase) {
   dest.fill(0xFF);
   DebrouillerBloc(ansi.data(), ansi.size(), dest.data(), dest.size(), true);
   EXPECT_EQ(dest, (std::array<Byte, 8>{'a', 'b', 'c', 'd', 'e', 0, 0, 0}));
+  // No destination at all (none is written; the block is still checked).
+  DebrouillerBloc(ansi.data(), ansi.size(), nullptr, 0, true);
+  EXPECT_THROW(DebrouillerBloc(ansi.data(), 3, nullptr, 0, false), ERangeError);
 }
 
 TEST(Cryptage, HexadecimalTextIsUpperCaseOnly) {

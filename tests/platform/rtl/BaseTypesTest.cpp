@@ -31,6 +31,9 @@ TEST(String, ConvertsAtTheEdges) {
   EXPECT_EQ(StringToCodePage(u"\u4E2D", CodePage::Windows1252), "?");
   EXPECT_EQ(UpperCase(u"abcé"), u"ABCé");
   EXPECT_EQ(AnsiUpperCase(u"abcé"), u"ABCÉ");
+  // One character to one: the length never changes, outside the basic plane too.
+  EXPECT_EQ(AnsiUpperCase(u"straße ŉ ﬁ œ"), u"STRAßE ŉ ﬁ Œ");
+  EXPECT_EQ(AnsiLowerCase(u"İSTANBUL \U00010400"), u"istanbul \U00010428");
   EXPECT_EQ(Copy(u"abcdef", 2, 3), u"bcd");
   EXPECT_EQ(Copy(u"abc", 5, 1), u"");
   EXPECT_EQ(Pos(u"cd", u"abcdcd"), 3);

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <filesystem>
+#include <string>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -282,6 +288,32 @@ class TEcouteur {
   int FSocket = -1;
   int FPort = 0;
 };
+
+// A real picture next to the page, named by absolute path, "file:" address or relative name, is
+// never read: the page shows none of its red.
+TEST(TOvhtmlLite, AucuneImageLocaleNEstLue) {
+  const std::string dossier = ::testing::TempDir() + "html-local";
+  std::filesystem::create_directories(dossier);
+  const std::string chemin = dossier + "/rouge.png";
+  QImage rouge(40, 40, QImage::Format_RGB32);
+  rouge.fill(QColor(255, 0, 0));
+  ASSERT_TRUE(rouge.save(QString::fromStdString(chemin), "PNG"));
+  for (const std::string& source : {chemin, "file://" + chemin, std::string("rouge.png")}) {
+    TOvhtmlLite h(nullptr);
+    h.SetBounds(0, 0, 200, 120);
+    auto* n = static_cast<QTextBrowser*>(h.Widget());
+    n->document()->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(dossier + "/")));
+    h.AfficherTexte(Utf8ToString("<html><body><p>Avant</p><img src='" + source + "'><p>Après</p></body></html>"));
+    h.Widget()->show();
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    const QImage vue = h.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int rouges = 0;
+    for (int y = 0; y < vue.height(); ++y)
+      for (int x = 0; x < vue.width(); ++x) rouges += vue.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_EQ(rouges, 0) << source;
+    EXPECT_GE(h.RessourcesRefusees(), 1) << source;
+  }
+}
 
 TEST(TOvhtmlLite, RienNEstCharge) {
   TEcouteur ecouteur;

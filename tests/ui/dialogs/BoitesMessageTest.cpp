@@ -61,6 +61,9 @@ TEST(BoitesMessage, BoutonsDuCorrespondantEnBoutonsStandard) {
       {5, {OvBYes, OvBCancel}},
       {7, {OvBYes, OvBNo, OvBCancel}},
       {12, {OvBCancel, OvBOK}},
+      // OK only for Cancel and Validate exactly: with any other button Validate reads Close.
+      {13, {OvBYes, OvBCancel, OvBFermer}},
+      {28, {OvBCancel, OvBFermer, OvBRetry}},
       {8, {OvBFermer}},
       {9, {OvBYes, OvBFermer}},
       {16, {OvBRetry}},

@@ -311,6 +311,11 @@ TEST(ControleurListe, ErreursDeGeometrie) {
   EXPECT_EQ(message([&] { l.SetColWidths(5, 10); }), u"Indice de grille hors limites");
   EXPECT_EQ(message([&] { l.MoveCurrent(1, 9, true, false); }), u"Indice de grille hors limites");
   EXPECT_EQ(message([&] { l.DecalerLignesOuColonnes(3, -3, true); }), u"Trop de lignes ou colonnes supprimées");
+  // A slot index outside the list, to insert or to remove, changes nothing.
+  for (const auto& [index, nombre] : {std::pair{-1, 1}, {-1, -1}, {7, 1}, {6, -1}})
+    EXPECT_EQ(message([&] { l.DecalerLignesOuColonnes(index, nombre, true); }), u"Indice de grille hors limites")
+        << index << " " << nombre;
+  EXPECT_EQ(message([&] { l.DecalerLignesOuColonnes(-1, 1, false); }), u"Indice de grille hors limites");
   // Smaller counts lower the fixed counts; zero columns has none.
   l.SetRightFixedCols(2);
   l.SetColCount(2);

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <functional>
 #include <vector>
 
 #include "ui/CaptureControle.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/graphics/OvConstantes.h"
 #include "ui/graphics/OvbsSkinData.h"
+#include "ui/lists/ControleurListe.h"
 #include "ui/lists/CurseurTri.h"
+#include "ui/lists/I_Saisies.h"
 #include "ui/lists/OvAscenseurListe.h"
 #include "ui/lists/OvSkinListe.h"
 #include "ui/vcl/Menus.h"
@@ -276,6 +279,47 @@ TEST(OvSkinListe, EvenementsDeLaListeInterieure) {
   // The request, the selection, then the class library's mouse-down, each with the skinned list as sender.
   EXPECT_EQ(emetteurs, (std::vector<TObject*>{&l, &l, &l}));
   EXPECT_EQ(l.LigneSelectionnee(1), 3u);
+}
+
+// A press that only validates the open entry goes no further: not to the mouse-down event, and
+// not to a list that the end of the entry freed.
+TEST(OvSkinListe, UnePressionQuiValideLaSaisieNeVaPasPlusLoin) {
+  struct TSaisieFinissante : IControleDynamiqueSaisie {
+    HRESULT QueryInterface(const TGUID&, void**) override { return E_NOINTERFACE; }
+    Integer _AddRef() override { return -1; }
+    Integer _Release() override { return -1; }
+    std::function<void()> AuTerme;
+    void Terminer(bool) override {
+      SaisieEnCours::DefinirControleCourant(nullptr);
+      if (AuTerme) AuTerme();
+    }
+    bool EstVisible() override { return true; }
+  } saisie;
+  auto* t = new TListeSkin;
+  Integer pressions = 0;
+  t->Liste.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, Integer, Integer) { ++pressions; };
+  QWidget* surface = t->Liste.Liste()->Surface();
+  const TRect r = t->Liste.CellRect(1, 3);
+  const auto presser = [&] {
+    const QPointF p(r.Left + 2, r.Top + 2);
+    QMouseEvent presse(QEvent::MouseButtonPress, p, surface->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(surface, &presse);
+  };
+  SaisieEnCours::DefinirControleCourant(&saisie);
+  presser();
+  EXPECT_EQ(pressions, 0);
+  presser();
+  EXPECT_EQ(pressions, 1);
+  saisie.AuTerme = [&] {
+    delete t;
+    t = nullptr;
+  };
+  SaisieEnCours::DefinirControleCourant(&saisie);
+  presser();
+  EXPECT_EQ(t, nullptr);
+  EXPECT_EQ(pressions, 1);
+  SaisieEnCours::DefinirControleCourant(nullptr);
 }
 
 TEST(OvSkinListe, BullesSeulementQuandLeTexteDeborde) {
