@@ -28,6 +28,7 @@
 #include "queries/texts/RequetesVisu_Professeur.h"
 #include "queries/texts/RequetesVisu_ProfesseurHistorique.h"
 #include "queries/texts/RequetesVisu_EleveHistorique.h"
+#include "queries/texts/RequetesVisu_Entreprise.h"
 #include "queries/texts/RequetesVisu_LienParente.h"
 #include "queries/texts/RequetesVisu_Metier.h"
 #include "queries/texts/RequetesVisu_Profession.h"
@@ -186,6 +187,11 @@ void Initialiser() {
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuSiegeSocial", [](TBaseXiVer& b) {
     return Faire(b.RequetesVisuSiegeSocial, b.XiSiegeSocial, b.RequetesVisuCoordonnees, b.XiCompagnieAssurance);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuEntreprise", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuEntreprise, b.XiEntreprise, b.RequetesVisuSiegeSocial, b.XiCompagnieAssurance,
+                 b.RequetesVisuMetier, b.XiRelationEntrepriseMetier, b.RequetesVisuDomaineProfessionnel,
+                 b.RequetesVisuCoordonnees, b.RequetesVisuCivilite);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
