@@ -30,6 +30,7 @@
 #include "queries/texts/RequetesVisu_EleveHistorique.h"
 #include "queries/texts/RequetesVisu_Entreprise.h"
 #include "queries/texts/RequetesVisu_LienParente.h"
+#include "queries/texts/RequetesVisu_MaitreDeStage.h"
 #include "queries/texts/RequetesVisu_Metier.h"
 #include "queries/texts/RequetesVisu_Profession.h"
 #include "queries/texts/RequetesVisu_Regimes.h"
@@ -192,6 +193,10 @@ void Initialiser() {
     return Faire(b.RequetesVisuEntreprise, b.XiEntreprise, b.RequetesVisuSiegeSocial, b.XiCompagnieAssurance,
                  b.RequetesVisuMetier, b.XiRelationEntrepriseMetier, b.RequetesVisuDomaineProfessionnel,
                  b.RequetesVisuCoordonnees, b.RequetesVisuCivilite);
+  });
+  TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesVisuMaitreDeStage", [](TBaseXiVer& b) {
+    return Faire(b.RequetesVisuMaitreDeStage, b.XiMaitreDeStage, b.RequetesVisuEntreprise, b.RequetesVisuCoordonnees,
+                 b.RequetesVisuCivilite, b.RequetesVisuAuthentifiantMaitreDeStage);
   });
   TBaseXiVer::DefinirFabriqueRequetes(u"TRequetesClasse", [](TBaseXiVer& b) {
     return Faire(b.RequetesClasse, b.ParametresAnnee, b.XiClasse, b.XiPeriodeNotation,
