@@ -3,8 +3,9 @@
 // over the year; each pupil in one class (one in ten changes class on 1 February) and three
 // groups. Lines: a pupil's period average over all services (service averages by the average
 // engine, then their mean), a class's average for every subject (each pupil's service average,
-// then the class's), the members of every class at a date, every pupil's display text sorted in
-// French collation (SQLite given the same collation).
+// then the class's), the members of every class at a date, a teacher's services in 8 classes with
+// each service's pupils and current grading period at a date, every pupil's display text sorted
+// in French collation (SQLite given the same collation).
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -19,6 +20,7 @@
 #include "queries/Demarrage.h"
 #include "queries/data/RequetesVer_Eleve.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
+#include "queries/data/Requetes_ServiceNotation.h"
 #include "queries/texts/RequetesVisu_Eleve.h"
 #include "tables/parameters/ParametresKel_Annee.h"
 #include "tables/parameters/ParametresKel_Grille.h"
@@ -26,6 +28,7 @@
 #include "tables/tables/TableKel_Devoir.h"
 #include "tables/tables/TableKel_Eleve.h"
 #include "tables/tables/TableKel_NoteDEleve.h"
+#include "tables/tables/TableKel_PeriodeNotation.h"
 #include "tables/tables/TableKel_RelationRessourceEleve.h"
 #include "tables/tables/TableKel_Service.h"
 #include "tables/toolkit/OutilsTables.h"
@@ -49,6 +52,14 @@ struct TConfiguration final : IParametresServiceParDefaut {
 };
 
 Cardinal ClasseDe(Cardinal AEleve) { return (AEleve - 1) / ElevesParClasse + 1; }
+// Each teacher teaches one subject in 8 neighbouring classes: teacher 1 has the first subject of
+// classes 1 to 8.
+Cardinal ProfesseurDe(Cardinal AService) {
+  const Cardinal classe = (AService - 1) / ServicesParClasse, matiere = (AService - 1) % ServicesParClasse;
+  return (classe / 8) * ServicesParClasse + matiere + 1;
+}
+constexpr Cardinal ProfesseurDeHuitClasses = 1;
+constexpr double Aujourdhui = 46100;  // 19 March 2026
 
 struct TEcole {
   TEcole() {
@@ -63,11 +74,28 @@ struct TEcole {
       TypeService service{};
       service.Ident = s;
       service.NumeroMatiere = s;
-      service.NumeroProfesseur = 1;
+      service.NumeroProfesseur = ProfesseurDe(s);
       service.NumeroClasse = (s - 1) / ServicesParClasse + 1;
       Services->AjouterArticle(service);
     }
     Annee->SetPremiereEtDerniereDate(TDateTime(PremierJour), TDateTime(DernierJour), true);
+    // The three trimesters, between the year's period dates.
+    using PO = TypePeriodeNotationOfficielle;
+    const double bornes[4] = {PremierJour, Annee->DateDebutPeriode(PO::PremierTrimestre).Valeur,
+                              Annee->DateDebutPeriode(PO::SecondTrimestre).Valeur, DernierJour};
+    const TypeNotationTrimestrielle trimestres[3] = {TypeNotationTrimestrielle::Trimestre1,
+                                                     TypeNotationTrimestrielle::Trimestre2,
+                                                     TypeNotationTrimestrielle::Trimestre3};
+    for (Cardinal t = 0; t < 3; ++t) {
+      TypePeriodeNotation p{};
+      p.Ident = t + 1;
+      p.Libelle = u"Trimestre " + IntToStr(Integer(t + 1));
+      p.InfosPeriodeNotation.GenreNotation = TypeGenreNotation::Trimestrielle;
+      p.InfosPeriodeNotation.NotationTrimestrielle = trimestres[t];
+      p.DateDebut = TDateTime(bornes[t]);
+      p.DateFin = TDateTime(bornes[t + 1] - 1);
+      if (Periodes->AjouterArticle(p) == 0) throw std::runtime_error("période refusée");
+    }
     Cardinal ident = 0;
     const auto relation = [&](TypeGenreRessource AGenre, Cardinal ARessource, Cardinal AEleve, double ADe, double AA) {
       TypeRelationRessourceEleve r{};
@@ -122,10 +150,15 @@ struct TEcole {
       CreerPossede<TXiRelationRessourceEleve>(nullptr, Eleves.get(), nullptr, nullptr);
   Possede<TParametresGrille> Grille = CreerPossede<TParametresGrille>();
   Possede<TParametresAnnee> Annee = CreerPossede<TParametresAnnee>(Grille.get());
+  Possede<TXiPeriodeNotation> Periodes = CreerPossede<TXiPeriodeNotation>(Annee.get());
   Possede<TParametresNotation> Notation = CreerPossede<TParametresNotation>();
   Possede<TRequetesCalculMoyenne> Moteur = CreerPossede<TRequetesCalculMoyenne>(Notation.get());
   Possede<TRequetesEleveVer> RequetesEleve = CreerPossede<TRequetesEleveVer>(
       Relations.get(), nullptr, nullptr, Eleves.get(), nullptr, nullptr, nullptr, nullptr, Annee.get(), nullptr);
+  // Only what the services' pupils and the period of a date read.
+  Possede<TRequetesServiceNotation> RequetesService = CreerPossede<TRequetesServiceNotation>(
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Annee.get(), nullptr,
+      RequetesEleve.get(), nullptr, Periodes.get(), Services.get(), nullptr);
 };
 
 std::unique_ptr<Sqlite> ConstruireSqlite(TEcole& AEcole) {
@@ -136,6 +169,25 @@ std::unique_ptr<Sqlite> ConstruireSqlite(TEcole& AEcole) {
   q->Exec("CREATE TABLE relation(ident INTEGER PRIMARY KEY, genre INTEGER, ressource INTEGER, eleve INTEGER, "
           "debut REAL, fin REAL)");
   q->Exec("CREATE TABLE eleve(ident INTEGER PRIMARY KEY, nom TEXT NOT NULL, prenom TEXT NOT NULL)");
+  q->Exec("CREATE TABLE service(ident INTEGER PRIMARY KEY, professeur INTEGER NOT NULL, classe INTEGER NOT NULL)");
+  q->Exec("CREATE TABLE periode(ident INTEGER PRIMARY KEY, genre INTEGER NOT NULL, debut REAL NOT NULL, "
+          "fin REAL NOT NULL)");
+  sqlite3_stmt* se = q->Preparer("INSERT INTO service VALUES(?, ?, ?)");
+  for (Cardinal s = 1; s <= NbServices; ++s) {
+    const TypeService* service = OutilsTables::ContenuSiExiste(*AEcole.Services, s);
+    sqlite3_bind_int(se, 1, int(s));
+    sqlite3_bind_int(se, 2, int(service->NumeroProfesseur));
+    sqlite3_bind_int(se, 3, int(service->NumeroClasse));
+    q->Executer(se);
+  }
+  sqlite3_stmt* pe = q->Preparer("INSERT INTO periode VALUES(?, 1, ?, ?)");
+  for (Cardinal p = 1; p <= 3; ++p) {
+    const TypePeriodeNotation* periode = OutilsTables::ContenuSiExiste(*AEcole.Periodes, p);
+    sqlite3_bind_int(pe, 1, int(p));
+    sqlite3_bind_double(pe, 2, periode->DateDebut.Valeur);
+    sqlite3_bind_double(pe, 3, periode->DateFin.Valeur);
+    q->Executer(pe);
+  }
   sqlite3_stmt* el = q->Preparer("INSERT INTO eleve VALUES(?, ?, ?)");
   for (Cardinal e = 1; e <= NbEleves; ++e) {
     const TypeEleve* eleve = OutilsTables::ContenuSiExiste(*AEcole.Eleves, e);
@@ -191,6 +243,8 @@ std::unique_ptr<Sqlite> ConstruireSqlite(TEcole& AEcole) {
   q->Exec("CREATE INDEX note_eleve ON note(eleve, devoir, note)");
   q->Exec("CREATE INDEX note_devoir ON note(devoir, eleve, note)");
   q->Exec("CREATE INDEX relation_ressource ON relation(genre, ressource, fin, debut, eleve)");
+  q->Exec("CREATE INDEX service_professeur ON service(professeur, ident, classe)");
+  q->Exec("CREATE INDEX periode_genre ON periode(genre, debut, fin, ident)");
   q->Exec("ANALYZE");
   return q;
 }
@@ -298,6 +352,60 @@ double MembresDesClassesSqlite(Sqlite& AQ) {
   });
 }
 
+// The services of a teacher of 8 classes, each with its pupils and its current grading period at
+// a date (the grade book's opening).
+double ServicesDuProfesseur(TEcole& AEcole) {
+  return Mesurer([&] {
+    std::vector<Cardinal> eleves;
+    for (Cardinal s : AEcole.Services->ListeParProfesseur(ProfesseurDeHuitClasses)) {
+      const TypeService* service = OutilsTables::ContenuSiExiste(*AEcole.Services, s);
+      AEcole.RequetesEleve->GetElevesDeLaClasse(service->NumeroClasse, eleves, TDateTime(Aujourdhui),
+                                                TDateTime(Aujourdhui));
+      Cardinal periode = 0;
+      AEcole.RequetesService->GetPeriodeNotationDeLaDate(periode, 1, TDateTime(Aujourdhui));
+      somme += Int64(periode);
+      for (Cardinal e : eleves) somme += e;
+    }
+  });
+}
+
+// The line above measures what it says: 8 services, each with pupils and a period found.
+void VerifierServicesDuProfesseur(TEcole& AEcole) {
+  const std::vector<Cardinal> services = AEcole.Services->ListeParProfesseur(ProfesseurDeHuitClasses);
+  if (services.size() != 8) throw std::runtime_error("le professeur n'a pas 8 services");
+  std::vector<Cardinal> eleves;
+  for (Cardinal s : services) {
+    AEcole.RequetesEleve->GetElevesDeLaClasse(OutilsTables::ContenuSiExiste(*AEcole.Services, s)->NumeroClasse, eleves,
+                                              TDateTime(Aujourdhui), TDateTime(Aujourdhui));
+    Cardinal periode = 0;
+    if (eleves.empty() || !AEcole.RequetesService->GetPeriodeNotationDeLaDate(periode, 1, TDateTime(Aujourdhui)))
+      throw std::runtime_error("service sans élèves ou sans période");
+  }
+}
+
+double ServicesDuProfesseurSqlite(Sqlite& AQ) {
+  sqlite3_stmt* s = AQ.Preparer(
+      "SELECT DISTINCT s.ident, r.eleve FROM service s JOIN relation r ON r.genre = 2 AND r.ressource = s.classe "
+      "AND r.fin >= ?2 AND r.debut <= ?2 WHERE s.professeur = ?1 ORDER BY s.ident, r.eleve");
+  sqlite3_stmt* p = AQ.Preparer("SELECT ident FROM periode WHERE genre = 1 AND debut <= ?1 AND fin >= ?1 LIMIT 1");
+  return Mesurer([&] {
+    sqlite3_bind_int(s, 1, int(ProfesseurDeHuitClasses));
+    sqlite3_bind_double(s, 2, Aujourdhui);
+    Int64 service = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      if (sqlite3_column_int64(s, 0) != service) {
+        // A new service: its current period.
+        service = sqlite3_column_int64(s, 0);
+        sqlite3_bind_double(p, 1, Aujourdhui);
+        while (sqlite3_step(p) == SQLITE_ROW) somme += sqlite3_column_int(p, 0);
+        sqlite3_reset(p);
+      }
+      somme += sqlite3_column_int(s, 1);
+    }
+    sqlite3_reset(s);
+  });
+}
+
 // Every pupil's name and first name as the lists show it, sorted in French collation.
 double TextesDesEleves(TEcole& AEcole) {
   return Mesurer([&] {
@@ -329,6 +437,7 @@ int main(int argc, char** argv) {
     const int repetitions = bench::Repetitions(argc, argv, 5);
     TEcole ecole;
     std::unique_ptr<Sqlite> eux = ConstruireSqlite(ecole);
+    VerifierServicesDuProfesseur(ecole);
     const std::string sqlite = "SQLite in memory, covering";
     std::vector<bench::Ligne> lignes;
     lignes.push_back({"term average, 1500 pupils", {"", [&] { return MoyennesDesEleves(ecole); }},
@@ -337,6 +446,8 @@ int main(int argc, char** argv) {
                       {{sqlite, [&] { return MoyennesDesClassesSqlite(*eux); }}}});
     lignes.push_back({"members of 50 classes", {"", [&] { return MembresDesClasses(ecole); }},
                       {{sqlite, [&] { return MembresDesClassesSqlite(*eux); }}}});
+    lignes.push_back({"teacher of 8 classes", {"", [&] { return ServicesDuProfesseur(ecole); }},
+                      {{sqlite, [&] { return ServicesDuProfesseurSqlite(*eux); }}}});
     lignes.push_back({"pupil texts, 1500 sorted", {"", [&] { return TextesDesEleves(ecole); }},
                       {{sqlite, [&] { return TextesDesElevesSqlite(*eux); }}}});
     bench::ComparerAvecCharge(lignes, repetitions);
