@@ -36,6 +36,7 @@
 #include "tables/tables/TableKel_Entete.h"
 #include "tables/tables/TableKel_Etablissement.h"
 #include "tables/tables/TableKel_EtablissementBase.h"
+#include "tables/tables/TableKel_MaquetteReleve.h"
 #include "tables/tables/TableKel_Calendrier.h"
 #include "tables/tables/TableKel_Pays.h"
 #include "tables/tables/TableKel_Authentifiant.h"
@@ -422,6 +423,9 @@ void Formats() {
   classe.Nom = u"6A";
   classe.NumeroEtablissementBase = b.Tables->XiEtablissementBase->Creer(etablissement);
   classe.NumeroContraintes = b.Tables->XiContraintesClasse->Creer(contraintes);
+  TypeMaquetteReleve maquette = b.Tables->XiMaquetteReleve->NouvelArticle();
+  maquette.NumeroEntete = etablissement.NumeroEnteteParDefaut;
+  classe.NumeroMaquetteReleve = b.Tables->XiMaquetteReleve->Creer(maquette);
   b.Tables->XiClasse->Creer(classe);
   ecrire(35, u"CLASSE", "classes");
   TypeClassePrev prev = b.Tables->XiClassePrev->NouvelArticle();
