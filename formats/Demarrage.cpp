@@ -52,6 +52,9 @@
 #include "formats/tables/NetTableKel_MEFStat4GEP.h"
 #include "formats/tables/NetTableKel_MEFGEP.h"
 #include "formats/tables/NetTableKel_MEF.h"
+#include "formats/tables/NetTableKel_Classe.h"
+#include "formats/tables/NetTableKel_ClasseHistorique.h"
+#include "formats/tables/NetTableKel_ClassePrev.h"
 #include "formats/toolkit/Type_ChaineCourte41Ansi.h"
 #include "formats/toolkit/Type_ChaineCourte1.h"
 #include "formats/toolkit/Type_ChaineCourte2.h"
@@ -132,5 +135,9 @@ void DeclarerUnites() {
   DeclarerUnite({"NetTableKel_MEFGEP", &NetTableKel_MEFGEP::Initialiser, &NetTableKel_MEFGEP::Finaliser});
   DeclarerUnite({"Type_ChaineCourte41Ansi", &Type_ChaineCourte41Ansi::Initialiser, nullptr});
   DeclarerUnite({"NetTableKel_MEF", &NetTableKel_MEF::Initialiser, &NetTableKel_MEF::Finaliser});
+  // Classes: current, earlier years' and forecast.
+  DeclarerUnite({"NetTableKel_Classe", &NetTableKel_Classe::Initialiser, &NetTableKel_Classe::Finaliser});
+  DeclarerUnite({"NetTableKel_ClasseHistorique", &NetTableKel_ClasseHistorique::Initialiser, &NetTableKel_ClasseHistorique::Finaliser});
+  DeclarerUnite({"NetTableKel_ClassePrev", &NetTableKel_ClassePrev::Initialiser, &NetTableKel_ClassePrev::Finaliser});
 }
 }  // namespace ql::formats

@@ -24,7 +24,8 @@ const char16_t* const Tags[] = {u"CIVILITE", u"CALENDRIER", u"COMPAGNIEASSURANCE
                                 u"NIVEAU", u"OPTION", u"GROUPE", u"GROUPEGEP", u"BULLETIN", u"APPRECIATION",
                                 u"APPRECIATIONANNUELLE", u"APPRECIATIONGENERIQUE", u"MENTION", u"NATURE",
                                 u"MODELEORIENTATION", u"AVISORIENTATION", u"AVISCHEFDETABLISSEMENT",
-                                u"COMMENTAIREORIENTATION", u"METAMATIERE", u"MEFSTAT4GEP", u"MEFGEP", u"MEF"};
+                                u"COMMENTAIREORIENTATION", u"METAMATIERE", u"MEFSTAT4GEP", u"MEFGEP", u"MEF",
+                                u"CLASSE", u"CLASSEHISTORIQUE", u"CLASSEPREV"};
 // The guardian pairs of older bases and the pupils' tables.
 const char16_t* const TagsEleves[] = {u"RESPONSABLES", u"ELEVE", u"MATIERE", u"MATIEREGEP"};
 StringView Tag(std::uint8_t choix) {
@@ -36,7 +37,8 @@ struct Cas {
   std::vector<Byte> Version;
 };
 const Cas Bases[] = {{3, {21, 0, 0, 13}}, {3, {10, 5, 0, 0}}, {3, {11, 0, 0, 0}}, {3, {15, 0, 0, 0}},
-                     {2, {14, 0, 0, 0}},  {2, {15, 2, 0, 0}}, {1, {20, 0, 0, 0}}};
+                     {2, {14, 0, 0, 0}},  {2, {15, 2, 0, 0}}, {1, {20, 0, 0, 0}},
+                     {2, {16, 0, 0, 0}}};
 std::vector<essai_formats::BaseFormats*> gBases;  // kept for the process
 }  // namespace
 

@@ -30,6 +30,13 @@
 #include "tests/engine/versions/VerOldFichierEssai.h"
 #include "tests/formats/FormatsEssai.h"
 #include "tables/tables/TableKel_Civilite.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_ClassePrev.h"
+#include "tables/tables/TableKel_ContraintesClasse.h"
+#include "tables/tables/TableKel_Entete.h"
+#include "tables/tables/TableKel_Etablissement.h"
+#include "tables/tables/TableKel_EtablissementBase.h"
+#include "tables/tables/TableKel_MaquetteReleve.h"
 #include "tables/tables/TableKel_Calendrier.h"
 #include "tables/tables/TableKel_Pays.h"
 #include "tables/tables/TableKel_Authentifiant.h"
@@ -404,6 +411,31 @@ void Formats() {
   std::string champs(168, '\0');
   champs.replace(0, 6, std::string("\2\0F\0R\0", 6));
   Ecrire("formats", "matieres-gep-tym", gep + champs);
+  // A class of the current layout, a forecast class, and a class of a timetabling base of 16
+  // (eighth base: markers, 191 bytes field by field).
+  TypeEtablissementBase etablissement = b.Tables->XiEtablissementBase->NouvelArticle();
+  auto entete = b.Tables->XiEntete->NouvelArticle();
+  TypeEtablissement etab = b.Tables->XiEtablissement->NouvelArticle();
+  etablissement.NumeroEnteteParDefaut = b.Tables->XiEntete->Creer(entete);
+  etablissement.NumeroEtablissement = b.Tables->XiEtablissement->Creer(etab);
+  TypeContraintesClasse contraintes = b.Tables->XiContraintesClasse->NouvelArticle();
+  TypeClasse classe = b.Tables->XiClasse->NouvelArticle();
+  classe.Nom = u"6A";
+  classe.NumeroEtablissementBase = b.Tables->XiEtablissementBase->Creer(etablissement);
+  classe.NumeroContraintes = b.Tables->XiContraintesClasse->Creer(contraintes);
+  TypeMaquetteReleve maquette = b.Tables->XiMaquetteReleve->NouvelArticle();
+  maquette.NumeroEntete = etablissement.NumeroEnteteParDefaut;
+  classe.NumeroMaquetteReleve = b.Tables->XiMaquetteReleve->Creer(maquette);
+  b.Tables->XiClasse->Creer(classe);
+  ecrire(35, u"CLASSE", "classes");
+  TypeClassePrev prev = b.Tables->XiClassePrev->NouvelArticle();
+  prev.Nom = u"5A";
+  b.Tables->XiClassePrev->Creer(prev);
+  ecrire(37, u"CLASSEPREV", "classes-prev");
+  std::string tym = std::string("\x23\7", 2) + std::string("\1\0\0\0\1\0\0\0", 8) + "ArTi" + std::string("\1\0\0\0", 4);
+  std::string classeTym(187, '\0');
+  classeTym.replace(0, 6, std::string("\2\0" "5\0B\0", 6));
+  Ecrire("formats", "classes-tym", tym + classeTym);
 }
 
 int Principal(int argc, char** argv) {

@@ -36,6 +36,13 @@
 #include "tables/tables/TableKel_Entete.h"
 #include "tables/tables/TableKel_Groupe.h"
 #include "tables/tables/TableKel_Niveau.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_ClasseHistorique.h"
+#include "tables/tables/TableKel_ClassePrev.h"
+#include "tables/tables/TableKel_ContraintesClasse.h"
+#include "tables/tables/TableKel_Etablissement.h"
+#include "tables/tables/TableKel_EtablissementBase.h"
+#include "tables/tables/TableKel_MaquetteReleve.h"
 #include "tables/tables/TableKel_Option.h"
 #include "tests/database/BaseEcoleEssai.h"
 #include "tests/database/BaseParametresEssai.h"
@@ -240,6 +247,46 @@ void RemplirScolarite(TBaseXiVer& t) {
   });
 }
 
+const char16_t* const TagsClasses[] = {u"CLASSE", u"CLASSEHISTORIQUE", u"CLASSEPREV"};
+void RemplirClasses(TBaseXiVer& t) {
+  const Cardinal niveau = t.XiNiveau->ChercherParLibelle(u"5EME");
+  auto enTete = t.XiEntete->NouvelArticle();
+  const Cardinal entete = t.XiEntete->Creer(enTete);
+  const Cardinal etab = Creer<TypeEtablissement>(t.XiEtablissement, [](TypeEtablissement&) {});
+  const Cardinal etablissement = Creer<TypeEtablissementBase>(t.XiEtablissementBase, [&](TypeEtablissementBase& e) {
+    e.NumeroEnteteParDefaut = entete;
+    e.NumeroEtablissement = etab;
+  });
+  const Cardinal contraintes = Creer<TypeContraintesClasse>(t.XiContraintesClasse, [](TypeContraintesClasse&) {});
+  const Cardinal maquette =
+      Creer<TypeMaquetteReleve>(t.XiMaquetteReleve, [&](TypeMaquetteReleve& m) { m.NumeroEntete = entete; });
+  Creer<TypeClasse>(t.XiClasse, [&](TypeClasse& c) {
+    c.Nom = u"5A";
+    c.GenreNotation = TypeGenreNotation::Semestrielle;
+    c.NumeroNiveau = niveau;
+    c.Infos = u"Section européenne";
+    c.Effectif = 27;
+    c.NumeroEtablissementBase = etablissement;
+    c.NumeroContraintes = contraintes;
+    c.Couleur = 0x00112233;
+    c.DatesSaisieOrientations[TypeDateSaisieOrientation::DSO_Avis] = TDateTime(45700.5);
+    c.PublierSaisieOrientations[TypePublierSaisieOrientation::PSO_Decision] = true;
+    c.PublierBrevet = true;
+    c.DatePublierBrevet = TDateTime(45800.0);
+    c.NumeroMaquetteReleve = maquette;
+    c.SuffixePourGroupe = u"_g";
+    c.Visible = true;
+  });
+  Creer<TypeClasseHistorique>(t.XiClasseHistorique, [&](TypeClasseHistorique& c) {
+    c.Nom = u"5A 2024";
+    c.NumeroNiveau = niveau;
+  });
+  Creer<TypeClassePrev>(t.XiClassePrev, [&](TypeClassePrev& c) {
+    c.Nom = u"4A";
+    c.NumeroNiveau = niveau;
+  });
+}
+
 TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
   essai_base_ecole::TablesStockees stockees;
   essai_base_parametres::DossierBase d{"base-ecole-formats"};
@@ -264,8 +311,14 @@ TEST(BaseEcoleFormats, ABaseWrittenThroughTheLayoutsReadsBackTheSame) {
       EXPECT_TRUE(f->ClassName().starts_with(u"TNet")) << StringToUtf8(tag);
       EXPECT_NE(f->ClassName(), u"TNetXiEcoleEssai") << StringToUtf8(tag);
     }
+    for (const char16_t* tag : TagsClasses) {
+      TNetXi* f = ecrite.Base->GetTableDeclaree(tag);
+      ASSERT_TRUE(f) << StringToUtf8(tag);
+      EXPECT_TRUE(f->ClassName().starts_with(u"TNetClasse")) << StringToUtf8(tag);
+    }
     Remplir(*ecrite.Tables);
     RemplirScolarite(*ecrite.Tables);
+    RemplirClasses(*ecrite.Tables);
     IPtr<IResultat> resultat;
     ecrite.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
     ASSERT_FALSE(resultat) << Messages(resultat.get());
