@@ -28,6 +28,7 @@
 #include "platform/zip/Zipper.h"
 #include "screens/files/VerParametresUtilisateur.h"
 #include "tests/engine/versions/VerOldFichierEssai.h"
+#include "tests/database/BaseEcoleEssai.h"
 #include "tests/formats/FormatsEssai.h"
 #include "tables/tables/TableKel_Civilite.h"
 #include "tables/tables/TableKel_Classe.h"
@@ -42,6 +43,7 @@
 #include "tables/tables/TableKel_Authentifiant.h"
 #include "tables/tables/TableKel_Eleve.h"
 #include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_Niveau.h"
 #include "tables/tables/TableKel_RegimeSortie.h"
 
 namespace graines {
@@ -438,6 +440,33 @@ void Formats() {
   Ecrire("formats", "classes-tym", tym + classeTym);
 }
 
+// A school base written by its own base object: empty, then with two levels.
+void BaseEcole() {
+  // The school base is written as the program's own version writes it (the fuzz target reads so).
+  NetBase::DefinirVersionProgramme({});
+  const essai_base_ecole::TablesStockees stockees;
+  const std::string fichier = fuzz::DossierProcessus() + "/graine-ecole.ver";
+  for (const bool remplie : {false, true}) {
+    DeleteFile(CheminDepuisSysteme(fichier));
+    {
+      essai_base_ecole::BaseEcole b;
+      IPtr<IErreur> erreur;
+      b.Base->CreerNouvelleBase(CheminDepuisSysteme(fichier), {}, erreur, nullptr, 0, 0, nullptr);
+      if (remplie) {
+        TypeNiveau n = b.Tables->XiNiveau->NouvelArticle();
+        n.Libelle = u"6EME";
+        b.Tables->XiNiveau->Creer(&n);
+        n.Libelle = u"5EME";
+        b.Tables->XiNiveau->Creer(&n);
+      }
+      IPtr<IResultat> resultat;
+      b.Base->Enregistrer(0, 0, resultat, nullptr, 0, nullptr);
+    }
+    Ecrire("base_ecole", remplie ? "remplie" : "vide", LireTout(CheminDepuisSysteme(fichier)));
+  }
+  NetBase::DefinirVersionProgramme(fuzz::VersionFuzz);
+}
+
 int Principal(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: graines <corpus folder>\n";
@@ -455,6 +484,7 @@ int Principal(int argc, char** argv) {
   Fondation();
   Vacances();
   Formats();
+  BaseEcole();
   return 0;
 }
 

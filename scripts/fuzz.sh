@@ -14,7 +14,7 @@ shift || true
 CIBLES=("$@")
 if ((${#CIBLES[@]} == 0)); then
   CIBLES=(netdatabase commandes reconnaissance multifichier professeur parametres blocs_anciens
-          dbase xml zip texte vacances parametres_utilisateur rtf preferences formats)
+          dbase xml zip texte vacances parametres_utilisateur rtf preferences formats langue ressources base_ecole)
 fi
 COEURS="${QL_FUZZ_CORES:-2}"
 QL_FUZZ_DEPS=1 "$ROOT/scripts/install-deps.sh"
