@@ -248,16 +248,18 @@ struct NonStocke {
   static void Ecrire(const M&, N&, TContexteConversion&) {}
 };
 
-// CUSTOM: a routine of the unit for each direction (nullptr: nothing that way).
+// CUSTOM: a routine of the unit for each direction (nullptr: nothing that way). The absent
+// routine is told by its type: under the sanitizers a function's address compared with nullptr
+// is no constant expression.
 template <auto FLire, auto FEcrire = nullptr>
 struct Perso {
   template <typename N, typename M>
   static void Lire(const N& n, M& m, TContexteConversion& c) {
-    if constexpr (FLire != nullptr) FLire(n, m, c);
+    if constexpr (!std::is_null_pointer_v<decltype(FLire)>) FLire(n, m, c);
   }
   template <typename N, typename M>
   static void Ecrire(const M& m, N& n, TContexteConversion& c) {
-    if constexpr (FEcrire != nullptr) FEcrire(m, n, c);
+    if constexpr (!std::is_null_pointer_v<decltype(FEcrire)>) FEcrire(m, n, c);
   }
 };
 

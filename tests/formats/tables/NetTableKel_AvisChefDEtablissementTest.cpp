@@ -54,7 +54,7 @@ struct Essai {
   std::vector<IPtr<IProxyServiceInvocable>> Proxies;
   Essai() {
     auto* services = Construire<TServicesAvisEssai>(B.Tables.get(), Journal);
-    const IPtr<IInterface> garde(static_cast<IServiceAvisOrientation*>(services));
+    const IPtr<IServiceAvisOrientation> garde(static_cast<IServiceAvisOrientation*>(services));
     for (const TGUID& guid : {IServiceAvisChefDEtablissement::IID, IServiceAvisOrientation::IID}) {
       Proxies.emplace_back(Construire<TProxyAvisEssai>());
       Proxies.back()->SetGuidService(guid);

@@ -82,7 +82,7 @@ struct Essai {
   std::vector<IPtr<IProxyServiceInvocable>> Proxies;
   Essai() {
     auto* services = Construire<TServicesOrientationEssai>(B.Tables.get(), Journal);
-    const IPtr<IInterface> garde(static_cast<IServiceMention*>(services));
+    const IPtr<IServiceMention> garde(static_cast<IServiceMention*>(services));
     for (const TGUID& guid : {IServiceMention::IID, IServiceNature::IID, IServiceModeleOrientation::IID}) {
       Proxies.emplace_back(Construire<TProxyOrientationEssai>());
       Proxies.back()->SetGuidService(guid);
