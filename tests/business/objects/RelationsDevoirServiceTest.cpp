@@ -1,0 +1,234 @@
+// The links between assignments and services: look-ups, period checks, the walk callbacks, and
+// the success-flag wrappers over a service double that writes the table and raises on demand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "business/objects/VerRelationDevoirService.h"
+#include "business/wrappers/TraitementsKel_RelationDevoirService.h"
+#include "database/services/ServiceKel_RelationDevoirService.h"
+#include "foundation/core/EnsembleCardinal.h"
+#include "foundation/core/ObjetInterfacable.h"
+#include "tables/tables/TableKel_Classe.h"
+#include "tables/tables/TableKel_Devoir.h"
+#include "tables/tables/TableKel_Groupe.h"
+#include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_PeriodeNotation.h"
+#include "tables/tables/TableKel_RelationDevoirService.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationClasse.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationService.h"
+#include "tables/tables/TableKel_Service.h"
+#include "tests/business/BaseCouranteEssai.h"
+#include "tests/business/InstantaneCurseurs.h"
+
+namespace RelationsDevoirServiceTest {
+using namespace ql;
+using namespace ql::essai_metier;
+namespace V = ql::VerRelationDevoirService;
+namespace W = ql::TraitementsKel_RelationDevoirService;
+using TR = TypeRelationDevoirService;
+
+// Writes the relation table for the operations the wrappers call; raises for ARefuse.
+class TRelationsDevoirServiceEssai : public TObjetInterfacable, public virtual IServiceRelationDevoirService {
+ public:
+  explicit TRelationsDevoirServiceEssai(TXiRelationDevoirService* ATable) : TObjetInterfacable(true), Table(ATable) {}
+  void AffecterDevoirAuService(Cardinal D, Cardinal S, Cardinal P1, Cardinal P2, Cardinal& ANumeroCree) override {
+    if (S == Refuse) throw Exception(u"refusé");
+    ANumeroCree = BaseCouranteEssai::Creer<TR>(Table, [&](TR& r) {
+      r.NumeroDevoir = D;
+      r.NumeroService = S;
+      r.NumeroPeriodeNotationPrincipale = P1;
+      r.NumeroPeriodeNotationSecondaire = P2;
+    });
+  }
+  void Modifier(Cardinal, TR&) override { Inattendu("Modifier"); }
+  void ModifierPeriodePrincipale(Cardinal, Cardinal) override { Inattendu("ModifierPeriodePrincipale"); }
+  void ModifierPeriodeSecondaire(Cardinal, Cardinal) override { Inattendu("ModifierPeriodeSecondaire"); }
+  void ModifierService(Cardinal N, Cardinal S) override {
+    if (S == Refuse) throw Exception(u"refusé");
+    TR r;
+    if (!Table->Lire(N, r)) throw Exception(u"absente");
+    r.NumeroService = S;
+    Table->Modifier(N, r);
+  }
+  IPtr<IResultat> ModifierPeriodesDuDevoirNumeroPourTableau(TOpenArray<Cardinal>, Cardinal, TOpenArray<Cardinal>,
+                                                            TOpenArray<Cardinal>, TypeOptionOperationTableau) override {
+    Inattendu("ModifierPeriodesDuDevoirNumeroPourTableau");
+    return {};
+  }
+  void Detruire(Cardinal N) override {
+    if (!Table->ArticleExiste(N)) throw Exception(u"absente");
+    Table->Supprimer(N);
+  }
+  void Supprimer(Cardinal) override { Inattendu("Supprimer"); }
+  IPtr<IResultat> SupprimerTableau(TOpenArray<Cardinal>, TypeOptionOperationTableau) override {
+    Inattendu("SupprimerTableau");
+    return {};
+  }
+  static void Inattendu(const char* AOperation) { ADD_FAILURE() << "unexpected call " << AOperation; }
+
+  TXiRelationDevoirService* Table;
+  Cardinal Refuse = 0;
+};
+
+class RelationsDevoirService : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const Cardinal maths = Creer<TypeMatiere>(B.Base->XiMatiere, [](TypeMatiere& m) { m.Code = u"MATHS"; });
+    C1 = Creer<TypeClasse>(B.Base->XiClasse, {});
+    C2 = Creer<TypeClasse>(B.Base->XiClasse, {});
+    const Cardinal groupe = Creer<TypeGroupe>(B.Base->XiGroupe, {});
+    P = Periode(u"P");
+    Q = Periode(u"Q");
+    S1 = Service(maths, C1, 0, 0);
+    SGroupe = Service(maths, 0, groupe, 0);
+    Partie = Service(maths, C2, groupe, Ident(SGroupe));
+    Actif(P, S1);
+    Actif(P, SGroupe);  // its class parts read the group service's settings
+    D1 = Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& d) { d.NumeroService = S1; });
+    D2 = Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& d) { d.NumeroService = Partie; });
+    R1 = Lier(D1, S1, P, 0);
+    R2 = Lier(D2, Partie, P, Q);
+    Double = IPtr<TRelationsDevoirServiceEssai>(new TRelationsDevoirServiceEssai(B.Base->XiRelationDevoirService));
+    B.Recenser<IServiceRelationDevoirService>(static_cast<IServiceRelationDevoirService*>(Double.get()));
+  }
+  template <typename T, typename X>
+  static Cardinal Creer(X* ATable, const std::function<void(T&)>& ARemplir) {
+    return BaseCouranteEssai::Creer<T>(ATable, ARemplir);
+  }
+  Cardinal Periode(const String& ALibelle) {
+    return Creer<TypePeriodeNotation>(B.Base->XiPeriodeNotation, [&](TypePeriodeNotation& p) { p.Libelle = ALibelle; });
+  }
+  Cardinal Ident(Cardinal AService) { return OutilsTables::Champ(*B.Base->XiService, AService, &TypeService::Ident); }
+  Cardinal Service(Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal APere) {
+    const Cardinal n = Creer<TypeService>(B.Base->XiService, [&](TypeService& s) {
+      s.GenreService = TypeGenreService::GS_Matiere;
+      s.NumeroMatiere = AMatiere;
+      s.NumeroClasse = AClasse;
+      s.NumeroGroupe = AGroupe;
+    });
+    TypeService s;
+    B.Base->XiService->Lire(n, s);
+    s.IdentServicePere = APere != 0 ? APere : s.Ident;
+    B.Base->XiService->Modifier(n, s);
+    return n;
+  }
+  void Actif(Cardinal APeriode, Cardinal AService) {
+    Creer<TypeRelationPeriodeNotationService>(B.Base->XiRelationPeriodeNotationService,
+                                              [&](TypeRelationPeriodeNotationService& r) {
+                                                r.NumeroService = AService;
+                                                r.NumeroPeriodeNotation = APeriode;
+                                                r.PeriodeActive = true;
+                                              });
+  }
+  Cardinal Lier(Cardinal D, Cardinal S, Cardinal AP, Cardinal AQ) {
+    return Creer<TR>(B.Base->XiRelationDevoirService, [&](TR& r) {
+      r.NumeroDevoir = D;
+      r.NumeroService = S;
+      r.NumeroPeriodeNotationPrincipale = AP;
+      r.NumeroPeriodeNotationSecondaire = AQ;
+    });
+  }
+  Cardinal Courant(const TXiCourant* ATable) { return Parcours::NumeroCourant(ATable); }
+
+  BaseCouranteEssai B;
+  IPtr<TRelationsDevoirServiceEssai> Double;
+  Cardinal C1 = 0, C2 = 0, P = 0, Q = 0, S1 = 0, SGroupe = 0, Partie = 0, D1 = 0, D2 = 0, R1 = 0, R2 = 0;
+};
+
+TEST_F(RelationsDevoirService, RecherchesEtPlacements) {
+  EXPECT_TRUE(V::RelationDevoirServiceExiste(D2, Partie));
+  EXPECT_EQ(Courant(B.Base->XiRelationDevoirService), R2);
+  EXPECT_FALSE(V::RelationDevoirServiceExiste(D2, S1));
+  EXPECT_EQ(V::PeriodePrincipaleDuDevoirPourLeService(D1, S1), P);
+  EXPECT_EQ(V::PeriodePrincipaleDuDevoirPourLeService(D1, Partie), 0u);
+  Parcours::Acceder(B.Base->XiDevoir, D2);
+  EXPECT_TRUE(V::AccederAuServiceDuDevoirCourant());
+  EXPECT_EQ(Courant(B.Base->XiService), Partie);
+  Parcours::Acceder(B.Base->XiRelationDevoirService, 0);
+  EXPECT_FALSE(V::AccederALaRelationDuDevoirPourLaClasse(C1));
+  EXPECT_TRUE(V::AccederALaRelationDuDevoirPourLaClasse(C2));
+  EXPECT_EQ(Courant(B.Base->XiRelationDevoirService), R2);
+}
+
+TEST_F(RelationsDevoirService, PeriodesNoteesDuDevoir) {
+  // D1 counts in P only, where S1 and the 4B part are graded; D2 also in Q, graded nowhere.
+  struct Cas { Cardinal Devoir, Service; bool Attendu; } cas[] = {
+      {D1, S1, true}, {D1, Partie, true}, {D2, Partie, false}, {D2, S1, false}};
+  for (const Cas& c : cas) {
+    Parcours::Acceder(B.Base->XiDevoir, c.Devoir);
+    Parcours::Acceder(B.Base->XiService, c.Service);
+    const InstantaneCurseurs avant(*B.Base);
+    EXPECT_EQ(V::PeriodesDuDevoirCourantNoteesPourLeServiceCourant(), c.Attendu) << c.Devoir << " " << c.Service;
+    EXPECT_EQ(V::PeriodesDuDevoirNoteesPourLeService(c.Devoir, c.Service), c.Attendu) << c.Devoir << " " << c.Service;
+    EXPECT_TRUE(avant.Inchanges());
+  }
+  // An assignment without relation is graded nowhere.
+  const Cardinal seul = Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& d) { d.NumeroService = S1; });
+  Parcours::Acceder(B.Base->XiDevoir, seul);
+  Parcours::Acceder(B.Base->XiService, S1);
+  EXPECT_FALSE(V::PeriodesDuDevoirCourantNoteesPourLeServiceCourant());
+}
+
+TEST_F(RelationsDevoirService, DevoirsDuServiceSurUnePeriode) {
+  EXPECT_TRUE(V::ServiceADesDevoirsSurLaPeriode(P, S1));
+  EXPECT_FALSE(V::ServiceADesDevoirsSurLaPeriode(Q, S1));
+  EXPECT_TRUE(V::ServiceADesDevoirsSurLaPeriode(Q, Partie));   // as secondary period
+  EXPECT_TRUE(V::ServiceADesDevoirsSurLaPeriode(Q, SGroupe));  // through its class part
+  Parcours::Acceder(B.Base->XiPeriodeNotation, Q);
+  Parcours::Acceder(B.Base->XiService, SGroupe);
+  const InstantaneCurseurs avant(*B.Base);
+  EXPECT_TRUE(V::ServiceCourantADesDevoirsSurLaPeriodeCourante());
+  EXPECT_FALSE(V::ServiceADesDevoirsSurUnePeriodeCloturee(S1));
+  EXPECT_TRUE(avant.Inchanges());
+  // P's marks closed for 4A.
+  Creer<TypeRelationPeriodeNotationClasse>(B.Base->XiRelationPeriodeNotationClasse,
+                                           [&](TypeRelationPeriodeNotationClasse& r) {
+                                             r.NumeroClasse = C1;
+                                             r.NumeroPeriodeNotation = P;
+                                             r.NoteCloturee = true;
+                                           });
+  EXPECT_TRUE(V::ServiceADesDevoirsSurUnePeriodeCloturee(S1));
+  EXPECT_FALSE(V::ServiceADesDevoirsSurUnePeriodeCloturee(Partie));
+  Parcours::Acceder(B.Base->XiRelationDevoirService, R1);
+  EXPECT_TRUE(V::RelationCouranteSurPeriodeCloturee(nullptr));
+  Parcours::Acceder(B.Base->XiRelationDevoirService, R2);
+  EXPECT_FALSE(V::RelationCouranteSurPeriodeCloturee(nullptr));
+}
+
+TEST_F(RelationsDevoirService, RappelsDesRelations) {
+  struct Cas { TRappelParcours Rappel; std::vector<Cardinal> Attendu; };
+  const Cardinal ident1 = OutilsTables::Champ(*B.Base->XiRelationDevoirService, R1, &TR::Ident);
+  const Cardinal ident2 = OutilsTables::Champ(*B.Base->XiRelationDevoirService, R2, &TR::Ident);
+  const Cas cas[] = {{&V::AjouterPeriodesDeLaRelationCourante, {P, Q}},
+                     {&V::AjouterPeriodePrincipaleDeLaRelationCourante, {P}},
+                     {&V::AjouterPeriodeSecondaireDeLaRelationCourante, {Q}},
+                     {&V::AjouterPeriodesNonNullesDeLaRelationCourante, {P, Q}},
+                     {&V::AjouterIdentDeLaRelationCourante, {ident1, ident2}}};
+  for (const Cas& c : cas) {
+    TypeEnsembleCardinal ensemble;
+    const InstantaneCurseurs avant(*B.Base);
+    EXPECT_FALSE(V::PourChaqueRelation(c.Rappel, &ensemble));
+    EXPECT_TRUE(avant.Inchanges());
+    EXPECT_TRUE(ensemble.EgalTableau(c.Attendu)) << c.Attendu.size();
+  }
+}
+
+TEST_F(RelationsDevoirService, Enveloppes) {
+  ASSERT_TRUE(W::AffecterDevoirAuServiceSansErreur(D1, Partie, Q, 0));
+  const Cardinal cree = Courant(B.Base->XiRelationDevoirService);
+  EXPECT_EQ(OutilsTables::Champ(*B.Base->XiRelationDevoirService, cree, &TR::NumeroService), Partie);
+  Double->Refuse = S1;
+  EXPECT_FALSE(W::AffecterDevoirAuServiceSansErreur(D2, S1, P, 0));
+  EXPECT_FALSE(W::ModifierServiceDeLaRelation(cree, S1));
+  EXPECT_EQ(OutilsTables::Champ(*B.Base->XiRelationDevoirService, cree, &TR::NumeroService), Partie);
+  EXPECT_TRUE(W::ModifierServiceDeLaRelationCourante(SGroupe));
+  EXPECT_EQ(OutilsTables::Champ(*B.Base->XiRelationDevoirService, cree, &TR::NumeroService), SGroupe);
+  EXPECT_TRUE(W::DetruireRelationCourante());
+  EXPECT_FALSE(B.Base->XiRelationDevoirService->ArticleExiste(cree));
+  EXPECT_FALSE(W::DetruireRelation(cree));  // gone: the raise becomes false
+  EXPECT_TRUE(W::DetruireRelation(R1));
+}
+
+}  // namespace RelationsDevoirServiceTest
