@@ -1,13 +1,18 @@
 #include "business/objects/VerRelationDevoirService.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
+#include "business/objects/VerNoteDEleve.h"
+#include "business/objects/VerService.h"
+#include "business/rules/VerPeriodeNotation.h"
 #include "database/base/BaseXiVer.h"
 #include "foundation/core/EnsembleCardinal.h"
 #include "queries/data/Requetes_ServiceNotation.h"
 #include "tables/tables/TableKel_Devoir.h"
 #include "tables/tables/TableKel_PeriodeNotation.h"
+#include "tables/tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/tables/TableKel_RelationDevoirService.h"
 #include "tables/tables/TableKel_Service.h"
 
@@ -197,6 +202,160 @@ bool RelationCouranteSurPeriodeCloturee(void*) {
   TBaseXiVer* b = BaseRelations();
   const Cardinal n = b ? Parcours::NumeroCourant(b->XiRelationDevoirService) : 0;
   return n != 0 && b->RequetesServiceNotation->DevoirServiceEnPeriodeCloturee(n);
+}
+
+}  // namespace ql::VerRelationDevoirService
+
+namespace ql::VerRelationDevoirService {
+
+namespace {
+// Shared by nested walks so that one assignment is visited once; emptied by the outermost walk
+// when it starts and ends (unless repeats are asked for).
+std::set<Cardinal> DevoirsDejaParcourus;
+Integer ImbricationParcoursDevoirs = 0;
+
+struct TParcoursDevoirs {
+  TRappelParcours Rappel;
+  void* Data;
+  bool AvecSousServices, AvecServicesRattaches, AvecDoublons, SansPeriodesCloturees, SurLaPeriodeCourante;
+  const std::vector<Cardinal>& Professeurs;
+  std::set<Cardinal> ServicesVus;
+};
+
+bool EstDesProfesseurs(Cardinal AProfesseur, const std::vector<Cardinal>& AProfesseurs) {
+  return AProfesseur != 0 && std::find(AProfesseurs.begin(), AProfesseurs.end(), AProfesseur) != AProfesseurs.end();
+}
+// The teacher filter: the service's teacher or its first co-teacher (a sub-subject service's
+// parent's), with the service cursor on AService.
+bool ServiceDesProfesseurs(const TypeService& AService, const std::vector<Cardinal>& AProfesseurs) {
+  if (AProfesseurs.empty() || EstDesProfesseurs(AService.NumeroProfesseur, AProfesseurs)) return true;
+  TXiService* t = BaseRelations()->XiService;
+  if (AService.GenreService == TypeGenreService::GS_Matiere)
+    return EstDesProfesseurs(VerService::PremierCoEnseignantDuServiceCourant(), AProfesseurs);
+  const Cardinal pere = AService.IdentServicePere != 0 ? t->NumeroDepuisIdent(AService.IdentServicePere) : 0;
+  TypeService p;
+  if (pere == 0 || !t->Lire(pere, p)) return false;
+  if (EstDesProfesseurs(p.NumeroProfesseur, AProfesseurs)) return true;
+  TGardeCurseur garde(t);
+  Parcours::Acceder(t, pere);
+  return EstDesProfesseurs(VerService::PremierCoEnseignantDuServiceCourant(), AProfesseurs);
+}
+
+bool ParcourirDevoirsDuService(Cardinal AService, TParcoursDevoirs& P);
+bool ParcourirDevoirsDesServices(const std::vector<Cardinal>& AServices, Cardinal AExclu, TParcoursDevoirs& P) {
+  for (const Cardinal s : AServices)
+    if (s != AExclu && ParcourirDevoirsDuService(s, P)) return true;
+  return false;
+}
+bool ParcourirDevoirsDuService(Cardinal AService, TParcoursDevoirs& P) {
+  TBaseXiVer* b = BaseRelations();
+  TXiService* t = b->XiService;
+  TypeService s;
+  if (!t->Lire(AService, s) || !P.ServicesVus.insert(AService).second) return false;
+  Parcours::Acceder(t, AService);
+  if (s.NumeroClasse == 0) return ParcourirDevoirsDesServices(t->ListeServicesFils(AService), AService, P);
+  if (ServiceDesProfesseurs(s, P.Professeurs)) {
+    std::vector<std::pair<Cardinal, Cardinal>> relations;  // (assignment, relation)
+    for (const Cardinal r : b->XiRelationDevoirService->ListeParService(AService))
+      relations.emplace_back(OutilsTables::Champ(*b->XiRelationDevoirService, r, &TypeRelationDevoirService::NumeroDevoir), r);
+    std::sort(relations.begin(), relations.end());
+    for (const auto& [devoir, relation] : relations) {
+      TypeRelationDevoirService r;
+      if (!LireRelation(relation, r) || !Parcours::Acceder(b->XiRelationDevoirService, relation) ||
+          !Parcours::Acceder(b->XiDevoir, devoir))
+        continue;
+      Cardinal classe = s.NumeroClasse;
+      if (P.SurLaPeriodeCourante && !VerPeriodeNotation::DevoirCourantDansPeriodeCourante(&classe)) continue;
+      if (P.SansPeriodesCloturees &&
+          (b->XiRelationPeriodeNotationClasse->NoteCloturee(r.NumeroPeriodeNotationPrincipale, classe) ||
+           b->XiRelationPeriodeNotationClasse->NoteCloturee(r.NumeroPeriodeNotationSecondaire, classe)))
+        continue;
+      if (!P.AvecDoublons && !DevoirsDejaParcourus.insert(devoir).second) continue;
+      Parcours::Acceder(t, AService);  // a callback's own walk may have moved it
+      if (P.Rappel(P.Data)) return true;
+    }
+  }
+  if (s.GenreService != TypeGenreService::GS_Matiere) return false;
+  if (P.AvecSousServices && ParcourirDevoirsDesServices(t->ListeServicesSousMatiere(AService), AService, P)) return true;
+  return P.AvecServicesRattaches &&
+         ParcourirDevoirsDesServices(t->ListeParServiceRattachementGenreService(AService), AService, P);
+}
+
+template <typename F>
+Integer CompterDevoirsDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches, bool ASansPeriodesCloturees,
+                                       bool ASurLaPeriodeCourante, const std::vector<Cardinal>& AProfesseurs, F ATest) {
+  struct TCompte {
+    F Test;
+    Integer Nombre;
+  } compte{ATest, 0};
+  PourChaqueDevoirDuServiceCourantDesProfesseurs(
+      [](void* AData) {
+        auto& c = *static_cast<TCompte*>(AData);
+        if (c.Test()) ++c.Nombre;
+        return false;
+      },
+      &compte, AAvecSousServices, AAvecServicesRattaches, false, ASansPeriodesCloturees, ASurLaPeriodeCourante,
+      AProfesseurs);
+  return compte.Nombre;
+}
+Integer CompterPourLEleve(bool AAvecSousServices, bool AAvecServicesRattaches, bool (*ATest)()) {
+  return CompterDevoirsDuServiceCourant(AAvecSousServices, AAvecServicesRattaches, false, false, {}, ATest);
+}
+}  // namespace
+
+bool PourChaqueDevoirDuServiceCourantDesProfesseurs(TRappelParcours ARappel, void* AData, bool AAvecSousServices,
+                                                    bool AAvecServicesRattaches, bool AAvecDoublons,
+                                                    bool ASansPeriodesCloturees, bool ADevoirSurLaPeriodeCourante,
+                                                    const std::vector<Cardinal>& AProfesseurs) {
+  TBaseXiVer* b = BaseRelations();
+  if (!b) return false;
+  const Cardinal service = Parcours::NumeroCourant(b->XiService);
+  if (!AAvecDoublons && ImbricationParcoursDevoirs == 0) DevoirsDejaParcourus.clear();
+  struct TSortie {
+    bool AvecDoublons;
+    ~TSortie() {
+      if (--ImbricationParcoursDevoirs == 0 && !AvecDoublons) DevoirsDejaParcourus.clear();
+    }
+  };
+  TGardeCurseur gardeServices(b->XiService);
+  TGardeCurseur gardeRelations(b->XiRelationDevoirService);
+  TGardeCurseur gardeDevoirs(b->XiDevoir);
+  ++ImbricationParcoursDevoirs;
+  const TSortie sortie{AAvecDoublons};
+  TParcoursDevoirs p{ARappel, AData, AAvecSousServices, AAvecServicesRattaches, AAvecDoublons, ASansPeriodesCloturees,
+                     ADevoirSurLaPeriodeCourante, AProfesseurs, {}};
+  return service != 0 && ParcourirDevoirsDuService(service, p);
+}
+
+bool ServiceCourantAUnDevoir() {
+  return PourChaqueDevoirDuServiceCourantDesProfesseurs([](void*) { return true; }, nullptr, true, false, false, false,
+                                                        false, {});
+}
+Integer NombreDeDevoirsDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches,
+                                        bool ASansPeriodesCloturees, const std::vector<Cardinal>& AProfesseurs) {
+  return CompterDevoirsDuServiceCourant(AAvecSousServices, AAvecServicesRattaches, ASansPeriodesCloturees, false,
+                                        AProfesseurs, [] { return true; });
+}
+Integer NombreDeDevoirsNotesDuServiceCourant(bool S, bool R) {
+  return CompterPourLEleve(S, R, &VerNoteDEleve::EleveCourantANoteDansDevoirCourant);
+}
+Integer NombreDeDevoirsAvecNoteDuServiceCourant(bool S, bool R) {
+  return CompterPourLEleve(S, R, &VerNoteDEleve::EleveCourantANoteChiffreeDansDevoirCourant);
+}
+Integer NombreDeDevoirsAbsentDuServiceCourant(bool S, bool R) {
+  return CompterPourLEleve(S, R, &VerNoteDEleve::EleveCourantAbsentAuDevoirCourant);
+}
+Integer NombreDeDevoirsDispenseDuServiceCourant(bool S, bool R) {
+  return CompterPourLEleve(S, R, &VerNoteDEleve::EleveCourantDispenseDuDevoirCourant);
+}
+Integer NombreDeDevoirsNonNoteDuServiceCourant(bool S, bool R) {
+  return CompterPourLEleve(S, R, &VerNoteDEleve::EleveCourantNonNoteAuDevoirCourant);
+}
+Integer NombreDeDevoirsInapteDuServiceCourant(bool S, bool R) {
+  return CompterPourLEleve(S, R, &VerNoteDEleve::EleveCourantInapteAuDevoirCourant);
+}
+Integer NombreDeDevoirsNonRenduDuServiceCourant(bool S, bool R) {
+  return CompterPourLEleve(S, R, &VerNoteDEleve::EleveCourantNonRenduAuDevoirCourant);
 }
 
 }  // namespace ql::VerRelationDevoirService

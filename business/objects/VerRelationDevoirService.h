@@ -3,6 +3,8 @@
 // other rules use. Cursors are restored unless a routine exists to place one.
 #pragma once
 
+#include <vector>
+
 #include "business/toolkit/Parcours.h"
 
 namespace ql::VerRelationDevoirService {
@@ -39,5 +41,36 @@ bool AjouterPeriodeSecondaireDeLaRelationCourante(void* AData);
 bool AjouterPeriodesNonNullesDeLaRelationCourante(void* AData);
 bool AjouterIdentDeLaRelationCourante(void* AData);
 bool RelationCouranteSurPeriodeCloturee(void* AData);
+
+}  // namespace ql::VerRelationDevoirService
+
+namespace ql::VerRelationDevoirService {
+
+// The assignments of the current service, through its relations (by assignment number), each
+// once unless AAvecDoublons (nested walks share the assignments met). A service without class
+// walks its class parts instead; a subject-level service then its sub-subject services
+// (AAvecSousServices) and the services attached to it (AAvecServicesRattaches), each service
+// once. ASansPeriodesCloturees: not in a period whose marks are closed for the service's class;
+// ADevoirSurLaPeriodeCourante: only those counted in the current period choice for that class;
+// AProfesseurs (empty: all): the service's teacher, or its first co-teacher (for a sub-subject
+// service its parent's), must be among them. The assignment and relation cursors stand on each
+// visited pair, the service cursor on its service; every cursor is restored.
+bool PourChaqueDevoirDuServiceCourantDesProfesseurs(TRappelParcours ARappel, void* AData, bool AAvecSousServices,
+                                                    bool AAvecServicesRattaches, bool AAvecDoublons,
+                                                    bool ASansPeriodesCloturees, bool ADevoirSurLaPeriodeCourante,
+                                                    const std::vector<Cardinal>& AProfesseurs);
+bool ServiceCourantAUnDevoir();
+Integer NombreDeDevoirsDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches,
+                                        bool ASansPeriodesCloturees, const std::vector<Cardinal>& AProfesseurs);
+// The assignments of the current service counted in the current period choice in which the
+// current pupil has, in this order: any grade; a mark; the codes absent, exempt, not graded,
+// unfit, not handed in.
+Integer NombreDeDevoirsNotesDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches);
+Integer NombreDeDevoirsAvecNoteDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches);
+Integer NombreDeDevoirsAbsentDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches);
+Integer NombreDeDevoirsDispenseDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches);
+Integer NombreDeDevoirsNonNoteDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches);
+Integer NombreDeDevoirsInapteDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches);
+Integer NombreDeDevoirsNonRenduDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches);
 
 }  // namespace ql::VerRelationDevoirService

@@ -7,6 +7,7 @@
 
 #include "business/objects/VerDevoir.h"
 #include "business/objects/VerNoteDEleve.h"
+#include "business/objects/VerRelationDevoirService.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Devoir.h"
 #include "tables/tables/TableKel_Eleve.h"
@@ -233,6 +234,26 @@ TEST_F(NotesDEleves, DatesDesDevoirsNotes) {
   EXPECT_EQ(V::PremiereDateDevoirNoteeDeLEleveCourant(TDateTime()), tres);
   EXPECT_EQ(V::DerniereDateDevoirNoteeDeLEleveCourantDansGroupe(Groupe, tres), TDateTime());
   EXPECT_EQ(V::PremiereDateDevoirNoteeDeLEleveCourantDansGroupe(Groupe, TDateTime()), tres);
+}
+
+
+TEST_F(NotesDEleves, DevoirsDuServiceSelonLaNoteDeLEleveCourant) {
+  namespace R = ql::VerRelationDevoirService;
+  using Compte = Integer (*)(bool, bool);
+  struct Cas { Compte Fonction; Integer E1, E2; } cas[] = {
+      {&R::NombreDeDevoirsNotesDuServiceCourant, 2, 1},  {&R::NombreDeDevoirsAvecNoteDuServiceCourant, 1, 1},
+      {&R::NombreDeDevoirsAbsentDuServiceCourant, 1, 0}, {&R::NombreDeDevoirsDispenseDuServiceCourant, 0, 0},
+      {&R::NombreDeDevoirsNonNoteDuServiceCourant, 0, 0}, {&R::NombreDeDevoirsInapteDuServiceCourant, 0, 0},
+      {&R::NombreDeDevoirsNonRenduDuServiceCourant, 0, 0}};
+  Parcours::Acceder(B.Base->XiService, S);
+  for (const Cas& c : cas) {
+    Parcours::Acceder(B.Base->XiEleve, E1);
+    const InstantaneCurseurs avant(*B.Base);
+    EXPECT_EQ(c.Fonction(true, true), c.E1);
+    EXPECT_TRUE(avant.Inchanges());
+    Parcours::Acceder(B.Base->XiEleve, E2);
+    EXPECT_EQ(c.Fonction(true, true), c.E2);
+  }
 }
 
 }  // namespace NotesDElevesTest

@@ -231,4 +231,63 @@ TEST_F(RelationsDevoirService, Enveloppes) {
   EXPECT_TRUE(W::DetruireRelation(R1));
 }
 
+
+bool NoterDevoir(void* AListe) {
+  static_cast<std::vector<Cardinal>*>(AListe)->push_back(Parcours::NumeroCourant(GetBaseCourante()->XiDevoir));
+  return false;
+}
+
+TEST_F(RelationsDevoirService, DevoirsDuServiceCourant) {
+  // A second class part of the group, for 4A, sharing D2; D3 on S1 in the period Q.
+  const Cardinal partie1 = Service(OutilsTables::Champ(*B.Base->XiService, S1, &TypeService::NumeroMatiere), C1,
+                                   OutilsTables::Champ(*B.Base->XiService, Partie, &TypeService::NumeroGroupe),
+                                   Ident(SGroupe));
+  Lier(D2, partie1, P, 0);
+  const Cardinal d3 = Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& d) { d.NumeroService = S1; });
+  Lier(d3, S1, Q, 0);
+  const auto Parcourir = [&](Cardinal AService, bool ADoublons, bool ASansClos, const std::vector<Cardinal>& AProfs) {
+    Parcours::Acceder(B.Base->XiService, AService);
+    std::vector<Cardinal> vus;
+    const InstantaneCurseurs avant(*B.Base);
+    EXPECT_FALSE(V::PourChaqueDevoirDuServiceCourantDesProfesseurs(&NoterDevoir, &vus, true, true, ADoublons, ASansClos,
+                                                                   false, AProfs));
+    EXPECT_TRUE(avant.Inchanges());
+    return vus;
+  };
+  EXPECT_EQ(Parcourir(SGroupe, false, false, {}), (std::vector<Cardinal>{D2}));  // through both parts, once
+  EXPECT_EQ(Parcourir(SGroupe, true, false, {}), (std::vector<Cardinal>{D2, D2}));
+  EXPECT_EQ(Parcourir(S1, false, false, {}), (std::vector<Cardinal>{D1, d3}));
+  // P's marks closed for 4A.
+  Creer<TypeRelationPeriodeNotationClasse>(B.Base->XiRelationPeriodeNotationClasse,
+                                           [&](TypeRelationPeriodeNotationClasse& r) {
+                                             r.NumeroClasse = C1;
+                                             r.NumeroPeriodeNotation = P;
+                                             r.NoteCloturee = true;
+                                           });
+  EXPECT_EQ(Parcourir(S1, false, true, {}), (std::vector<Cardinal>{d3}));
+  // The teacher filter: S1 has no teacher.
+  EXPECT_TRUE(Parcourir(S1, false, false, {7}).empty());
+  Parcours::Acceder(B.Base->XiService, S1);
+  EXPECT_EQ(V::NombreDeDevoirsDuServiceCourant(false, false, false, {}), 2);
+  EXPECT_EQ(V::NombreDeDevoirsDuServiceCourant(false, false, true, {}), 1);
+  EXPECT_TRUE(V::ServiceCourantAUnDevoir());
+  Parcours::Acceder(B.Base->XiService, Partie);
+  EXPECT_EQ(V::NombreDeDevoirsDuServiceCourant(false, false, false, {}), 1);
+  // A walk started from a callback shares the assignments met: it sees none of them again.
+  Parcours::Acceder(B.Base->XiService, S1);
+  struct TImbrique { std::vector<Cardinal> Internes; Integer Appels = 0; } imbrique;
+  V::PourChaqueDevoirDuServiceCourantDesProfesseurs(
+      [](void* A) {
+        auto& i = *static_cast<TImbrique*>(A);
+        ++i.Appels;
+        V::PourChaqueDevoirDuServiceCourantDesProfesseurs(&NoterDevoir, &i.Internes, false, false, false, false, false,
+                                                          {});
+        return false;
+      },
+      &imbrique, false, false, false, false, false, {});
+  // D1 met by the outer walk is not seen again inside; d3, met inside, is not visited by the outer.
+  EXPECT_EQ(imbrique.Internes, (std::vector<Cardinal>{d3}));
+  EXPECT_EQ(imbrique.Appels, 1);
+}
+
 }  // namespace RelationsDevoirServiceTest
