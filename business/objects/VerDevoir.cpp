@@ -5,6 +5,8 @@
 
 #include "business/rules/VerParcours.h"
 #include "business/rules/VerPeriodeNotation.h"
+#include "business/wrappers/TraitementsKel_Devoir.h"
+#include "business/wrappers/TraitementsKel_RelationDevoirService.h"
 #include "database/base/BaseXiVer.h"
 #include "platform/rtl/SysUtils.h"
 #include "queries/data/Requetes_CalculMoyenne.h"
@@ -107,6 +109,29 @@ bool ChercherDevoirParIdent(Cardinal AIdent) {
   TXiDevoir* t = TableDevoirs();
   const Cardinal n = t && AIdent != 0 ? t->NumeroDepuisIdent(AIdent) : 0;
   return n != 0 && Parcours::Acceder(t, n);
+}
+
+bool RattacherDevoirAuServiceCourant(void* ANumeroDevoir) {
+  TBaseXiVer* b = BaseDevoirs();
+  const Cardinal devoir = *static_cast<const Cardinal*>(ANumeroDevoir);
+  const Cardinal service = b ? Parcours::NumeroCourant(b->XiService) : 0;
+  if (service == 0 || devoir == 0 || b->XiRelationDevoirService->ChercherParDevoirService(devoir, service) != 0)
+    return false;
+  if (TDevoir::LieAuUnServiceFilsDuServiceNumero(devoir, service)) {
+    TraitementsKel_Devoir::ModifierServiceDevoir(devoir, service);
+    return false;
+  }
+  TGardeCurseur garde(b->XiRelationDevoirService);
+  const Cardinal classe = b->XiService->NumeroClasse(service);
+  const Cardinal periode = classe != 0 && b->XiClasse->ArticleExiste(classe)
+                               ? VerPeriodeNotation::NumeroPeriodeNotationCouranteDuGenre(b->XiClasse->GenreNotation(classe))
+                               : 0;
+  TraitementsKel_RelationDevoirService::AffecterDevoirAuServiceSansErreur(devoir, service, periode, 0);
+  return false;
+}
+
+void AnnulerModificationClientDevoirCourant() {
+  if (DevoirCourantModifieDansQuillary()) TraitementsKel_Devoir::ModifierModificationClientDevoirCourant(false);
 }
 
 bool ExtraireDevoirCourantDansListe(bool AExtraire) { return Extraire(AExtraire, &TypeDevoir::EstExtraitListe); }

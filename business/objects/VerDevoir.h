@@ -36,6 +36,14 @@ inline constexpr Double TresGrandeDate = 9.223372036854775808E18;
 // Positions the assignment cursor; false (cursor unchanged) when no assignment bears it.
 bool ChercherDevoirParIdent(Cardinal AIdent);
 
+// Callback of a service walk (ANumeroDevoir: a Cardinal): links the assignment to the current
+// service unless a relation of the two exists; when it is linked to a child of the service, the
+// service becomes its main service instead; else a relation in the current period of the
+// grading rhythm of the service's class. Never stops the walk.
+bool RattacherDevoirAuServiceCourant(void* ANumeroDevoir);
+// Clears the current assignment's "modified in the grade file" mark through the service.
+void AnnulerModificationClientDevoirCourant();
+
 // --- Extraction flags, written straight into the table (no service) ---
 bool ExtraireDevoirCourantDansListe(bool AExtraire);
 bool ExtraireDevoirCourantDansPeriode(bool AExtraire);

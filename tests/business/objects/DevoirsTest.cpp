@@ -19,6 +19,7 @@
 #include "tables/tables/TableKel_Service.h"
 #include "tables/tables/TableKel_SousMatiere.h"
 #include "tests/business/BaseCouranteEssai.h"
+#include "tests/business/DevoirsEssai.h"
 #include "tests/business/InstantaneCurseurs.h"
 
 namespace DevoirsTest {
@@ -276,6 +277,42 @@ TEST(DevoirsSansArticle, RepartirTriplets) {
   EXPECT_EQ(c, (std::vector<Cardinal>{3, 0}));
   V::RepartirTriplets({{1, 2, 3}}, 5, a, b, c);  // a count past the triplets stops at their end
   EXPECT_EQ(a, (std::vector<Cardinal>{1}));
+}
+
+
+TEST_F(Devoirs, RattachementAuServiceCourantEtModificationDansLeFichier) {
+  IPtr<TDevoirsEssai> devoirs(new TDevoirsEssai(B.Base->XiDevoir));
+  IPtr<TRelationsDevoirServiceEssai> relations(new TRelationsDevoirServiceEssai(B.Base->XiRelationDevoirService));
+  B.Recenser<IServiceDevoir>(static_cast<IServiceDevoir*>(devoirs.get()));
+  B.Recenser<IServiceRelationDevoirService>(static_cast<IServiceRelationDevoirService*>(relations.get()));
+  const Integer avantRelations = B.Base->XiRelationDevoirService->NombreArticles();
+  Parcours::Acceder(B.Base->XiService, S);
+  const InstantaneCurseurs avant(*B.Base);
+  Cardinal devoir = D1;  // already related: nothing changes
+  EXPECT_FALSE(V::RattacherDevoirAuServiceCourant(&devoir));
+  devoir = D2;  // related to the algebra, a child of the maths: the maths become its service
+  EXPECT_FALSE(V::RattacherDevoirAuServiceCourant(&devoir));
+  EXPECT_EQ(Lire(D2).NumeroService, S);
+  EXPECT_EQ(B.Base->XiRelationDevoirService->NombreArticles(), avantRelations);
+  devoir = D3;  // unrelated: a relation is created, its secondary period empty
+  EXPECT_FALSE(V::RattacherDevoirAuServiceCourant(&devoir));
+  EXPECT_TRUE(avant.Inchanges());
+  const Cardinal cree = B.Base->XiRelationDevoirService->ChercherParDevoirService(D3, S);
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(OutilsTables::Champ(*B.Base->XiRelationDevoirService, cree, &TypeRelationDevoirService::NumeroPeriodeNotationSecondaire), 0u);
+  // A refused change is swallowed.
+  relations->Refuse = SousS;
+  Parcours::Acceder(B.Base->XiService, SousS);
+  devoir = D1;
+  EXPECT_FALSE(V::RattacherDevoirAuServiceCourant(&devoir));
+  EXPECT_EQ(B.Base->XiRelationDevoirService->ChercherParDevoirService(D1, SousS), 0u);
+  // The mark of a change in the grade file is cleared only when set.
+  Changer(D1, [](TypeDevoir& d) { d.ModificationClient = true; });
+  Parcours::Acceder(B.Base->XiDevoir, D1);
+  V::AnnulerModificationClientDevoirCourant();
+  EXPECT_FALSE(Lire(D1).ModificationClient);
+  V::AnnulerModificationClientDevoirCourant();  // nothing to clear: the service is not called
+  EXPECT_FALSE(Lire(D1).ModificationClient);
 }
 
 }  // namespace DevoirsTest

@@ -20,6 +20,7 @@
 #include "tables/tables/TableKel_RelationPeriodeNotationService.h"
 #include "tables/tables/TableKel_Service.h"
 #include "tests/business/BaseCouranteEssai.h"
+#include "tests/business/DevoirsEssai.h"
 #include "tests/business/InstantaneCurseurs.h"
 
 namespace RelationsDevoirServiceTest {
@@ -28,49 +29,6 @@ using namespace ql::essai_metier;
 namespace V = ql::VerRelationDevoirService;
 namespace W = ql::TraitementsKel_RelationDevoirService;
 using TR = TypeRelationDevoirService;
-
-// Writes the relation table for the operations the wrappers call; raises for ARefuse.
-class TRelationsDevoirServiceEssai : public TObjetInterfacable, public virtual IServiceRelationDevoirService {
- public:
-  explicit TRelationsDevoirServiceEssai(TXiRelationDevoirService* ATable) : TObjetInterfacable(true), Table(ATable) {}
-  void AffecterDevoirAuService(Cardinal D, Cardinal S, Cardinal P1, Cardinal P2, Cardinal& ANumeroCree) override {
-    if (S == Refuse) throw Exception(u"refusé");
-    ANumeroCree = BaseCouranteEssai::Creer<TR>(Table, [&](TR& r) {
-      r.NumeroDevoir = D;
-      r.NumeroService = S;
-      r.NumeroPeriodeNotationPrincipale = P1;
-      r.NumeroPeriodeNotationSecondaire = P2;
-    });
-  }
-  void Modifier(Cardinal, TR&) override { Inattendu("Modifier"); }
-  void ModifierPeriodePrincipale(Cardinal, Cardinal) override { Inattendu("ModifierPeriodePrincipale"); }
-  void ModifierPeriodeSecondaire(Cardinal, Cardinal) override { Inattendu("ModifierPeriodeSecondaire"); }
-  void ModifierService(Cardinal N, Cardinal S) override {
-    if (S == Refuse) throw Exception(u"refusé");
-    TR r;
-    if (!Table->Lire(N, r)) throw Exception(u"absente");
-    r.NumeroService = S;
-    Table->Modifier(N, r);
-  }
-  IPtr<IResultat> ModifierPeriodesDuDevoirNumeroPourTableau(TOpenArray<Cardinal>, Cardinal, TOpenArray<Cardinal>,
-                                                            TOpenArray<Cardinal>, TypeOptionOperationTableau) override {
-    Inattendu("ModifierPeriodesDuDevoirNumeroPourTableau");
-    return {};
-  }
-  void Detruire(Cardinal N) override {
-    if (!Table->ArticleExiste(N)) throw Exception(u"absente");
-    Table->Supprimer(N);
-  }
-  void Supprimer(Cardinal) override { Inattendu("Supprimer"); }
-  IPtr<IResultat> SupprimerTableau(TOpenArray<Cardinal>, TypeOptionOperationTableau) override {
-    Inattendu("SupprimerTableau");
-    return {};
-  }
-  static void Inattendu(const char* AOperation) { ADD_FAILURE() << "unexpected call " << AOperation; }
-
-  TXiRelationDevoirService* Table;
-  Cardinal Refuse = 0;
-};
 
 class RelationsDevoirService : public ::testing::Test {
  protected:
