@@ -134,6 +134,39 @@ void AnnulerModificationClientDevoirCourant() {
   if (DevoirCourantModifieDansQuillary()) TraitementsKel_Devoir::ModifierModificationClientDevoirCourant(false);
 }
 
+bool ReparerServicesDuDevoirCourant(void* AAnnulerModificationClient) {
+  TBaseXiVer* b = BaseDevoirs();
+  Cardinal devoir = DevoirCourant();
+  TypeDevoir d;
+  if (!b || !LireDevoir(devoir, d)) return false;
+  std::vector<Cardinal> lies = b->XiRelationDevoirService->ListeServicesDuDevoir(devoir);
+  std::erase_if(lies, [b](Cardinal S) { return !b->XiService->ArticleExiste(S); });
+  if (lies.empty()) {
+    TraitementsKel_Devoir::SupprimerDevoirCourant();
+    return false;
+  }
+  if (!b->XiService->ArticleExiste(d.NumeroService)) {
+    TypeService premier;
+    b->XiService->Lire(lies.front(), premier);
+    const Cardinal pere = premier.IdentServicePere != 0 ? b->XiService->NumeroDepuisIdent(premier.IdentServicePere) : 0;
+    TraitementsKel_Devoir::ModifierServiceDevoir(devoir, premier.NumeroGroupe != 0 && pere != 0 ? pere : lies.front());
+  }
+  const Cardinal principal = b->XiDevoir->NumeroService(devoir);
+  TGardeCurseur garde(b->XiService);
+  if (Parcours::Acceder(b->XiService, principal)) {
+    if (b->XiService->NumeroClasse(principal) != 0)
+      RattacherDevoirAuServiceCourant(&devoir);
+    else
+      VerParcours::ParcourirServicesFils(&RattacherDevoirAuServiceCourant, &devoir);
+  }
+  if (*static_cast<const bool*>(AAnnulerModificationClient)) AnnulerModificationClientDevoirCourant();
+  return false;
+}
+
+bool ReparerServicesDesDevoirs(bool AAnnulerModificationClient) {
+  return ParcourirDevoirs(&ReparerServicesDuDevoirCourant, &AAnnulerModificationClient);
+}
+
 bool ExtraireDevoirCourantDansListe(bool AExtraire) { return Extraire(AExtraire, &TypeDevoir::EstExtraitListe); }
 bool ExtraireDevoirCourantDansPeriode(bool AExtraire) { return Extraire(AExtraire, &TypeDevoir::EstExtraitPeriode); }
 bool ExtraireDevoirCourant(void*) {

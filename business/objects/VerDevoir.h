@@ -44,6 +44,14 @@ bool RattacherDevoirAuServiceCourant(void* ANumeroDevoir);
 // Clears the current assignment's "modified in the grade file" mark through the service.
 void AnnulerModificationClientDevoirCourant();
 
+// Callback of the assignment walk (AAnnulerModificationClient: a bool): an assignment keeps its
+// main service when that service exists and one of its related services does; else the first
+// related service (its group service for a class part) becomes its main service, and one with no
+// related service left is deleted. Then it is linked to its main service, or, for a service
+// without class, to each of its class parts; with the flag, its grade-file change mark is cleared.
+bool ReparerServicesDuDevoirCourant(void* AAnnulerModificationClient);
+bool ReparerServicesDesDevoirs(bool AAnnulerModificationClient);
+
 // --- Extraction flags, written straight into the table (no service) ---
 bool ExtraireDevoirCourantDansListe(bool AExtraire);
 bool ExtraireDevoirCourantDansPeriode(bool AExtraire);

@@ -105,7 +105,9 @@ class TDevoirsEssai : public TObjetInterfacable, public virtual IServiceDevoir {
     Inattendu("ModifierParametrage");
   }
   void CalculerMoyenneEtEcartType(Cardinal) override { Inattendu("CalculerMoyenneEtEcartType"); }
-  void Supprimer(Cardinal) override { Inattendu("Supprimer"); }
+  void Supprimer(Cardinal N) override {
+    if (!Table->Supprimer(N)) throw Exception(u"refusé");
+  }
   IPtr<IResultat> SupprimerTableau(TOpenArray<Cardinal>, TypeOptionOperationTableau) override {
     Inattendu("SupprimerTableau");
     return {};

@@ -315,4 +315,34 @@ TEST_F(Devoirs, RattachementAuServiceCourantEtModificationDansLeFichier) {
   EXPECT_FALSE(Lire(D1).ModificationClient);
 }
 
+
+TEST_F(Devoirs, ReparationDesServicesDesDevoirs) {
+  IPtr<TDevoirsEssai> devoirs(new TDevoirsEssai(B.Base->XiDevoir));
+  IPtr<TRelationsDevoirServiceEssai> relations(new TRelationsDevoirServiceEssai(B.Base->XiRelationDevoirService));
+  B.Recenser<IServiceDevoir>(static_cast<IServiceDevoir*>(devoirs.get()));
+  B.Recenser<IServiceRelationDevoirService>(static_cast<IServiceRelationDevoirService*>(relations.get()));
+  // Without main service, related to the group's class part: the group service becomes its own.
+  const Cardinal orphelin = Creer<TypeDevoir>(B.Base->XiDevoir, [](TypeDevoir& d) { d.NumeroService = 0; });
+  Lier(orphelin, Partie, Periode);
+  // Related to nothing: deleted.
+  const Cardinal isole = Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& d) { d.NumeroService = S; });
+  // Its main service is the maths, related to the group part only: it keeps it and gains the maths.
+  const Cardinal ailleurs = Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& d) {
+    d.NumeroService = S;
+    d.ModificationClient = true;
+  });
+  Lier(ailleurs, Partie, Periode);
+  const Integer avantRelations = B.Base->XiRelationDevoirService->NombreArticles();
+  const InstantaneCurseurs avant(*B.Base);
+  EXPECT_FALSE(V::ReparerServicesDesDevoirs(true));
+  EXPECT_TRUE(avant.Inchanges());
+  EXPECT_EQ(Lire(orphelin).NumeroService, SGroupe);
+  EXPECT_FALSE(B.Base->XiDevoir->ArticleExiste(isole));
+  EXPECT_EQ(Lire(ailleurs).NumeroService, S);
+  EXPECT_NE(B.Base->XiRelationDevoirService->ChercherParDevoirService(ailleurs, S), 0u);
+  EXPECT_FALSE(Lire(ailleurs).ModificationClient);
+  EXPECT_EQ(B.Base->XiRelationDevoirService->NombreArticles(), avantRelations + 1);  // only that one
+  EXPECT_EQ(Lire(D2).NumeroService, SousS);  // sound assignments are left as they are
+}
+
 }  // namespace DevoirsTest
