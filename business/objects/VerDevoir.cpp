@@ -5,6 +5,7 @@
 
 #include "business/rules/VerParcours.h"
 #include "business/rules/VerPeriodeNotation.h"
+#include "business/rules/VerUtilisateurConnecte.h"
 #include "business/wrappers/TraitementsKel_Devoir.h"
 #include "business/wrappers/TraitementsKel_RelationDevoirService.h"
 #include "database/base/BaseXiVer.h"
@@ -251,6 +252,27 @@ bool DevoirDuProfesseurCourant(Cardinal ANumeroDevoir) {
   if (!b || ANumeroDevoir == 0) return false;
   const std::vector<Cardinal> devoirs = DevoirsDuProfesseur(Parcours::NumeroCourant(b->XiProfesseur));
   return std::binary_search(devoirs.begin(), devoirs.end(), ANumeroDevoir);
+}
+
+bool DevoirCourantModifiableParLUtilisateur() {
+  if (VerUtilisateurConnecte::LUtilisateurEstLeProprietaireSansPersonnel()) return true;
+  const Cardinal devoir = DevoirCourant();
+  if (devoir == 0) return false;
+  const std::vector<Cardinal> devoirs = DevoirsDuProfesseur(VerUtilisateurConnecte::GetNumeroUtilisateurConnecte());
+  return std::binary_search(devoirs.begin(), devoirs.end(), devoir);
+}
+
+bool UtilisateurEstProfPrincipalDuDevoirCourant() {
+  TBaseXiVer* b = BaseDevoirs();
+  const Cardinal devoir = DevoirCourant();
+  if (!b || devoir == 0) return false;
+  std::set<Cardinal> classes;
+  for (const Cardinal s : b->XiRelationDevoirService->ListeServicesDuDevoir(devoir))
+    if (b->XiService->ArticleExiste(s) && b->XiService->NumeroClasse(s) != 0) classes.insert(b->XiService->NumeroClasse(s));
+  const Cardinal connecte = VerUtilisateurConnecte::GetNumeroUtilisateurConnecte();
+  for (const Cardinal c : classes)
+    if (b->XiClasse->EstProfPrincipal(c, connecte, 0)) return true;
+  return false;
 }
 
 TDateTime DerniereDateDevoirDeLaClasse(Cardinal ANumeroClasse, TDateTime ADateLimite) {

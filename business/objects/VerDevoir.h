@@ -86,6 +86,11 @@ bool ParcourirDevoirsDeLaPeriode(TRappelParcours ARappel, void* AData);
 Integer NombreDevoirsDuProfesseurCourant();
 Integer NombreDevoirsDuProfesseur(Cardinal ANumeroProfesseur);
 bool DevoirDuProfesseurCourant(Cardinal ANumeroDevoir);
+// The owner may change any assignment; another connected teacher those of his services.
+bool DevoirCourantModifiableParLUtilisateur();
+// The connected teacher is a principal teacher of one of the classes of the current assignment's
+// services (ascending class numbers).
+bool UtilisateurEstProfPrincipalDuDevoirCourant();
 
 // --- Dates ---
 // The latest assignment date not after ADateLimite among the assignments of the class's (the

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "business/objects/VerDevoir.h"
+#include "business/rules/VerUtilisateurConnecte.h"
+#include "database/parameters/ParametresKel_Propriete.h"
 #include "tables/tables/TableKel_Classe.h"
 #include "tables/tables/TableKel_Devoir.h"
 #include "tables/tables/TableKel_Eleve.h"
@@ -343,6 +345,31 @@ TEST_F(Devoirs, ReparationDesServicesDesDevoirs) {
   EXPECT_FALSE(Lire(ailleurs).ModificationClient);
   EXPECT_EQ(B.Base->XiRelationDevoirService->NombreArticles(), avantRelations + 1);  // only that one
   EXPECT_EQ(Lire(D2).NumeroService, SousS);  // sound assignments are left as they are
+}
+
+
+TEST_F(Devoirs, DroitsDuProfesseurConnecteSurLeDevoirCourant) {
+  namespace U = ql::VerUtilisateurConnecte;
+  U::Reinitialiser();
+  TypeProfesseur proprietaire;
+  B.Base->XiProfesseur->Lire(P2, proprietaire);
+  B.Base->ParametresPropriete->SetIdentProfesseurProprietaire(proprietaire.Ident);
+  TypeClasse c;
+  B.Base->XiClasse->Lire(C2, c);
+  c.NumeroProfPrincipal2 = P1;
+  B.Base->XiClasse->Modifier(C2, c);
+  // P1 (not the owner) teaches the maths of 4A and the group's 4B part, P2 (the owner) the algebra.
+  struct Cas { Cardinal Connecte, Devoir; bool Modifiable, Principal; } cas[] = {
+      {P1, D1, true, false}, {P1, D2, false, false}, {P1, D3, true, true}, {P2, D2, true, false}, {P2, D1, true, false}};
+  for (const Cas& k : cas) {
+    U::SetNumeroUtilisateurConnecte(k.Connecte);
+    Parcours::Acceder(B.Base->XiDevoir, k.Devoir);
+    const InstantaneCurseurs avant(*B.Base);
+    EXPECT_EQ(V::DevoirCourantModifiableParLUtilisateur(), k.Modifiable) << k.Connecte << " " << k.Devoir;
+    EXPECT_EQ(V::UtilisateurEstProfPrincipalDuDevoirCourant(), k.Principal) << k.Connecte << " " << k.Devoir;
+    EXPECT_TRUE(avant.Inchanges());
+  }
+  U::Reinitialiser();
 }
 
 }  // namespace DevoirsTest
