@@ -17,6 +17,7 @@
 #include "tables/tables/TableKel_Devoir.h"
 #include "tables/tables/TableKel_NoteDEleve.h"
 #include "tables/tables/TableKel_Professeur.h"
+#include "tables/tables/TableKel_RelationProfMetaMatiere.h"
 #include "tables/tables/TableKel_RelationDevoirService.h"
 #include "tables/tables/TableKel_Service.h"
 
@@ -166,6 +167,25 @@ bool ReparerServicesDuDevoirCourant(void* AAnnulerModificationClient) {
 
 bool ReparerServicesDesDevoirs(bool AAnnulerModificationClient) {
   return ParcourirDevoirs(&ReparerServicesDuDevoirCourant, &AAnnulerModificationClient);
+}
+
+void CumulerDevoirDansRelationProfMetaMatiere(Cardinal ANumeroDevoir) {
+  TBaseXiVer* b = BaseDevoirs();
+  TypeDevoir d;
+  if (!b || !LireDevoir(ANumeroDevoir, d) || !EstNoteChiffree(d.Moyenne)) return;
+  Cardinal service = 0;
+  const Cardinal n = b->RequetesServiceNotation->GetRelationProfMetaMatiereDuDevoir(ANumeroDevoir, service);
+  TypeRelationProfMetaMatiere r;
+  if (n == 0 || !b->XiRelationProfMetaMatiere->Lire(n, r)) return;
+  r.Moyennes = AdditionnerValeursNotes(r.Moyennes, MultiplierNotes(d.Moyenne, d.Coefficient));
+  r.EcartsSup = AdditionnerValeursNotes(r.EcartsSup, MultiplierNotes(d.EcartSup, d.Coefficient));
+  r.EcartsInf = AdditionnerValeursNotes(r.EcartsInf, MultiplierNotes(d.EcartInf, d.Coefficient));
+  r.Coefficients = AdditionnerValeursNotes(r.Coefficients, d.Coefficient);
+  b->XiRelationProfMetaMatiere->Modifier(n, r);
+}
+
+void CumulerDevoirsDuProfesseur(Cardinal ANumeroProfesseur) {
+  for (const Cardinal d : DevoirsDuProfesseur(ANumeroProfesseur)) CumulerDevoirDansRelationProfMetaMatiere(d);
 }
 
 bool ExtraireDevoirCourantDansListe(bool AExtraire) { return Extraire(AExtraire, &TypeDevoir::EstExtraitListe); }

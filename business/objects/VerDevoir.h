@@ -52,6 +52,13 @@ void AnnulerModificationClientDevoirCourant();
 bool ReparerServicesDuDevoirCourant(void* AAnnulerModificationClient);
 bool ReparerServicesDesDevoirs(bool AAnnulerModificationClient);
 
+// Adds a graded assignment's mean and deviations, weighted by its coefficient, and the
+// coefficient, to the totals of its teacher - meta-subject - level relation (written straight
+// into the table); nothing for an assignment without mean or relation.
+void CumulerDevoirDansRelationProfMetaMatiere(Cardinal ANumeroDevoir);
+// The same for every assignment of each of the teacher's services (each assignment once).
+void CumulerDevoirsDuProfesseur(Cardinal ANumeroProfesseur);
+
 // --- Extraction flags, written straight into the table (no service) ---
 bool ExtraireDevoirCourantDansListe(bool AExtraire);
 bool ExtraireDevoirCourantDansPeriode(bool AExtraire);

@@ -12,12 +12,15 @@
 #include "tables/tables/TableKel_Eleve.h"
 #include "tables/tables/TableKel_Groupe.h"
 #include "tables/tables/TableKel_Matiere.h"
+#include "tables/tables/TableKel_MetaMatiere.h"
+#include "tables/tables/TableKel_Niveau.h"
 #include "tables/tables/TableKel_NoteDEleve.h"
 #include "tables/tables/TableKel_PeriodeNotation.h"
 #include "tables/tables/TableKel_Professeur.h"
 #include "tables/tables/TableKel_RelationDevoirService.h"
 #include "tables/tables/TableKel_RelationPeriodeNotationClasse.h"
 #include "tables/tables/TableKel_RelationPeriodeNotationService.h"
+#include "tables/tables/TableKel_RelationProfMetaMatiere.h"
 #include "tables/tables/TableKel_Service.h"
 #include "tables/tables/TableKel_SousMatiere.h"
 #include "tests/business/BaseCouranteEssai.h"
@@ -370,6 +373,50 @@ TEST_F(Devoirs, DroitsDuProfesseurConnecteSurLeDevoirCourant) {
     EXPECT_TRUE(avant.Inchanges());
   }
   U::Reinitialiser();
+}
+
+
+TEST_F(Devoirs, CumulDesDevoirsDansLaRelationProfesseurMetaMatiere) {
+  const Cardinal meta = BaseCouranteEssai::Creer<TypeMetaMatiere>(B.Base->XiMetaMatiere);
+  const Cardinal niveau = BaseCouranteEssai::Creer<TypeNiveau>(B.Base->XiNiveau);
+  TypeMatiere m;
+  B.Base->XiMatiere->Lire(Maths, m);
+  m.NumeroMetaMatiere = meta;
+  B.Base->XiMatiere->Modifier(Maths, m);
+  TypeClasse c;
+  B.Base->XiClasse->Lire(C1, c);
+  c.NumeroNiveau = niveau;
+  B.Base->XiClasse->Modifier(C1, c);
+  const Cardinal relation = Creer<TypeRelationProfMetaMatiere>(B.Base->XiRelationProfMetaMatiere,
+                                                               [&](TypeRelationProfMetaMatiere& r) {
+                                                                 r.NumeroProfesseur = P1;
+                                                                 r.NumeroMetaMatiere = meta;
+                                                                 r.NumeroNiveau = niveau;
+                                                               });
+  Changer(D1, [](TypeDevoir& d) {
+    d.Moyenne = ComposerNote(12, 0);
+    d.EcartSup = ComposerNote(1, 0);
+    d.EcartInf = ComposerNote(0, 50);
+    d.Coefficient = ComposerNote(2, 0);
+  });
+  Changer(D4, [](TypeDevoir& d) { d.Moyenne = NoteNonSaisie; });  // no mean: left out
+  // D3's service (the 4B part) has no level: no relation.
+  Changer(D3, [](TypeDevoir& d) { d.Moyenne = ComposerNote(15, 0); });
+  const auto Totaux = [&] {
+    TypeRelationProfMetaMatiere r;
+    B.Base->XiRelationProfMetaMatiere->Lire(relation, r);
+    return std::vector<Cardinal>{r.Moyennes, r.EcartsSup, r.EcartsInf, r.Coefficients};
+  };
+  const InstantaneCurseurs avant(*B.Base);
+  V::CumulerDevoirsDuProfesseur(P1);
+  EXPECT_TRUE(avant.Inchanges());
+  EXPECT_EQ(Totaux(), (std::vector<Cardinal>{ComposerValeurNote(24, 0), ComposerValeurNote(2, 0),
+                                             ComposerValeurNote(1, 0), ComposerValeurNote(2, 0)}));
+  V::CumulerDevoirDansRelationProfMetaMatiere(D1);
+  EXPECT_EQ(Totaux(), (std::vector<Cardinal>{ComposerValeurNote(48, 0), ComposerValeurNote(4, 0),
+                                             ComposerValeurNote(2, 0), ComposerValeurNote(4, 0)}));
+  V::CumulerDevoirDansRelationProfMetaMatiere(999);
+  EXPECT_EQ(Totaux()[3], ComposerValeurNote(4, 0));
 }
 
 }  // namespace DevoirsTest
