@@ -7,6 +7,9 @@
 #include "business/objects/VerNoteDEleve.h"
 #include "business/objects/VerService.h"
 #include "business/rules/VerPeriodeNotation.h"
+#include "business/rules/VerUtilisateurConnecte.h"
+#include "business/wrappers/TraitementsKel_Devoir.h"
+#include "business/wrappers/TraitementsKel_RelationDevoirService.h"
 #include "database/base/BaseXiVer.h"
 #include "foundation/core/EnsembleCardinal.h"
 #include "queries/data/Requetes_ServiceNotation.h"
@@ -325,6 +328,40 @@ bool PourChaqueDevoirDuServiceCourantDesProfesseurs(TRappelParcours ARappel, voi
   TParcoursDevoirs p{ARappel, AData, AAvecSousServices, AAvecServicesRattaches, AAvecDoublons, ASansPeriodesCloturees,
                      ADevoirSurLaPeriodeCourante, AProfesseurs, {}};
   return service != 0 && ParcourirDevoirsDuService(service, p);
+}
+
+void DeplacerDevoirVersLeService(Cardinal ANumeroDevoir, Cardinal ANumeroService) {
+  TBaseXiVer* b = BaseRelations();
+  TypeService cible;
+  if (!b || !b->XiDevoir->ArticleExiste(ANumeroDevoir) || !b->XiService->Lire(ANumeroService, cible) ||
+      b->RequetesServiceNotation->EtatVerrouillageDevoir(ANumeroDevoir) != 0)
+    return;
+  TGardeCurseur gardeDevoirs(b->XiDevoir);
+  TGardeCurseur gardeServices(b->XiService);
+  TGardeCurseur gardeRelations(b->XiRelationDevoirService);
+  Parcours::Acceder(b->XiDevoir, ANumeroDevoir);
+  if (VerUtilisateurConnecte::UnAutreProfesseurEstConnecte() &&
+      (!Parcours::Acceder(b->XiService, b->XiDevoir->NumeroService(ANumeroDevoir)) ||
+       !VerService::ProfesseurEnseigneDansLeServiceCourant(VerUtilisateurConnecte::GetNumeroUtilisateurConnecte())))
+    return;
+  Parcours::Acceder(b->XiService, ANumeroService);
+  if (!PeriodesDuDevoirCourantNoteesPourLeServiceCourant()) return;
+  TraitementsKel_Devoir::ModifierServiceDevoir(ANumeroDevoir, ANumeroService);
+  for (const Cardinal n : RelationsDuDevoir(ANumeroDevoir)) {
+    TypeRelationDevoirService r;
+    if (!LireRelation(n, r) || !Parcours::Acceder(b->XiRelationDevoirService, n)) continue;
+    if (!VerPeriodeNotation::DevoirCourantDansPeriodeCourante(nullptr)) continue;
+    if (cible.NumeroGroupe == 0) {
+      TraitementsKel_RelationDevoirService::ModifierServiceDeLaRelationCourante(ANumeroService);
+      continue;
+    }
+    const Cardinal classe = b->XiService->ArticleExiste(r.NumeroService) ? b->XiService->NumeroClasse(r.NumeroService) : 0;
+    for (const Cardinal partie : b->XiService->ListeServicesFils(ANumeroService))
+      if (partie != ANumeroService && classe != 0 && b->XiService->NumeroClasse(partie) == classe) {
+        TraitementsKel_RelationDevoirService::ModifierServiceDeLaRelationCourante(partie);
+        break;
+      }
+  }
 }
 
 bool ServiceCourantAUnDevoir() {

@@ -60,6 +60,12 @@ bool PourChaqueDevoirDuServiceCourantDesProfesseurs(TRappelParcours ARappel, voi
                                                     bool ASansPeriodesCloturees, bool ADevoirSurLaPeriodeCourante,
                                                     const std::vector<Cardinal>& AProfesseurs);
 bool ServiceCourantAUnDevoir();
+
+// Moves an assignment to the service: never a locked one or one in a closed period; another
+// connected teacher than the owner must teach its service; the service must be graded in every
+// period of the assignment. Its relations counted in the current period choice follow it (for a
+// group service, to its class part of the class of the service each pointed to).
+void DeplacerDevoirVersLeService(Cardinal ANumeroDevoir, Cardinal ANumeroService);
 Integer NombreDeDevoirsDuServiceCourant(bool AAvecSousServices, bool AAvecServicesRattaches,
                                         bool ASansPeriodesCloturees, const std::vector<Cardinal>& AProfesseurs);
 // The assignments of the current service counted in the current period choice in which the

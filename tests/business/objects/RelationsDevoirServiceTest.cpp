@@ -248,4 +248,41 @@ TEST_F(RelationsDevoirService, DevoirsDuServiceCourant) {
   EXPECT_EQ(imbrique.Appels, 1);
 }
 
+
+TEST_F(RelationsDevoirService, DeplacementDUnDevoir) {
+  IPtr<TDevoirsEssai> devoirs(new TDevoirsEssai(B.Base->XiDevoir));
+  B.Recenser<IServiceDevoir>(static_cast<IServiceDevoir*>(devoirs.get()));
+  const Cardinal physique = Creer<TypeMatiere>(B.Base->XiMatiere, [](TypeMatiere& m) { m.Code = u"PC"; });
+  const Cardinal chimie = Creer<TypeMatiere>(B.Base->XiMatiere, [](TypeMatiere& m) { m.Code = u"CH"; });
+  const Cardinal s3 = Service(physique, C1, 0, 0);  // graded in P
+  Actif(P, s3);
+  const Cardinal s4 = Service(chimie, C1, 0, 0);  // graded nowhere
+  const auto ServiceDe = [&](Cardinal D) { return OutilsTables::Champ(*B.Base->XiDevoir, D, &TypeDevoir::NumeroService); };
+  const InstantaneCurseurs avant(*B.Base);
+  V::DeplacerDevoirVersLeService(D1, s4);
+  EXPECT_EQ(ServiceDe(D1), S1);
+  V::DeplacerDevoirVersLeService(D1, s3);
+  EXPECT_TRUE(avant.Inchanges());
+  EXPECT_EQ(ServiceDe(D1), s3);
+  EXPECT_EQ(OutilsTables::Champ(*B.Base->XiRelationDevoirService, R1, &TR::NumeroService), s3);
+  // A locked assignment stays.
+  TypeDevoir d;
+  B.Base->XiDevoir->Lire(D1, d);
+  d.Verrouille = true;
+  B.Base->XiDevoir->Modifier(D1, d);
+  V::DeplacerDevoirVersLeService(D1, S1);
+  EXPECT_EQ(ServiceDe(D1), s3);
+  // To a group service: each relation goes to its class part of the class it pointed to, and
+  // stays when there is none.
+  const Cardinal d5 = Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& x) { x.NumeroService = S1; });
+  const Cardinal r5 = Lier(d5, S1, P, 0);
+  V::DeplacerDevoirVersLeService(d5, SGroupe);
+  EXPECT_EQ(ServiceDe(d5), SGroupe);
+  EXPECT_EQ(OutilsTables::Champ(*B.Base->XiRelationDevoirService, r5, &TR::NumeroService), S1);
+  const Cardinal partie1 = Service(physique, C1, OutilsTables::Champ(*B.Base->XiService, Partie, &TypeService::NumeroGroupe),
+                                   Ident(SGroupe));
+  V::DeplacerDevoirVersLeService(d5, SGroupe);
+  EXPECT_EQ(OutilsTables::Champ(*B.Base->XiRelationDevoirService, r5, &TR::NumeroService), partie1);
+}
+
 }  // namespace RelationsDevoirServiceTest
