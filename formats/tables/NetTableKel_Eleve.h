@@ -135,7 +135,8 @@ static_assert(sizeof(TypeNetInfoNaissance) == 21 && sizeof(TypeNetScolariteActiv
       QL_CHAMP_FORMAT(T, IdentSconet, 246, 4), QL_CHAMP_FORMAT(T, NumeroDansEtablissement, 250, 4),                \
       QL_CHAMP_FORMAT(T, IdPrv, 254, 4), QL_CHAMP_FORMAT(T, DateModifSconet, 258, 8)
 
-#pragma pack(push, 1)
+// Not packed: they hold texts, which keep their own alignment; the layouts' positions give the
+// file's bytes field by field.
 struct TypeNetEleve {
   QL_CHAMPS_NET_ELEVE
   Cardinal IdentVeraDud = 0;
@@ -143,7 +144,6 @@ struct TypeNetEleve {
 struct TypeNetEleveAvant21 {
   QL_CHAMPS_NET_ELEVE
 };
-#pragma pack(pop)
 QL_RECORD(TypeNetEleve, QL_NOMS_NET_ELEVE, IdentVeraDud)
 QL_RECORD(TypeNetEleveAvant21, QL_NOMS_NET_ELEVE)
 QL_FORMAT_EMPAQUETE(TypeNetEleve, 270, QL_POSITIONS_NET_ELEVE(TypeNetEleve),

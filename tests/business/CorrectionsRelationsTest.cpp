@@ -57,7 +57,7 @@ class TAppartenancesEssai : public TObjetInterfacable, public virtual IServiceRe
 class CorrectionsRelations : public ::testing::Test {
  protected:
   void SetUp() override {
-    Service = IPtr<TAppartenancesEssai>(new TAppartenancesEssai());
+    Service = IPtr<TAppartenancesEssai>(Construire<TAppartenancesEssai>());
     B.Recenser<IServiceRelationRessourceEleve>(static_cast<IServiceRelationRessourceEleve*>(Service.get()));
     B.Base->ParametresAnnee->SetPremiereEtDerniereDate(EncodeDate(2024, 9, 2), EncodeDate(2025, 6, 27), true);
     Fin = B.Base->ParametresAnnee->DerniereDate().Valeur;

@@ -88,7 +88,7 @@ class TServicesEssai : public TObjetInterfacable, public virtual IServiceEleve, 
 class EnveloppesEleve : public ::testing::Test {
  protected:
   void SetUp() override {
-    Services = IPtr<TServicesEssai>(new TServicesEssai(B.Base->XiEleve));
+    Services = IPtr<TServicesEssai>(Construire<TServicesEssai>(B.Base->XiEleve));
     B.Recenser<IServiceEleve>(static_cast<IServiceEleve*>(Services.get()));
     B.Recenser<IServiceCours>(static_cast<IServiceCours*>(Services.get()));
   }

@@ -101,7 +101,7 @@ class TServicesEssai : public TObjetInterfacable, public virtual IServicePersonn
 class EnveloppesPersonnel : public ::testing::Test {
  protected:
   void SetUp() override {
-    Services = IPtr<TServicesEssai>(new TServicesEssai());
+    Services = IPtr<TServicesEssai>(Construire<TServicesEssai>());
     B.Recenser<IServicePersonnel>(static_cast<IServicePersonnel*>(Services.get()));
     B.Recenser<IServiceAuthentifiant>(static_cast<IServiceAuthentifiant*>(Services.get()));
   }

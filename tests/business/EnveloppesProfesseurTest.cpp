@@ -188,7 +188,7 @@ class TServicesEssai : public TObjetInterfacable, public virtual IServiceProfess
 class EnveloppesProfesseur : public ::testing::Test {
  protected:
   void SetUp() override {
-    Services = IPtr<TServicesEssai>(new TServicesEssai(B.Base->XiProfesseur));
+    Services = IPtr<TServicesEssai>(Construire<TServicesEssai>(B.Base->XiProfesseur));
     B.Recenser<IServiceProfesseur>(static_cast<IServiceProfesseur*>(Services.get()));
     B.Recenser<IServiceAuthentifiant>(static_cast<IServiceAuthentifiant*>(Services.get()));
   }

@@ -71,7 +71,7 @@ class TServiceGroupeEssai : public TObjetInterfacable, public virtual IServiceGr
 class Enveloppes : public ::testing::Test {
  protected:
   void SetUp() override {
-    Service = IPtr<TServiceGroupeEssai>(new TServiceGroupeEssai(B.Base->XiGroupe));
+    Service = IPtr<TServiceGroupeEssai>(Construire<TServiceGroupeEssai>(B.Base->XiGroupe));
     B.Recenser<IServiceGroupe>(Service.get());
     TTraceurParDefaut::Traceur()->SetOnTraceChangeEvent(TTraceChangeEvent(this, &Enveloppes::SurTrace));
   }

@@ -53,7 +53,7 @@ class NiveauxPeriodes : public ::testing::Test {
     Fin = B.Base->ParametresAnnee->DerniereDate().Valeur;
     Table = B.Base->GetTable<TXiRelationNiveauPeriodeNotation>();
     ASSERT_NE(Table, nullptr);
-    Service = IPtr<TNiveauxPeriodesEssai>(new TNiveauxPeriodesEssai(Table));
+    Service = IPtr<TNiveauxPeriodesEssai>(Construire<TNiveauxPeriodesEssai>(Table));
     B.Recenser<IServiceRelationNiveauPeriodeNotation>(static_cast<IServiceRelationNiveauPeriodeNotation*>(Service.get()));
     Periode = BaseCouranteEssai::Creer<TypePeriodeNotation>(B.Base->XiPeriodeNotation);
     Quatrieme = BaseCouranteEssai::Creer<TypeNiveau>(B.Base->XiNiveau);

@@ -284,7 +284,7 @@ TEST_F(PeriodesNotation, DevoirDansLaPeriodeCourante) {
 }
 
 TEST_F(PeriodesNotation, CorrectionDesRelationsPeriodeClasse) {
-  IPtr<TRelationsPeriodeClasseEssai> service(new TRelationsPeriodeClasseEssai(B.Base->XiRelationPeriodeNotationClasse));
+  IPtr<TRelationsPeriodeClasseEssai> service(Construire<TRelationsPeriodeClasseEssai>(B.Base->XiRelationPeriodeNotationClasse));
   B.Recenser<IServiceRelationPeriodeNotationClasse>(static_cast<IServiceRelationPeriodeNotationClasse*>(service.get()));
   const Cardinal c1 = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse);
   const Cardinal c2 = BaseCouranteEssai::Creer<TypeClasse>(B.Base->XiClasse);

@@ -286,8 +286,8 @@ TEST(DevoirsSansArticle, RepartirTriplets) {
 
 
 TEST_F(Devoirs, RattachementAuServiceCourantEtModificationDansLeFichier) {
-  IPtr<TDevoirsEssai> devoirs(new TDevoirsEssai(B.Base->XiDevoir));
-  IPtr<TRelationsDevoirServiceEssai> relations(new TRelationsDevoirServiceEssai(B.Base->XiRelationDevoirService));
+  IPtr<TDevoirsEssai> devoirs(Construire<TDevoirsEssai>(B.Base->XiDevoir));
+  IPtr<TRelationsDevoirServiceEssai> relations(Construire<TRelationsDevoirServiceEssai>(B.Base->XiRelationDevoirService));
   B.Recenser<IServiceDevoir>(static_cast<IServiceDevoir*>(devoirs.get()));
   B.Recenser<IServiceRelationDevoirService>(static_cast<IServiceRelationDevoirService*>(relations.get()));
   const Integer avantRelations = B.Base->XiRelationDevoirService->NombreArticles();
@@ -322,8 +322,8 @@ TEST_F(Devoirs, RattachementAuServiceCourantEtModificationDansLeFichier) {
 
 
 TEST_F(Devoirs, ReparationDesServicesDesDevoirs) {
-  IPtr<TDevoirsEssai> devoirs(new TDevoirsEssai(B.Base->XiDevoir));
-  IPtr<TRelationsDevoirServiceEssai> relations(new TRelationsDevoirServiceEssai(B.Base->XiRelationDevoirService));
+  IPtr<TDevoirsEssai> devoirs(Construire<TDevoirsEssai>(B.Base->XiDevoir));
+  IPtr<TRelationsDevoirServiceEssai> relations(Construire<TRelationsDevoirServiceEssai>(B.Base->XiRelationDevoirService));
   B.Recenser<IServiceDevoir>(static_cast<IServiceDevoir*>(devoirs.get()));
   B.Recenser<IServiceRelationDevoirService>(static_cast<IServiceRelationDevoirService*>(relations.get()));
   // Without main service, related to the group's class part: the group service becomes its own.

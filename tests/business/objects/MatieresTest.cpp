@@ -64,7 +64,7 @@ class TMatieresEssai : public TObjetInterfacable, public virtual IServiceMatiere
 class Matieres : public ::testing::Test {
  protected:
   void SetUp() override {
-    Service = IPtr<TMatieresEssai>(new TMatieresEssai(B.Base->XiMatiere));
+    Service = IPtr<TMatieresEssai>(Construire<TMatieresEssai>(B.Base->XiMatiere));
     B.Recenser<IServiceMatiere>(static_cast<IServiceMatiere*>(Service.get()));
     Meta = BaseCouranteEssai::Creer<TypeMetaMatiere>(B.Base->XiMetaMatiere, [](TypeMetaMatiere& m) {
       m.Libelle = u"Sciences";

@@ -48,7 +48,7 @@ class RelationsDevoirService : public ::testing::Test {
     D2 = Creer<TypeDevoir>(B.Base->XiDevoir, [&](TypeDevoir& d) { d.NumeroService = Partie; });
     R1 = Lier(D1, S1, P, 0);
     R2 = Lier(D2, Partie, P, Q);
-    Double = IPtr<TRelationsDevoirServiceEssai>(new TRelationsDevoirServiceEssai(B.Base->XiRelationDevoirService));
+    Double = IPtr<TRelationsDevoirServiceEssai>(Construire<TRelationsDevoirServiceEssai>(B.Base->XiRelationDevoirService));
     B.Recenser<IServiceRelationDevoirService>(static_cast<IServiceRelationDevoirService*>(Double.get()));
   }
   template <typename T, typename X>
@@ -250,7 +250,7 @@ TEST_F(RelationsDevoirService, DevoirsDuServiceCourant) {
 
 
 TEST_F(RelationsDevoirService, DeplacementDUnDevoir) {
-  IPtr<TDevoirsEssai> devoirs(new TDevoirsEssai(B.Base->XiDevoir));
+  IPtr<TDevoirsEssai> devoirs(Construire<TDevoirsEssai>(B.Base->XiDevoir));
   B.Recenser<IServiceDevoir>(static_cast<IServiceDevoir*>(devoirs.get()));
   const Cardinal physique = Creer<TypeMatiere>(B.Base->XiMatiere, [](TypeMatiere& m) { m.Code = u"PC"; });
   const Cardinal chimie = Creer<TypeMatiere>(B.Base->XiMatiere, [](TypeMatiere& m) { m.Code = u"CH"; });

@@ -62,7 +62,7 @@ class RelationsPeriodeClasse : public ::testing::Test {
     Sem = Classe(GN::Semestrielle);
     An = Classe(GN::Annuelle);
     Multiple = Classe(GN::Multiple);
-    Service = IPtr<TRelationsPeriodeClasseEssai>(new TRelationsPeriodeClasseEssai(B.Base->XiRelationPeriodeNotationClasse));
+    Service = IPtr<TRelationsPeriodeClasseEssai>(Construire<TRelationsPeriodeClasseEssai>(B.Base->XiRelationPeriodeNotationClasse));
     B.Recenser<IServiceRelationPeriodeNotationClasse>(static_cast<IServiceRelationPeriodeNotationClasse*>(Service.get()));
   }
   Cardinal Classe(GN AGenre) {

@@ -34,15 +34,17 @@ QWidget* Menu() { return QApplication::activePopupWidget(); }
 // before runs its own loop).
 void Enchainer(std::vector<std::function<void()>> AEtapes) {
   auto reste = std::make_shared<std::vector<std::function<void()>>>(std::move(AEtapes));
+  // The step refers to itself weakly; each queued call holds it, so the chain is freed once it ends.
   auto suivante = std::make_shared<std::function<void()>>();
-  *suivante = [reste, suivante] {
+  const std::weak_ptr<std::function<void()>> faible = suivante;
+  *suivante = [reste, faible] {
     if (reste->empty()) return;
     const auto etape = reste->front();
     reste->erase(reste->begin());
-    QTimer::singleShot(0, *suivante);
+    if (const auto tenue = faible.lock()) QTimer::singleShot(0, [tenue] { (*tenue)(); });
     etape();
   };
-  QTimer::singleShot(0, *suivante);
+  QTimer::singleShot(0, [suivante] { (*suivante)(); });
 }
 
 struct Fenetre {
