@@ -263,7 +263,7 @@ struct Services {
   TBaseXiVer& Tables;
   Services(TBaseXiVer& ATables, bool ARefuser) : Tables(ATables) {
     auto* service = Construire<TServiceClassesEssai>(ATables, Journal, ARefuser);
-    const IPtr<IInterface> garde(static_cast<IServiceClasse*>(service));
+    const IPtr<IServiceClasse> garde(static_cast<IServiceClasse*>(service));
     for (const TGUID& iid : {IServiceClasse::IID, IServiceClassePrev::IID}) {
       const IPtr<IProxyServiceInvocable> proxy(Construire<TProxyClassesEssai>());
       proxy->SetGuidService(iid);
