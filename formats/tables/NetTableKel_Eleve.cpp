@@ -44,7 +44,7 @@ Cardinal VersIdent(F& c, Cardinal numero, bool obligatoire = false) {
 template <typename N>
 void LireGroupes(const N& n, TypeEleve& m, F& c) {
   const TypeNetInfoNaissance naissance = n.InfoNaissance;
-  m.InfoNaissance.Date = naissance.Date;
+  m.InfoNaissance.Date = Formats::ChampLu<&TypeNetInfoNaissance::Date>(naissance);
   m.InfoNaissance.NumeroVilleNaissance = VersNumero<TXiVille>(c, naissance.IdentVilleNaissance);
   m.InfoNaissance.NumeroPaysNat = VersNumero<TXiPays>(c, naissance.IdentPaysNat);
   m.InfoNaissance.NumeroPaysNaissance = VersNumero<TXiPays>(c, naissance.IdentPaysNaissance);
@@ -55,13 +55,13 @@ void LireGroupes(const N& n, TypeEleve& m, F& c) {
   m.ScolariteActive.NumeroRegimeEleve = VersNumero<TXiRegimeEleve>(c, active.IdentRegimeEleve);
   m.ScolariteActive.NumeroRegimeSortie = VersNumero<TXiRegimeSortie>(c, active.IdentRegimeSortie, true);
   m.ScolariteActive.NumeroStatutEleve = VersNumero<TXiStatutEleve>(c, active.IdentStatutEleve);
-  m.ScolariteActive.DateDebutScolarite = active.DateDebutScolarite;
-  m.ScolariteActive.DateFinScolarite = active.DateFinScolarite;
+  m.ScolariteActive.DateDebutScolarite = Formats::ChampLu<&TypeNetScolariteActive::DateDebutScolarite>(active);
+  m.ScolariteActive.DateFinScolarite = Formats::ChampLu<&TypeNetScolariteActive::DateFinScolarite>(active);
   const TypeNetScolaritePrecedente precedente = n.ScolaritePrecedente;
   m.ScolaritePrecedente.NumeroMEF = VersNumero<TXiMEF>(c, precedente.IdentMEF);
   m.ScolaritePrecedente.NumeroStatutEleve = VersNumero<TXiStatutEleve>(c, precedente.IdentStatutEleve);
-  m.ScolaritePrecedente.DateDebutScolarite = precedente.DateDebutScolarite;
-  m.ScolaritePrecedente.DateFinScolarite = precedente.DateFinScolarite;
+  m.ScolaritePrecedente.DateDebutScolarite = Formats::ChampLu<&TypeNetScolaritePrecedente::DateDebutScolarite>(precedente);
+  m.ScolaritePrecedente.DateFinScolarite = Formats::ChampLu<&TypeNetScolaritePrecedente::DateFinScolarite>(precedente);
   m.ScolaritePrecedente.NumeroEtablissement = VersNumero<TXiEtablissement>(c, precedente.IdentEtablissement);
   m.ScolaritePrecedente.NomClasse = n.NomClasseScolaritePrecedente;
   const TypeNetInfoParents parents = n.InfoParents;
@@ -71,7 +71,7 @@ void LireGroupes(const N& n, TypeEleve& m, F& c) {
 
 void EcrireGroupes(const TypeEleve& m, TypeNetEleve& n, F& c) {
   TypeNetInfoNaissance naissance;
-  naissance.Date = m.InfoNaissance.Date;
+  Formats::ChampEcrit<&TypeNetInfoNaissance::Date>(naissance, m.InfoNaissance.Date);
   naissance.IdentVilleNaissance = VersIdent<TXiVille>(c, m.InfoNaissance.NumeroVilleNaissance);
   naissance.IdentPaysNat = VersIdent<TXiPays>(c, m.InfoNaissance.NumeroPaysNat);
   naissance.IdentPaysNaissance = VersIdent<TXiPays>(c, m.InfoNaissance.NumeroPaysNaissance);
@@ -83,14 +83,14 @@ void EcrireGroupes(const TypeEleve& m, TypeNetEleve& n, F& c) {
   active.IdentRegimeEleve = VersIdent<TXiRegimeEleve>(c, m.ScolariteActive.NumeroRegimeEleve);
   active.IdentRegimeSortie = VersIdent<TXiRegimeSortie>(c, m.ScolariteActive.NumeroRegimeSortie, true);
   active.IdentStatutEleve = VersIdent<TXiStatutEleve>(c, m.ScolariteActive.NumeroStatutEleve);
-  active.DateDebutScolarite = m.ScolariteActive.DateDebutScolarite;
-  active.DateFinScolarite = m.ScolariteActive.DateFinScolarite;
+  Formats::ChampEcrit<&TypeNetScolariteActive::DateDebutScolarite>(active, m.ScolariteActive.DateDebutScolarite);
+  Formats::ChampEcrit<&TypeNetScolariteActive::DateFinScolarite>(active, m.ScolariteActive.DateFinScolarite);
   n.ScolariteActive = active;
   TypeNetScolaritePrecedente precedente;
   precedente.IdentMEF = VersIdent<TXiMEF>(c, m.ScolaritePrecedente.NumeroMEF);
   precedente.IdentStatutEleve = VersIdent<TXiStatutEleve>(c, m.ScolaritePrecedente.NumeroStatutEleve);
-  precedente.DateDebutScolarite = m.ScolaritePrecedente.DateDebutScolarite;
-  precedente.DateFinScolarite = m.ScolaritePrecedente.DateFinScolarite;
+  Formats::ChampEcrit<&TypeNetScolaritePrecedente::DateDebutScolarite>(precedente, m.ScolaritePrecedente.DateDebutScolarite);
+  Formats::ChampEcrit<&TypeNetScolaritePrecedente::DateFinScolarite>(precedente, m.ScolaritePrecedente.DateFinScolarite);
   precedente.IdentEtablissement = VersIdent<TXiEtablissement>(c, m.ScolaritePrecedente.NumeroEtablissement);
   n.ScolaritePrecedente = precedente;
   n.NomClasseScolaritePrecedente = m.ScolaritePrecedente.NomClasse;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/base/NetBaseMonoFichier.h"
@@ -185,20 +186,44 @@ void Ecrire(const String& a, TypeChaineCourteAnsi<N>& b) {
 }
 }  // namespace Valeur
 
+// A file record's field read or written through its bytes: a packed record's fields may sit at
+// any address, and a load, store or reference at a misaligned one is undefined (fields holding
+// texts are in unpacked records and are used as they are).
+template <auto Champ, typename N>
+auto ChampLu(const N& n) {
+  using T = std::remove_cvref_t<decltype(n.*Champ)>;
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    T valeur;
+    std::memcpy(static_cast<void*>(&valeur), static_cast<const void*>(&(n.*Champ)), sizeof(T));
+    return valeur;
+  } else {
+    return T(n.*Champ);
+  }
+}
+template <auto Champ, typename N, typename T>
+void ChampEcrit(N& n, const T& valeur) {
+  using C = std::remove_cvref_t<decltype(n.*Champ)>;
+  if constexpr (std::is_trivially_copyable_v<C>) {
+    const C copie(valeur);
+    std::memcpy(static_cast<void*>(&(n.*Champ)), static_cast<const void*>(&copie), sizeof(C));
+  } else {
+    n.*Champ = valeur;
+  }
+}
+
 // COPY: a field copied both ways; short strings become strings, enumerations are range-checked.
-// The file field goes through a copy: a packed record's fields cannot be bound to references.
 template <auto ChampNet, auto ChampMem>
 struct Copie {
   template <typename N, typename M>
   static void Lire(const N& n, M& m, TContexteConversion&) {
-    const auto valeur = n.*ChampNet;
+    const auto valeur = ChampLu<ChampNet>(n);
     Valeur::Lire(valeur, m.*ChampMem);
   }
   template <typename N, typename M>
   static void Ecrire(const M& m, N& n, TContexteConversion&) {
-    auto valeur = n.*ChampNet;
+    auto valeur = ChampLu<ChampNet>(n);
     Valeur::Ecrire(m.*ChampMem, valeur);
-    n.*ChampNet = valeur;
+    ChampEcrit<ChampNet>(n, valeur);
   }
 };
 
@@ -211,14 +236,14 @@ struct Reference {
   template <typename N, typename M>
   static void Lire(const N& n, M& m, TContexteConversion& c) {
     m.*ChampMem = TNetBaseMonoFichier::IdentVersNumero(
-        c.Table(TableY::ClassInfo()), n.*ChampNet, Genre == TypeReference::Obligatoire, Defaut,
+        c.Table(TableY::ClassInfo()), ChampLu<ChampNet>(n), Genre == TypeReference::Obligatoire, Defaut,
         Genre == TypeReference::ParDefaut, c.Erreur, c.Fichier->GetTable());
   }
   template <typename N, typename M>
   static void Ecrire(const M& m, N& n, TContexteConversion& c) {
-    n.*ChampNet = TNetBaseMonoFichier::NumeroVersIdent(
+    ChampEcrit<ChampNet>(n, TNetBaseMonoFichier::NumeroVersIdent(
         c.Table(TableY::ClassInfo()), m.*ChampMem, Genre == TypeReference::Obligatoire, Defaut,
-        Genre == TypeReference::ParDefaut, c.Erreur, c.Fichier->GetTable());
+        Genre == TypeReference::ParDefaut, c.Erreur, c.Fichier->GetTable()));
   }
 };
 
@@ -229,13 +254,13 @@ struct OctetBas {
   template <typename N, typename M>
   static void Lire(const N& n, M& m, TContexteConversion&) {
     using E = std::remove_cvref_t<decltype(m.*ChampMem)>;
-    const Byte octet = Byte((n.*ChampNet) & 0xFF);
+    const Byte octet = Byte(ChampLu<ChampNet>(n) & 0xFF);
     VerifierEnum(TypeInfoOf<E>(), octet);
     m.*ChampMem = E(octet);
   }
   template <typename N, typename M>
   static void Ecrire(const M& m, N& n, TContexteConversion&) {
-    n.*ChampNet = Cardinal(Byte(m.*ChampMem));
+    ChampEcrit<ChampNet>(n, Cardinal(Byte(m.*ChampMem)));
   }
 };
 

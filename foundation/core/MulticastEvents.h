@@ -56,16 +56,15 @@ class TMulticastEvent<Delegate<R(A...)>> : public TMulticastEvent<> {
   }
   Integer Count() const { return static_cast<Integer>(FHandlers.size()); }
 
-  // Calls every handler in order. The count is read once, so handlers added meanwhile do not
-  // run; the bound is re-checked so that a handler removing itself cannot cause a bad read.
-  // An exception raised by a handler propagates and skips the remaining ones.
+  // Calls every handler in order, from a snapshot of the list: handlers added meanwhile do not
+  // run, a handler removed meanwhile (by itself or another) does not run, and a handler removing
+  // itself never makes the next one be skipped. An exception raised by a handler propagates and
+  // skips the remaining ones.
   void Invoquer(A... args) {
     if (FDisableCount > 0) return;
-    const std::size_t n = FHandlers.size();
-    for (std::size_t i = 0; i < n && i < FHandlers.size(); ++i) {
-      const Handler h = FHandlers[i];
-      h(args...);
-    }
+    const std::vector<Handler> instantane = FHandlers;
+    for (const Handler& h : instantane)
+      if (IndexOf(h) >= 0) h(args...);
   }
   void operator()(A... args) { Invoquer(args...); }
   // The event as a handler of its own type, to hand wherever a T is expected.

@@ -72,9 +72,13 @@ TEST(MulticastEvents, HandlersChangingTheListDuringInvocation) {
   Abonne p1{&journal, 4, &f}, p2{&journal, 5, &f};
   f.Add(TEvenementEntier(&p1, &Abonne::SeRetirer));
   f.Add(TEvenementEntier(&p2, &Abonne::SeRetirer));
+  journal.clear();
   f(0);
-  f(0);
+  // The first handler removing itself does not make the second one be skipped.
+  EXPECT_EQ(journal, (std::vector<int>{400, 500}));
   EXPECT_EQ(f.Count(), 0);
+  f(0);
+  EXPECT_EQ(journal, (std::vector<int>{400, 500}));
 }
 
 TEST(MulticastEvents, ManagerKeepsOneEventPerType) {
