@@ -1,12 +1,12 @@
 // Fuzz target of the school base file read through the school base's own base object: the input is
 // the file, read with every table of the school (the format units where they exist, the other
 // tables in their record description's form, as the tests store them).
+#include <fstream>
 #include <memory>
 
 #include "formats/Demarrage.h"
 #include "fuzz/Fuzz.h"
 #include "platform/rtl/FileUtils.h"
-#include "platform/rtl/Streams.h"
 #include "tests/database/BaseEcoleEssai.h"
 
 namespace fuzz_base_ecole {
@@ -23,11 +23,9 @@ int Initialiser(int*, char***) {
 }
 
 int Essayer(const std::uint8_t* donnees, std::size_t taille) {
-  {
-    TMemoryStream flux;
-    if (taille) flux.WriteBuffer(donnees, static_cast<Int64>(taille));
-    flux.SaveToFile(Fichier());
-  }
+  // Written plainly (the safe replacement's flush at each input would slow the target down).
+  std::ofstream(CheminSysteme(Fichier()), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(donnees), static_cast<std::streamsize>(taille));
   essai_base_ecole::BaseEcole base;
   try {
     IPtr<IResultat> resultat;

@@ -1,6 +1,7 @@
 // Fuzz target of the language files: a language module's "CHAINES" text and the program's "DRC"
 // text joined into one translation table (both halves of the input, cut at its first zero byte),
 // and the same input as "Config.lng": the module chosen for a few locales and the menu's flag.
+#include <fstream>
 #include <string>
 
 #include "app/Demarrage.h"
@@ -10,7 +11,6 @@
 #include "fuzz/Fuzz.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
-#include "platform/rtl/Streams.h"
 
 namespace fuzz_langue {
 
@@ -40,11 +40,8 @@ int Essayer(const std::uint8_t* donnees, std::size_t taille) {
     if (table.ChercherTraduction(t.FCle) != &t) std::abort();
   });
 
-  {
-    TMemoryStream config;
-    config.WriteBuffer(entree.data(), static_cast<Int64>(entree.size()));
-    config.SaveToFile(CheminDepuisSysteme(fuzz::DossierProcessus() + "/Config.lng"));
-  }
+  // Written plainly (the safe replacement's flush at each input would slow the target down).
+  std::ofstream(fuzz::DossierProcessus() + "/Config.lng", std::ios::binary | std::ios::trunc) << entree;
   // Setting the folder again forgets the file read before.
   TChangementDeLangue::DefinirDossier(IncludeTrailingPathDelimiter(CheminDepuisSysteme(fuzz::DossierProcessus())));
   for (const Cardinal locale : {0u, 1036u, 1033u, 2057u}) {

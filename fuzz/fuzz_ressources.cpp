@@ -1,6 +1,7 @@
 // Fuzz target of what the program reads from resource modules and its settings file: the input
 // as a language module (a zip of resources) whose texts and pictures are looked up and decoded,
 // as a picture file of a folder module, and as the user's settings file whose values are read.
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 #include "fuzz/Fuzz.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileUtils.h"
-#include "platform/rtl/Streams.h"
 #include "ui/vcl/Ressources.h"
 
 namespace fuzz_ressources {
@@ -21,10 +21,11 @@ using namespace ql;
 
 String Chemin(const char* nom) { return CheminDepuisSysteme(fuzz::DossierProcessus() + "/" + nom); }
 
+// Written plainly, without the program's safe replacement: its flush to disk at each input
+// would make the target a hundred times slower.
 void EcrireFichier(const String& chemin, const std::uint8_t* donnees, std::size_t taille) {
-  TMemoryStream flux;
-  if (taille) flux.WriteBuffer(donnees, static_cast<Int64>(taille));
-  flux.SaveToFile(chemin);
+  std::ofstream(CheminSysteme(chemin), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(donnees), static_cast<std::streamsize>(taille));
 }
 
 int Initialiser(int*, char***) {
