@@ -1,9 +1,5 @@
 #include "engine/journal/OvFile.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -251,26 +247,18 @@ bool EstTemporaireDeRemplacement(const std::string& nom) {
 }  // namespace
 
 Integer SupprimerTemporairesAbandonnes(const String& dossier, Int64 maintenant, Int64 ageMinimal) {
-  const std::string chemin = CheminSysteme(dossier.empty() ? String(u".") : dossier);
-  std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(chemin.c_str()), &::closedir);
-  if (!flux) return 0;
-  std::vector<std::string> candidats;
-  // Bounded by the folder's entries; names are gathered first so removals do not disturb the walk.
-  while (const dirent* entree = ::readdir(flux.get()))
-    if (EstTemporaireDeRemplacement(entree->d_name)) candidats.emplace_back(entree->d_name);
+  const String prefixe = dossier.empty() ? String() : IncludeTrailingPathDelimiter(dossier);
   Integer supprimes = 0;
-  for (const std::string& nom : candidats) {
-    const std::string complet = chemin + "/" + nom;
-    struct stat etat {};
-    if (::lstat(complet.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) continue;
-    if (maintenant - static_cast<Int64>(etat.st_mtime) < ageMinimal) continue;
+  for (const TFichierDuDossier& f : FichiersDuDossier(dossier)) {
+    if (!EstTemporaireDeRemplacement(CheminSysteme(f.Nom)) || maintenant - f.Modification < ageMinimal) continue;
+    const String complet = prefixe + f.Nom;
     try {
       // A replacement writing it holds it exclusively: the opening then fails and it stays.
-      const TFileStream tenu(CheminDepuisSysteme(complet), Word(fmOpenReadWrite | fmShareExclusive));
+      const TFileStream tenu(complet, Word(fmOpenReadWrite | fmShareExclusive));
     } catch (const Exception&) {
       continue;
     }
-    if (::unlink(complet.c_str()) == 0) ++supprimes;
+    if (DeleteFile(complet)) ++supprimes;
   }
   return supprimes;
 }

@@ -1,5 +1,9 @@
 #include "platform/rtl/FileUtils.h"
 
+#include <memory>
+
+#include <dirent.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,6 +230,20 @@ Int64 FileSize(StringView chemin) {
   struct stat st {};
   if (chemin.empty() || ::stat(CheminSysteme(chemin).c_str(), &st) != 0) return -1;
   return static_cast<Int64>(st.st_size);
+}
+
+std::vector<TFichierDuDossier> FichiersDuDossier(StringView dossier) {
+  std::vector<TFichierDuDossier> fichiers;
+  const std::string chemin = CheminSysteme(dossier.empty() ? StringView(u".") : dossier);
+  std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(chemin.c_str()), &::closedir);
+  if (!flux) return fichiers;
+  while (const dirent* entree = ::readdir(flux.get())) {
+    struct stat etat {};
+    const std::string complet = chemin + "/" + entree->d_name;
+    if (::lstat(complet.c_str(), &etat) == 0 && S_ISREG(etat.st_mode))
+      fichiers.push_back({CheminDepuisSysteme(entree->d_name), static_cast<Int64>(etat.st_mtim.tv_sec)});
+  }
+  return fichiers;
 }
 
 TDateTime FileDateTime(StringView chemin) {

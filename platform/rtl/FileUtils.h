@@ -3,6 +3,8 @@
 // prefix where a caller looks for one.
 #pragma once
 
+#include <vector>
+
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/String.h"
 
@@ -55,6 +57,13 @@ bool CopyFile(StringView source, StringView destination, bool echecSiExiste);
 Int64 FileSize(StringView chemin);
 // Last modification in local time; 0 when the file does not exist.
 TDateTime FileDateTime(StringView chemin);
+// The regular files (not links, not folders) of a folder, by name, with their last change in
+// seconds since the epoch; empty when the folder cannot be read. Bounded by the folder's entries.
+struct TFichierDuDossier {
+  String Nom;
+  Int64 Modification = 0;
+};
+std::vector<TFichierDuDossier> FichiersDuDossier(StringView dossier);
 
 // Converts between our strings and the byte paths of the system calls.
 std::string CheminSysteme(StringView chemin);
